@@ -1,0 +1,77 @@
+#pragma once
+// Program-wide service pointers. Each is set by the step that creates its service and
+// released at shut-down; see core/main.cpp and vpCGame for the order.
+#include <cstdint>
+#include <memory>
+
+class vpIPlatform;
+class vpIDisplayController;
+class vpCHOGInputManager;
+class vpCRawInputManagerPF;
+class vpIPublisher;
+class vpIAudioManager;
+class vpCProfileManager;
+class vpCThreadManager;
+class vpCGame;
+class vpIAdvertManager;
+class vpCKeyInputHandler;
+class vpCHOGComponentFactory;
+class vpCHOGEntityFactory;
+class vpCHOGMenuFactory;
+class vpCWindowElementFactory;
+class vpCParticleOperatorFactory;
+class vpCHOGScoreManager;
+class vpCTextureManager;
+class vpCParticleSpritePool;
+class vpIStringTable;
+class vpCWindowManager;
+class vpCWindow;
+class vpCMovieList;
+class vpCFontCache;
+class vpCHOGCore;
+class vpCFxSpriteAnimTask;
+class vpCHintLocater;
+class vpCEntityManager;
+class vpUpdateTimerPF;
+class vpITestInputManager;
+class vpCTestManager;
+class vpCTestLogicFactory;
+
+namespace vpNGlobals {
+extern vpIPlatform* platform;
+extern vpIDisplayController* displayController;
+extern vpCHOGInputManager* gameInputManager;
+extern vpCRawInputManagerPF* rawInputManager;
+extern vpIPublisher* publisher;
+extern vpIAudioManager* audioManager;
+extern vpCProfileManager* profileManager;
+extern vpCThreadManager* threadManager;
+extern vpCGame* game;
+extern vpIAdvertManager* advertManager;
+extern vpCKeyInputHandler* keyInputHandler;
+extern uint32_t randomState;
+extern vpCHOGComponentFactory* componentFactory;
+extern vpCHOGEntityFactory* entityFactory;
+extern vpCHOGMenuFactory* menuFactory;
+extern vpCWindowElementFactory* windowElementFactory;
+extern vpCParticleOperatorFactory* particleOperatorFactory;
+extern vpCHOGScoreManager* scoreManager;
+extern vpCTextureManager* textureManager;
+extern vpCParticleSpritePool* particleSpritePool;
+extern vpIStringTable* stringTable;
+extern vpCWindowManager* windowManager;
+extern vpCWindow* rootWindow;
+extern vpCMovieList* movieList;
+extern vpCFontCache* fontCache;
+extern vpCHOGCore* core;
+extern vpCFxSpriteAnimTask* fxSpriteAnimTask;
+extern vpCHintLocater* hintLocater;
+extern vpCEntityManager* entityManager;
+extern vpUpdateTimerPF* updateTask;
+extern std::shared_ptr<vpITestInputManager> inputRecorder;
+extern std::shared_ptr<vpCTestManager> testManager;
+extern std::shared_ptr<vpCTestLogicFactory> testLogicFactory;
+// Scene-wide counters of the shopping list (hidden-object play).
+extern int shoppingListLength;
+extern int itemCountOverride;
+}  // namespace vpNGlobals

@@ -1,0 +1,7 @@
+#include "engine/EngineLog.h"
+
+#include <iostream>
+
+namespace EngineLog {
+void Write(const std::string& message) { std::cerr << message << std::endl; }
+}
