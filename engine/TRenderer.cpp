@@ -1,0 +1,147 @@
+#include "engine/TRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "engine/EngineLog.h"
+
+namespace {
+TRenderer* gRenderer = nullptr;
+}
+
+bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height) {
+  Destroy();
+  if (width <= 0) width = 800;
+  if (height <= 0) height = 600;
+  auto* renderer = new TRenderer();
+  renderer->mWindow = window;
+  renderer->mHeadless = headless || window == nullptr;
+  renderer->mWidth = width;
+  renderer->mHeight = height;
+  if (renderer->mHeadless) {
+    // The software renderer draws into a target picture of the logical size, so a later
+    // change of display mode replaces only that picture and keeps every texture valid.
+    renderer->mBaseSurface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (renderer->mBaseSurface) renderer->mRenderer = SDL_CreateSoftwareRenderer(renderer->mBaseSurface);
+    if (!renderer->mRenderer || !renderer->MakeTarget()) {
+      EngineLog::Write(std::string("renderer: cannot make the off-screen renderer: ") + SDL_GetError());
+      delete renderer;
+      return false;
+    }
+  } else {
+    renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer->mRenderer) renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer->mRenderer) {
+      EngineLog::Write(std::string("renderer: cannot make a renderer for the window: ") + SDL_GetError());
+      delete renderer;
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(renderer->mRenderer, width, height);
+  }
+  SDL_SetRenderDrawBlendMode(renderer->mRenderer, SDL_BLENDMODE_BLEND);
+  gRenderer = renderer;
+  return true;
+}
+
+TRenderer* TRenderer::Get() { return gRenderer; }
+
+void TRenderer::Destroy() {
+  delete gRenderer;
+  gRenderer = nullptr;
+}
+
+TRenderer::~TRenderer() {
+  if (mTarget) SDL_DestroyTexture(mTarget);
+  if (mRenderer) SDL_DestroyRenderer(mRenderer);
+  if (mBaseSurface) SDL_FreeSurface(mBaseSurface);
+}
+
+bool TRenderer::MakeTarget() {
+  if (mTarget) {
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_DestroyTexture(mTarget);
+  }
+  mTarget = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, mWidth, mHeight);
+  if (!mTarget) return false;
+  return SDL_SetRenderTarget(mRenderer, mTarget) == 0;
+}
+
+void TRenderer::BeginDraw() {
+  mDrawCount = 0;
+  SDL_RenderSetViewport(mRenderer, nullptr);
+  SDL_RenderSetClipRect(mRenderer, nullptr);
+  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(mRenderer);
+}
+
+void TRenderer::Begin2d() { SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND); }
+
+void TRenderer::End2d() { ResetViewport(); }
+
+void TRenderer::FinishFrame(int) {
+  if (!mHeadless) SDL_RenderPresent(mRenderer);
+}
+
+void TRenderer::SetLogicalSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (width == mWidth && height == mHeight) return;
+  mWidth = width;
+  mHeight = height;
+  if (mHeadless) {
+    if (!MakeTarget()) EngineLog::Write(std::string("renderer: cannot resize the off-screen picture: ") + SDL_GetError());
+  } else {
+    SDL_RenderSetLogicalSize(mRenderer, width, height);
+  }
+}
+
+void TRenderer::SetViewport(int x, int y, int width, int height) {
+  SDL_Rect rect{x, y, width, height};
+  SDL_RenderSetClipRect(mRenderer, &rect);
+}
+
+void TRenderer::ResetViewport() { SDL_RenderSetClipRect(mRenderer, nullptr); }
+
+void TRenderer::Clear(float r, float g, float b, float a) {
+  auto channel = [](float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : int(v * 255.0f + 0.5f)); };
+  SDL_SetRenderDrawColor(mRenderer, channel(r), channel(g), channel(b), channel(a));
+  SDL_RenderClear(mRenderer);
+}
+
+bool TRenderer::SaveScreenshot(const std::string& path) {
+  int w = mWidth, h = mHeight;
+  if (!mHeadless) SDL_GetRendererOutputSize(mRenderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    EngineLog::Write("renderer: cannot save the screenshot '" + path + "': " + SDL_GetError());
+    return false;
+  }
+  // Read the whole output, not just the current viewport.
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(mRenderer, &viewport);
+  SDL_RenderSetViewport(mRenderer, nullptr);
+  bool ok = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  SDL_RenderSetViewport(mRenderer, &viewport);
+  if (ok && !mHeadless && (w != mWidth || h != mHeight)) {
+    // The window is scaled: save at the logical size the game drew in.
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled) {
+      SDL_BlitScaled(shot, nullptr, scaled, nullptr);
+      SDL_FreeSurface(shot);
+      shot = scaled;
+    }
+  }
+  if (ok) {
+    // Screens are opaque; keep the saved picture so.
+    for (int y = 0; y < shot->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+      for (int x = 0; x < shot->w; ++x) row[x] |= 0xff000000u;
+    }
+    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  }
+  if (!ok) EngineLog::Write("renderer: cannot save the screenshot '" + path + "': " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}

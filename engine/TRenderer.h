@@ -1,0 +1,59 @@
+#pragma once
+// The engine's screen: one SDL renderer, drawing at the logical size the game asked for.
+// Headless, frames go into an off-screen picture of that size (SDL's software renderer).
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+class TRenderer {
+ public:
+  // Makes the one renderer; false (with a message on stderr) when SDL refuses.
+  static bool Create(SDL_Window* window, bool headless, int width, int height);
+  static TRenderer* Get();
+  static void Destroy();
+
+  // Starts a frame: clears the whole screen to black.
+  void BeginDraw();
+  // Brackets the frame's 2D drawing.
+  void Begin2d();
+  void End2d();
+  // Ends the frame: shows it in the window (nothing to show headless).
+  void FinishFrame(int flags = 0);
+
+  // The drawing size; the window is scaled to it when its real size differs.
+  void SetLogicalSize(int width, int height);
+  int GetLogicalWidth() const { return mWidth; }
+  int GetLogicalHeight() const { return mHeight; }
+  // Restricts drawing to a rectangle in logical pixels; ResetViewport draws everywhere again.
+  void SetViewport(int x, int y, int width, int height);
+  void ResetViewport();
+  // Clears the current viewport to a colour (0..1 channels).
+  void Clear(float r, float g, float b, float a = 1.0f);
+
+  // Saves the last drawn frame as PNG at the logical size.
+  bool SaveScreenshot(const std::string& path);
+
+  bool IsHeadless() const { return mHeadless; }
+  // Counts the pictures drawn since BeginDraw (for tests and benchmarks).
+  int GetDrawCount() const { return mDrawCount; }
+  void CountDraw() { ++mDrawCount; }
+
+  // Engine-private: for the engine's own .cpp files only.
+  SDL_Renderer* GetSDLRenderer() const { return mRenderer; }
+
+ private:
+  TRenderer() = default;
+  ~TRenderer();
+  bool MakeTarget();
+
+  SDL_Window* mWindow = nullptr;
+  SDL_Renderer* mRenderer = nullptr;
+  struct SDL_Surface* mBaseSurface = nullptr;
+  SDL_Texture* mTarget = nullptr;  // headless drawing picture
+  bool mHeadless = false;
+  int mWidth = 0;
+  int mHeight = 0;
+  int mDrawCount = 0;
+};
