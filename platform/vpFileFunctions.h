@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file helpers over vpIFile and the file-system tests the game needs.
+#include <cstddef>
+#include <memory>
+
+#include "engine/EngineString.h"
+
+class vpIFile;
+class vpIFileList;
+
+// A new file object, not yet open.
+std::shared_ptr<vpIFile> OpenFile();
+// Writes the buffer to "user:" + name through a temporary file renamed into place, so a
+// failed write leaves the old file whole; false when the file does not open or the write
+// comes up short.
+bool WriteWholeFile(const EngineString& name, const void* buffer, size_t size);
+// Reads "user:" + name into a new buffer (not zero-terminated; free it with delete[]).
+bool ReadWholeFile(const EngineString& name, unsigned char*& buffer, size_t& size);
+// Tests "user:" + name when inUserFolder is set, else the asset file of that name.
+bool FileExists(const EngineString& name, bool inUserFolder);
+// Deletes "user:" + name.
+bool DeleteFile(const EngineString& name);
+// Renames "user:" + from to "user:" + to, replacing a file already there.
+bool RenameFile(const EngineString& from, const EngineString& to);
+std::shared_ptr<vpIFileList> MakeFileList();
