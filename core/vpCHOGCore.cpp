@@ -1,0 +1,68 @@
+#include "core/vpCHOGCore.h"
+
+#include "core/vpNGlobals.h"
+#include "core/vpStringHelpers.h"
+#include "platform/vpFileFunctions.h"
+
+bool vpCHOGCore::shutDown = false;
+
+vpCHOGCore* vpCHOGCore::GetInstance() {
+    if (vpNGlobals::core == nullptr && !shutDown) vpNGlobals::core = new vpCHOGCore();
+    return vpNGlobals::core;
+}
+
+vpCHOGCore::vpCHOGCore() : appSettings(NewStringMap()), debugSettings(NewStringMap()) {
+    LoadSettingsFile(appSettings, "appSettings.txt");
+    LoadSettingsFile(debugSettings, "debugSettings.txt");
+}
+
+vpCHOGCore::~vpCHOGCore() {
+    delete appSettings;
+    delete debugSettings;
+    appSettings = nullptr;
+    debugSettings = nullptr;
+    pendingScene.Clear();
+    if (vpNGlobals::core == this) {
+        // A window destroyed after the core must not bring a new one to life.
+        vpNGlobals::core = nullptr;
+        shutDown = true;
+    }
+}
+
+void vpCHOGCore::StartFirstScene() {
+    pendingScene = GetSetting(appSettings, "firstScene");
+    StartScreenFade(false);
+}
+
+void vpCHOGCore::GoToScene(const EngineString& scene) {
+    pendingScene = scene;
+    CheckMusicChange();
+    StartScreenFade(sameMusic);
+}
+
+EngineString vpCHOGCore::TakePendingScene() {
+    EngineString scene = pendingScene;
+    pendingScene.Clear();
+    return scene;
+}
+
+void vpCHOGCore::CheckMusicChange() {
+    // A scene that cannot be found, or whose music differs, changes the music: a stale
+    // flag from an earlier request would otherwise keep the old music playing.
+    sameMusic = false;
+    EngineString scene = pendingScene;
+    const int dash = StrFind(scene, "-");
+    if (dash >= 0) scene = scene.SubString(0, dash);
+    if (StrIsEmpty(scene) || !FileExists(scene, false)) return;
+    vpSettingsMap* sceneSettings = NewStringMap();
+    LoadSettingsFile(sceneSettings, scene);
+    const EngineString music = GetSetting(sceneSettings, "music");
+    delete sceneSettings;
+    sameMusic = !StrIsEmpty(music) && music == CurrentMusic();
+}
+
+void vpCHOGCore::StartScreenFade(bool effectsOnly) {
+    (void)effectsOnly;
+}
+
+EngineString vpCHOGCore::CurrentMusic() { return EngineString(); }
