@@ -1,0 +1,4 @@
+#include "platform/vpCAdvertManagerNULL.h"
+
+void vpCAdvertManagerNULL::ReservedNoArg() {}
+void vpCAdvertManagerNULL::Update(unsigned) {}
