@@ -9,7 +9,10 @@
 
 namespace {
 TRenderer* gRenderer = nullptr;
+unsigned gGeneration = 0;
 }
+
+unsigned TRenderer::GetGeneration() { return gGeneration; }
 
 bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height) {
   Destroy();
@@ -42,6 +45,7 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
     SDL_RenderSetLogicalSize(renderer->mRenderer, width, height);
   }
   SDL_SetRenderDrawBlendMode(renderer->mRenderer, SDL_BLENDMODE_BLEND);
+  ++gGeneration;
   gRenderer = renderer;
   return true;
 }
@@ -49,6 +53,7 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
 TRenderer* TRenderer::Get() { return gRenderer; }
 
 void TRenderer::Destroy() {
+  if (gRenderer) ++gGeneration;
   delete gRenderer;
   gRenderer = nullptr;
 }

@@ -42,6 +42,8 @@ class TRenderer {
 
   // Engine-private: for the engine's own .cpp files only.
   SDL_Renderer* GetSDLRenderer() const { return mRenderer; }
+  // Counts the renderers made so far; textures drawn by an older one are made again.
+  static unsigned GetGeneration();
 
  private:
   TRenderer() = default;

@@ -1,0 +1,124 @@
+#include "engine/TAnimatedSprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::shared_ptr<TAnimatedSprite> TAnimatedSprite::Create() { return std::make_shared<TAnimatedSprite>(); }
+
+std::shared_ptr<TAnimatedTexture> TAnimatedSprite::GetTexture() const {
+  return std::dynamic_pointer_cast<TAnimatedTexture>(TSprite::GetTexture());
+}
+
+void TAnimatedSprite::SetTexture(std::shared_ptr<TTexture> texture) {
+  TSprite::SetTexture(std::move(texture));
+  mPlaying = false;
+  mHeldAt = 0;
+}
+
+void TAnimatedSprite::SetAnimationData(std::shared_ptr<TClock> clock) {
+  const uint64_t elapsed = Elapsed();
+  mClock = clock ? std::move(clock) : TClock::GetAnimationClock();
+  if (mPlaying) mStart = mClock->GetTime() - std::min<uint64_t>(elapsed, mClock->GetTime());
+}
+
+const TKeyFramedAnimation* TAnimatedSprite::Current() const {
+  auto texture = GetTexture();
+  return texture ? texture->GetAnimation(mAnimation) : nullptr;
+}
+
+uint64_t TAnimatedSprite::Elapsed() {
+  if (!mPlaying) return mHeldAt;
+  const uint64_t now = mClock->GetTime();
+  return now >= mStart ? now - mStart : 0;
+}
+
+bool TAnimatedSprite::Play(const std::string& name) {
+  auto texture = GetTexture();
+  if (!texture || !texture->GetAnimation(name)) return false;
+  mAnimation = name;
+  mStart = mClock->GetTime();
+  mPlaying = true;
+  return true;
+}
+
+void TAnimatedSprite::Stop() {
+  mHeldAt = Elapsed();
+  mPlaying = false;
+}
+
+bool TAnimatedSprite::IsDone(int) {
+  const TKeyFramedAnimation* animation = Current();
+  if (!mPlaying || !animation) return true;
+  return animation->IsFinished(Elapsed());
+}
+
+int TAnimatedSprite::GetFrame() {
+  const TKeyFramedAnimation* animation = Current();
+  return animation ? animation->Evaluate(Elapsed()).frame : 0;
+}
+
+void TAnimatedSprite::SetFrame(int frame) {
+  const TKeyFramedAnimation* animation = Current();
+  const uint64_t at = animation ? animation->FrameTime(frame) : 0;
+  if (mPlaying) {
+    const uint64_t now = mClock->GetTime();
+    mStart = now >= at ? now - at : 0;
+  } else {
+    mHeldAt = at;
+  }
+}
+
+TMat3 TAnimatedSprite::FrameMatrix(const TKeyFramedAnimation::State& state) {
+  TMat3 m;
+  m.SetTranslation(state.x, state.y);
+  m.Rotate(state.rotation);
+  m.Scale(state.scale, state.scale);
+  return m;
+}
+
+TRect TAnimatedSprite::GetBoundingRect(const TMat3& parentMatrix, float) {
+  const TKeyFramedAnimation* animation = Current();
+  if (!animation) return TRect();
+  const TKeyFramedAnimation::State state = animation->Evaluate(Elapsed());
+  if (!state.key || !state.key->texture) return TRect();
+  const float w = float(state.key->useSource ? state.key->source.Width() : state.key->texture->GetWidth());
+  const float h = float(state.key->useSource ? state.key->source.Height() : state.key->texture->GetHeight());
+  const TMat3 world = FrameMatrix(state) * GetMatrix() * parentMatrix;
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  const TVec2 corners[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}};
+  for (int i = 0; i < 4; ++i) {
+    const TVec2 p = world.Transform(corners[i]);
+    if (i == 0 || p.x < minX) minX = p.x;
+    if (i == 0 || p.x > maxX) maxX = p.x;
+    if (i == 0 || p.y < minY) minY = p.y;
+    if (i == 0 || p.y > maxY) maxY = p.y;
+  }
+  return TRect(int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY)));
+}
+
+bool TAnimatedSprite::HitTest(const TVec2& point, unsigned threshold, const TMat3& parentMatrix, float) {
+  if (!IsVisible()) return false;
+  const TKeyFramedAnimation* animation = Current();
+  if (!animation) return false;
+  const TKeyFramedAnimation::State state = animation->Evaluate(Elapsed());
+  if (!state.key || !state.key->texture) return false;
+  const T2dKeyFrame& key = *state.key;
+  const int w = key.useSource ? key.source.Width() : key.texture->GetWidth();
+  const int h = key.useSource ? key.source.Height() : key.texture->GetHeight();
+  const TMat3 world = FrameMatrix(state) * GetMatrix() * parentMatrix;
+  const TVec2 local = world.Inverse().Transform(point);
+  const int px = int(std::floor(local.x + float(w) * 0.5f));
+  const int py = int(std::floor(local.y + float(h) * 0.5f));
+  if (px < 0 || py < 0 || px >= w || py >= h) return false;
+  const int sx = px + (key.useSource ? key.source.left : 0), sy = py + (key.useSource ? key.source.top : 0);
+  return (key.texture->GetPixel(sx, sy) >> 24) >= threshold;
+}
+
+void TAnimatedSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
+  const TKeyFramedAnimation* animation = Current();
+  if (!animation) return;
+  const TKeyFramedAnimation::State state = animation->Evaluate(Elapsed());
+  if (!state.key || !state.key->texture) return;
+  DrawTexture(state.key->texture.get(), state.key->useSource ? &state.key->source : nullptr, FrameMatrix(state) * world,
+              GetTint() * color, GetAlpha() * alpha * state.alpha, GetDrawMode());
+}

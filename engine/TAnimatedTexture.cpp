@@ -1,0 +1,149 @@
+#include "engine/TAnimatedTexture.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/EngineLog.h"
+#include "engine/TFile.h"
+
+namespace {
+std::map<std::string, std::weak_ptr<TAnimatedTexture>>& Cache() {
+  static std::map<std::string, std::weak_ptr<TAnimatedTexture>> cache;
+  return cache;
+}
+}  // namespace
+
+std::shared_ptr<TAnimatedTexture> TAnimatedTexture::Get(const std::string& name) {
+  auto& cache = Cache();
+  auto it = cache.find(name);
+  if (it != cache.end()) {
+    if (auto alive = it->second.lock()) return alive;
+  }
+  auto texture = std::make_shared<TAnimatedTexture>(name);
+  texture->Load();
+  cache[name] = texture;
+  return texture;
+}
+
+bool TAnimatedTexture::Load() {
+  if (mLoaded) return !mPlaceholder;
+  mLoaded = true;
+  std::filesystem::path path = TFile::ResolvePath(mName);
+  std::ifstream in(path, std::ios::binary);
+  if (path.empty() || !in) {
+    EngineLog::Write("animation: cannot open '" + mName + "'");
+    UsePlaceholder();
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!LoadFromText(text.str())) {
+    UsePlaceholder();
+    return false;
+  }
+  return true;
+}
+
+bool TAnimatedTexture::LoadFromText(const std::string& text) {
+  mLoaded = true;
+  mAnimations.clear();
+  mFirst.clear();
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+  if (!parsed) {
+    EngineLog::Write("animation: '" + mName + "' is not well-formed XML at byte " + std::to_string(parsed.offset) + ": " +
+                     parsed.description());
+    return false;
+  }
+  pugi::xml_node root = doc.child("animations");
+  if (!root) {
+    EngineLog::Write("animation: '" + mName + "' has no <animations> element");
+    return false;
+  }
+  for (pugi::xml_node node : root.children("animation")) {
+    TKeyFramedAnimation animation;
+    animation.name = node.attribute("name").as_string();
+    if (animation.name.empty()) {
+      EngineLog::Write("animation: '" + mName + "' has an animation without a name; skipped");
+      continue;
+    }
+    uint32_t lastTime = 0, lastGap = 100;
+    for (pugi::xml_node k : node.children("keyframe")) {
+      T2dKeyFrame key;
+      key.image = k.attribute("image").as_string();
+      key.x = k.attribute("x").as_float(0.0f);
+      key.y = k.attribute("y").as_float(0.0f);
+      key.scale = k.attribute("scale").as_float(1.0f);
+      key.rotation = k.attribute("rotation").as_float(0.0f) * float(M_PI) / 180.0f;
+      key.alpha = k.attribute("alpha").as_float(1.0f);
+      const int time = k.attribute("time").as_int(int(lastTime));
+      key.time = time < int(lastTime) ? lastTime : uint32_t(time);  // times never run backwards
+      if (!animation.keyFrames.empty()) {
+        if (key.time > lastTime) lastGap = key.time - lastTime;
+      } else {
+        key.loop = k.attribute("loop").as_int(0) == 1 ? 1 : 0;
+      }
+      int rx = 0, ry = 0, rw = 0, rh = 0;
+      const char* rect = k.attribute("rect").as_string();
+      if (*rect) {
+        if (std::sscanf(rect, "%d,%d,%d,%d", &rx, &ry, &rw, &rh) == 4 && rw > 0 && rh > 0) {
+          key.source = TRect(rx, ry, rx + rw, ry + rh);
+          key.useSource = true;
+        } else {
+          EngineLog::Write("animation: '" + mName + "' has a bad rect \"" + rect + "\"; the whole picture is used");
+        }
+      }
+      if (key.image.empty()) {
+        EngineLog::Write("animation: '" + mName + "' animation '" + animation.name + "' has a key frame without an image");
+        key.texture = TTexture::Create(1, 1, 1, 0);
+      } else {
+        key.texture = TTexture::Load(key.image);
+      }
+      lastTime = key.time;
+      animation.keyFrames.push_back(std::move(key));
+    }
+    if (animation.keyFrames.empty()) {
+      EngineLog::Write("animation: '" + mName + "' animation '" + animation.name + "' has no key frames; skipped");
+      continue;
+    }
+    const int length = node.attribute("length").as_int(-1);
+    animation.length = length > 0 ? uint32_t(length) : lastTime + (animation.keyFrames.size() > 1 ? lastGap : 100);
+    if (animation.length <= lastTime) animation.length = lastTime + 1;
+    if (mFirst.empty()) mFirst = animation.name;
+    mAnimations.emplace(animation.name, std::move(animation));
+  }
+  if (mAnimations.empty()) {
+    EngineLog::Write("animation: '" + mName + "' holds no animation");
+    return false;
+  }
+  if (!mAnimations.count("main")) EngineLog::Write("animation: '" + mName + "' has no animation named \"main\"");
+  const T2dKeyFrame& first = mAnimations[mFirst].keyFrames.front();
+  mWidth = first.useSource ? first.source.Width() : first.texture->GetWidth();
+  mHeight = first.useSource ? first.source.Height() : first.texture->GetHeight();
+  mPlaceholder = false;
+  return true;
+}
+
+void TAnimatedTexture::UsePlaceholder() {
+  TKeyFramedAnimation animation;
+  animation.name = "main";
+  T2dKeyFrame key;
+  key.texture = TTexture::Create(1, 1, 1, 0);
+  animation.keyFrames.push_back(key);
+  animation.length = 1;
+  mAnimations.clear();
+  mAnimations.emplace("main", std::move(animation));
+  mFirst = "main";
+  mWidth = mHeight = 1;
+  mPlaceholder = true;
+}
+
+const TKeyFramedAnimation* TAnimatedTexture::GetAnimation(const std::string& name) const {
+  auto it = mAnimations.find(name);
+  return it == mAnimations.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,164 @@
+#include "engine/TFont.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/EngineLog.h"
+#include "engine/TFile.h"
+
+namespace {
+
+const char* const kDefaultFace = "fonts/DejaVuSans.ttf";
+
+std::map<std::pair<std::string, int>, std::shared_ptr<TFont>>& Cache() {
+  static std::map<std::pair<std::string, int>, std::shared_ptr<TFont>> cache;
+  return cache;
+}
+
+bool TextLibraryReady() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    EngineLog::Write(std::string("font: the text library does not start: ") + TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+std::string Trim(const std::string& s) {
+  const char* ws = " \t\r\n";
+  size_t a = s.find_first_not_of(ws);
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(ws);
+  return s.substr(a, b - a + 1);
+}
+
+struct FontDescription {
+  std::string face;
+  float scale = 1.0f;
+  int style = TTF_STYLE_NORMAL;
+  float lineSpacing = 1.0f;
+  int hinting = TTF_HINTING_NORMAL;
+  bool kerning = true;
+};
+
+// Reads "key = value" lines; "#" starts a comment line. Unknown keys are named on stderr.
+bool ReadDescription(const std::filesystem::path& file, const std::string& name, FontDescription& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    line = Trim(line);
+    if (line.empty() || line[0] == '#') continue;
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) {
+      EngineLog::Write("font: '" + name + "' line " + std::to_string(number) + " has no '='");
+      continue;
+    }
+    std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+    if (key == "face") {
+      out.face = value;
+    } else if (key == "scale") {
+      out.scale = std::strtof(value.c_str(), nullptr);
+    } else if (key == "lineSpacing") {
+      out.lineSpacing = std::strtof(value.c_str(), nullptr);
+    } else if (key == "style") {
+      out.style = TTF_STYLE_NORMAL;
+      std::istringstream words(value);
+      std::string word;
+      while (words >> word) {
+        if (word == "bold") out.style |= TTF_STYLE_BOLD;
+        else if (word == "italic") out.style |= TTF_STYLE_ITALIC;
+        else if (word != "normal") EngineLog::Write("font: '" + name + "' has an unknown style '" + word + "'");
+      }
+    } else if (key == "hinting") {
+      if (value == "none") out.hinting = TTF_HINTING_NONE;
+      else if (value == "light") out.hinting = TTF_HINTING_LIGHT;
+      else if (value == "mono") out.hinting = TTF_HINTING_MONO;
+      else out.hinting = TTF_HINTING_NORMAL;
+    } else if (key == "kerning") {
+      out.kerning = value != "0" && value != "false";
+    } else {
+      EngineLog::Write("font: '" + name + "' line " + std::to_string(number) + " has an unknown key '" + key + "'");
+    }
+  }
+  if (!(out.scale > 0.0f && out.scale < 100.0f)) out.scale = 1.0f;
+  if (!(out.lineSpacing > 0.0f && out.lineSpacing < 100.0f)) out.lineSpacing = 1.0f;
+  return !out.face.empty();
+}
+
+}  // namespace
+
+std::shared_ptr<TFont> TFont::Get(const std::string& name, int lineSize) {
+  auto key = std::make_pair(name, lineSize);
+  auto& cache = Cache();
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  auto font = std::make_shared<TFont>();
+  font->Open(name, lineSize);
+  cache[key] = font;
+  return font;
+}
+
+void TFont::ClearCache() { Cache().clear(); }
+
+TFont::~TFont() {
+  if (mFont && TTF_WasInit()) TTF_CloseFont(mFont);
+}
+
+bool TFont::Open(const std::string& name, int lineSize) {
+  mName = name;
+  mLineSize = lineSize;
+  if (!TextLibraryReady()) return false;
+  FontDescription desc;
+  std::string faceName;
+  const bool isTrueType = name.size() > 4 && name.compare(name.size() - 4, 4, ".ttf") == 0;
+  if (isTrueType) {
+    faceName = name;
+  } else {
+    std::filesystem::path file = TFile::ResolvePath(name);
+    std::error_code ec;
+    if (!file.empty() && std::filesystem::is_regular_file(file, ec) && ReadDescription(file, name, desc)) {
+      // The face is named relative to the description's folder.
+      size_t slash = name.find_last_of('/');
+      faceName = (slash == std::string::npos ? std::string() : name.substr(0, slash + 1)) + desc.face;
+    } else {
+      EngineLog::Write("font: cannot read the font description '" + name + "'; using " + kDefaultFace);
+      faceName = kDefaultFace;
+    }
+  }
+  int pixels = int(std::lround(float(lineSize > 0 ? lineSize : 16) * desc.scale));
+  if (pixels < 1) pixels = 1;
+  std::filesystem::path face = TFile::ResolvePath(faceName);
+  mFacePath = face.string();
+  if (!face.empty()) mFont = TTF_OpenFont(mFacePath.c_str(), pixels);
+  if (!mFont && faceName != kDefaultFace) {
+    EngineLog::Write("font: cannot open the face '" + faceName + "' of '" + name + "'; using " + kDefaultFace);
+    face = TFile::ResolvePath(kDefaultFace);
+    mFacePath = face.string();
+    if (!face.empty()) mFont = TTF_OpenFont(mFacePath.c_str(), pixels);
+  }
+  if (!mFont) {
+    EngineLog::Write("font: no face for '" + name + "': " + TTF_GetError());
+    return false;
+  }
+  TTF_SetFontStyle(mFont, desc.style);
+  TTF_SetFontHinting(mFont, desc.hinting);
+  TTF_SetFontKerning(mFont, desc.kerning ? 1 : 0);
+  mLineSkip = int(std::lround(float(TTF_FontLineSkip(mFont)) * desc.lineSpacing));
+  if (mLineSkip < 1) mLineSkip = 1;
+  return true;
+}
+
+int TFont::MeasureWidth(const std::string& utf8) const {
+  if (!mFont || utf8.empty()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(mFont, utf8.c_str(), &w, &h) != 0) return 0;
+  return w;
+}

@@ -1,0 +1,136 @@
+#include "engine/TSprite.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/TRenderer.h"
+#include "engine/TTexture.h"
+
+std::shared_ptr<TSprite> TSprite::Create() { return std::make_shared<TSprite>(); }
+
+std::shared_ptr<TSprite> TSprite::Create(int layer, std::shared_ptr<TTexture> texture) {
+  auto sprite = std::make_shared<TSprite>();
+  sprite->mLayer = layer;
+  sprite->SetTexture(std::move(texture));
+  return sprite;
+}
+
+TSprite::~TSprite() {
+  for (auto& child : mChildren) child->mParent = nullptr;
+}
+
+void TSprite::SetTexture(std::shared_ptr<TTexture> texture) { mTexture = std::move(texture); }
+
+void TSprite::SetLayer(int layer, int) {
+  if (layer == mLayer) return;
+  mLayer = layer;
+  if (mParent) mParent->mChildrenSorted = false;
+}
+
+void TSprite::AddChild(const std::shared_ptr<TSprite>& child, int) {
+  if (!child || child.get() == this) return;
+  std::shared_ptr<TSprite> keep = child;  // the old parent may hold the last reference
+  if (child->mParent) child->mParent->RemoveChild(child.get());
+  if (!mChildren.empty() && mChildren.back()->mLayer > child->mLayer) mChildrenSorted = false;
+  mChildren.push_back(keep);
+  child->mParent = this;
+}
+
+void TSprite::RemoveChild(const std::shared_ptr<TSprite>& child) { RemoveChild(child.get()); }
+
+void TSprite::RemoveChild(TSprite* child) {
+  if (!child) return;
+  auto it = std::find_if(mChildren.begin(), mChildren.end(), [child](const auto& c) { return c.get() == child; });
+  if (it == mChildren.end()) return;
+  std::shared_ptr<TSprite> keep = *it;  // the child is released after its link is cleared
+  mChildren.erase(it);
+  child->mParent = nullptr;
+}
+
+void TSprite::DetachFromParent() {
+  if (mParent) mParent->RemoveChild(this);
+}
+
+void TSprite::SortChildren() {
+  std::stable_sort(mChildren.begin(), mChildren.end(), [](const auto& a, const auto& b) { return a->mLayer < b->mLayer; });
+  mChildrenSorted = true;
+}
+
+TMat3 TSprite::GetWorldMatrix() const {
+  TMat3 world = mMatrix;
+  for (const TSprite* p = mParent; p; p = p->mParent) world *= p->mMatrix;
+  return world;
+}
+
+void TSprite::Draw(const TDrawSpec& spec) {
+  if (!mVisible) return;
+  if (!mChildrenSorted) SortChildren();
+  TDrawSpec inner;
+  inner.matrix = mMatrix * spec.matrix;
+  inner.color = spec.color;
+  inner.alpha = spec.alpha;
+  inner.depth = spec.depth;
+  size_t i = 0;
+  // A child's draw may not change this list; keep the children alive while drawing them.
+  for (; i < mChildren.size() && mChildren[i]->mLayer < 0; ++i) mChildren[i]->Draw(inner);
+  DrawSelf(inner.matrix, inner.color, inner.alpha);
+  for (; i < mChildren.size(); ++i) mChildren[i]->Draw(inner);
+}
+
+void TSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
+  if (!mTexture) return;
+  DrawTexture(mTexture.get(), (mFlags & kUseSourceRect) ? &mSourceRect : nullptr, world, mTint * color,
+              mAlpha * alpha, mDrawMode);
+}
+
+void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& world, const TColor& color, float alpha,
+                          int drawMode) {
+  TRenderer* renderer = TRenderer::Get();
+  if (!texture || !renderer) return;
+  SDL_Renderer* sdl = renderer->GetSDLRenderer();
+  SDL_Texture* drawable = texture->GetSDLTexture(sdl);
+  if (!drawable) return;
+
+  auto channel = [](float v) { return Uint8(v <= 0.0f ? 0 : v >= 1.0f ? 255 : int(v * 255.0f + 0.5f)); };
+  const Uint8 a = channel(alpha);
+  if (a == 0) return;
+  TTexture::DrawState& state = texture->GetDrawState();
+  const Uint8 r = channel(color.r), g = channel(color.g), b = channel(color.b);
+  if (r != state.r || g != state.g || b != state.b) {
+    SDL_SetTextureColorMod(drawable, r, g, b);
+    state.r = r, state.g = g, state.b = b;
+  }
+  if (a != state.a) {
+    SDL_SetTextureAlphaMod(drawable, a);
+    state.a = a;
+  }
+  const int blend = drawMode == kDrawAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (blend != state.blend) {
+    SDL_SetTextureBlendMode(drawable, SDL_BlendMode(blend));
+    state.blend = blend;
+  }
+
+  SDL_Rect src{0, 0, texture->GetWidth(), texture->GetHeight()};
+  if (source) src = SDL_Rect{source->left, source->top, source->right - source->left, source->bottom - source->top};
+  if (src.w <= 0 || src.h <= 0) return;
+
+  const float m00 = world[0].x, m01 = world[0].y, m10 = world[1].x, m11 = world[1].y;
+  const float tx = world[2].x, ty = world[2].y;
+  renderer->CountDraw();
+  if (m01 == 0.0f && m10 == 0.0f && m00 > 0.0f && m11 > 0.0f) {
+    const float w = float(src.w) * m00, h = float(src.h) * m11;
+    SDL_FRect dst{tx - w * 0.5f, ty - h * 0.5f, w, h};
+    SDL_RenderCopyF(sdl, drawable, &src, &dst);
+    return;
+  }
+  float sx = std::sqrt(m00 * m00 + m01 * m01);
+  float sy = std::sqrt(m10 * m10 + m11 * m11);
+  if (sx == 0.0f || sy == 0.0f) return;
+  const bool mirrored = m00 * m11 - m01 * m10 < 0.0f;
+  const double degrees = std::atan2(m01, m00) * 180.0 / M_PI;
+  const float w = float(src.w) * sx, h = float(src.h) * sy;
+  SDL_FRect dst{tx - w * 0.5f, ty - h * 0.5f, w, h};
+  SDL_RenderCopyExF(sdl, drawable, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}

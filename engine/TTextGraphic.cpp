@@ -1,0 +1,215 @@
+#include "engine/TTextGraphic.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/TFont.h"
+#include "engine/TTexture.h"
+
+void TTextGraphic::SetFont(const std::string& fontFile, int lineSize) {
+  mFont = TFont::Get(fontFile, lineSize);
+  mLaidOut = mPainted = false;
+}
+
+void TTextGraphic::SetText(const EngineString& text) {
+  if (text == mText) return;
+  mText = text;
+  mLaidOut = mPainted = false;
+}
+
+void TTextGraphic::SetBox(int width, int height) {
+  mBoxWidth = width;
+  mBoxHeight = height;
+  mLaidOut = mPainted = false;
+}
+
+void TTextGraphic::SetAlignment(int flags) {
+  if (flags == mAlignment) return;
+  mAlignment = flags;
+  mLaidOut = mPainted = false;
+}
+
+TRect TTextGraphic::BoxRect() const {
+  const int w = std::max(mBoxWidth, 0), h = std::max(mBoxHeight, 0);
+  int left = 0;
+  if (mAlignment & kCentreX) left = -(w / 2);
+  else if (mAlignment & kRight) left = -w;
+  return TRect(left, -(h / 2), left + w, -(h / 2) + h);
+}
+
+TRect TTextGraphic::GetBounds(int mode) {
+  if (mode == kBoundsBox) return BoxRect();
+  Layout();
+  return mTextBounds;
+}
+
+int TTextGraphic::GetLineCount() {
+  Layout();
+  return int(mLines.size());
+}
+
+void TTextGraphic::Layout() {
+  if (mLaidOut) return;
+  mLaidOut = true;
+  mLines.clear();
+
+  // Split the markup into words, spaces and forced breaks.
+  std::vector<Piece> pieces;
+  std::vector<bool> breakAfter;  // a break follows the piece at the same index
+  const std::string& s = mText.ToStd();
+  bool underline = false;
+  std::string word;
+  auto flushWord = [&]() {
+    if (word.empty()) return;
+    pieces.push_back(Piece{word, underline, false, 0});
+    breakAfter.push_back(false);
+    word.clear();
+  };
+  auto forceBreak = [&]() {
+    flushWord();
+    pieces.push_back(Piece{"", underline, false, 0});
+    breakAfter.push_back(true);
+  };
+  for (size_t i = 0; i < s.size();) {
+    if (s.compare(i, 3, "<u>") == 0) {
+      flushWord();
+      underline = true;
+      i += 3;
+    } else if (s.compare(i, 4, "</u>") == 0) {
+      flushWord();
+      underline = false;
+      i += 4;
+    } else if (s.compare(i, 4, "<br>") == 0) {
+      forceBreak();
+      i += 4;
+    } else if (s[i] == '\n') {
+      forceBreak();
+      i += 1;
+    } else if (s[i] == '\r') {
+      i += 1;
+    } else if (s[i] == ' ') {
+      flushWord();
+      pieces.push_back(Piece{" ", underline, true, 0});
+      breakAfter.push_back(false);
+      i += 1;
+    } else {
+      word += s[i];
+      i += 1;
+    }
+  }
+  flushWord();
+
+  TTF_Font* ttf = mFont ? mFont->GetTTF() : nullptr;
+  const int baseStyle = ttf ? TTF_GetFontStyle(ttf) : 0;
+  for (auto& piece : pieces) {
+    if (piece.text.empty() || !ttf) continue;
+    TTF_SetFontStyle(ttf, baseStyle | (piece.underline ? TTF_STYLE_UNDERLINE : 0));
+    int w = 0, h = 0;
+    TTF_SizeUTF8(ttf, piece.text.c_str(), &w, &h);
+    piece.width = w;
+  }
+  if (ttf) TTF_SetFontStyle(ttf, baseStyle);
+
+  // Fill lines greedily; spaces at a wrap point are dropped.
+  Line line;
+  auto endLine = [&]() {
+    while (!line.pieces.empty() && line.pieces.back().space) line.pieces.pop_back();
+    line.width = 0;
+    for (auto& p : line.pieces) line.width += p.width;
+    mLines.push_back(line);
+    line = Line();
+  };
+  bool wrapped = false;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Piece& piece = pieces[i];
+    if (breakAfter[i]) {
+      endLine();
+      wrapped = false;
+      continue;
+    }
+    if (piece.space && line.pieces.empty() && wrapped) continue;  // a wrapped line starts with a word
+    int width = 0;
+    bool hasWord = false;
+    for (auto& p : line.pieces) {
+      width += p.width;
+      hasWord = hasWord || !p.space;
+    }
+    if (!piece.space && mBoxWidth > 0 && hasWord && width + piece.width > mBoxWidth) {
+      endLine();
+      wrapped = true;
+    }
+    line.pieces.push_back(piece);
+  }
+  endLine();
+  if (mText.IsEmpty()) mLines.clear();
+
+  const TRect box = BoxRect();
+  const int lineSkip = mFont ? mFont->GetLineSkip() : 0;
+  const int total = lineSkip * int(mLines.size());
+  int top = box.top;
+  if (mAlignment & kCentreY) top = box.top + (box.Height() - total) / 2;
+  else if (mAlignment & kBottom) top = box.bottom - total;
+  int left = box.left, right = box.left;
+  bool first = true;
+  for (auto& l : mLines) {
+    if (mAlignment & kCentreX) l.x = box.left + (box.Width() - l.width) / 2;
+    else if (mAlignment & kRight) l.x = box.right - l.width;
+    else l.x = box.left;
+    if (first || l.x < left) left = l.x;
+    if (first || l.x + l.width > right) right = l.x + l.width;
+    first = false;
+  }
+  if (mLines.empty()) {
+    left = right = (mAlignment & kCentreX) ? box.left + box.Width() / 2 : (mAlignment & kRight) ? box.right : box.left;
+  }
+  mTextBounds = TRect(left, top, right, top + total);
+}
+
+std::shared_ptr<TTexture> TTextGraphic::GetTexture() {
+  Layout();
+  if (mPainted) return mTexture;
+  mPainted = true;
+  mTexture.reset();
+  TTF_Font* ttf = mFont ? mFont->GetTTF() : nullptr;
+  const int w = mTextBounds.Width(), h = mTextBounds.Height();
+  if (!ttf || w <= 0 || h <= 0) return nullptr;
+  std::vector<uint32_t> pixels(size_t(w) * size_t(h), 0x00ffffffu);
+  const int baseStyle = TTF_GetFontStyle(ttf);
+  const int lineSkip = mFont->GetLineSkip();
+  const SDL_Color white{255, 255, 255, 255};
+  int row = 0;
+  for (auto& line : mLines) {
+    int x = line.x - mTextBounds.left;
+    const int y0 = row * lineSkip;
+    for (auto& piece : line.pieces) {
+      if (piece.text.empty()) continue;
+      TTF_SetFontStyle(ttf, baseStyle | (piece.underline ? TTF_STYLE_UNDERLINE : 0));
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, piece.text.c_str(), white);
+      SDL_Surface* argb = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (glyphs) SDL_FreeSurface(glyphs);
+      if (argb) {
+        // Keep the strongest coverage so neighbouring pieces never darken each other.
+        for (int gy = 0; gy < argb->h; ++gy) {
+          const int ty = y0 + gy;
+          if (ty < 0 || ty >= h) continue;
+          const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + gy * argb->pitch);
+          for (int gx = 0; gx < argb->w; ++gx) {
+            const int tx = x + gx;
+            if (tx < 0 || tx >= w) continue;
+            uint32_t& dst = pixels[size_t(ty) * w + tx];
+            const uint32_t a = std::max(src[gx] >> 24, dst >> 24);
+            dst = (a << 24) | 0x00ffffffu;
+          }
+        }
+        SDL_FreeSurface(argb);
+      }
+      x += piece.width;
+    }
+    ++row;
+  }
+  TTF_SetFontStyle(ttf, baseStyle);
+  mTexture = TTexture::CreateFromPixels(w, h, pixels.data());
+  return mTexture;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Lays out a text in a box with a font and alignment, and paints it into a texture.
+// Markup: "<u>" ... "</u>" underlines, "<br>" (or a line feed) breaks the line. Lines wrap
+// at spaces when they are wider than the box (a box width of 0 never wraps).
+// Coordinates are the box's own: x = 0 is the box's left edge, centre or right edge for
+// left, centred and right alignment; y = 0 is the box's vertical centre.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EngineString.h"
+#include "engine/TRect.h"
+
+class TFont;
+class TTexture;
+
+class TTextGraphic {
+ public:
+  enum Alignment { kCentreX = 1, kRight = 2, kCentreY = 4, kBottom = 8 };
+  enum BoundsMode { kBoundsBox = 0, kBoundsText = 1 };
+
+  void SetFont(const std::string& fontFile, int lineSize);
+  void SetText(const EngineString& text);
+  const EngineString& GetText() const { return mText; }
+  void SetBox(int width, int height);
+  int GetBoxWidth() const { return mBoxWidth; }
+  int GetBoxHeight() const { return mBoxHeight; }
+  void SetAlignment(int flags);
+  int GetAlignment() const { return mAlignment; }
+
+  // kBoundsBox: the box; kBoundsText: the extent of the laid-out text.
+  TRect GetBounds(int mode);
+  int GetLineCount();
+  // The painted text (white, coverage in alpha), covering GetBounds(kBoundsText); null
+  // for an empty text.
+  std::shared_ptr<TTexture> GetTexture();
+  const std::shared_ptr<TFont>& GetFont() const { return mFont; }
+
+ private:
+  struct Piece {
+    std::string text;
+    bool underline = false;
+    bool space = false;
+    int width = 0;
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    int x = 0;
+    int width = 0;
+  };
+  void Layout();
+  TRect BoxRect() const;
+
+  std::shared_ptr<TFont> mFont;
+  EngineString mText;
+  int mBoxWidth = 0;
+  int mBoxHeight = 0;
+  int mAlignment = 0;
+  bool mLaidOut = false;
+  bool mPainted = false;
+  std::vector<Line> mLines;
+  TRect mTextBounds;
+  std::shared_ptr<TTexture> mTexture;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// A picture the engine can draw: loaded from the asset tree (PNG, JPEG, BMP...), blank, or
+// filled by the game. The pixels stay on the CPU (ARGB words) so that hit masks and movie
+// frames can read and write them; the drawable copy is made from them when needed.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/TAsset.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
+ public:
+  enum LockMode { kLockRead = 1, kLockWrite = 2 };
+
+  // A blank (fully transparent) texture; the two flags are kept for the callers' sake
+  // and change nothing here: every texture is both drawable and writable.
+  static std::shared_ptr<TTexture> Create(int width, int height, int flags, int mode);
+  // A texture made from ARGB words, rows top to bottom without gaps.
+  static std::shared_ptr<TTexture> CreateFromPixels(int width, int height, const uint32_t* argb);
+  // The engine's texture for an asset name; not loaded until Load (shared while alive).
+  static std::shared_ptr<TTexture> Get(const std::string& name);
+  // Get and Load in one.
+  static std::shared_ptr<TTexture> Load(const std::string& name);
+
+  explicit TTexture(std::string name);
+  ~TTexture() override;
+  TTexture(const TTexture&) = delete;
+  TTexture& operator=(const TTexture&) = delete;
+
+  // Loads the named picture; a missing or broken picture becomes a 1x1 transparent
+  // placeholder (with a message on stderr), so the texture always has a size.
+  bool Load() override;
+  bool IsPlaceholder() const { return mPlaceholder; }
+
+  virtual int GetWidth() const { return mWidth; }
+  virtual int GetHeight() const { return mHeight; }
+
+  // CPU access to the pixels: ARGB words, pitch counted in pixels. A write lock marks the
+  // texture for upload at Unlock. False when the texture has no pixels.
+  bool Lock(int mode, uint32_t** pixels, unsigned* pitch);
+  void Unlock();
+  // The pixel word at (x, y); 0 outside the picture.
+  uint32_t GetPixel(int x, int y) const;
+
+  // Engine-private: the drawable texture for the current renderer, uploaded when changed.
+  SDL_Texture* GetSDLTexture(SDL_Renderer* renderer);
+
+  // Draw state last given to the drawable texture, so unchanged state is not set again.
+  struct DrawState {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    int blend = -1;
+  };
+  DrawState& GetDrawState() { return mDrawState; }
+
+ protected:
+  bool SetSurface(SDL_Surface* argbSurface);
+  void ReleaseDrawable();
+
+  SDL_Surface* mSurface = nullptr;  // ARGB8888
+  SDL_Texture* mDrawable = nullptr;
+  SDL_Renderer* mDrawableOwner = nullptr;
+  unsigned mDrawableGeneration = 0;
+  bool mDirty = true;
+  bool mPlaceholder = false;
+  int mLockMode = 0;
+  int mWidth = 0;
+  int mHeight = 0;
+  DrawState mDrawState;
+};
