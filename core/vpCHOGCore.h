@@ -10,6 +10,9 @@ public:
     // vpNGlobals::core. Once the registered core has been destroyed at shut-down this
     // gives null instead of making a new one.
     static vpCHOGCore* GetInstance();
+    // Lets GetInstance make a core again after a shut-down (a second run of the game in
+    // the same process, as tests do).
+    static void AllowNewInstance() { shutDown = false; }
 
     // Reads "appSettings.txt" and "debugSettings.txt" from the asset tree.
     vpCHOGCore();
