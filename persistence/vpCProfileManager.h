@@ -1,0 +1,75 @@
+#pragma once
+// The list of players (kept in the global values) and the current player (opened through
+// the user settings). Creates, selects and deletes players, saves through jobs behind the
+// screen fade's saving message, and detects and repairs corrupt saves.
+#include "engine/EngineString.h"
+
+class vpCDataMap;
+class vpCUserSettings;
+
+class vpCProfileManager {
+public:
+  // The most players there can be: one file each, "user00" to "userfe".
+  static constexpr int kMaxPlayers = 255;
+
+  vpCProfileManager();
+  vpCProfileManager(const vpCProfileManager&) = delete;
+  vpCProfileManager& operator=(const vpCProfileManager&) = delete;
+  virtual ~vpCProfileManager();
+
+  EngineString GetGlobalValue(const EngineString& key) const;
+  int GetProfileCount() const;
+  EngineString GetProfileName(int index) const;
+  EngineString GetProfileFileName(int index) const;
+  bool PlayerNameExists(const EngineString& name) const;
+  EngineString FindFreeFileName() const;
+  bool AddPlayer(const EngineString& name, bool casualMode, bool maleCharacter);
+  void SelectPlayer(int index, bool userChosen, bool remember);
+  void DeletePlayer();
+  bool HasGameInProgress() const;
+  void SaveAll(bool askPlatform);
+  bool ShowCorruptSaveBox();
+
+  // The index in "lastProfile" when it names a listed player, else -1.
+  int GetCurrentIndex() const;
+  bool IsCorrupt() const { return corrupt; }
+  vpCDataMap* GetGlobalValues() const { return globalValues; }
+  vpCUserSettings* GetUserSettings() const { return userSettings; }
+  // Puts another settings object in place of the current one (the game's own subclass);
+  // the old one is destroyed without saving, the new one is owned from now on.
+  void ReplaceUserSettings(vpCUserSettings* settings);
+
+  // True for the names the player files may have: "user00" to "userfe".
+  static bool IsValidPlayerFileName(const EngineString& name);
+
+  // Jobs run by the job manager with the profile manager as their data; they report
+  // whether every file they wrote was written.
+  static bool SaveJob(void* data);
+  static bool NewPlayerJob(void* data);
+  static bool DeleteJob(void* data);
+  static bool RepairJob(void* data);
+
+private:
+  void OpenPlayer(int index);
+  bool SaveCurrentPlayerData();
+  bool SaveGlobalsAndPlayer();
+  void VerifyProfiles();
+  bool RebuildProfileList();
+  bool IsAnythingDirty() const;
+  void StartJobWithMessage(bool (*job)(void*));
+  void SetLastProfile(int index);
+
+  vpCDataMap* globalValues = nullptr;
+  vpCUserSettings* userSettings = nullptr;
+  EngineString fileToDelete;
+  EngineString pendingName;
+  bool pendingCasualMode = false;
+  bool pendingMaleCharacter = false;
+  bool corrupt = false;
+  bool corruptBoxShown = false;
+  // The load status of the global values at construction (0 loaded, 1 missing, 2, 3).
+  int globalStatus = 1;
+};
+
+// Makes the profile manager into vpNGlobals::profileManager.
+void CreateProfileManager();

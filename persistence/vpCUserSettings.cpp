@@ -1,0 +1,214 @@
+#include "persistence/vpCUserSettings.h"
+
+#include <algorithm>
+
+#include "core/vpNGlobals.h"
+#include "core/vpRandom.h"
+#include "core/vpStringHelpers.h"
+#include "persistence/vpCDataMap.h"
+#include "platform/vpIAudioManager.h"
+
+vpCUserSettings::vpCUserSettings(const EngineString& name) { Open(name); }
+
+vpCUserSettings::~vpCUserSettings() { CloseDataMap(); }
+
+void vpCUserSettings::CloseDataMap() {
+  delete dataMap;
+  dataMap = nullptr;
+}
+
+void vpCUserSettings::Open(const EngineString& name) {
+  if (name.IsEmpty()) return;
+  dataMap = new vpCDataMap(name);
+  if (dataMap->GetStatus() == 0)
+    ReadAll();
+  else
+    WriteNewPlayerDefaults();
+}
+
+EngineString vpCUserSettings::GetValue(const EngineString& key) const {
+  return dataMap ? dataMap->GetString(key) : EngineString();
+}
+
+void vpCUserSettings::SetKey(const char* key, const EngineString& value) {
+  if (dataMap) dataMap->SetString(EngineString(key), value);
+}
+
+void vpCUserSettings::SetKeyInt(const char* key, int value) {
+  if (dataMap) dataMap->SetInt(EngineString(key), value);
+}
+
+uint32_t vpCUserSettings::GetScore() { return GetValue("score").ToULong(); }
+
+EngineString vpCUserSettings::GetMapStar(const EngineString&) { return EngineString("gold"); }
+
+void vpCUserSettings::ReadAll() {
+  if (!dataMap) return;
+  pName = dataMap->GetString("pName");
+  playerIdHash = static_cast<uint16_t>(dataMap->GetInt("playerIdHash") & 0xffff);
+  sfxVol = dataMap->GetInt("sfxVol");
+  musicVol = dataMap->GetInt("musicVol");
+  fullScr = dataMap->GetInt("fullScr") != 0;
+  muteAll = dataMap->GetInt("muteAll") != 0;
+  customCursor = dataMap->GetInt("customCursor") != 0;
+  casualMode = dataMap->GetInt("casualMode") != 0;
+  maleCharacter = dataMap->GetInt("maleCharacter") != 0;
+  currentLocation = dataMap->GetString("currentLocation");
+  previousLocation = currentLocation;
+  tutorialsSeen = dataMap->GetString("tutorialsSeen");
+  tutorialSkipped = dataMap->GetInt("tutorialSkipped") == 1;
+  jrnCurrPg = dataMap->GetInt("jrnCurrPg");
+  lastGui = dataMap->GetString("lastGui");
+  ReadJournalLists();
+}
+
+void vpCUserSettings::ReadJournalLists() {
+  journalEntries.clear();
+  EngineString entries = GetValue("jrnEntries");
+  while (!entries.IsEmpty()) {
+    EngineString token = StrPopToken(entries, ",");
+    journalEntries.push_back(token.ToInt());
+  }
+  journalTasks.clear();
+  EngineString tasks = GetValue("jrnTasks");
+  while (!tasks.IsEmpty()) {
+    EngineString token = StrPopToken(tasks, " ");
+    journalTasks.push_back(token);
+  }
+}
+
+void vpCUserSettings::WriteJournalEntries() {
+  EngineString text;
+  for (int32_t entry : journalEntries) text = EngineString::Format("%s%d,", text.c_str(), entry);
+  SetKey("jrnEntries", text);
+}
+
+void vpCUserSettings::WriteJournalTasks() {
+  EngineString text;
+  for (const EngineString& task : journalTasks)
+    text = EngineString::Format("%s%s ", text.c_str(), task.c_str());
+  SetKey("jrnTasks", text);
+}
+
+void vpCUserSettings::AddJournalEntry(int number) {
+  if (std::find(journalEntries.begin(), journalEntries.end(), number) != journalEntries.end()) return;
+  journalEntries.push_back(number);
+  WriteJournalEntries();
+}
+
+void vpCUserSettings::AddJournalTask(const EngineString& name) {
+  if (HasJournalTask(name)) return;
+  journalTasks.push_back(name);
+  WriteJournalTasks();
+}
+
+bool vpCUserSettings::HasJournalTask(const EngineString& name) const {
+  return std::find(journalTasks.begin(), journalTasks.end(), name) != journalTasks.end();
+}
+
+void vpCUserSettings::WriteNewPlayerDefaults() {
+  playerIdHash = 0;
+  SetKeyInt("playerIdHash", 0);
+  SetKeyInt("musicVol", musicVol);
+  SetKeyInt("sfxVol", sfxVol);
+  SetKeyInt("fullScr", fullScr ? 1 : 0);
+  SetKeyInt("muteAll", muteAll ? 1 : 0);
+  SetKeyInt("customCursor", customCursor ? 1 : 0);
+  casualMode = true;
+  SetKeyInt("casualMode", 1);
+  maleCharacter = false;
+  SetKeyInt("maleCharacter", 0);
+  tutorialSkipped = false;
+  SetKeyInt("tutorialSkipped", 0);
+  SetKeyInt("hintTime", -1);
+  SetKeyInt("firstInventorySlot", 0);
+  ResetProgress();
+}
+
+void vpCUserSettings::ResetProgress() {
+  SetKey("map", EngineString());
+  if (dataMap) {
+    dataMap->EraseKeysContaining(".lua");
+    dataMap->EraseKeysContaining(".txt");
+    dataMap->SetKeysContaining("invData", EngineString());
+    dataMap->SetKeysContaining("pendInvData", EngineString());
+  }
+  tutorialsSeen = EngineString();
+  SetKey("tutorialsSeen", EngineString());
+  tutorialSkipped = false;
+  SetKeyInt("tutorialSkipped", 0);
+  jrnCurrPg = 0;
+  SetKeyInt("jrnCurrPg", 0);
+  journalEntries.clear();
+  AddJournalEntry(0);
+  journalTasks.clear();
+  SetKey("jrnTasks", EngineString());
+  SetKey("score", EngineString());
+  lastGui = EngineString();
+  SetKey("lastGui", EngineString());
+  previousLocation = currentLocation;
+  currentLocation = EngineString();
+  SetKey("currentLocation", EngineString());
+  SetKey("mapNewLevel", EngineString());
+  playerIdHash = static_cast<uint16_t>(Random16());
+  SetKeyInt("playerIdHash", playerIdHash);
+  SetKeyInt("hintTime", -1);
+  SetKeyInt("firstInventorySlot", 0);
+  OnProgressReset();
+}
+
+void vpCUserSettings::ApplyVolumes() {
+  if (!vpNGlobals::audioManager) return;
+  float effects = muteAll ? 0.0f : static_cast<float>(sfxVol) / 1000.0f;
+  float music = muteAll ? 0.0f : static_cast<float>(musicVol) / 1000.0f;
+  vpNGlobals::audioManager->SetGroupVolume(effects, 0);
+  vpNGlobals::audioManager->SetGroupVolume(music, 1);
+}
+
+void vpCUserSettings::SetCurrentLocation(const EngineString& name) {
+  previousLocation = currentLocation;
+  currentLocation = name;
+  SetKey("currentLocation", name);
+}
+
+bool vpCUserSettings::IsSceneVisited(const EngineString& scene) const {
+  return GetValue("map").Find(scene) >= 0;
+}
+
+void vpCUserSettings::AddVisitedScene(const EngineString& scene) {
+  if (IsSceneVisited(scene)) return;
+  SetKey("map", GetValue("map") + scene);
+}
+
+EngineString vpCUserSettings::GetMapNewLevel() const { return GetValue("mapNewLevel"); }
+
+void vpCUserSettings::SetMapNewLevel(const EngineString& text) { SetKey("mapNewLevel", text); }
+
+EngineString vpCUserSettings::GetInvData(const EngineString& scene) const {
+  return GetValue(EngineString("invData") + scene);
+}
+
+void vpCUserSettings::SetInvData(const EngineString& value, const EngineString& scene) {
+  if (dataMap) dataMap->SetString(EngineString("invData") + scene, value);
+}
+
+EngineString vpCUserSettings::GetPendInvData(const EngineString& scene) const {
+  return GetValue(EngineString("pendInvData") + scene);
+}
+
+void vpCUserSettings::SetPendInvData(const EngineString& value, const EngineString& scene) {
+  if (dataMap) dataMap->SetString(EngineString("pendInvData") + scene, value);
+}
+
+EngineString vpCUserSettings::GetPresentingInvData(const EngineString& scene) const {
+  return GetValue(EngineString("presentingInvData") + scene);
+}
+
+void vpCUserSettings::SetPresentingInvData(const EngineString& value, const EngineString& scene) {
+  if (dataMap) dataMap->SetString(EngineString("presentingInvData") + scene, value);
+}
+
+int vpCUserSettings::CountSavedScenes() const {
+  if (!dataMap) return 0;
+  return std::max(dataMap->CountKeysContaining(".lua"), dataMap->CountKeysContaining(".txt"));
+}
