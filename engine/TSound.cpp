@@ -70,7 +70,7 @@ std::shared_ptr<TSoundInstance> TSound::Play(bool loop, float start, TSoundCallB
     if (start < 0.0f)
         start = 0.0f;
     uint32_t startMs = uint32_t(start * 1000.0f);
-    if (!mInMemory && !manager->IsClocked()) {
+    if (!mInMemory) {
         instance->mDecoder = TSoundDecoder::Open(mPath, mFileName.c_str(), rate, channels);
         if (!instance->mDecoder)
             return nullptr;

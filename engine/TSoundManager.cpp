@@ -131,11 +131,24 @@ void TSoundManager::MixInto(float* out, int frames)
         out[i] = std::clamp(out[i] + mMixBuffer[i], -1.0f, 1.0f);
 }
 
+void TSoundManager::Mix(float* out, int frames)
+{
+    std::fill(out, out + size_t(frames) * size_t(mChannels), 0.0f);
+    MixInto(out, frames);
+}
+
 void TSoundManager::Start(const std::shared_ptr<TSoundInstance>& instance)
 {
     instance->mStartMs = NowMs();
     std::lock_guard<std::mutex> guard(mLock);
     mVoices.push_back(instance);
+    ++mStarted;
+}
+
+uint32_t TSoundManager::GetStartedCount() const
+{
+    std::lock_guard<std::mutex> guard(mLock);
+    return mStarted;
 }
 
 void TSoundManager::Stop(TSoundInstance* instance, float fadeSeconds)

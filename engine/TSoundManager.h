@@ -38,6 +38,12 @@ public:
 
     // Voices not yet done, of one group or of every group with -1.
     int CountPlaying(int group = -1) const;
+    // Instances started since the manager was made.
+    uint32_t GetStartedCount() const;
+
+    // Mixes the next "frames" frames of every voice into "out" (interleaved, GetChannels()
+    // channels), as the device does. Clocked, nothing else mixes, so tests can listen.
+    void Mix(float* out, int frames);
 
     bool IsHeadless() const { return mHeadless; }
     // True when sounds end on the engine clock instead of the mixer (headless, or no device).
@@ -72,6 +78,7 @@ private:
     std::vector<std::shared_ptr<TSoundInstance>> mEnded;  // queued notices
     float mGroupVolume[kGroupCount];
     float mVolume = 1.0f;
+    uint32_t mStarted = 0;
     std::vector<float> mMixBuffer;
 
     static TSoundManager* sInstance;

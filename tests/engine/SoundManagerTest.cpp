@@ -1,0 +1,284 @@
+// The engine's sound in headless mode: clocked completion notices, volumes and the mixer.
+#include "engine/TFile.h"
+#include "engine/TPlatform.h"
+#include "engine/TSound.h"
+#include "engine/TSoundCallBack.h"
+#include "engine/TSoundInstance.h"
+#include "engine/TSoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char* kFit = "audio/sfx/fit.ogg";
+const char* kClick = "audio/sfx/click.ogg";
+const char* kFind = "audio/sfx/find.ogg";
+const char* kMusic = "audio/music/mainmenumusic.ogg";
+
+struct NoticeLog : TSoundCallBack {
+    std::vector<std::pair<TSoundInstance*, int>> notices;
+    void OnNotice(TSoundInstance* instance, int flag) override { notices.emplace_back(instance, flag); }
+};
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+        TPlatform::SetVirtualClock(true);
+        ASSERT_TRUE(TSoundManager::Create(true));
+        sounds = TSoundManager::Get();
+        ASSERT_NE(sounds, nullptr);
+    }
+    void TearDown() override
+    {
+        TSoundManager::Destroy();
+        TPlatform::SetVirtualClock(false);
+    }
+    std::shared_ptr<TSound> Load(const char* file, const char* options)
+    {
+        auto sound = TSound::Get(EngineString(file) + options);
+        EXPECT_NE(sound, nullptr) << file << options;
+        return sound;
+    }
+    // Sum of squares of one mixed block.
+    double Energy(int frames)
+    {
+        std::vector<float> block(size_t(frames) * size_t(sounds->GetChannels()));
+        sounds->Mix(block.data(), frames);
+        double sum = 0;
+        for (float v : block) sum += double(v) * v;
+        return sum;
+    }
+    std::vector<float> Block(int frames)
+    {
+        std::vector<float> block(size_t(frames) * size_t(sounds->GetChannels()));
+        sounds->Mix(block.data(), frames);
+        return block;
+    }
+    TSoundManager* sounds = nullptr;
+};
+
+TEST(SoundAssetName, OptionsAreParsed)
+{
+    struct Case {
+        const char* asset;
+        const char* file;
+        int group;
+        bool inMemory;
+    } cases[] = {
+        {"audio/sfx/fit.ogg", "audio/sfx/fit.ogg", 0, false},
+        {"audio/sfx/fit.ogg?group=0,inmemory", "audio/sfx/fit.ogg", 0, true},
+        {"audio/music/a.ogg?group=1", "audio/music/a.ogg", 1, false},
+        {"a.ogg?inmemory,group=3", "a.ogg", 3, true},
+        {"a.ogg?group=99", "a.ogg", TSoundManager::kGroupCount - 1, false},
+        {"a.ogg?group=-4,bogus", "a.ogg", 0, false},
+        {"odd?name.ogg?group=1", "odd?name.ogg", 1, false},
+    };
+    for (const Case& c : cases) {
+        EngineString file;
+        int group = -1;
+        bool inMemory = !c.inMemory;
+        TSound::ParseAssetName(c.asset, file, group, inMemory);
+        EXPECT_EQ(file, EngineString(c.file)) << c.asset;
+        EXPECT_EQ(group, c.group) << c.asset;
+        EXPECT_EQ(inMemory, c.inMemory) << c.asset;
+    }
+}
+
+TEST_F(SoundManagerTest, LoadsGeneratedSoundsWithTheirLengthsAndRefusesMissingOnes)
+{
+    auto fitMemory = Load(kFit, "?group=0,inmemory");
+    auto fitStream = Load(kFit, "?group=0");
+    auto music = Load(kMusic, "?group=1");
+    ASSERT_TRUE(fitMemory && fitStream && music);
+    EXPECT_FALSE(fitMemory->IsStreamed());
+    EXPECT_TRUE(fitStream->IsStreamed());
+    EXPECT_EQ(music->GetGroup(), 1);
+    EXPECT_EQ(fitMemory->GetAssetName(), EngineString("audio/sfx/fit.ogg?group=0,inmemory"));
+    // The effect is a fifth of a second and the music four seconds long.
+    EXPECT_NEAR(double(fitStream->GetLengthMs()), 200.0, 5.0);
+    EXPECT_NEAR(double(fitMemory->GetLengthMs()), double(fitStream->GetLengthMs()), 2.0);
+    EXPECT_NEAR(double(music->GetLengthMs()), 4000.0, 5.0);
+
+    EXPECT_EQ(TSound::Get("audio/sfx/missing.ogg?group=0"), nullptr);
+    EXPECT_EQ(TSound::Get("../outside.ogg?group=0,inmemory"), nullptr);
+
+    // A file that is there but holds no Vorbis stream.
+    const auto folder = std::filesystem::temp_directory_path() / ("pelmora-sound-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "broken.ogg") << "OggS but not really";
+    TFile::SetAssetRoot(folder);
+    EXPECT_EQ(TSound::Get("broken.ogg?group=0"), nullptr);
+    EXPECT_EQ(TSound::Get("broken.ogg?group=0,inmemory"), nullptr);
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SoundManagerTest, NoticeArrivesAtTheRealLengthOnTheClock)
+{
+    for (const char* options : {"?group=0,inmemory", "?group=0"}) {
+        auto sound = Load(kFit, options);
+        ASSERT_TRUE(sound);
+        NoticeLog log;
+        auto instance = sound->Play(false, 0.0f, &log);
+        ASSERT_TRUE(instance);
+        const uint32_t length = sound->GetLengthMs();
+        TPlatform::AdvanceVirtualClock(length - 1);
+        sounds->DeliverNotices();
+        EXPECT_TRUE(log.notices.empty()) << options;
+        EXPECT_FALSE(instance->IsDonePlaying());
+        TPlatform::AdvanceVirtualClock(1);
+        sounds->DeliverNotices();
+        ASSERT_EQ(log.notices.size(), 1u) << options;
+        EXPECT_EQ(log.notices[0].first, instance.get());
+        EXPECT_EQ(log.notices[0].second, sound->IsStreamed() ? 1 : 0);
+        EXPECT_TRUE(instance->IsDonePlaying());
+        EXPECT_EQ(sounds->CountPlaying(), 0);
+        TPlatform::AdvanceVirtualClock(1000);
+        sounds->DeliverNotices();
+        EXPECT_EQ(log.notices.size(), 1u) << "a notice comes once";
+    }
+}
+
+TEST_F(SoundManagerTest, StoppedAndLoopingSoundsGiveNoNotice)
+{
+    auto sound = Load(kFit, "?group=0,inmemory");
+    ASSERT_TRUE(sound);
+    NoticeLog log;
+    auto stopped = sound->Play(false, 0.0f, &log);
+    auto withdrawn = sound->Play(false, 0.0f, &log);
+    auto looping = sound->Play(true, 0.0f, &log);  // a loop takes no receiver
+    auto groupStopped = Load(kClick, "?group=3,inmemory")->Play(false, 0.0f, &log);
+    stopped->Stop(0.0f);
+    withdrawn->SetCallBack(nullptr);
+    sounds->StopSounds(3);
+    EXPECT_TRUE(stopped->IsDonePlaying());
+    EXPECT_TRUE(groupStopped->IsDonePlaying());
+    TPlatform::AdvanceVirtualClock(10000);
+    sounds->DeliverNotices();
+    EXPECT_TRUE(log.notices.empty());
+    EXPECT_FALSE(looping->IsDonePlaying());
+    EXPECT_EQ(sounds->CountPlaying(), 1);
+    sounds->StopSounds(-1);
+    EXPECT_TRUE(looping->IsDonePlaying());
+    EXPECT_EQ(sounds->CountPlaying(), 0);
+}
+
+// A receiver that deletes itself inside its notice and withdraws another instance's.
+struct SelfDeleting : TSoundCallBack {
+    std::shared_ptr<TSoundInstance> other;
+    int* calls;
+    explicit SelfDeleting(int* counter) : calls(counter) {}
+    void OnNotice(TSoundInstance*, int) override
+    {
+        ++*calls;
+        if (other) other->SetCallBack(nullptr);
+        delete this;
+    }
+};
+
+TEST_F(SoundManagerTest, ReceiverMayDeleteItselfAndWithdrawAnotherDuringDelivery)
+{
+    auto sound = Load(kFit, "?group=0,inmemory");
+    ASSERT_TRUE(sound);
+    int firstCalls = 0, secondCalls = 0;
+    auto* first = new SelfDeleting(&firstCalls);
+    auto* second = new SelfDeleting(&secondCalls);
+    auto a = sound->Play(false, 0.0f, first);
+    auto b = sound->Play(false, 0.0f, second);
+    first->other = b;  // both end in the same pass; the first notice withdraws the second
+    TPlatform::AdvanceVirtualClock(sound->GetLengthMs());
+    sounds->DeliverNotices();
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(secondCalls, 0);
+    delete second;
+}
+
+TEST_F(SoundManagerTest, GroupAndMasterVolumesReachSoundsAlreadyPlaying)
+{
+    auto music = Load(kMusic, "?group=1,inmemory");
+    ASSERT_TRUE(music);
+    sounds->SetGroupVolume(1.0f, 1);
+    auto playing = music->Play(true);
+    EXPECT_GT(Energy(2048), 0.0);
+    sounds->SetGroupVolume(0.0f, 1);
+    EXPECT_EQ(Energy(2048), 0.0);
+    EXPECT_FALSE(playing->IsDonePlaying());
+    sounds->SetGroupVolume(0.0f, 0);  // another group's volume leaves this one alone
+    sounds->SetGroupVolume(1.0f, 1);
+    EXPECT_GT(Energy(2048), 0.0);
+    sounds->SetVolume(0.0f);
+    EXPECT_EQ(Energy(2048), 0.0);
+    EXPECT_FLOAT_EQ(sounds->GetVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(sounds->GetGroupVolume(1), 1.0f);
+    playing->Stop();
+
+    // Scaling is exact: the same opening at half the group volume is half as loud.
+    sounds->SetVolume(1.0f);
+    auto full = music->Play(false);
+    const std::vector<float> loud = Block(4096);
+    full->Stop();
+    sounds->SetGroupVolume(0.5f, 1);
+    auto half = music->Play(false);
+    const std::vector<float> soft = Block(4096);
+    ASSERT_EQ(loud.size(), soft.size());
+    double loudEnergy = 0;
+    for (size_t i = 0; i < loud.size(); ++i) {
+        EXPECT_NEAR(soft[i], loud[i] * 0.5f, 1e-6f);
+        loudEnergy += double(loud[i]) * loud[i];
+    }
+    EXPECT_GT(loudEnergy, 0.0);
+}
+
+TEST_F(SoundManagerTest, SeveralStreamsMixAtOnceAndEndOnTheirOwn)
+{
+    auto music = Load(kMusic, "?group=1");
+    auto find = Load(kFind, "?group=0");
+    ASSERT_TRUE(music && find);
+    sounds->SetGroupVolume(0.3f, 0);
+    sounds->SetGroupVolume(0.3f, 1);
+    auto a = music->Play(false);
+    const std::vector<float> musicAlone = Block(4096);
+    a->Stop();
+    auto b = find->Play(false);
+    const std::vector<float> findAlone = Block(4096);
+    b->Stop();
+    NoticeLog log;
+    auto c = music->Play(false, 0.0f, &log);
+    auto d = find->Play(false, 0.0f, &log);
+    const std::vector<float> both = Block(4096);
+    for (size_t i = 0; i < both.size(); ++i) EXPECT_NEAR(both[i], musicAlone[i] + findAlone[i], 1e-5f);
+
+    // Mixing on to past the effect's end ends it through the mixer, not the clock.
+    const int frames = int(double(find->GetLengthMs()) * sounds->GetRate() / 1000.0) + 4096;
+    Block(frames);
+    EXPECT_TRUE(d->IsDonePlaying());
+    EXPECT_FALSE(c->IsDonePlaying());
+    sounds->DeliverNotices();
+    ASSERT_EQ(log.notices.size(), 1u);
+    EXPECT_EQ(log.notices[0].first, d.get());
+    EXPECT_EQ(log.notices[0].second, 1);
+}
+
+TEST_F(SoundManagerTest, ShortLoopKeepsSoundingPastItsEnd)
+{
+    auto click = Load(kClick, "?group=0");
+    ASSERT_TRUE(click);
+    sounds->SetGroupVolume(1.0f, 0);
+    auto loop = click->Play(true);
+    // Ten times the click's length, then the next block still holds sound.
+    Block(int(double(click->GetLengthMs()) * sounds->GetRate() / 100.0));
+    EXPECT_FALSE(loop->IsDonePlaying());
+    double energy = 0;
+    for (int i = 0; i < 4; ++i) energy += Energy(int(click->GetLengthMs()) * sounds->GetRate() / 1000);
+    EXPECT_GT(energy, 0.0);
+}
+
+}  // namespace
