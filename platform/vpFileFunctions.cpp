@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <new>
+#include <string>
 
 #include "core/vpNConstants.h"
 #include "engine/TFile.h"
@@ -11,20 +12,11 @@
 std::shared_ptr<vpIFile> OpenFile() { return std::make_shared<vpCFilePF>(); }
 
 bool WriteWholeFile(const EngineString& name, const void* buffer, size_t size) {
-    // Written under a temporary name and renamed into place, so that a write that fails
-    // or is cut short leaves the old file whole.
-    const EngineString temporary = name + ".tmp";
-    bool written = false;
-    {
-        vpCFilePF file;
-        if (!file.Open(temporary, 0)) return false;
-        written = size == 0 || (buffer != nullptr && size <= size_t(INT32_MAX) &&
-                                file.Write(buffer, static_cast<int>(size)) == static_cast<int>(size));
-        file.Close();
-    }
-    if (written && RenameFile(temporary, name)) return true;
-    DeleteFile(temporary);
-    return false;
+    if (buffer == nullptr && size != 0) return false;
+    // The engine writes a temporary file, syncs it and renames it into place, so that a
+    // write that fails or is cut short leaves the old file whole.
+    const std::string bytes(static_cast<const char*>(buffer), buffer == nullptr ? 0 : size);
+    return TFile::WriteWholeFile(vpNConstants::userFolderPrefix + name, bytes);
 }
 
 bool ReadWholeFile(const EngineString& name, unsigned char*& buffer, size_t& size) {
