@@ -1,0 +1,24 @@
+#include "autotest/vpCTestInputManagerPF.h"
+
+#include <cstdio>
+
+vpCTestInputManagerPF::vpCTestInputManagerPF(const EngineString& inputSetting) {
+  // Recording and replay are not part of this build; the game runs on live input.
+  if (!inputSetting.IsEmpty()) {
+    std::fprintf(stderr, "appSettings.txt: input \"%s\": recording and replay are not available, input stays live\n",
+                 inputSetting.c_str());
+  }
+}
+
+vpCTestInputManagerPF::~vpCTestInputManagerPF() = default;
+
+bool vpCTestInputManagerPF::IsEventDue() { return false; }
+
+void vpCTestInputManagerPF::PopEvent(EngineEvent&) {}
+
+void vpCTestInputManagerPF::RecordEvent(const EngineEvent&) {}
+
+uint32_t vpCTestInputManagerPF::ExchangeSeed(uint32_t newSeed) {
+  seed = newSeed;
+  return seed;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The automated-test manager: owns the running test logic and the test log
+// "autoTestLog.txt", and borrows the level logic of the current scene window.
+// One instance for the program's life, held in vpNGlobals::testManager.
+#include <memory>
+
+#include "engine/EngineString.h"
+
+class vpITestLogic;
+class vpIFile;
+class vpCEntityManager;
+class vpCTestLogicFactory;
+
+class vpCTestManager {
+ public:
+  // Opens "autoTestLog.txt" for writing in the user folder (replacing an old one).
+  void OpenLog();
+  // Starts the test named by the debug setting "autoTest", if any.
+  void StartAutoTest();
+  // Appends text to the log as it stands.
+  void WriteLog(const EngineString& text);
+
+  std::shared_ptr<vpITestLogic> testLogic;
+  std::shared_ptr<vpIFile> log;
+  vpCEntityManager* levelLogic = nullptr;  // borrowed from the scene window
+};
+
+// Service functions over vpNGlobals::testManager and vpNGlobals::testLogicFactory.
+void CreateTestManager();
+void DestroyTestManager();
+std::shared_ptr<vpCTestManager> GetTestManager();
+std::shared_ptr<vpCTestLogicFactory> GetTestLogicFactory();
+void CreateTestLogicFactory();
+// Ends the running test: empties the pointer, which destroys the logic.
+void StopTestLogic(std::shared_ptr<vpITestLogic>& testLogic);
+// Starts the test that a new player's name asks for; false when the name is not one.
+bool StartTestByPlayerName(const EngineString& name, vpCTestManager& manager);
+// Sets the core's quit flag and switches the custom cursor off, as a close request does.
+void RequestQuit();

@@ -1,0 +1,62 @@
+#pragma once
+// The game object: creates the services that belong to the game, runs one game tick when
+// the update task asks for it, moves the game between the menus and the scenes, and
+// destroys its services at shut-down. One instance, held in vpNGlobals::game.
+#include <cstdint>
+
+#include "engine/EngineString.h"
+
+class vpCWindow;
+class vpCCursorManager;
+
+class vpCGame {
+ public:
+  vpCGame();
+
+  // Start-up, first half: the platform services, before any game object exists.
+  static void CreatePlatform();
+  // Start-up, second half: start hook, test manager, input recorder, advert service, Init.
+  void Start();
+
+  void Init();
+  // One game tick with the elapsed engine milliseconds; virtual so that the pacing can be
+  // watched on its own.
+  virtual bool Update(uint32_t elapsedMs);
+  void Shutdown();
+
+  virtual int64_t GetPlayTime() { return playTimeMs; }
+  virtual void Draw();
+  virtual void OnStart() {}
+  virtual ~vpCGame();
+  virtual void ShowSplash();
+  virtual void CreateLevel();
+  virtual void TakePendingScene();
+  virtual void CreateFactories();
+  virtual void OnButtonGraphicsLoaded() {}
+  virtual bool StartPendingScene();
+
+  void ShowMainMenu();
+  void ShowQuitMenu();
+  void ReturnToMainMenu();
+  void CheckGameComplete();
+  void LoadButtonGraphics();
+  void LoadScreenFade();
+  void StartAutoTestPlayer();
+
+  // The scene window shown, or null on the menus (owned).
+  vpCWindow* GetLevel() const { return level; }
+  vpCCursorManager* GetCursorManager() const { return cursorManager; }
+  const EngineString& GetSceneToEnter() const { return sceneToEnter; }
+  bool IsSplashStarted() const { return splashStarted; }
+
+ protected:
+  // Destroys the scene window, if any, and forgets it.
+  void DestroyLevel();
+
+  EngineString sceneToEnter;
+  // The scene window; until the scene window class exists it is held through its window base.
+  vpCWindow* level = nullptr;
+  vpCCursorManager* cursorManager = nullptr;
+  int64_t playTimeMs = 0;
+  bool splashStarted = false;
+};

@@ -1,0 +1,99 @@
+#include "core/vpProgram.h"
+
+#include "autotest/vpCTestManager.h"
+#include "autotest/vpITestInputManager.h"
+#include "core/vpCGame.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
+#include "core/vpUpdateTimerPF.h"
+#include "engine/EngineEvent.h"
+#include "engine/TPlatform.h"
+#include "engine/TRenderer.h"
+#include "engine/TSettings.h"
+#include "engine/TStringTable.h"
+#include "engine/TWindowManager.h"
+#include "game/CGameSpecificGame.h"
+
+void SetEngineIdentity() {
+  TSettings::Get()->Set("gamename", "Pelmora");
+  TSettings::Get()->Set("publisher", "Quillmere");
+}
+
+bool pfInit() {
+  TSettings::Get()->Set("windowtitle", TPlatform::GetStringTable()->GetText("windowtitle", "", "", "", "", ""));
+  vpCGame::CreatePlatform();
+  vpNGlobals::updateTask = new vpUpdateTimerPF;
+  TPlatform::AddTask(vpNGlobals::updateTask);
+  CreateGame();
+  vpNGlobals::game->Start();
+  return true;
+}
+
+bool OnEvent(const EngineEvent& event) {
+  if (vpNGlobals::inputRecorder) vpNGlobals::inputRecorder->RecordEvent(event);
+  DispatchEngineEvent(event);
+  return true;
+}
+
+void OnUpdate(float) {
+  // The game keeps its own time; the engine's elapsed seconds are not used.
+  if (!vpNGlobals::inputRecorder || !vpNGlobals::inputRecorder->IsEventDue()) return;
+  EngineEvent event;  // type -1, every other field 0
+  vpNGlobals::inputRecorder->PopEvent(event);
+  DispatchEngineEvent(event);
+  event.payload.reset();
+}
+
+void OnDraw() {
+  TWindowManager::Get()->RunFrame();
+  const uint32_t elapsed = vpNGlobals::updateTask ? vpNGlobals::updateTask->GetLastElapsedMs() : 0;
+  if (elapsed != 0) TWindowManager::Get()->Advance(static_cast<float>(elapsed) / 1000.0f);
+  TRenderer* renderer = TRenderer::Get();
+  if (renderer) {
+    renderer->BeginDraw();
+    renderer->Begin2d();
+  }
+  if (vpNGlobals::game) vpNGlobals::game->Draw();
+  if (renderer) {
+    renderer->End2d();
+    renderer->FinishFrame(1);
+  }
+}
+
+void OnShutdown() { ShutdownServices(); }
+
+void SwitchCustomCursorOff() {}
+
+void DispatchEngineEvent(const EngineEvent& event) {
+  switch (event.type) {
+    case kEventClose:
+      if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->quit = true;
+      SwitchCustomCursorOff();
+      break;
+    case kEventFullScreen:
+      break;
+    case kEventActivate:
+      break;
+    default:
+      break;
+  }
+}
+
+void CreateGame() {
+  if (!vpNGlobals::game) vpNGlobals::game = new CGameSpecificGame;
+}
+
+void ShutdownServices() {
+  if (vpNGlobals::game) {
+    vpNGlobals::game->Shutdown();
+    delete vpNGlobals::game;
+    vpNGlobals::game = nullptr;
+  }
+  DestroyTestManager();
+  vpNGlobals::inputRecorder.reset();
+  delete vpNGlobals::threadManager;
+  vpNGlobals::threadManager = nullptr;
+  // The engine's task list owns and deletes the update task.
+  vpNGlobals::updateTask = nullptr;
+}

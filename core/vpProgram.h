@@ -1,0 +1,24 @@
+#pragma once
+// The program's side of the engine: identity, the five engine callbacks, event dispatch,
+// the game object's creation and the ordered shut-down. main() hands the callbacks over.
+struct EngineEvent;
+
+// Stores the engine settings "gamename" and "publisher"; the engine derives the user
+// folder from them, so this runs before the engine starts.
+void SetEngineIdentity();
+
+bool pfInit();
+bool OnEvent(const EngineEvent& event);
+void OnUpdate(float elapsedSeconds);
+void OnDraw();
+void OnShutdown();
+
+// Routes one event, live or replayed, to its handler by type.
+void DispatchEngineEvent(const EngineEvent& event);
+// Makes the game object into vpNGlobals::game unless one exists.
+void CreateGame();
+// Destroys the game and then the platform services, in order, clearing their globals.
+void ShutdownServices();
+
+// Turns the custom cursor off through the game's cursor manager, when there is one.
+void SwitchCustomCursorOff();

@@ -1,0 +1,28 @@
+#include "core/vpUpdateTimerPF.h"
+
+#include "core/vpCGame.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpNGlobals.h"
+#include "engine/TPlatform.h"
+
+vpUpdateTimerPF::vpUpdateTimerPF() : lastUpdateMs(TPlatform::GetTimeMs()) {}
+
+vpUpdateTimerPF::~vpUpdateTimerPF() = default;
+
+bool vpUpdateTimerPF::IsReady(int phase) { return phase == 1; }
+
+bool vpUpdateTimerPF::Run() {
+  const uint32_t now = TPlatform::GetTimeMs();
+  const uint32_t elapsed = now - lastUpdateMs;  // wraps with the clock
+  lastElapsedMs = elapsed;
+  if (elapsed < kMinUpdateMs) {
+    lastElapsedMs = 0;
+  } else {
+    // No upper clamp: a long stall is handed over whole.
+    if (vpNGlobals::game) vpNGlobals::game->Update(elapsed);
+    lastUpdateMs = now;
+  }
+  vpCHOGCore* core = vpCHOGCore::GetInstance();
+  if (core && core->quit) TPlatform::Quit(0);
+  return true;
+}

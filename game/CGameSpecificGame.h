@@ -1,0 +1,15 @@
+#pragma once
+// This game's game object: its own user settings, scene window, factories, and the two
+// menu pseudo-scenes "gameTypeMenu" and "welcomeMessageMenu".
+#include "core/vpCGame.h"
+
+class CGameSpecificGame : public vpCGame {
+ public:
+  CGameSpecificGame();
+  ~CGameSpecificGame() override;
+
+  void OnStart() override;
+  void CreateLevel() override;
+  void TakePendingScene() override;
+  void CreateFactories() override;
+};

@@ -1,0 +1,93 @@
+#include "play/vpCCursorManager.h"
+
+#include <cmath>
+
+#include "core/vpCGame.h"
+#include "core/vpNGlobals.h"
+#include "gui/vpCWindowManager.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
+#include "platform/vpCCursorPF.h"
+
+namespace {
+
+struct Key {
+  float timeMs;
+  float value;
+};
+
+// A looping key-frame curve: t modulo the last key's time, linear between keys.
+template <size_t N>
+float Evaluate(const Key (&keys)[N], int64_t timeMs) {
+  const float period = keys[N - 1].timeMs;
+  const float t = static_cast<float>(timeMs % static_cast<int64_t>(period));
+  for (size_t i = 1; i < N; ++i) {
+    if (t <= keys[i].timeMs) {
+      const float span = keys[i].timeMs - keys[i - 1].timeMs;
+      const float f = (t - keys[i - 1].timeMs) / span;
+      return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * f;
+    }
+  }
+  return keys[N - 1].value;
+}
+
+constexpr Key kHorizontalWave[] = {{0, 0.0f}, {50, 10.0f}, {100, 0.0f}, {150, -10.0f}, {200, 0.0f}};
+constexpr Key kVerticalWave[] = {{0, 0.0f}, {200, 20.0f}, {400, 0.0f}, {600, -20.0f}, {800, 0.0f}};
+
+int64_t PlayTime() { return vpNGlobals::game ? vpNGlobals::game->GetPlayTime() : 0; }
+
+}  // namespace
+
+vpCCursorManager::vpCCursorManager() : cursor(vpCCursorPF::Create()) { ResetMisclickCrack(); }
+
+vpCCursorManager::~vpCCursorManager() { delete cursor; }
+
+void vpCCursorManager::ResetMisclickCrack() {
+  bool casual = false;
+  if (vpNGlobals::profileManager && vpNGlobals::profileManager->GetUserSettings())
+    casual = vpNGlobals::profileManager->GetUserSettings()->casualMode;
+  misclickWindowMs = casual ? 650 : 950;
+  threshold = casual ? 6 : 3;
+  maximumCount = threshold + 5;
+  if (vpNGlobals::windowManager) {
+    if (vpCWindow* crack = vpNGlobals::windowManager->FindWindowByName("ScreenCrackWindow"))
+      vpNGlobals::windowManager->CloseWindow(crack, false);
+  }
+  misclickCount = 0;
+  lastMisclickMs = 0;
+  cursor->SetPosition(shakeOrigin);
+}
+
+void vpCCursorManager::RegisterMisclick() {
+  if (misclickCount >= maximumCount) return;
+  lastMisclickMs = static_cast<uint64_t>(PlayTime());
+  ++misclickCount;
+}
+
+void vpCCursorManager::DecayMisclicks() {
+  if (lastMisclickMs == 0 || misclickCount == 0) return;
+  const uint64_t now = static_cast<uint64_t>(PlayTime());
+  if (now <= lastMisclickMs + misclickWindowMs) return;
+  --misclickCount;
+  if (misclickCount <= threshold) {
+    misclickCount = 0;
+    lastMisclickMs = 0;
+  } else {
+    lastMisclickMs = now;
+  }
+}
+
+void vpCCursorManager::ShakeScene() {
+  if (cursor->GetKind() != kCrazyKind) return;
+  const float d = static_cast<float>(static_cast<int64_t>(misclickCount) - static_cast<int64_t>(threshold));
+  const int64_t t = PlayTime();
+  cursor->MoveTo(vpPoint(static_cast<int32_t>(std::trunc(Evaluate(kHorizontalWave, t) * d + shakeOrigin.x)),
+                         static_cast<int32_t>(std::trunc(Evaluate(kVerticalWave, t) * d + shakeOrigin.y))));
+}
+
+void vpCCursorManager::ResetCursor() {
+  hoveredEntity = nullptr;
+  if (cursor->GetKind() != kCrazyKind) cursor->SetKind(0, 0);
+}
+
+void vpCCursorManager::SetCursorKind(unsigned kind) { cursor->SetKind(kind, 0); }
