@@ -1,7 +1,12 @@
 #pragma once
-// The engine's log: messages for game makers on stderr.
+// The engine's log: messages for game makers, one line each, on stderr (or to a sink
+// that a test installs).
+#include <functional>
 #include <string>
 
 namespace EngineLog {
 void Write(const std::string& message);
+void Writef(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Replaces stderr as the log's destination; an empty function restores stderr.
+void SetSink(std::function<void(const std::string&)> sink);
 }
