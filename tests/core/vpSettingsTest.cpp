@@ -195,3 +195,28 @@ TEST(HOGCore, GetInstanceAfterShutDownMakesNoNewCore) {
     delete core;
     vpCHOGCore::AllowNewInstance();
 }
+
+TEST(DemoAssets, SettingsFilesGiveTheirKeys) {
+    const std::filesystem::path previous = TFile::GetAssetRoot();
+    TFile::SetAssetRoot(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets");
+    vpSettingsMap app, debug;
+    LoadSettingsFile(&app, "appSettings.txt");
+    LoadSettingsFile(&debug, "debugSettings.txt");
+    TFile::SetAssetRoot(previous);
+    EXPECT_EQ(GetSettingInt(&app, "gameSceneNormW", 0), 1024);
+    EXPECT_EQ(GetSettingInt(&app, "gameSceneNormH", 0), 768);
+    EXPECT_EQ(GetSettingInt(&app, "gameSceneWideW", 0), 1366);
+    EXPECT_EQ(GetSettingInt(&app, "gameSceneWideH", 0), 768);
+    for (const char* key : {"firstScene", "nextSceneAfterGameComplete", "input"}) {
+        EXPECT_EQ(app.count(key), 1u) << key;
+    }
+    EXPECT_EQ(GetSetting(&app, "input"), EngineString());
+    EXPECT_EQ(GetSettingInt(&app, "highScore0", 0), 2500);
+    EXPECT_EQ(GetSetting(&app, "highName9"), EngineString("Juno"));
+    for (const auto& [key, value] : app) {
+        EXPECT_EQ(key.ToStd().find_first_of(" \t\r\n-"), std::string::npos) << "stray key " << key.ToStd();
+        EXPECT_EQ(value.ToStd().find_first_of("\r\n"), std::string::npos) << key.ToStd();
+    }
+    EXPECT_EQ(debug.size(), 1u);
+    EXPECT_EQ(GetSetting(&debug, "autoTest"), EngineString());
+}
