@@ -1,0 +1,64 @@
+#pragma once
+// The image sprite over an engine sprite node and a texture from the texture cache.
+#include <memory>
+
+#include "platform/vpISprite.h"
+
+class TSprite;
+class TTexture;
+class vpCTexturePF;
+
+class vpCSpritePF : public vpISprite {
+ public:
+  vpCSpritePF() = default;
+  ~vpCSpritePF() override;
+
+  void SetScale(float s) override;
+  float GetScale() override { return scaleX; }
+  unsigned GetHeight() override;
+  unsigned GetWidth() override;
+  void SetPosition(const vpPoint& p) override;
+  vpPoint GetPosition() override;
+  vpPoint GetScreenPosition() override;
+  void SetColour(std::shared_ptr<vpIColour> colour) override;
+  void SetVisible(bool visible) override;
+  void SetLayer(int layer) override;
+  bool IsVisible() override;
+  std::shared_ptr<TSprite> GetEngineNode() const override { return node; }
+
+  void SetScaleX(float value) override;
+  void SetScaleY(float value) override;
+  void CopyFrom(std::shared_ptr<vpISprite> other) override;
+  void SetDrawModeFlag(bool normal) override;
+  void SetSourceRect(int x, int y, int w, int h) override;
+  void FillFromRGBA(const uint8_t* rgba) override;
+  void SetHeight(int h) override;
+  void SetWidth(int w) override;
+  void Rotate(float delta) override;
+  void SetRotation(float value) override;
+  float GetWorldScale() override;
+  void LoadHitMask(const EngineString& name) override;
+  void ChangeImage(const EngineString& name) override;
+  void CreateBlank(int width, int height, int unused) override;
+  void LoadImage(const EngineString& name, bool makeMask) override;
+  bool HitTestPixel(const vpPoint& point, int threshold) override;
+
+  // Shows an engine texture stretched to this sprite's blank texture (a movie frame).
+  void ShowFrameTexture(const std::shared_ptr<TTexture>& frame);
+  const std::shared_ptr<vpCTexturePF>& GetTexture() const { return texture; }
+  float GetRotation() const { return rotation; }
+
+ private:
+  void Rebuild();
+  void ApplySourceRect();
+  static std::shared_ptr<vpCTexturePF> FetchTexture(const EngineString& name, bool makeMask);
+
+  std::shared_ptr<vpCTexturePF> texture;
+  std::shared_ptr<TSprite> node;
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  float rotation = 0.0f;
+  float position[3] = {0.0f, 0.0f, 1.0f};
+};
+
+std::shared_ptr<vpCSpritePF> MakeSprite();

@@ -1,0 +1,71 @@
+#include "platform/vpCTextureManager.h"
+
+#include "core/vpCResourceFileName.h"
+#include "core/vpStringHelpers.h"
+#include "engine/EngineLog.h"
+#include "platform/vpCTexturePF.h"
+#include "platform/vpFileFunctions.h"
+#include "platform/vpIFile.h"
+
+vpCTextureManager::~vpCTextureManager() {
+  sceneTextures.clear();
+  permanentTextures.clear();
+}
+
+std::shared_ptr<vpITexture> vpCTextureManager::GetTexture(const vpCResourceFileName& name, bool buildHitMaskNow) {
+  const EngineString& key = name.GetPath();
+  if (auto it = sceneTextures.find(key); it != sceneTextures.end()) return it->second;
+  if (auto it = permanentTextures.find(key); it != permanentTextures.end()) return it->second;
+  auto texture = std::make_shared<vpCTexturePF>(name, buildHitMaskNow);
+  sceneTextures.emplace(key, texture);
+  return texture;
+}
+
+void vpCTextureManager::PreloadTexture(const EngineString& name) {
+  auto texture = std::make_shared<vpCTexturePF>(vpCResourceFileName(name), true);
+  permanentTextures.emplace(name, texture);
+}
+
+void vpCTextureManager::LoadTexturePages(const EngineString& listFile) {
+  std::shared_ptr<vpIFile> file = OpenFile();
+  if (!file->Open(listFile, 2)) {
+    EngineLog::Write("texture pages: cannot open '" + listFile.ToStd() + "'");
+    return;
+  }
+  EngineString text = file->ReadAllText();
+  file->Close();
+  LoadTexturePagesFromText(text, listFile);
+}
+
+void vpCTextureManager::LoadTexturePagesFromText(EngineString text, const EngineString& listFile) {
+  EngineString pageName = StrPopToken(text, "\n");
+  // Only a carriage return is cut from the page line, so lists with bare line feeds work.
+  if (pageName.EndsWith("\r")) pageName = pageName.SubString(0, pageName.Length() - 1);
+  if (pageName.IsEmpty()) {
+    EngineLog::Write("texture pages: '" + listFile.ToStd() + "' names no page picture");
+    return;
+  }
+  auto page = std::make_shared<vpCTexturePF>(vpCResourceFileName(pageName), false);
+  while (!text.IsEmpty()) {
+    EngineString line = StrPopToken(text, "\n");
+    if (line.EndsWith("\r")) line = line.SubString(0, line.Length() - 1);
+    if (line.Trimmed().IsEmpty()) continue;  // blank lines add no entries
+    EngineString name = StrPopToken(line, ",");
+    const int x = StrPopToken(line, ",").ToInt();
+    const int y = StrPopToken(line, ",").ToInt();
+    const int w = StrPopToken(line, ",").ToInt();
+    const int h = line.ToInt();
+    if (w <= 0 || h <= 0) {
+      EngineLog::Write("texture pages: '" + listFile.ToStd() + "' entry '" + name.ToStd() + "' has no size; skipped");
+      continue;
+    }
+    sceneTextures.emplace(name, std::make_shared<vpCTexturePF>(x, y, page, w, h));
+  }
+}
+
+void vpCTextureManager::ClearSceneTextures() { sceneTextures.clear(); }
+
+std::shared_ptr<vpITexture> vpCTextureManager::FindSceneTexture(const EngineString& key) const {
+  auto it = sceneTextures.find(key);
+  return it == sceneTextures.end() ? nullptr : it->second;
+}
