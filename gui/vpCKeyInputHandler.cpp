@@ -1,0 +1,59 @@
+#include "gui/vpCKeyInputHandler.h"
+
+#include <algorithm>
+
+#include "core/vpNGlobals.h"
+#include "gui/vpIKeyListener.h"
+
+void vpCKeyInputHandler::AddListener(vpIKeyListener* listener)
+{
+    m_listeners.push_back(listener);
+    m_removedDuringDispatch.erase(listener);
+}
+
+void vpCKeyInputHandler::RemoveListener(vpIKeyListener* listener)
+{
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+    if (m_dispatchDepth > 0) m_removedDuringDispatch.insert(listener);
+}
+
+void vpCKeyInputHandler::QueueKey(uint8_t key) { m_keys.push_back(key); }
+
+void vpCKeyInputHandler::QueueChar(char character) { m_chars.push_back(character); }
+
+template <typename Offer>
+void vpCKeyInputHandler::OfferToListeners(Offer offer)
+{
+    // A listener may destroy itself or others while it handles an item, so the walk runs
+    // over a copy and skips every listener removed since the walk began.
+    const std::vector<vpIKeyListener*> snapshot = m_listeners;
+    ++m_dispatchDepth;
+    for (vpIKeyListener* listener : snapshot) {
+        if (m_removedDuringDispatch.count(listener)) continue;
+        if (offer(listener)) break;
+    }
+    if (--m_dispatchDepth == 0) m_removedDuringDispatch.clear();
+}
+
+void vpCKeyInputHandler::DispatchQueuedKeys()
+{
+    // Items queued by a listener during this dispatch wait for the next one.
+    std::deque<char> chars;
+    std::deque<uint8_t> keys;
+    chars.swap(m_chars);
+    keys.swap(m_keys);
+    for (char c : chars) {
+        if (c == 0) continue;
+        const int code = static_cast<signed char>(c);
+        OfferToListeners([code](vpIKeyListener* l) { return l->OnChar(code); });
+    }
+    for (uint8_t k : keys) {
+        if (k == 0) continue;
+        OfferToListeners([k](vpIKeyListener* l) { return l->OnKey(k); });
+    }
+}
+
+void CreateKeyInputHandler()
+{
+    vpNGlobals::keyInputHandler = new vpCKeyInputHandler();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Offers the keys and characters queued since the last game update to the key listeners,
+// in registration order; the first listener that takes an item ends its round.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <unordered_set>
+#include <vector>
+
+class vpIKeyListener;
+
+// Key codes: the low byte of the engine's key values.
+namespace vpNKeyCodes {
+constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
+constexpr uint8_t kUp = 128, kDown = 129, kLeft = 130, kRight = 131, kInsert = 132;
+constexpr uint8_t kPageUp = 133, kPageDown = 134, kShift = 135, kCtrl = 136, kAlt = 137;
+constexpr uint8_t kF1 = 156, kF12 = 167, kDelete = 255;
+}  // namespace vpNKeyCodes
+
+class vpCKeyInputHandler {
+public:
+    vpCKeyInputHandler() = default;
+    virtual ~vpCKeyInputHandler() = default;
+
+    void AddListener(vpIKeyListener* listener);
+    // Removes every occurrence; safe while a dispatch runs (the removed listener is not
+    // called again in that dispatch).
+    void RemoveListener(vpIKeyListener* listener);
+    void QueueKey(uint8_t key);
+    void QueueChar(char character);
+    // All queued characters first, then all queued keys; both queues are emptied.
+    void DispatchQueuedKeys();
+
+    const std::vector<vpIKeyListener*>& GetListeners() const { return m_listeners; }
+    size_t QueuedKeyCount() const { return m_keys.size(); }
+    size_t QueuedCharCount() const { return m_chars.size(); }
+
+private:
+    template <typename Offer>
+    void OfferToListeners(Offer offer);
+
+    std::vector<vpIKeyListener*> m_listeners;
+    std::deque<uint8_t> m_keys;
+    std::deque<char> m_chars;
+    int m_dispatchDepth = 0;
+    std::unordered_set<vpIKeyListener*> m_removedDuringDispatch;
+};
+
+// Creates the handler into the service globals.
+void CreateKeyInputHandler();

@@ -1,0 +1,14 @@
+#pragma once
+// Second base of every object that takes queued keys and characters from the key input
+// handler. The owner registers itself (AddListener) in its constructor; this destructor
+// unregisters it, so a listener can never be called after it is gone.
+#include <cstdint>
+
+class vpIKeyListener {
+public:
+    virtual ~vpIKeyListener();
+    // True when the listener used the key; later listeners then do not see it.
+    virtual bool OnKey(uint8_t key) { (void)key; return false; }
+    // The queued byte sign-extended: bytes 128 to 255 arrive as -128 to -1.
+    virtual bool OnChar(int character) { (void)character; return false; }
+};

@@ -1,0 +1,64 @@
+#include "gui/vpNScreenInfo.h"
+
+#include "core/vpNGlobals.h"
+#include "platform/vpIDisplayController.h"
+
+namespace vpNScreenInfo {
+
+namespace {
+Overrides g_overrides;
+constexpr int kDefaultWidth = 1024;
+constexpr int kDefaultHeight = 768;
+}  // namespace
+
+void SetOverrides(const Overrides& overrides) { g_overrides = overrides; }
+
+Overrides& GetOverrides() { return g_overrides; }
+
+vpPoint ScreenToGame(const vpPoint& screenPos)
+{
+    if (g_overrides.screenToGame) return g_overrides.screenToGame(screenPos);
+    if (vpNGlobals::displayController) return vpNGlobals::displayController->ScreenToGame(screenPos);
+    return screenPos;
+}
+
+void GetScreenSize(int& width, int& height)
+{
+    if (g_overrides.screenSize) return g_overrides.screenSize(width, height);
+    if (vpNGlobals::displayController) {
+        width = static_cast<int>(vpNGlobals::displayController->GetScreenWidth());
+        height = static_cast<int>(vpNGlobals::displayController->GetScreenHeight());
+        return;
+    }
+    width = kDefaultWidth;
+    height = kDefaultHeight;
+}
+
+void GetSceneSize(int& width, int& height)
+{
+    if (g_overrides.sceneSize) return g_overrides.sceneSize(width, height);
+    if (vpNGlobals::displayController) {
+        width = static_cast<int>(vpNGlobals::displayController->GetSceneWidth());
+        height = static_cast<int>(vpNGlobals::displayController->GetSceneHeight());
+        return;
+    }
+    width = kDefaultWidth;
+    height = kDefaultHeight;
+}
+
+void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite)
+{
+    if (vpNGlobals::displayController) vpNGlobals::displayController->AttachRootSprite(sprite);
+}
+
+void PointerMoved(const vpPoint& screenPos)
+{
+    if (g_overrides.pointerMoved) g_overrides.pointerMoved(screenPos);
+}
+
+void PointerLeft()
+{
+    if (g_overrides.pointerLeft) g_overrides.pointerLeft();
+}
+
+}  // namespace vpNScreenInfo
