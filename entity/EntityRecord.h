@@ -1,0 +1,12 @@
+#pragma once
+// The save record of one entity: for each component in ascending type id, the type id
+// on a line of its own followed by the component's lines; then the line "*ENT*".
+#include "engine/EngineString.h"
+
+class vpIEntity;
+
+void SaveEntityRecord(EngineString& text, vpIEntity* entity);
+// Reads one record from the front of the text into the entity. A section whose type id
+// no component class has is skipped up to the next section; a section of a type the
+// entity holds already is read (so the rest stays in step) and its component dropped.
+void LoadEntityComponents(EngineString& text, vpIEntity* entity);

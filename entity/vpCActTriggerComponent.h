@@ -1,0 +1,24 @@
+#pragma once
+// Limits an entity to the acts its act list names ("-"-separated act numbers).
+
+#include "core/vpSettings.h"
+#include "engine/EngineString.h"
+#include "entity/ComponentIdentity.h"
+#include "entity/vpIComponent.h"
+
+class vpCActTriggerComponent : public vpIComponent {
+    VP_COMPONENT_IDENTITY(vpCActTriggerComponent)
+public:
+    explicit vpCActTriggerComponent(vpIEntity* owner);
+    ~vpCActTriggerComponent() override;
+    // The copy keeps the act list.
+    vpIComponent* Clone(vpIEntity* newOwner) const override;
+
+    virtual void FillFromSettings(const vpSettingsMap& settings);
+
+    const EngineString& GetActList() const { return m_actList; }
+    void SetActList(const EngineString& actList) { m_actList = actList; }
+
+private:
+    EngineString m_actList;
+};

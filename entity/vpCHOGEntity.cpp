@@ -1,0 +1,3 @@
+#include "entity/vpCHOGEntity.h"
+
+vpCHOGEntity::~vpCHOGEntity() = default;

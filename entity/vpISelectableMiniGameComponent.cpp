@@ -1,0 +1,8 @@
+#include "entity/vpISelectableMiniGameComponent.h"
+
+vpISelectableMiniGameComponent::~vpISelectableMiniGameComponent() = default;
+
+bool vpISelectableMiniGameComponent::CanSelect() { return false; }
+void vpISelectableMiniGameComponent::Activate() {}
+bool vpISelectableMiniGameComponent::Select(const vpPieceGroups&, vpIEntity*, int, int) { return false; }
+void vpISelectableMiniGameComponent::OnSelectRefused(const vpPieceGroups&, vpIEntity*, int, int) {}

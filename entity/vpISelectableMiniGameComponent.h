@@ -1,0 +1,22 @@
+#pragma once
+// Mini-game pieces that take clicks and selections.
+#include <vector>
+
+#include "entity/vpIBoomerangComponent.h"
+
+class vpIEntity;
+
+// The mini-game logic's groups of pieces, one list of entities per kind of puzzle.
+using vpPieceGroups = std::vector<std::vector<vpIEntity*>>;
+
+class vpISelectableMiniGameComponent : public vpIBoomerangComponent {
+public:
+    using vpIBoomerangComponent::vpIBoomerangComponent;
+    ~vpISelectableMiniGameComponent() override;
+
+    virtual bool CanSelect();
+    virtual void Activate();
+    // True when the piece's entity becomes the selected entity.
+    virtual bool Select(const vpPieceGroups& groups, vpIEntity* selected, int distanceX, int distanceY);
+    virtual void OnSelectRefused(const vpPieceGroups& groups, vpIEntity* selected, int distanceX, int distanceY);
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Installs the component and entity factories and a small string table for the tests.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "core/vpNGlobals.h"
+#include "engine/EngineString.h"
+#include "entity/vpCHOGComponentFactory.h"
+#include "entity/vpCHOGEntityFactory.h"
+#include "platform/vpIStringTable.h"
+
+// Readable engine strings in failure messages.
+inline void PrintTo(const EngineString& s, std::ostream* os) { *os << '"' << s.ToStd() << '"'; }
+
+class FakeStringTable : public vpIStringTable {
+public:
+    EngineString GetText(const EngineString& label) override {
+        auto found = texts.find(label.ToStd());
+        return found == texts.end() ? EngineString("#####") : EngineString(found->second);
+    }
+    std::map<std::string, std::string> texts;
+};
+
+class EntityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedComponentFactory = vpNGlobals::componentFactory;
+        m_savedEntityFactory = vpNGlobals::entityFactory;
+        m_savedStringTable = vpNGlobals::stringTable;
+        vpNGlobals::componentFactory = new vpCHOGComponentFactory();
+        vpNGlobals::componentFactory->RegisterComponents();
+        vpNGlobals::entityFactory = new vpCHOGEntityFactory();
+        vpNGlobals::stringTable = &strings;
+    }
+    void TearDown() override {
+        delete vpNGlobals::entityFactory;
+        delete vpNGlobals::componentFactory;
+        vpNGlobals::componentFactory = m_savedComponentFactory;
+        vpNGlobals::entityFactory = m_savedEntityFactory;
+        vpNGlobals::stringTable = m_savedStringTable;
+    }
+
+    FakeStringTable strings;
+
+private:
+    vpCHOGComponentFactory* m_savedComponentFactory = nullptr;
+    vpCHOGEntityFactory* m_savedEntityFactory = nullptr;
+    vpIStringTable* m_savedStringTable = nullptr;
+};

@@ -1,0 +1,225 @@
+// Sprite components: turning towards a target angle, the position lines, clones, and the
+// save text of whole entities.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "entity/ComponentLookups.h"
+#include "entity/EntityNames.h"
+#include "entity/EntityRecord.h"
+#include "entity/vpCAnimatingSpriteComponent.h"
+#include "entity/vpCAttributeComponent.h"
+#include "entity/vpCHOGEntity.h"
+#include "entity/vpCNameComponent.h"
+#include "entity/vpCSpriteComponent.h"
+#include "entity/vpIEntity.h"
+#include "platform/vpCSpritePF.h"
+#include "platform/vpISprite.h"
+#include "EntityTestSupport.h"
+
+namespace {
+
+constexpr float kTwoPi = 6.2831855f;
+
+// A scene entity as the scene set-up leaves it on a fresh start.
+vpIEntity* MakeSceneEntity(const std::string& sceneName, const vpPoint& position) {
+    vpIEntity* entity = vpNGlobals::entityFactory->CreateEntity(sceneName.c_str());
+    ApplyEntityNameMarkers(entity, sceneName.c_str());
+    vpCAttributeComponent* attributes = nullptr;
+    GetComponent(entity, attributes);
+    attributes->AddBool("picked", false);
+    attributes->AddString("folder", "scenes/demo/");
+    vpCSpriteComponent* sprite = nullptr;
+    GetComponent(entity, sprite);
+    sprite->SetSprite(MakeSprite());
+    sprite->SetScenePosition(position);
+    sprite->SetPosition(position);
+    return entity;
+}
+
+}  // namespace
+
+TEST(SpriteComponentTurnTest, TurnsTheShortWayAndSnapsToTheTarget) {
+    // From 0.1 to 6.2 the short way is down through 0.
+    vpCSpriteComponent turning(nullptr);
+    turning.SetAngle(0.1f);
+    turning.SetTargetAngle(6.2f);
+    turning.SetTurnSpeed(kTwoPi / 1000.0f);
+    turning.ChooseTurnDirection();
+    EXPECT_EQ(turning.GetTurnDirection(), -1.0f);
+    turning.Update(10);
+    EXPECT_LT(turning.GetAngle(), 0.1f);
+    turning.Update(10);
+    EXPECT_GT(turning.GetAngle(), 6.2f);  // wrapped past 0
+    turning.Update(10);
+    EXPECT_EQ(turning.GetAngle(), 6.2f);  // exactly, no overshoot
+    turning.Update(10);
+    EXPECT_EQ(turning.GetAngle(), 6.2f);
+
+    struct Row {
+        float angle, target, speed;
+        uint32_t elapsed;
+        float direction, after;
+    };
+    const Row rows[] = {
+        {1.0f, 1.2f, 0.01f, 100, 1.0f, 1.2f},            // a step beyond the target snaps to it
+        {1.0f, 1.2f, 0.001f, 100, 1.0f, 1.1f},           // a smaller one moves by the step
+        {1.2f, 1.0f, 0.001f, 100, -1.0f, 1.1f},
+        {kTwoPi - 0.25f, 1.0f, 0.25f, 1, 1.0f, 0.0f},    // reaching exactly 2 pi wraps to 0
+        {6.0f, 0.5f, 0.001f, 100, 1.0f, 6.1f},           // up through 2 pi
+        {2.0f, 2.0f, 1.0f, 100, -1.0f, 2.0f},            // at the target nothing moves
+    };
+    for (const Row& row : rows) {
+        vpCSpriteComponent sprite(nullptr);
+        sprite.SetAngle(row.angle);
+        sprite.SetTargetAngle(row.target);
+        sprite.SetTurnSpeed(row.speed);
+        sprite.ChooseTurnDirection();
+        EXPECT_EQ(sprite.GetTurnDirection(), row.direction) << row.angle << " to " << row.target;
+        sprite.Update(row.elapsed);
+        EXPECT_FLOAT_EQ(sprite.GetAngle(), row.after) << row.angle << " to " << row.target;
+    }
+}
+
+TEST_F(EntityTest, PositionLinesWithAndWithoutASprite) {
+    vpCSpriteComponent bare(nullptr);
+    bare.SetPosition(vpPoint(5, 6));
+    EngineString text;
+    bare.Save(text);
+    EXPECT_EQ(text, "0,0\n");
+    bare.Load(text);
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(bare.GetLoadedPosition(), vpPoint(0, 0));
+
+    vpCSpriteComponent placed(nullptr);
+    placed.SetSprite(MakeSprite());
+    text = "-12,34\n";
+    placed.Load(text);
+    placed.PostLoad();
+    EXPECT_EQ(placed.GetPosition(), vpPoint(-12, 34));
+    EXPECT_EQ(placed.GetSprite()->GetPosition(), vpPoint(-12, 34));
+    placed.Save(text);
+    EXPECT_EQ(text, "-12,34\n");
+
+    text = EngineString();
+    vpCAnimatingSpriteComponent animating(nullptr);
+    animating.SetDefinitionFile("scenes/demo/split/ANM-bird.xml");
+    animating.Save(text);
+    EXPECT_EQ(text, "0\n1\n0\nscenes/demo/split/ANM-bird.xml\n");
+    vpCAnimatingSpriteComponent restored(nullptr);
+    restored.SetHoldUntilCollect(false);
+    restored.Load(text);
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(restored.GetState(), 0u);
+    EXPECT_TRUE(restored.GetHoldUntilCollect());
+    EXPECT_FALSE(restored.IsConstant());
+    EXPECT_EQ(restored.GetDefinitionFile(), "scenes/demo/split/ANM-bird.xml");
+    EXPECT_FALSE(restored.IsShowable());
+}
+
+TEST_F(EntityTest, AFreshPlainEntitySavesTheGoldenTextAndRoundTripsExactly) {
+    vpIEntity* lamp = MakeSceneEntity("lamp", vpPoint(10, 20));
+    EngineString text;
+    SaveEntityRecord(text, lamp);
+    EXPECT_EQ(text,
+              "741013346\nlamp,lamp\n"
+              "1747179093\nfolder\nscenes/demo/\nstrEnd\ncmnTex\n0\nhidden\n0\npicked\n0\nremain\n0\nboolEnd\n"
+              "2645214424\n10,20\n"
+              "*ENT*\n");
+    delete lamp;
+
+    // Every entity of the demo list: saved, restored into empty entities (which get
+    // their pictures before the load is finished), saved again: the same bytes.
+    std::ifstream list(PELMORA_SOURCE_DIR "/assets/scenes/demo/entityNames.txt");
+    ASSERT_TRUE(list.good());
+    std::vector<vpIEntity*> entities;
+    std::string name;
+    int x = 0;
+    while (std::getline(list, name)) {
+        if (name.empty())
+            continue;
+        vpIEntity* entity = MakeSceneEntity(name, vpPoint(x, -x));
+        x += 7;
+        for (uint32_t id : {vpCNameComponent::StaticTypeID(), vpCAttributeComponent::StaticTypeID(),
+                            vpCSpriteComponent::StaticTypeID()})
+            EXPECT_NE(entity->GetComponent(id), nullptr) << name;
+        entities.push_back(entity);
+    }
+    ASSERT_GE(entities.size(), 20u);
+    EngineString first;
+    for (vpIEntity* entity : entities)
+        SaveEntityRecord(first, entity);
+
+    EngineString reading = first;
+    std::vector<vpIEntity*> restored;
+    while (!reading.IsEmpty()) {
+        vpIEntity* entity = vpNGlobals::entityFactory->CreateEmptyEntity();
+        LoadEntityComponents(reading, entity);
+        vpCSpriteComponent* sprite = nullptr;
+        ASSERT_TRUE(GetComponent(entity, sprite));
+        sprite->SetSprite(MakeSprite());
+        vpIEntity::FncComponentPostLoad postLoad;
+        entity->ForEachComponent(postLoad);
+        restored.push_back(entity);
+    }
+    ASSERT_EQ(restored.size(), entities.size());
+    EngineString second;
+    for (vpIEntity* entity : restored)
+        SaveEntityRecord(second, entity);
+    EXPECT_EQ(second, first);
+    for (size_t i = 0; i < entities.size(); ++i) {
+        EXPECT_EQ(GetEntityName(restored[i]), GetEntityName(entities[i]));
+        EXPECT_EQ(restored[i]->GetComponents().size(), entities[i]->GetComponents().size());
+    }
+    for (vpIEntity* entity : entities)
+        delete entity;
+    for (vpIEntity* entity : restored)
+        delete entity;
+}
+
+TEST_F(EntityTest, ACloneCarriesNamesAttributesAndPicture) {
+    strings.texts["INV-old_key"] = "Old key";
+    vpIEntity* source = MakeSceneEntity("-+INV-old_key-2", vpPoint(3, 4));
+    EXPECT_EQ(GetEntityDisplayName(source), "old key");
+    vpIEntity* copy = vpNGlobals::entityFactory->CreateEmptyEntity();
+    vpIEntity::FncComponentClone clone(copy);
+    source->ForEachComponent(clone);
+
+    ASSERT_EQ(copy->GetComponents().size(), source->GetComponents().size());
+    auto a = source->GetComponents().begin();
+    for (const auto& entry : copy->GetComponents()) {
+        EXPECT_EQ(entry.first, a->first);
+        EXPECT_EQ(entry.second->GetClassName(), a->second->GetClassName());
+        EXPECT_EQ(entry.second->GetOwner(), copy);
+        EXPECT_NE(entry.second, a->second);
+        ++a;
+    }
+    EXPECT_EQ(GetEntityName(copy), "INV-old_key-2");
+    EXPECT_EQ(GetEntityShortName(copy), "old_key-2");
+    EXPECT_EQ(GetEntityDisplayName(copy), "old key");  // the kept text, not looked up again
+    vpCNameComponent* name = nullptr;
+    ASSERT_TRUE(GetComponent(copy, name));
+    EXPECT_TRUE(name->GetSceneName().IsEmpty());
+
+    vpCAttributeComponent* sourceAttributes = nullptr;
+    vpCAttributeComponent* copyAttributes = nullptr;
+    ASSERT_TRUE(GetComponent(source, sourceAttributes));
+    ASSERT_TRUE(GetComponent(copy, copyAttributes));
+    EXPECT_EQ(copyAttributes->GetBools(), sourceAttributes->GetBools());
+    EXPECT_EQ(copyAttributes->GetStrings(), sourceAttributes->GetStrings());
+    EXPECT_TRUE(copyAttributes->GetBool("hidden"));
+    copyAttributes->SetBool("hidden", false);
+    EXPECT_TRUE(sourceAttributes->GetBool("hidden"));
+
+    vpCSpriteComponent* sourceSprite = nullptr;
+    vpCSpriteComponent* copySprite = nullptr;
+    ASSERT_TRUE(GetComponent(source, sourceSprite));
+    ASSERT_TRUE(GetComponent(copy, copySprite));
+    EXPECT_EQ(copySprite->GetScenePosition(), vpPoint(3, 4));
+    ASSERT_NE(copySprite->GetSprite(), nullptr);
+    EXPECT_NE(copySprite->GetSprite(), sourceSprite->GetSprite());
+    delete source;
+    delete copy;
+}
