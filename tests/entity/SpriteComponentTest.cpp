@@ -15,6 +15,7 @@
 #include "entity/vpCNameComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpIEntity.h"
+#include "entity/vpIMouseOverComponent.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpISprite.h"
 #include "EntityTestSupport.h"
@@ -222,4 +223,106 @@ TEST_F(EntityTest, ACloneCarriesNamesAttributesAndPicture) {
     EXPECT_NE(copySprite->GetSprite(), sourceSprite->GetSprite());
     delete source;
     delete copy;
+}
+
+namespace {
+
+// An opaque square picture of side 4 around the position.
+std::shared_ptr<vpCSpritePF> MakeSquare(const vpPoint& position) {
+    std::shared_ptr<vpCSpritePF> sprite = MakeSprite();
+    sprite->CreateBlank(4, 4, 0);
+    std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+    sprite->FillFromRGBA(pixels.data());
+    sprite->SetPosition(position);
+    sprite->SetVisible(true);
+    return sprite;
+}
+
+}  // namespace
+
+TEST_F(EntityTest, TheSharedHitTestAndSwappedPictures) {
+    vpIEntity* coin = vpNGlobals::entityFactory->CreateEntity("HDN-coin");
+    vpCSpriteComponent* sprite = nullptr;
+    ASSERT_TRUE(GetComponent(coin, sprite));
+    sprite->SetSprite(MakeSquare(vpPoint(0, 0)));
+    auto* mouseOver = GetFirstComponentImplementing<vpIMouseOverComponent>(coin);
+    ASSERT_NE(mouseOver, nullptr);
+    EXPECT_TRUE(mouseOver->HitTest(vpPoint(1, 1), 1, nullptr));
+    EXPECT_FALSE(mouseOver->HitTest(vpPoint(10, 10), 1, nullptr));
+    EXPECT_TRUE(mouseOver->HitTest(vpPoint(10, 10), 1, MakeSquare(vpPoint(1, 1))));
+    EXPECT_FALSE(mouseOver->HitTest(vpPoint(1, 1), 1, MakeSquare(vpPoint(50, 50))));
+    // A hidden picture takes no hits, and without an animation nothing else does.
+    sprite->SetVisible(false);
+    EXPECT_FALSE(mouseOver->HitTest(vpPoint(1, 1), 1, nullptr));
+
+    vpCSpriteComponent a(nullptr);
+    vpCSpriteComponent b(nullptr);
+    auto pictureA = MakeSquare(vpPoint(0, 0));
+    auto pictureB = MakeSquare(vpPoint(100, 0));
+    pictureB->SetVisible(false);
+    a.SetSprite(pictureA);
+    b.SetSprite(pictureB);
+    EXPECT_FALSE(SpritesCollide(&a, &b));
+    SwapSprites(&a, &b);
+    EXPECT_EQ(a.GetSprite(), pictureB);
+    EXPECT_EQ(b.GetSprite(), pictureA);
+    EXPECT_TRUE(a.IsVisible());
+    EXPECT_FALSE(b.IsVisible());
+    pictureA->SetPosition(vpPoint(101, 1));
+    EXPECT_FALSE(SpritesCollide(&a, &b));  // a hidden picture collides with nothing
+    pictureA->SetVisible(true);
+    EXPECT_TRUE(SpritesCollide(&a, &b));
+    delete coin;
+}
+
+TEST_F(EntityTest, AnAnimationDefinitionHoldsOnlyForCollectablesAndPieces) {
+    struct Row {
+        const char* sceneName;
+        bool found, resolvedHold;
+        bool hasComponent, hold;
+        uint32_t state;
+    };
+    const Row rows[] = {
+        {"HDN-coin", true, true, true, true, 0},      // a collectable waits for its collect click
+        {"-HDN-coin", true, true, true, true, 0},     // so does a hidden entity of any kind
+        {"-lamp", true, true, true, true, 0},
+        {"ROT-piece", true, true, true, true, 0},     // and a mini-game piece
+        {"lamp", true, true, true, false, 1},         // anything else starts at once
+        {"NAVN-door", true, true, true, false, 1},
+        {"HDN-coinConst", true, false, true, false, 1},
+        {"TUT1-HDN-coin", true, true, true, false, 1}, // tutorial objects never hold
+        {"ANM-bird", true, true, true, false, 1},     // a key's own animation is started
+        {"HDN-coin", false, true, false, true, 0},    // no file: no component
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sceneName);
+        vpIEntity* entity = vpNGlobals::entityFactory->CreateEntity(row.sceneName);
+        ApplyEntityNameMarkers(entity, row.sceneName);
+        EngineString askedName, askedFolder;
+        auto resolve = [&](const EngineString& fullName, const EngineString& folder, EngineString& file, bool& hold,
+                           bool& constant) {
+            askedName = fullName;
+            askedFolder = folder;
+            file = fullName + ".xml";
+            hold = row.resolvedHold;
+            constant = !row.resolvedHold;
+            return row.found;
+        };
+        LoadAnimationDefinition(entity, "scenes/demo/", resolve);
+        EXPECT_EQ(askedName, GetEntityName(entity));
+        EXPECT_EQ(askedFolder, "scenes/demo/");
+        vpCAnimatingSpriteComponent* animating = nullptr;
+        EXPECT_EQ(GetComponent(entity, animating), row.hasComponent);
+        if (animating && row.hasComponent) {
+            EXPECT_EQ(animating->GetHoldUntilCollect(), row.hold);
+            EXPECT_EQ(animating->GetState(), row.state);
+            EXPECT_EQ(animating->IsConstant(), !row.resolvedHold);
+            EXPECT_EQ(animating->GetDefinitionFile(), GetEntityName(entity) + ".xml");
+            // The file does not exist: Init leaves it without an animation and its state.
+            animating->Init();
+            EXPECT_EQ(animating->GetAnimation(), nullptr);
+            EXPECT_EQ(animating->GetState(), row.state);
+        }
+        delete entity;
+    }
 }
