@@ -1,0 +1,29 @@
+#pragma once
+// A title and a message with Yes and No buttons whose actions belong to the caller
+// ("gui/layouts/menus/confirmMenu.txt", window "ConfirmMenuWindow").
+#include <cstdint>
+#include <string>
+
+#include "core/vpTypeId.h"
+#include "menus/fncButtonAction.h"
+#include "menus/vpIHOGMenu.h"
+
+class vpCHOGConfirmMenu : public vpIHOGMenu {
+public:
+  vpCHOGConfirmMenu() = default;
+  ~vpCHOGConfirmMenu() override = default;
+
+  static std::string StaticClassName() { return "vpCHOGConfirmMenu"; }
+  static uint32_t StaticTypeID() {
+    static const uint32_t id = TypeIdHash(StaticClassName());
+    return id;
+  }
+  void BindControls() override {}
+  uint32_t GetTypeID() override { return StaticTypeID(); }
+  std::string GetClassName() override { return StaticClassName(); }
+};
+
+// Fills the open confirm box and lends its buttons the caller's actions, which must
+// outlive the box.
+void SetConfirmTexts(const EngineString& title, const EngineString& message, fncButtonAction* yes,
+                     fncButtonAction* no);

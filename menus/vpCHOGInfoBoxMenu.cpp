@@ -1,0 +1,33 @@
+#include "menus/vpCHOGInfoBoxMenu.h"
+
+#include <cstdio>
+
+#include "core/vpCGame.h"
+#include "core/vpNGlobals.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpNMenuHelpers.h"
+
+void fncInfoBoxOkAction::operator()() {
+  vpCWindowManager* windows = vpNGlobals::windowManager;
+  if (!windows) return;
+  if (vpCWindow* box = windows->FindWindowByName("InfoBoxWindow")) windows->CloseWindow(box, false);
+  // The box may be gone now, and this action with it: only globals from here on.
+  if (!windows->FindWindowByName("MainMenuWindow") && !windows->FindWindowByName("vpCHOGGameLevel") &&
+      vpNGlobals::game)
+    vpNGlobals::game->ShowMainMenu();
+}
+
+void vpCHOGInfoBoxMenu::BindControls() {
+  vpCWindow* button = vpNGlobals::windowManager ? vpNGlobals::windowManager->FindWindowByName("InfoBoxButton")
+                                                : FindChildByName("InfoBoxButton");
+  if (button)
+    button->SetAction(&okAction);
+  else
+    std::fprintf(stderr, "info box: the layout has no \"InfoBoxButton\"\n");
+}
+
+void SetInfoBoxTexts(const EngineString& title, const EngineString& message) {
+  if (!vpNGlobals::windowManager) return;
+  SetMenuText(vpNGlobals::windowManager->FindWindowByName("InfoBoxTitle"), title);
+  SetMenuText(vpNGlobals::windowManager->FindWindowByName("InfoBoxMessage"), message);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A title and a message with one OK button ("gui/layouts/menus/infoBox.txt", window
+// "InfoBoxWindow"). The opener fills the texts with SetInfoBoxTexts.
+#include <cstdint>
+#include <string>
+
+#include "core/vpTypeId.h"
+#include "menus/fncButtonAction.h"
+#include "menus/vpIHOGMenu.h"
+
+// Closes the box; with neither the main menu nor a scene open, shows the main menu.
+class fncInfoBoxOkAction : public fncButtonAction {
+public:
+  void operator()() override;
+};
+
+class vpCHOGInfoBoxMenu : public vpIHOGMenu {
+public:
+  vpCHOGInfoBoxMenu() = default;
+  ~vpCHOGInfoBoxMenu() override = default;
+
+  static std::string StaticClassName() { return "vpCHOGInfoBoxMenu"; }
+  static uint32_t StaticTypeID() {
+    static const uint32_t id = TypeIdHash(StaticClassName());
+    return id;
+  }
+  void BindControls() override;
+  uint32_t GetTypeID() override { return StaticTypeID(); }
+  std::string GetClassName() override { return StaticClassName(); }
+
+  fncInfoBoxOkAction okAction;
+};
+
+// Sets "InfoBoxTitle" and "InfoBoxMessage" of the open info box.
+void SetInfoBoxTexts(const EngineString& title, const EngineString& message);

@@ -1,0 +1,148 @@
+#include "menus/vpCHOGScreenFade.h"
+
+#include <algorithm>
+
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
+#include "gui/vpCFadePanel.h"
+#include "gui/vpCWindowManager.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
+#include "platform/vpCEmptySpritePF.h"
+#include "platform/vpIAudioManager.h"
+#include "platform/vpIPlatform.h"
+#include "menus/vpNMenuHelpers.h"
+
+namespace {
+
+void ShowWindowSprite(vpCWindow* window, bool visible) {
+  if (!window) return;
+  if (auto sprite = window->GetSprite()) sprite->SetVisible(visible);
+}
+
+void SetFadeAlpha(vpCWindow* window, int percent) {
+  if (!window) return;
+  if (window->fadePanel) window->fadePanel->SetAlphaPercent(static_cast<unsigned>(percent));
+  window->fadeAlphaPercentage = percent;
+}
+
+vpCUserSettings* CurrentSettings() {
+  return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
+}
+
+}  // namespace
+
+vpCHOGScreenFade::vpCHOGScreenFade() {
+  // Closes that wait for the fade ask it through the window manager.
+  vpCWindowManager::fadeCoverQuery = [](vpCWindow* window) {
+    auto* fade = dynamic_cast<vpCHOGScreenFade*>(window);
+    return !fade || (fade->level == kCovered && fade->target == kCovered);
+  };
+}
+
+vpCHOGScreenFade::~vpCHOGScreenFade() = default;
+
+void vpCHOGScreenFade::BindControls() {
+  topScreenFade = FindChildByName("TopScreenFade");
+  SetMenuText(topScreenFade, EngineString(""));
+  savingMessage = FindChildByName("SavingDataMessage");
+  if (savingMessage) {
+    ShowWindowSprite(savingMessage, false);
+    SetMenuText(savingMessage,
+                vpNGlobals::platform ? vpNGlobals::platform->GetSavingMessageText() : EngineString(""));
+  }
+  busyMessage = FindChildByName("BusyMessage");
+  ShowWindowSprite(busyMessage, false);
+  busyAnimation = FindChildByName("BusyAnimation");
+  ShowWindowSprite(busyAnimation, false);
+}
+
+void vpCHOGScreenFade::FadeOut(bool keep) {
+  target = kCovered;
+  keepMusic = keep;
+  holdCount = 0;
+  running = level != kCovered;
+  blocksInput = running;
+  if (keep) {
+    vpCUserSettings* settings = CurrentSettings();
+    effectsStartVolume = settings ? static_cast<float>(settings->sfxVol) / 1000.0f : 0.0f;
+  }
+}
+
+void vpCHOGScreenFade::FadeIn() {
+  target = 0;
+  holdCount = 0;
+  running = level != 0;
+  blocksInput = running;
+}
+
+void vpCHOGScreenFade::ShowSavingMessage(int job) {
+  if (!savingMessage || savingShown) return;
+  savingJob = job;
+  savingShown = true;
+  savingElapsed = 0;
+  ShowWindowSprite(savingMessage, true);
+  savingMessage->blocksInput = true;
+  ShowWindowSprite(busyAnimation, true);
+}
+
+void vpCHOGScreenFade::UpdateSavingMessage(int ms) {
+  if (!savingMessage || !savingShown) return;
+  savingElapsed += ms;
+  if (vpNGlobals::threadManager && !vpNGlobals::threadManager->IsFinished(savingJob)) return;
+  int minimum = vpNGlobals::platform ? vpNGlobals::platform->GetMinSavingMessageMs() : 0;
+  if (savingElapsed <= minimum) return;
+  ShowWindowSprite(savingMessage, false);
+  savingMessage->blocksInput = false;
+  savingShown = false;
+  savingElapsed = 0;
+  ShowWindowSprite(busyAnimation, false);
+}
+
+void vpCHOGScreenFade::ApplyCover() {
+  float f = static_cast<float>(level) / 400.0f;
+  int percent = static_cast<int>(f * 100.0f);
+  SetFadeAlpha(this, percent);
+  SetFadeAlpha(topScreenFade, percent);
+  if (vpIAudioManager* audio = vpNGlobals::audioManager) {
+    if (keepMusic)
+      audio->SetGroupVolume((1.0f - f) * effectsStartVolume, 0);
+    else
+      audio->SetMasterVolume(1.0f - f);
+  }
+}
+
+void vpCHOGScreenFade::Update(int ms) {
+  UpdateSavingMessage(ms);
+  if (level == target) {
+    if (holdCount > 0) {
+      --holdCount;
+    } else {
+      running = false;
+      blocksInput = false;
+    }
+    vpCWindow::Update(ms);
+    return;
+  }
+  int step = std::min(ms, static_cast<int>(kMaxStep));
+  if (level > target) {
+    level -= step;
+    if (level <= target) {
+      level = target;
+      vpCUserSettings* settings = CurrentSettings();
+      SetMenuCustomCursor(settings && settings->customCursor);
+    }
+  } else {
+    level += step;
+    if (level >= target) {
+      level = target;
+      SetMenuCustomCursor(false);
+      if (vpNGlobals::windowManager) {
+        if (vpCWindow* quitMenu = vpNGlobals::windowManager->FindWindowByName("QuitGameMenuWindow"))
+          vpNGlobals::windowManager->CloseWindow(quitMenu, false);
+      }
+    }
+  }
+  ApplyCover();
+  vpCWindow::Update(step);
+}

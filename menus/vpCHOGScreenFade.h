@@ -1,0 +1,58 @@
+#pragma once
+// The full-screen cover behind every change of scene or top menu: a level from 0 (clear)
+// to 400 (covered) moved towards a target by the elapsed time, drawn with the window's fade
+// panel, fading the sound with it and blocking pointer input while it moves. It also shows
+// the saving message while a save job runs.
+#include <cstdint>
+#include <string>
+
+#include "core/vpTypeId.h"
+#include "menus/vpIHOGMenu.h"
+
+class vpCHOGScreenFade : public vpIHOGMenu {
+public:
+  static constexpr int32_t kCovered = 400;
+  // The most the cover moves in one update, so a long frame cannot jump the fade.
+  static constexpr int32_t kMaxStep = 66;
+
+  vpCHOGScreenFade();
+  ~vpCHOGScreenFade() override;
+
+  static std::string StaticClassName() { return "vpCHOGScreenFade"; }
+  static uint32_t StaticTypeID() {
+    static const uint32_t id = TypeIdHash(StaticClassName());
+    return id;
+  }
+  void BindControls() override;
+  uint32_t GetTypeID() override { return StaticTypeID(); }
+  std::string GetClassName() override { return StaticClassName(); }
+  void Update(int ms) override;
+
+  void FadeOut(bool keepMusic);
+  void FadeIn();
+  void ShowSavingMessage(int job);
+
+  bool IsRunning() const { return running; }
+  int32_t GetLevel() const { return level; }
+  int32_t GetTarget() const { return target; }
+  bool IsSavingShown() const { return savingShown; }
+
+  int32_t level = kCovered;
+  int32_t target = kCovered;
+  bool running = false;
+  // The four children are borrowed from the window tree; any of them may be absent.
+  vpCWindow* topScreenFade = nullptr;
+  vpCWindow* savingMessage = nullptr;
+  vpCWindow* busyMessage = nullptr;
+  vpCWindow* busyAnimation = nullptr;
+  int32_t holdCount = 0;
+  bool savingShown = false;
+  int32_t savingJob = -1;
+  int32_t savingElapsed = -1;
+  bool keepMusic = false;
+  float effectsStartVolume = 0.0f;
+
+private:
+  void UpdateSavingMessage(int ms);
+  void ApplyCover();
+};

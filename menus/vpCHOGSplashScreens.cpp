@@ -1,0 +1,50 @@
+#include "menus/vpCHOGSplashScreens.h"
+
+#include "core/vpCGame.h"
+#include "core/vpNGlobals.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "platform/vpCEmptySpritePF.h"
+
+namespace {
+EngineString ScreenName(int number) { return EngineString::Format("SplashScreen%d", number); }
+}  // namespace
+
+void vpCHOGSplashScreens::BindControls() {
+  screenEnd = 1;
+  while (FindChildByName(ScreenName(screenEnd))) ++screenEnd;
+  currentScreen = 1;
+  if (vpNGlobals::windowManager) {
+    if (auto* fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
+      fade->FadeIn();
+  }
+}
+
+void vpCHOGSplashScreens::Update(int ms) {
+  remainingMs -= ms;
+  if (remainingMs < 1) NextScreen();
+  vpCWindow::Update(ms);
+}
+
+bool vpCHOGSplashScreens::OnTap(const vpPoint&, int, int) {
+  // The last picture's tap may delete this window: nothing of it is touched afterwards.
+  NextScreen();
+  return true;
+}
+
+void vpCHOGSplashScreens::NextScreen() {
+  if (finished) return;
+  int next = currentScreen + 1;
+  if (next >= screenEnd) {
+    finished = true;
+    vpCGame* game = vpNGlobals::game;
+    if (vpNGlobals::windowManager) vpNGlobals::windowManager->CloseWindow(this, false);
+    if (game) game->ShowMainMenu();
+    return;
+  }
+  if (vpCWindow* screen = FindChildByName(ScreenName(currentScreen))) {
+    if (auto sprite = screen->GetSprite()) sprite->SetVisible(false);
+  }
+  currentScreen = next;
+  remainingMs = kScreenMs;
+}

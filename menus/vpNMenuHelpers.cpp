@@ -1,0 +1,18 @@
+#include "menus/vpNMenuHelpers.h"
+
+#include "core/vpNGlobals.h"
+#include "gui/vpCTextButton.h"
+#include "platform/vpCTextSpritePF.h"
+#include "platform/vpIStringTable.h"
+
+void SetMenuText(vpCWindow* window, const EngineString& text) {
+  auto* textButton = dynamic_cast<vpCTextButton*>(window);
+  if (textButton && textButton->textSprite) textButton->textSprite->SetText(text);
+}
+
+EngineString MenuText(const char* label) {
+  if (vpNGlobals::stringTable) return vpNGlobals::stringTable->GetText(EngineString(label));
+  return EngineString(label);
+}
+
+void SetMenuCustomCursor(bool on) { (void)on; }

@@ -1,0 +1,384 @@
+#include "persistence/vpCProfileManager.h"
+
+#include <cstdio>
+
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
+#include "core/vpRandom.h"
+#include "gui/vpCFadePanel.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGInfoBoxMenu.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "persistence/vpCDataMap.h"
+#include "persistence/vpCUserSettings.h"
+#include "platform/vpFileFunctions.h"
+#include "platform/vpIPlatform.h"
+#include "platform/vpIStringTable.h"
+
+namespace {
+
+EngineString ProfileKey(int index) { return EngineString::Format("profile%d", index); }
+EngineString ProfileFileKey(int index) { return EngineString::Format("profileFn%d", index); }
+
+bool HasKey(const vpCDataMap* map, const EngineString& key) { return map->entries.count(key) != 0; }
+
+void EraseKey(vpCDataMap* map, const EngineString& key) {
+  if (map->entries.erase(key) == 0) return;
+  map->dirty = true;
+  map->Rewind();
+}
+
+void Notice(bool done) {
+  if (vpNGlobals::platform) vpNGlobals::platform->SaveNotice(done);
+}
+
+}  // namespace
+
+void CreateProfileManager() { vpNGlobals::profileManager = new vpCProfileManager(); }
+
+bool vpCProfileManager::IsValidPlayerFileName(const EngineString& name) {
+  const std::string& bytes = name.ToStd();
+  if (bytes.size() != 6 || bytes.compare(0, 4, "user") != 0) return false;
+  auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  // "ff" would be a 256th file, which the repair scan never looks at.
+  return hex(bytes[4]) && hex(bytes[5]) && bytes.compare(4, 2, "ff") != 0;
+}
+
+vpCProfileManager::vpCProfileManager() {
+  userSettings = new vpCUserSettings(EngineString());
+  globalValues = new vpCDataMap(EngineString("globalValues"));
+  globalStatus = globalValues->GetStatus();
+  if (globalStatus == 2 || globalStatus == 3) {
+    std::fprintf(stderr, "profiles: %s could not be read intact (status %d); the player list will be rebuilt\n",
+                 globalValues->GetFileName().c_str(), globalStatus);
+    corrupt = true;
+    corruptBoxShown = false;
+    SetLastProfile(-1);
+    return;
+  }
+  VerifyProfiles();
+  EngineString last = globalValues->GetString("lastProfile");
+  if (!last.IsEmpty() && !corrupt) {
+    int n = last.ToInt();
+    if (n != -1) {
+      if (n >= 0 && n < GetProfileCount()) {
+        SelectPlayer(n, true, true);
+      } else {
+        std::fprintf(stderr, "profiles: lastProfile %d names no listed player\n", n);
+        SetLastProfile(-1);
+      }
+    }
+  } else {
+    SetLastProfile(-1);
+  }
+}
+
+vpCProfileManager::~vpCProfileManager() {
+  SaveGlobalsAndPlayer();
+  delete userSettings;
+  userSettings = nullptr;
+  delete globalValues;
+  globalValues = nullptr;
+}
+
+void vpCProfileManager::SetLastProfile(int index) { globalValues->SetInt("lastProfile", index); }
+
+EngineString vpCProfileManager::GetGlobalValue(const EngineString& key) const {
+  return globalValues->GetString(key);
+}
+
+int vpCProfileManager::GetProfileCount() const {
+  int count = 0;
+  while (HasKey(globalValues, ProfileKey(count))) ++count;
+  return count;
+}
+
+EngineString vpCProfileManager::GetProfileName(int index) const {
+  return globalValues->GetString(ProfileKey(index));
+}
+
+EngineString vpCProfileManager::GetProfileFileName(int index) const {
+  return globalValues->GetString(ProfileFileKey(index));
+}
+
+int vpCProfileManager::GetCurrentIndex() const {
+  EngineString last = globalValues->GetString("lastProfile");
+  if (last.IsEmpty()) return -1;
+  int n = last.ToInt();
+  return (n >= 0 && n < GetProfileCount()) ? n : -1;
+}
+
+bool vpCProfileManager::PlayerNameExists(const EngineString& name) const {
+  int count = GetProfileCount();
+  for (int i = 0; i < count; ++i)
+    if (GetProfileName(i) == name) return true;
+  return false;
+}
+
+EngineString vpCProfileManager::FindFreeFileName() const {
+  int count = GetProfileCount();
+  for (int number = 0;; ++number) {
+    EngineString candidate = EngineString::Format("user%02x", number);
+    bool used = false;
+    for (int i = 0; i < count && !used; ++i) used = GetProfileFileName(i) == candidate;
+    if (!used) return candidate;
+  }
+}
+
+void vpCProfileManager::ReplaceUserSettings(vpCUserSettings* settings) {
+  if (settings == userSettings) return;
+  delete userSettings;
+  userSettings = settings;
+}
+
+void vpCProfileManager::OpenPlayer(int index) {
+  userSettings->CloseDataMap();
+  EngineString name = GetProfileFileName(index);
+  if (!IsValidPlayerFileName(name)) {
+    // An edited list must never make the game write or delete outside the player files.
+    std::fprintf(stderr, "profiles: player %d has the file name \"%s\", which is not a player file; not opened\n",
+                 index, name.c_str());
+    return;
+  }
+  userSettings->Open(name);
+}
+
+bool vpCProfileManager::SaveCurrentPlayerData() {
+  if (userSettings->currentLocation == "map") userSettings->currentLocation = userSettings->previousLocation;
+  vpCDataMap* map = userSettings->GetDataMap();
+  return map ? map->Save() : true;
+}
+
+bool vpCProfileManager::SaveGlobalsAndPlayer() {
+  bool globalsSaved = globalValues->Save();
+  bool playerSaved = SaveCurrentPlayerData();
+  return globalsSaved && playerSaved;
+}
+
+bool vpCProfileManager::IsAnythingDirty() const {
+  vpCDataMap* map = userSettings->GetDataMap();
+  return globalValues->IsDirty() || (map && map->IsDirty());
+}
+
+void vpCProfileManager::StartJobWithMessage(bool (*job)(void*)) {
+  int id = vpNGlobals::threadManager->Start(job, this, 0.0f);
+  if (!vpNGlobals::windowManager) return;
+  if (auto* fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
+    fade->ShowSavingMessage(id);
+}
+
+void vpCProfileManager::VerifyProfiles() {
+  int count = GetProfileCount();
+  if (count == 0) {
+    for (int i = 0; i < kMaxPlayers; ++i) {
+      vpCDataMap probe(EngineString::Format("user%02x", i));
+      if (probe.GetStatus() != 1) {
+        std::fprintf(stderr, "profiles: %s exists although no player is listed\n", probe.GetFileName().c_str());
+        corrupt = true;
+        corruptBoxShown = false;
+        return;
+      }
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    EngineString name = GetProfileFileName(i);
+    if (!IsValidPlayerFileName(name)) {
+      std::fprintf(stderr, "profiles: player %d has the file name \"%s\", which is not a player file\n", i,
+                   name.c_str());
+      userSettings->CloseDataMap();
+      corrupt = true;
+      corruptBoxShown = false;
+      return;
+    }
+    OpenPlayer(i);
+    vpCDataMap* map = userSettings->GetDataMap();
+    if (!map || map->GetStatus() != 0) {
+      std::fprintf(stderr, "profiles: the file of player %d (%s.dat) is missing or damaged\n", i, name.c_str());
+      // Until the repair no player is open, so nothing writes over the damaged file.
+      userSettings->CloseDataMap();
+      corrupt = true;
+      corruptBoxShown = false;
+      return;
+    }
+  }
+}
+
+void vpCProfileManager::SelectPlayer(int index, bool userChosen, bool remember) {
+  if (userChosen) SaveAll(false);
+  OpenPlayer(index);
+  if (remember) SetLastProfile(index);
+  if (userChosen) userSettings->ApplyVolumes();
+}
+
+void vpCProfileManager::SaveAll(bool askPlatform) {
+  if (askPlatform && vpNGlobals::platform && !vpNGlobals::platform->IsStorageReady()) return;
+  if (!IsAnythingDirty()) return;
+  StartJobWithMessage(&vpCProfileManager::SaveJob);
+}
+
+bool vpCProfileManager::SaveJob(void* data) {
+  auto* self = static_cast<vpCProfileManager*>(data);
+  Notice(false);
+  bool saved = self->SaveGlobalsAndPlayer();
+  Notice(true);
+  return saved;
+}
+
+bool vpCProfileManager::AddPlayer(const EngineString& name, bool casualMode, bool maleCharacter) {
+  if (PlayerNameExists(name)) return false;
+  if (GetProfileCount() >= kMaxPlayers) {
+    std::fprintf(stderr, "profiles: no room for another player (%d at most)\n", kMaxPlayers);
+    return false;
+  }
+  pendingName = name;
+  pendingCasualMode = casualMode;
+  pendingMaleCharacter = maleCharacter;
+  StartJobWithMessage(&vpCProfileManager::NewPlayerJob);
+  return true;
+}
+
+bool vpCProfileManager::NewPlayerJob(void* data) {
+  auto* self = static_cast<vpCProfileManager*>(data);
+  Notice(false);
+  int n = self->GetProfileCount();
+  vpCDataMap* globals = self->globalValues;
+  globals->SetString(ProfileKey(n), self->pendingName);
+  globals->SetString(ProfileFileKey(n), self->FindFreeFileName());
+  bool saved = self->SaveCurrentPlayerData();
+  self->OpenPlayer(n);
+  vpCUserSettings* settings = self->userSettings;
+  vpCDataMap* map = settings->GetDataMap();
+  settings->pName = self->pendingName;
+  settings->casualMode = self->pendingCasualMode;
+  settings->maleCharacter = self->pendingMaleCharacter;
+  if (map) {
+    map->SetString("pName", self->pendingName);
+    map->SetInt("casualMode", self->pendingCasualMode ? 1 : 0);
+    map->SetInt("maleCharacter", self->pendingMaleCharacter ? 1 : 0);
+  }
+  self->SetLastProfile(n);
+  settings->playerIdHash = static_cast<uint16_t>(Random16());
+  if (map) map->SetInt("playerIdHash", settings->playerIdHash);
+  saved = globals->Save() && saved;
+  saved = (map ? map->Save() : true) && saved;
+  // The platform's minimum saving-message time is 0 here and jobs run at once, so there is
+  // nothing to wait for before the notice.
+  Notice(true);
+  return saved;
+}
+
+void vpCProfileManager::DeletePlayer() {
+  int n = GetCurrentIndex();
+  vpCDataMap* current = userSettings->GetDataMap();
+  if (n < 0 || !current) return;
+  fileToDelete = current->GetFileName();
+  int count = GetProfileCount();
+  for (int i = n; i <= count - 2; ++i) {
+    globalValues->SetString(ProfileKey(i), GetProfileName(i + 1));
+    globalValues->SetString(ProfileFileKey(i), GetProfileFileName(i + 1));
+  }
+  EraseKey(globalValues, ProfileKey(count - 1));
+  EraseKey(globalValues, ProfileFileKey(count - 1));
+  userSettings->CloseDataMap();
+  userSettings->Open(EngineString());
+  int left = count - 1;
+  int selection = (n == count - 1) ? n - 1 : n;
+  if (left <= 0) {
+    SetLastProfile(-1);
+  } else {
+    OpenPlayer(selection);
+    SetLastProfile(selection);
+  }
+  StartJobWithMessage(&vpCProfileManager::DeleteJob);
+}
+
+bool vpCProfileManager::DeleteJob(void* data) {
+  auto* self = static_cast<vpCProfileManager*>(data);
+  Notice(false);
+  if (!self->fileToDelete.IsEmpty()) DeleteFile(self->fileToDelete);
+  bool saved = self->SaveGlobalsAndPlayer();
+  Notice(true);
+  return saved;
+}
+
+bool vpCProfileManager::HasGameInProgress() const { return !userSettings->GetCurrentLocation().IsEmpty(); }
+
+bool vpCProfileManager::ShowCorruptSaveBox() {
+  if (!corrupt) return false;
+  vpCWindowManager* windows = vpNGlobals::windowManager;
+  if (!corruptBoxShown) {
+    if (windows) {
+      vpCWindow* box = windows->LoadLayout(EngineString("gui/layouts/menus/infoBox.txt"), true,
+                                           vpNGlobals::rootWindow);
+      if (box) {
+        if (box->fadePanel) box->fadePanel->SetAlphaPercent(100);
+        EngineString message = vpNGlobals::stringTable ? vpNGlobals::stringTable->GetText("savecorrupt")
+                                                       : EngineString("savecorrupt");
+        SetInfoBoxTexts(EngineString(), message);
+        corruptBoxShown = true;
+        return true;
+      }
+    }
+    // Without a box to show, the repair goes ahead at once.
+    std::fprintf(stderr, "profiles: the save was damaged; repairing without a message\n");
+  } else if (windows && windows->FindWindowByName("InfoBoxWindow")) {
+    return true;
+  }
+  StartJobWithMessage(&vpCProfileManager::RepairJob);
+  corrupt = false;
+  corruptBoxShown = false;
+  return false;
+}
+
+bool vpCProfileManager::RepairJob(void* data) {
+  auto* self = static_cast<vpCProfileManager*>(data);
+  Notice(false);
+  bool saved = self->RebuildProfileList();
+  saved = SaveJob(data) && saved;
+  Notice(true);
+  return saved;
+}
+
+bool vpCProfileManager::RebuildProfileList() {
+  // Whatever is open came from the untrusted list; it is dropped unsaved.
+  userSettings->CloseDataMap();
+  int status = globalValues->GetStatus();
+  if (status == 2 || status == 3)
+    SetLastProfile(-1);
+  else
+    globalValues->EraseKeysContaining("profile");
+  int count = 0;
+  for (int i = 0; i < kMaxPlayers; ++i) {
+    EngineString name = EngineString::Format("user%02x", i);
+    vpCDataMap probe(name);
+    int probeStatus = probe.GetStatus();
+    if (probeStatus == 0) {
+      globalValues->SetString(ProfileFileKey(count), name);
+      globalValues->SetString(ProfileKey(count), probe.GetString("pName"));
+      ++count;
+    } else if (probeStatus == 3) {
+      // Kept aside rather than deleted, so a damaged player can still be recovered by hand.
+      EngineString file = probe.GetFileName();
+      EngineString aside = file + ".bad";
+      if (RenameFile(file, aside))
+        std::fprintf(stderr, "profiles: %s failed its checksum and was moved to %s\n", file.c_str(), aside.c_str());
+      else
+        std::fprintf(stderr, "profiles: %s failed its checksum and could not be moved aside\n", file.c_str());
+    } else if (probeStatus == 2) {
+      std::fprintf(stderr, "profiles: %s could not be opened and is left alone\n", probe.GetFileName().c_str());
+    }
+  }
+  bool saved = true;
+  if (count == 0) {
+    SetLastProfile(-1);
+    return saved;
+  }
+  SetLastProfile(0);
+  if (IsAnythingDirty()) StartJobWithMessage(&vpCProfileManager::SaveJob);
+  OpenPlayer(0);
+  SetLastProfile(0);
+  userSettings->ApplyVolumes();
+  return saved;
+}

@@ -1,0 +1,277 @@
+// Player profiles in a temporary user folder: first start, adding, selecting and deleting
+// players, corrupt and edited saves, and a restart that finds everything again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
+#include "engine/TFile.h"
+#include "persistence/vpCDataMap.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("pelmora-profiles-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "user");
+    TFile::SetUserRoot(folder / "user");
+    vpNGlobals::threadManager = new vpCThreadManager();
+    vpNGlobals::randomState = 99;
+  }
+  void TearDown() override {
+    delete vpNGlobals::threadManager;
+    vpNGlobals::threadManager = nullptr;
+    TFile::SetUserRoot({});
+    fs::remove_all(folder);
+  }
+  fs::path UserFile(const std::string& name) const { return folder / "user" / name; }
+  bool Exists(const std::string& name) const { return fs::exists(UserFile(name)); }
+
+  std::vector<std::string> Names(const vpCProfileManager& profiles) const {
+    std::vector<std::string> names;
+    for (int i = 0; i < profiles.GetProfileCount(); ++i)
+      names.push_back(profiles.GetProfileName(i).ToStd() + "@" + profiles.GetProfileFileName(i).ToStd());
+    return names;
+  }
+
+  // Three players A, B, C in user00, user01, user02, saved, with C selected.
+  void MakeThreePlayers() {
+    vpCProfileManager profiles;
+    for (const char* name : {"A", "B", "C"}) ASSERT_TRUE(profiles.AddPlayer(name, true, false));
+  }
+
+  void FlipByte(const std::string& name, size_t offset) {
+    std::fstream file(UserFile(name), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(offset));
+    char c = 0;
+    file.read(&c, 1);
+    c = static_cast<char>(c ^ 0x20);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(&c, 1);
+  }
+
+  fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(ProfileTest, FirstStartHasNoPlayerAndWritesOnlyAfterAChange) {
+  vpCProfileManager profiles;
+  EXPECT_FALSE(profiles.IsCorrupt());
+  EXPECT_EQ(profiles.GetProfileCount(), 0);
+  EXPECT_EQ(profiles.GetGlobalValue("lastProfile"), "-1");
+  EXPECT_EQ(profiles.GetCurrentIndex(), -1);
+  EXPECT_EQ(profiles.GetUserSettings()->GetDataMap(), nullptr);
+  EXPECT_FALSE(Exists("globalValues.dat"));
+  EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+  profiles.SaveAll(true);
+  EXPECT_TRUE(Exists("globalValues.dat"));
+}
+
+TEST_F(ProfileTest, AddingPlayersNamesFilesAndRefusesTakenNames) {
+  vpCProfileManager profiles;
+  ASSERT_TRUE(profiles.AddPlayer("Ada", false, true));
+  EXPECT_FALSE(profiles.AddPlayer("Ada", true, false));
+  EXPECT_TRUE(profiles.AddPlayer("ada", true, false));  // letter case makes another name
+  EXPECT_EQ(Names(profiles), (std::vector<std::string>{"Ada@user00", "ada@user01"}));
+  EXPECT_EQ(profiles.GetCurrentIndex(), 1);
+  EXPECT_TRUE(Exists("user00.dat"));
+  EXPECT_TRUE(Exists("user01.dat"));
+  EXPECT_TRUE(Exists("globalValues.dat"));
+
+  profiles.SelectPlayer(0, true, true);
+  vpCUserSettings* settings = profiles.GetUserSettings();
+  EXPECT_EQ(settings->pName, "Ada");
+  EXPECT_FALSE(settings->casualMode);
+  EXPECT_TRUE(settings->maleCharacter);
+  EXPECT_EQ(settings->GetValue("casualMode"), "0");
+  EXPECT_EQ(profiles.GetGlobalValue("lastProfile"), "0");
+  EXPECT_FALSE(profiles.HasGameInProgress());
+  settings->SetCurrentLocation("scenes/hall");
+  EXPECT_TRUE(profiles.HasGameInProgress());
+}
+
+TEST_F(ProfileTest, DeletingFirstMiddleAndLastOfThree) {
+  struct Case {
+    int selected;
+    std::vector<std::string> left;
+    int newSelection;
+    const char* openName;
+    const char* deletedFile;
+  } cases[] = {{0, {"B@user01", "C@user02"}, 0, "B", "user00.dat"},
+               {1, {"A@user00", "C@user02"}, 1, "C", "user01.dat"},
+               {2, {"A@user00", "B@user01"}, 1, "B", "user02.dat"}};
+  for (const Case& c : cases) {
+    fs::remove_all(folder / "user");
+    fs::create_directories(folder / "user");
+    MakeThreePlayers();
+    vpCProfileManager profiles;
+    ASSERT_EQ(profiles.GetProfileCount(), 3);
+    profiles.SelectPlayer(c.selected, true, true);
+    profiles.DeletePlayer();
+    EXPECT_EQ(Names(profiles), c.left) << c.selected;
+    EXPECT_EQ(profiles.GetCurrentIndex(), c.newSelection) << c.selected;
+    EXPECT_EQ(profiles.GetUserSettings()->pName, c.openName) << c.selected;
+    EXPECT_FALSE(Exists(c.deletedFile)) << c.selected;
+
+    vpCProfileManager restarted;
+    EXPECT_FALSE(restarted.IsCorrupt()) << c.selected;
+    EXPECT_EQ(Names(restarted), c.left) << c.selected;
+    EXPECT_EQ(restarted.GetUserSettings()->pName, c.openName) << c.selected;
+  }
+}
+
+TEST_F(ProfileTest, DeletingTheOnlyPlayerLeavesNoneAndDeletingNothingDoesNothing) {
+  vpCProfileManager profiles;
+  ASSERT_TRUE(profiles.AddPlayer("Solo", true, false));
+  profiles.DeletePlayer();
+  EXPECT_EQ(profiles.GetProfileCount(), 0);
+  EXPECT_EQ(profiles.GetGlobalValue("lastProfile"), "-1");
+  EXPECT_EQ(profiles.GetUserSettings()->GetDataMap(), nullptr);
+  EXPECT_FALSE(Exists("user00.dat"));
+  profiles.DeletePlayer();
+  EXPECT_EQ(profiles.GetProfileCount(), 0);
+  EXPECT_EQ(profiles.GetGlobalValue("lastProfile"), "-1");
+}
+
+TEST_F(ProfileTest, NewPlayerTakesTheFirstFreeFileName) {
+  MakeThreePlayers();
+  {
+    vpCProfileManager profiles;
+    profiles.SelectPlayer(1, true, true);
+    profiles.DeletePlayer();
+    ASSERT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "C@user02"}));
+    EXPECT_EQ(profiles.FindFreeFileName(), "user01");
+    ASSERT_TRUE(profiles.AddPlayer("D", true, false));
+    EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "C@user02", "D@user01"}));
+    EXPECT_EQ(profiles.GetUserSettings()->GetValue("pName"), "D");
+  }
+  vpCProfileManager restarted;
+  EXPECT_FALSE(restarted.IsCorrupt());
+  EXPECT_EQ(restarted.GetCurrentIndex(), 2);
+  EXPECT_EQ(restarted.GetUserSettings()->pName, "D");
+}
+
+TEST_F(ProfileTest, NoMoreThan255Players) {
+  vpCProfileManager profiles;
+  vpCDataMap* globals = profiles.GetGlobalValues();
+  for (int i = 0; i < 255; ++i) {
+    globals->SetString(EngineString::Format("profile%d", i), EngineString::Format("P%d", i));
+    globals->SetString(EngineString::Format("profileFn%d", i), EngineString::Format("user%02x", i));
+  }
+  EXPECT_FALSE(profiles.AddPlayer("OneTooMany", true, false));
+  EXPECT_EQ(profiles.GetProfileCount(), 255);
+}
+
+TEST_F(ProfileTest, LastProfileOutOfRangeCountsAsNoPlayer) {
+  MakeThreePlayers();
+  {
+    vpCDataMap globals("globalValues");
+    globals.SetInt("lastProfile", 7);
+    ASSERT_TRUE(globals.Save());
+  }
+  vpCProfileManager profiles;
+  EXPECT_FALSE(profiles.IsCorrupt());
+  EXPECT_EQ(profiles.GetGlobalValue("lastProfile"), "-1");
+  EXPECT_EQ(profiles.GetCurrentIndex(), -1);
+  EXPECT_EQ(profiles.GetProfileCount(), 3);
+  profiles.DeletePlayer();  // nobody open: nothing happens
+  EXPECT_EQ(profiles.GetProfileCount(), 3);
+  EXPECT_TRUE(Exists("user00.dat"));
+}
+
+TEST_F(ProfileTest, EditedFileNamePointingOutsideIsTreatedAsCorrupt) {
+  MakeThreePlayers();
+  {
+    // A hand-edited list with a valid checksum naming a file outside the user folder.
+    vpCDataMap globals("globalValues");
+    globals.SetString("profileFn1", "../../outside");
+    globals.SetInt("lastProfile", 1);
+    ASSERT_TRUE(globals.Save());
+  }
+  {
+    vpCProfileManager profiles;
+    EXPECT_TRUE(profiles.IsCorrupt());
+    EXPECT_EQ(profiles.GetUserSettings()->GetDataMap(), nullptr);
+    profiles.DeletePlayer();
+    EXPECT_FALSE(profiles.ShowCorruptSaveBox());  // no window system here: repaired at once
+    EXPECT_FALSE(profiles.IsCorrupt());
+    EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "B@user01", "C@user02"}));
+    EXPECT_EQ(profiles.GetCurrentIndex(), 0);
+    EXPECT_EQ(profiles.GetUserSettings()->pName, "A");
+  }
+  EXPECT_FALSE(fs::exists(folder / "outside.dat"));
+  EXPECT_FALSE(fs::exists(folder.parent_path() / "outside.dat"));
+  vpCProfileManager restarted;
+  EXPECT_FALSE(restarted.IsCorrupt());
+  EXPECT_EQ(restarted.GetProfileCount(), 3);
+}
+
+TEST_F(ProfileTest, DamagedPlayerFilesAreMovedAsideOrLeftAlone) {
+  MakeThreePlayers();
+  FlipByte("user01.dat", 9);  // B fails its checksum
+  // A player file that cannot be read at all (a folder in its place) is left alone.
+  fs::create_directories(UserFile("user03.dat"));
+  {
+    vpCProfileManager profiles;
+    EXPECT_TRUE(profiles.IsCorrupt());
+    EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+    EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "C@user02"}));
+    EXPECT_EQ(profiles.GetUserSettings()->pName, "A");
+  }
+  EXPECT_FALSE(Exists("user01.dat"));
+  EXPECT_TRUE(Exists("user01.dat.bad"));
+  EXPECT_TRUE(fs::is_directory(UserFile("user03.dat")));
+  vpCProfileManager restarted;
+  EXPECT_FALSE(restarted.IsCorrupt());
+  EXPECT_EQ(Names(restarted), (std::vector<std::string>{"A@user00", "C@user02"}));
+}
+
+TEST_F(ProfileTest, PlayerFilesWithoutAListAreTakenIn) {
+  MakeThreePlayers();
+  fs::remove(UserFile("globalValues.dat"));
+  vpCProfileManager profiles;
+  EXPECT_TRUE(profiles.IsCorrupt());
+  EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+  EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "B@user01", "C@user02"}));
+}
+
+TEST_F(ProfileTest, RestartFindsThePlayerInValidFramedFiles) {
+  {
+    vpCProfileManager profiles;
+    ASSERT_TRUE(profiles.AddPlayer("Rhea", true, false));
+    vpCUserSettings* settings = profiles.GetUserSettings();
+    settings->sfxVol = 420;
+    settings->GetDataMap()->SetInt("sfxVol", 420);
+    profiles.SaveAll(true);
+  }
+  for (const char* name : {"globalValues.dat", "user00.dat"}) {
+    std::ifstream file(UserFile(name), std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 12u) << name;
+    EXPECT_EQ(bytes.size() % 4, 0u) << name;
+    EXPECT_EQ(bytes.back(), 0) << name;
+    uint32_t length = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+    uint32_t stored = bytes[4] | bytes[5] << 8 | bytes[6] << 16 | static_cast<uint32_t>(bytes[7]) << 24;
+    ASSERT_LE(8 + length, bytes.size()) << name;
+    EXPECT_EQ(stored, vpCDataMap::TextChecksum(bytes.data() + 8, length) ^ vpCDataMap::kChecksumKey) << name;
+  }
+  vpCProfileManager restarted;
+  EXPECT_FALSE(restarted.IsCorrupt());
+  EXPECT_EQ(restarted.GetCurrentIndex(), 0);
+  EXPECT_EQ(restarted.GetUserSettings()->pName, "Rhea");
+  EXPECT_EQ(restarted.GetUserSettings()->sfxVol, 420);
+  EXPECT_TRUE(restarted.GetUserSettings()->casualMode);
+}
