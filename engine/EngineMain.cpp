@@ -217,6 +217,7 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     TSoundManager::Destroy();
     TRenderer::Destroy();
     settings->Unwatch(titleWatch);
+    TPlatform::ReleaseCursors();
     TPlatform::SetWindow(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -5,8 +5,10 @@
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
 #include "engine/TTask.h"
+#include "engine/TTexture.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -31,6 +33,14 @@ struct PlatformState {
     int runningTasks = 0;
 
     std::unique_ptr<TStringTable> stringTable;
+
+    struct CursorEntry {
+        std::weak_ptr<TTexture> texture;
+        int hotX;
+        int hotY;
+        SDL_Cursor* cursor;
+    };
+    std::vector<CursorEntry> cursors;
 
     bool headless = false;
     SDL_Window* window = nullptr;
@@ -300,6 +310,45 @@ bool TPlatform::OpenUrl(const EngineString& url) {
 
 void TPlatform::ShowCursor(bool show) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void TPlatform::SetCursor(const std::shared_ptr<TTexture>& texture, int hotX, int hotY) {
+    PlatformState& s = State();
+    if (s.headless || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!texture || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        return;
+    }
+    for (const auto& entry : s.cursors) {
+        if (entry.texture.lock() == texture && entry.hotX == hotX && entry.hotY == hotY) {
+            SDL_SetCursor(entry.cursor);
+            return;
+        }
+    }
+    const int w = texture->GetWidth();
+    const int h = texture->GetHeight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) row[x] = texture->GetPixel(x, y);
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(hotX, 0, w - 1), std::clamp(hotY, 0, h - 1));
+    SDL_FreeSurface(surface);
+    if (!cursor) {
+        EngineLog::Writef("cursor: cannot make a pointer from \"%s\": %s", texture->GetName().c_str(), SDL_GetError());
+        return;
+    }
+    s.cursors.push_back({texture, hotX, hotY, cursor});
+    SDL_SetCursor(cursor);
+}
+
+void TPlatform::ReleaseCursors() {
+    PlatformState& s = State();
+    if (s.cursors.empty()) return;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
+    for (const auto& entry : s.cursors) SDL_FreeCursor(entry.cursor);
+    s.cursors.clear();
 }
 
 void TPlatform::SetHeadless(bool headless) { State().headless = headless; }

@@ -6,8 +6,10 @@
 #include "engine/TDisplayModeList.h"
 
 #include <cstdint>
+#include <memory>
 
 class TTask;
+class TTexture;
 class TStringTable;
 
 class TPlatform {
@@ -61,6 +63,11 @@ public:
 
     // Shows or hides the system pointer.
     static void ShowCursor(bool show);
+    // Makes the system pointer the texture's picture with its hot spot; a null texture
+    // gives the usual arrow. Nothing happens headless. Cursors are kept per texture and
+    // hot spot until ReleaseCursors.
+    static void SetCursor(const std::shared_ptr<TTexture>& texture, int hotX, int hotY);
+    static void ReleaseCursors();
 
     // Set by the engine's entry.
     static void SetHeadless(bool headless);
