@@ -6,80 +6,267 @@
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestLogic.h"
 #include "core/vpCHOGCore.h"
+#include "core/vpCResourceFileName.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
+#include "entity/vpCHOGComponentFactory.h"
+#include "entity/vpCHOGEntityFactory.h"
 #include "core/vpProgram.h"
 #include "core/vpSettings.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindow.h"
+#include "gui/vpCWindowElementFactory.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "persistence/vpCDataMap.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
+#include "platform/vpCAdvertManagerNULL.h"
+#include "platform/vpCDisplayControllerPF.h"
+#include "platform/vpCHOGInputManager.h"
+#include "platform/vpCPlatformPF.h"
+#include "platform/vpCPublisherNULL.h"
+#include "platform/vpCRawInputManagerPF.h"
+#include "platform/vpCStringTablePF.h"
+#include "platform/vpIAudioManager.h"
+#include "platform/vpICursor.h"
+#include "platform/vpIDisplayController.h"
+#include "platform/vpIEmptySprite.h"
+#include "platform/vpIGameInputManager.h"
+#include "play/vpCCursorManager.h"
+
+namespace {
+
+vpCHOGScreenFade* FindScreenFade() {
+  if (!vpNGlobals::windowManager) return nullptr;
+  return dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow"));
+}
+
+bool IsScreenFadeRunning() {
+  const vpCHOGScreenFade* fade = FindScreenFade();
+  return fade && fade->running;
+}
+
+vpCUserSettings* CurrentPlayer() {
+  return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
+}
+
+vpCWindow* LoadUnderRoot(const char* layout, bool modal) {
+  if (!vpNGlobals::windowManager) return nullptr;
+  return vpNGlobals::windowManager->LoadLayout(vpCResourceFileName(layout).GetPath(), modal,
+                                               vpNGlobals::rootWindow);
+}
+
+// Enters the current player's score in the high-score table, once that table exists.
+void SubmitPlayerScore() {}
+
+}  // namespace
 
 vpCGame::vpCGame() = default;
 
-vpCGame::~vpCGame() = default;
+vpCGame::~vpCGame() { sceneToEnter.Clear(); }
 
 void vpCGame::CreatePlatform() {
+  vpNGlobals::platform = new vpCPlatformPF;
+  CreateDisplayController();
+  CreateHOGInputManager();
+  CreateRawInputManager();
+  vpNGlobals::publisher = new vpCPublisherNULL;
+  vpNGlobals::publisher->Startup();
+  vpNGlobals::audioManager = CreateAudioManager();
+  CreateProfileManager();
   vpNGlobals::threadManager = new vpCThreadManager;
+  vpNGlobals::displayController->ChooseInitialMode();
 }
 
 void vpCGame::Start() {
   OnStart();
   CreateTestManager();
+  vpCHOGCore* core = vpCHOGCore::GetInstance();
   vpNGlobals::inputRecorder =
-      std::make_shared<vpCTestInputManagerPF>(GetSetting(vpCHOGCore::GetInstance()->appSettings, "input"));
+      std::make_shared<vpCTestInputManagerPF>(core ? GetSetting(core->appSettings, "input") : EngineString());
+  vpNGlobals::advertManager = new vpCAdvertManagerNULL;
   Init();
+  if (!vpNGlobals::platform->CanStart()) {
+    if (core) core->quit = true;
+    SwitchCustomCursorOff();
+  }
 }
 
 void vpCGame::Init() {
   CreateKeyInputHandler();
+  vpNGlobals::platform->SeedRandomFromDateTime();
   CreateFactories();
   level = nullptr;
+  if (!vpNGlobals::stringTable) vpNGlobals::stringTable = new vpCStringTablePF(vpNGlobals::platform->GetStringTable());
+  CreateWindowManager();
+  LoadButtonGraphics();
+  LoadScreenFade();
+  splashStarted = vpNGlobals::platform->ShowSplashAtStart();
+  if (splashStarted) ShowSplash();
   playTimeMs = 0;
+  cursorManager = new vpCCursorManager;
+  const vpCUserSettings* player = CurrentPlayer();
+  cursorManager->GetCursor()->SetCustomCursor(player && player->customCursor);
 }
 
 bool vpCGame::Update(uint32_t elapsedMs) {
+  const int elapsed = static_cast<int>(elapsedMs);
+  vpNGlobals::displayController->Update();
+  vpNGlobals::rawInputManager->Update();
+  vpNGlobals::gameInputManager->Update();
   if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic) {
-    vpNGlobals::testManager->testLogic->Update(static_cast<int>(elapsedMs));
+    vpNGlobals::testManager->testLogic->Update(elapsed);
     if (vpNGlobals::testManager->testLogic->IsFinished()) StopTestLogic(vpNGlobals::testManager->testLogic);
+  }
+  if (!splashStarted) {
+    vpNGlobals::platform->PreSplashUpdate();
+    if (vpNGlobals::platform->IsReadyForSplash()) {
+      ShowSplash();
+      splashStarted = true;
+    }
   }
   playTimeMs += elapsedMs;
   vpNGlobals::keyInputHandler->DispatchQueuedKeys();
-  if (vpNGlobals::threadManager) vpNGlobals::threadManager->ReapFinished();
+  vpNGlobals::rootWindow->GetSprite()->UpdateRecursive(elapsed);
+  vpNGlobals::windowManager->busy = true;
+  vpNGlobals::rootWindow->Update(elapsed);
+  vpNGlobals::rootWindow->ClosePendingChildren();
+  vpNGlobals::windowManager->ApplyDeferredAttaches();
+  vpNGlobals::windowManager->busy = false;
+  vpNGlobals::audioManager->Update(elapsed);
+  vpNGlobals::threadManager->ReapFinished();
   ReturnToMainMenu();
   TakePendingScene();
   CheckGameComplete();
   if (StartPendingScene()) return true;
-  vpCHOGCore* core = vpCHOGCore::GetInstance();
+  const vpCHOGCore* core = vpCHOGCore::GetInstance();
   return !(core && core->quit);
 }
 
-void vpCGame::Draw() {}
+void vpCGame::Draw() {
+  if (auto top = vpNGlobals::displayController->GetTopSprite()) top->Draw();
+  vpNGlobals::platform->AfterDraw();
+}
 
-void vpCGame::ShowSplash() {}
+void vpCGame::ShowSplash() {
+  if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic &&
+      vpNGlobals::profileManager->GetProfileCount() == 0) {
+    StartAutoTestPlayer();
+  }
+  LoadUnderRoot("gui/layouts/misc/splashSequence.txt", true);
+}
 
-void vpCGame::CreateLevel() {}
+void vpCGame::CreateLevel() {
+  // The scene window is not part of this build; without it no scene is shown.
+  level = nullptr;
+}
 
 void vpCGame::TakePendingScene() {
   if (!sceneToEnter.IsEmpty()) return;
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) sceneToEnter = core->TakePendingScene();
 }
 
-void vpCGame::CreateFactories() {}
+void vpCGame::CreateFactories() {
+  vpNGlobals::componentFactory = new vpCHOGComponentFactory;
+  vpNGlobals::componentFactory->RegisterComponents();
+  vpNGlobals::entityFactory = new vpCHOGEntityFactory;
+  vpNGlobals::menuFactory = new vpCHOGMenuFactory;
+  RegisterHOGMenus();
+  vpNGlobals::windowElementFactory = new vpCWindowElementFactory;
+  vpNGlobals::windowElementFactory->RegisterElementTypes();
+}
 
-bool vpCGame::StartPendingScene() { return false; }
+bool vpCGame::StartPendingScene() {
+  if (sceneToEnter.IsEmpty() || IsScreenFadeRunning()) return false;
+  if (vpNGlobals::windowManager->FindWindowByName("MainMenuWindow")) return false;
+  const vpCHOGCore* core = vpCHOGCore::GetInstance();
+  vpNGlobals::audioManager->StopSounds(core && core->sameMusic);
+  if (level) DestroyLevel();
+  CreateLevel();
+  if (!level) {
+    std::fprintf(stderr, "scene \"%s\": no scene window to show it in\n", sceneToEnter.c_str());
+    sceneToEnter.Clear();
+    return false;
+  }
+  if (vpCUserSettings* player = CurrentPlayer()) player->SetCurrentLocation(sceneToEnter);
+  vpCWindow::RemoveChild(nullptr, level);
+  vpCWindow::AttachChild(vpNGlobals::rootWindow, level);
+  cursorManager->ResetMisclickCrack();
+  sceneToEnter.Clear();
+  return true;
+}
 
-void vpCGame::ShowMainMenu() {}
+void vpCGame::ShowMainMenu() { LoadUnderRoot("gui/layouts/menus/mainMenu.txt", true); }
 
-void vpCGame::ShowQuitMenu() {}
+void vpCGame::ShowQuitMenu() {
+  if (vpNGlobals::windowManager->FindWindowByName("QuitGameMenuWindow")) return;
+  LoadUnderRoot("gui/layouts/menus/quitGameMenu.txt", true);
+}
 
-void vpCGame::ReturnToMainMenu() {}
+void vpCGame::ReturnToMainMenu() {
+  vpCHOGCore* core = vpCHOGCore::GetInstance();
+  if (!core || !core->backToMenu || IsScreenFadeRunning()) return;
+  core->backToMenu = false;
+  vpNGlobals::audioManager->StopSounds(false);
+  DestroyLevel();
+  SubmitPlayerScore();
+  ShowMainMenu();
+}
 
-void vpCGame::CheckGameComplete() {}
+void vpCGame::CheckGameComplete() {
+  if (sceneToEnter != "highScoreScreen" && sceneToEnter != "mainMenu") return;
+  DestroyLevel();
+  SubmitPlayerScore();
+  const vpCHOGCore* core = vpCHOGCore::GetInstance();
+  const EngineString next = core ? GetSettingOr(core->appSettings, "nextSceneAfterGameComplete", "") : EngineString();
+  if (vpCUserSettings* player = CurrentPlayer()) {
+    if (next.IsEmpty()) {
+      player->ResetProgress();
+    } else {
+      player->SetCurrentLocation(next);
+      player->SetMapNewLevel("thereAreNoMoreNewLevels");
+    }
+  }
+  ShowMainMenu();
+  if (sceneToEnter == "highScoreScreen") {
+    LoadUnderRoot("gui/layouts/menus/highScores.txt", true);
+    vpNGlobals::publisher->OnHighScoresShown();
+  }
+  sceneToEnter.Clear();
+}
 
-void vpCGame::LoadButtonGraphics() { OnButtonGraphicsLoaded(); }
+void vpCGame::LoadButtonGraphics() {
+  // The button pictures are loaded by the buttons themselves until the texture cache keeps
+  // a permanent set.
+  OnButtonGraphicsLoaded();
+}
 
-void vpCGame::LoadScreenFade() {}
+void vpCGame::LoadScreenFade() {
+  vpCWindow* fade = LoadUnderRoot("gui/layouts/misc/screenFade.txt", false);
+  if (!fade) return;
+  fade->GetSprite()->SetLayer(2);
+  fade->SetLayer(2);
+  if (vpNGlobals::rootWindow) vpNGlobals::rootWindow->SortChildren();
+}
 
-void vpCGame::StartAutoTestPlayer() {}
+void vpCGame::StartAutoTestPlayer() {
+  vpCProfileManager* profiles = vpNGlobals::profileManager;
+  profiles->AddPlayer("AutoTest", true, false);
+  profiles->SaveAll(false);
+  profiles->SelectPlayer(0, false, true);
+  vpCUserSettings* player = profiles->GetUserSettings();
+  if (!player) return;
+  player->ApplyVolumes();
+  player->sfxVol = 1;
+  player->musicVol = 1;
+  if (vpCDataMap* data = player->GetDataMap()) {
+    data->SetInt("sfxVol", 1);
+    data->SetInt("musicVol", 1);
+  }
+  player->ApplyVolumes();
+}
 
 void vpCGame::DestroyLevel() {
   delete level;
@@ -87,8 +274,24 @@ void vpCGame::DestroyLevel() {
 }
 
 void vpCGame::Shutdown() {
+  DestroyLevel();
+  delete cursorManager;
+  cursorManager = nullptr;
   delete vpNGlobals::core;
   vpNGlobals::core = nullptr;
+  delete vpNGlobals::stringTable;
+  vpNGlobals::stringTable = nullptr;
+  // The window manager also deletes the root window and the element factory.
+  delete vpNGlobals::windowManager;
+  vpNGlobals::windowManager = nullptr;
+  vpNGlobals::rootWindow = nullptr;
+  vpNGlobals::windowElementFactory = nullptr;
+  delete vpNGlobals::componentFactory;
+  vpNGlobals::componentFactory = nullptr;
+  delete vpNGlobals::entityFactory;
+  vpNGlobals::entityFactory = nullptr;
+  delete vpNGlobals::menuFactory;
+  vpNGlobals::menuFactory = nullptr;
   delete vpNGlobals::keyInputHandler;
   vpNGlobals::keyInputHandler = nullptr;
 }

@@ -8,12 +8,26 @@
 #include "core/vpNGlobals.h"
 #include "core/vpUpdateTimerPF.h"
 #include "engine/EngineEvent.h"
+#include "engine/EngineHarness.h"
 #include "engine/TPlatform.h"
 #include "engine/TRenderer.h"
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
 #include "engine/TWindowManager.h"
 #include "game/CGameSpecificGame.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowManager.h"
+#include "persistence/vpCProfileManager.h"
+#include "platform/vpCHOGInputManager.h"
+#include "platform/vpCRawInputManagerPF.h"
+#include "platform/vpIAdvertManager.h"
+#include "platform/vpIAudioManager.h"
+#include "platform/vpICursor.h"
+#include "platform/vpIDisplayController.h"
+#include "platform/vpIEmptySprite.h"
+#include "platform/vpIPlatform.h"
+#include "platform/vpIPublisher.h"
+#include "play/vpCCursorManager.h"
 
 void SetEngineIdentity() {
   TSettings::Get()->Set("gamename", "Pelmora");
@@ -27,6 +41,9 @@ bool pfInit() {
   TPlatform::AddTask(vpNGlobals::updateTask);
   CreateGame();
   vpNGlobals::game->Start();
+  EngineHarness::SetWindowDumper([]() -> std::string {
+    return vpNGlobals::windowManager ? vpNGlobals::windowManager->DumpWindowTree() : std::string();
+  });
   return true;
 }
 
@@ -63,7 +80,10 @@ void OnDraw() {
 
 void OnShutdown() { ShutdownServices(); }
 
-void SwitchCustomCursorOff() {}
+void SwitchCustomCursorOff() {
+  if (!vpNGlobals::game) return;
+  if (vpCCursorManager* cursors = vpNGlobals::game->GetCursorManager()) cursors->GetCursor()->SetCustomCursor(false);
+}
 
 void DispatchEngineEvent(const EngineEvent& event) {
   switch (event.type) {
@@ -72,10 +92,17 @@ void DispatchEngineEvent(const EngineEvent& event) {
       SwitchCustomCursorOff();
       break;
     case kEventFullScreen:
+      if (vpNGlobals::displayController) vpNGlobals::displayController->SetFullScreen(event.value != 0);
       break;
-    case kEventActivate:
+    case kEventActivate: {
+      const bool active = event.value == 1;
+      if (!active && vpNGlobals::windowManager) vpNGlobals::windowManager->hotElement = nullptr;
+      if (vpNGlobals::rootWindow && vpNGlobals::rootWindow->GetSprite())
+        vpNGlobals::rootWindow->GetSprite()->SetActiveRecursive(active);
       break;
+    }
     default:
+      if (vpNGlobals::rawInputManager) vpNGlobals::rawInputManager->HandleEvent(event);
       break;
   }
 }
@@ -92,8 +119,26 @@ void ShutdownServices() {
   }
   DestroyTestManager();
   vpNGlobals::inputRecorder.reset();
+  delete vpNGlobals::advertManager;
+  vpNGlobals::advertManager = nullptr;
   delete vpNGlobals::threadManager;
   vpNGlobals::threadManager = nullptr;
+  delete vpNGlobals::profileManager;
+  vpNGlobals::profileManager = nullptr;
+  delete vpNGlobals::rawInputManager;
+  vpNGlobals::rawInputManager = nullptr;
+  delete vpNGlobals::gameInputManager;
+  vpNGlobals::gameInputManager = nullptr;
+  delete vpNGlobals::audioManager;
+  vpNGlobals::audioManager = nullptr;
+  if (vpNGlobals::publisher) vpNGlobals::publisher->Shutdown();
+  delete vpNGlobals::publisher;
+  vpNGlobals::publisher = nullptr;
+  delete vpNGlobals::displayController;
+  vpNGlobals::displayController = nullptr;
+  // Deleted through its destructor like every other service.
+  delete vpNGlobals::platform;
+  vpNGlobals::platform = nullptr;
   // The engine's task list owns and deletes the update task.
   vpNGlobals::updateTask = nullptr;
 }

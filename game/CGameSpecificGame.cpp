@@ -1,13 +1,65 @@
 #include "game/CGameSpecificGame.h"
 
+#include "core/vpCHOGCore.h"
+#include "core/vpCResourceFileName.h"
+#include "core/vpNGlobals.h"
+#include "entity/vpCHOGComponentFactory.h"
+#include "entity/vpCHOGEntityFactory.h"
+#include "game/CGameSpecificHOGMenuFactory.h"
+#include "game/CGameSpecificUserSettings.h"
+#include "game/CGameSpecificWindowElementFactory.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "persistence/vpCDataMap.h"
+#include "persistence/vpCProfileManager.h"
+
 CGameSpecificGame::CGameSpecificGame() = default;
 
-CGameSpecificGame::~CGameSpecificGame() = default;
+CGameSpecificGame::~CGameSpecificGame() { sceneToEnter.Clear(); }
 
-void CGameSpecificGame::OnStart() {}
+void CGameSpecificGame::OnStart() {
+  vpCProfileManager* profiles = vpNGlobals::profileManager;
+  const int index = profiles->GetGlobalValue("lastProfile").ToInt();
+  profiles->ReplaceUserSettings(new CGameSpecificUserSettings(profiles->GetProfileFileName(index)));
+}
 
-void CGameSpecificGame::CreateLevel() {}
+void CGameSpecificGame::CreateLevel() {
+  // The game's scene window is not part of this build; without it no scene is shown.
+  level = nullptr;
+}
 
-void CGameSpecificGame::TakePendingScene() { vpCGame::TakePendingScene(); }
+void CGameSpecificGame::TakePendingScene() {
+  vpCWindowManager* windows = vpNGlobals::windowManager;
+  auto* fade = windows ? dynamic_cast<vpCHOGScreenFade*>(windows->FindWindowByName("ScreenFadeWindow")) : nullptr;
+  if ((fade && fade->running) || !sceneToEnter.IsEmpty()) return;
+  vpCHOGCore* core = vpCHOGCore::GetInstance();
+  if (!core) return;
+  sceneToEnter = core->TakePendingScene();
+  const char* layout = nullptr;
+  if (sceneToEnter == "gameTypeMenu") layout = "gui/gameTypeMenu/gameTypeMenu.txt";
+  if (sceneToEnter == "welcomeMessageMenu") layout = "gui/welcomeMessageMenu/welcomeMessageMenu.txt";
+  if (!layout) return;  // a real scene, started by StartPendingScene
+  DestroyLevel();
+  sceneToEnter.Clear();
+  windows->LoadLayout(vpCResourceFileName(layout).GetPath(), true, vpNGlobals::rootWindow);
+  if (fade) {
+    fade->target = 0;
+    fade->holdCount = 0;
+    if (fade->level != 0) {
+      fade->running = true;
+      fade->blocksInput = true;
+    }
+  }
+}
 
-void CGameSpecificGame::CreateFactories() {}
+void CGameSpecificGame::CreateFactories() {
+  // Components and entities, then menus, then window elements (no score manager).
+  vpNGlobals::componentFactory = new vpCHOGComponentFactory;
+  vpNGlobals::componentFactory->RegisterComponents();
+  vpNGlobals::entityFactory = new vpCHOGEntityFactory;
+  vpNGlobals::menuFactory = new CGameSpecificHOGMenuFactory;
+  RegisterHOGMenus();
+  vpNGlobals::windowElementFactory = new CGameSpecificWindowElementFactory;
+  vpNGlobals::windowElementFactory->RegisterElementTypes();
+}

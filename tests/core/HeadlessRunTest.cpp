@@ -1,0 +1,66 @@
+// The real program, started headless on the demo tree: it starts up, ticks and shuts down.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          (std::string("pelmora-run-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "user");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  RunResult Run(const std::string& flags) {
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
+                                "' --assets '" + PELMORA_ASSET_DIR + "' --user-dir '" + (dir / "user").string() +
+                                "' --headless " + flags + " >'" + (dir / "out.txt").string() + "' 2>'" +
+                                (dir / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    result.out = ReadFile(dir / "out.txt");
+    result.err = ReadFile(dir / "err.txt");
+    return result;
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(HeadlessRunTest, StartsTicksAndShutsDownCleanly) {
+  const RunResult run = Run("--frames 120 --step 16");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // The test manager opens its log at every start, in the user folder.
+  EXPECT_TRUE(std::filesystem::exists(dir / "user" / "autoTestLog.txt")) << run.err;
+}
+
+TEST_F(HeadlessRunTest, DumpsTheWindowTreeBeforeShutDown) {
+  const RunResult run = Run("--frames 30 --step 16 --dump-windows");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("RootWindow Window 0,0 visible"), std::string::npos) << run.out;
+}
+
+}  // namespace

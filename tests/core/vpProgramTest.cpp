@@ -1,0 +1,282 @@
+// Engine event dispatch by type, the replay of recorded events, and the shut-down order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "autotest/vpCTestLogicFactory.h"
+#include "autotest/vpCTestManager.h"
+#include "autotest/vpITestInputManager.h"
+#include "autotest/vpITestLogic.h"
+#include "core/vpCGame.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
+#include "core/vpProgram.h"
+#include "engine/EngineEvent.h"
+#include "engine/TFile.h"
+#include "gui/vpCKeyInputHandler.h"
+#include "persistence/vpCProfileManager.h"
+#include "platform/vpCAdvertManagerNULL.h"
+#include "platform/vpCAudioManagerPF.h"
+#include "platform/vpCCursorPF.h"
+#include "platform/vpCHOGInputManager.h"
+#include "platform/vpCPlatformPF.h"
+#include "platform/vpCPublisherNULL.h"
+#include "platform/vpCRawInputManagerPF.h"
+#include "platform/vpIDisplayController.h"
+#include "play/vpCCursorManager.h"
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+class FakeDisplayController : public vpIDisplayController {
+ public:
+  ~FakeDisplayController() override { gEvents.push_back("display controller"); }
+  void ApplyFullScreen(bool) override {}
+  void SetFullScreen(bool full) override { fullScreenCalls.push_back(full); }
+  bool CanRunWindowed() override { return true; }
+  void ChooseInitialMode() override {}
+  vpPoint GetScreenCentre() override { return vpPoint(512, 384); }
+  void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>&) override {}
+  void AttachCursorSprite(const std::shared_ptr<vpIAnimatingSprite>&) override {}
+  vpPoint ScreenToGame(const vpPoint& pos) override { return pos; }
+  bool IsWide() const override { return false; }
+  bool IsFullScreen() const override { return false; }
+  unsigned GetScreenWidth() const override { return 1024; }
+  unsigned GetScreenHeight() const override { return 768; }
+  unsigned GetSceneWidth() const override { return 1024; }
+  unsigned GetSceneHeight() const override { return 768; }
+  unsigned GetNormalSceneWidth() const override { return 1024; }
+  unsigned GetNormalSceneHeight() const override { return 768; }
+  unsigned GetWideSceneWidth() const override { return 1366; }
+  unsigned GetWideSceneHeight() const override { return 768; }
+  std::shared_ptr<vpIEmptySprite> GetTopSprite() const override { return nullptr; }
+  std::vector<bool> fullScreenCalls;
+};
+
+// A game object whose shut-down and destruction are noted; it may hold a cursor manager.
+class NotingGame : public vpCGame {
+ public:
+  ~NotingGame() override { gEvents.push_back("game"); }
+  void GiveCursorManager() { cursorManager = new vpCCursorManager; }
+  void DropCursorManager() {
+    delete cursorManager;
+    cursorManager = nullptr;
+  }
+  void Draw() override {}
+};
+
+class NotingPlatform : public vpCPlatformPF {
+ public:
+  ~NotingPlatform() override { gEvents.push_back("platform"); }
+};
+class NotingPublisher : public vpCPublisherNULL {
+ public:
+  ~NotingPublisher() override { gEvents.push_back("publisher"); }
+  void Shutdown() override { gEvents.push_back("publisher shut down"); }
+};
+class NotingAudio : public vpCAudioManagerPF {
+ public:
+  ~NotingAudio() override { gEvents.push_back("audio"); }
+};
+class NotingAdvert : public vpCAdvertManagerNULL {
+ public:
+  ~NotingAdvert() override { gEvents.push_back("advert"); }
+};
+class NotingJobs : public vpCThreadManager {
+ public:
+  ~NotingJobs() override { gEvents.push_back("jobs"); }
+};
+class NotingProfiles : public vpCProfileManager {
+ public:
+  ~NotingProfiles() override { gEvents.push_back("profiles"); }
+};
+class NotingGameInput : public vpCHOGInputManager {
+ public:
+  ~NotingGameInput() override { gEvents.push_back("game input"); }
+};
+class NotingRawInput : public vpCRawInputManagerPF {
+ public:
+  explicit NotingRawInput(vpIGameInputManager* game) : vpCRawInputManagerPF(game) {}
+  ~NotingRawInput() override { gEvents.push_back("raw input"); }
+};
+class NotingFactory : public vpCTestLogicFactory {
+ public:
+  ~NotingFactory() override { gEvents.push_back("test factory"); }
+};
+class NotingLogic : public vpITestLogic {
+ public:
+  ~NotingLogic() override { gEvents.push_back("test manager"); }
+  void Update(int) override {}
+  bool IsFinished() override { return false; }
+};
+// A recorder that replays a list of events, one due at a time, and notes its end.
+class ScriptedRecorder : public vpITestInputManager {
+ public:
+  ~ScriptedRecorder() override { gEvents.push_back("recorder"); }
+  bool IsEventDue() override { return !script.empty(); }
+  void PopEvent(EngineEvent& event) override {
+    event = script.front();
+    script.erase(script.begin());
+  }
+  void RecordEvent(const EngineEvent& event) override { recorded.push_back(event.type); }
+  uint32_t ExchangeSeed(uint32_t seed) override { return seed; }
+  std::vector<EngineEvent> script;
+  std::vector<int> recorded;
+};
+
+EngineEvent Event(int type, int value = 0) {
+  EngineEvent event;
+  event.type = type;
+  event.value = value;
+  return event;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gEvents.clear();
+    userDir = std::filesystem::temp_directory_path() /
+              (std::string("pelmora-program-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(userDir);
+    std::filesystem::create_directories(userDir);
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    TFile::SetUserRoot(userDir);
+  }
+  void TearDown() override {
+    if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->quit = false;
+    TFile::SetUserRoot({});
+    std::filesystem::remove_all(userDir);
+  }
+  std::filesystem::path userDir;
+};
+
+TEST_F(ProgramTest, CloseRequestSetsQuitAndTurnsTheCustomCursorOff) {
+  NotingGame game;
+  game.GiveCursorManager();
+  vpNGlobals::game = &game;
+  auto* cursor = static_cast<vpCCursorPF*>(game.GetCursorManager()->GetCursor());
+  cursor->SetCustomCursor(true);
+  ASSERT_TRUE(cursor->IsCustom());
+
+  vpCHOGCore* core = vpCHOGCore::GetInstance();
+  ASSERT_NE(core, nullptr);
+  core->quit = false;
+  DispatchEngineEvent(Event(kEventClose));
+  EXPECT_TRUE(core->quit);
+  EXPECT_FALSE(cursor->IsCustom());
+
+  game.DropCursorManager();
+  vpNGlobals::game = nullptr;
+}
+
+TEST_F(ProgramTest, FullScreenToggleGoesToTheDisplayController) {
+  auto* display = new FakeDisplayController;
+  vpNGlobals::displayController = display;
+  for (int value : {1, 0, 5, -1}) DispatchEngineEvent(Event(kEventFullScreen, value));
+  EXPECT_EQ(display->fullScreenCalls, (std::vector<bool>{true, false, true, true}));
+  delete display;
+  vpNGlobals::displayController = nullptr;
+}
+
+TEST_F(ProgramTest, InputEventsGoToTheRawInputManager) {
+  CreateKeyInputHandler();
+  vpCHOGInputManager gameInput;
+  vpCRawInputManagerPF rawInput(&gameInput);
+  vpNGlobals::rawInputManager = &rawInput;
+  DispatchEngineEvent(Event(kEventKeyDown, 'A'));
+  DispatchEngineEvent(Event(kEventChar, 'a'));
+  EXPECT_EQ(vpNGlobals::keyInputHandler->QueuedKeyCount(), 1u);
+  EXPECT_EQ(vpNGlobals::keyInputHandler->QueuedCharCount(), 1u);
+  // Close, activation and full-screen events are the callback's own.
+  DispatchEngineEvent(Event(kEventClose));
+  DispatchEngineEvent(Event(kEventActivate, 1));
+  DispatchEngineEvent(Event(kEventFullScreen, 1));
+  EXPECT_EQ(vpNGlobals::keyInputHandler->QueuedKeyCount(), 1u);
+  vpNGlobals::rawInputManager = nullptr;
+  delete vpNGlobals::keyInputHandler;
+  vpNGlobals::keyInputHandler = nullptr;
+}
+
+TEST_F(ProgramTest, EventCallbackRecordsEveryEventAndUpdateReplaysOneDueEventPerFrame) {
+  auto recorder = std::make_shared<ScriptedRecorder>();
+  recorder->script = {Event(kEventFullScreen, 1), Event(kEventFullScreen, 0)};
+  vpNGlobals::inputRecorder = recorder;
+  auto* display = new FakeDisplayController;
+  vpNGlobals::displayController = display;
+
+  EXPECT_TRUE(OnEvent(Event(kEventFullScreen, 1)));
+  EXPECT_TRUE(OnEvent(Event(kEventKeyUp, 65)));
+  EXPECT_EQ(recorder->recorded, (std::vector<int>{kEventFullScreen, kEventKeyUp}));
+
+  OnUpdate(0.016f);
+  EXPECT_EQ(display->fullScreenCalls, (std::vector<bool>{true, true}));
+  OnUpdate(0.016f);
+  OnUpdate(0.016f);  // nothing left to replay
+  EXPECT_EQ(display->fullScreenCalls, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(recorder->recorded.size(), 2u);  // replayed events are not recorded again
+
+  delete display;
+  vpNGlobals::displayController = nullptr;
+  vpNGlobals::inputRecorder.reset();
+}
+
+TEST_F(ProgramTest, ShutDownDestroysEverythingInOrderAndClearsTheGlobals) {
+  // The core of the rest of this program stays alive: this test does not own it.
+  vpCHOGCore* keptCore = vpNGlobals::core;
+  vpNGlobals::core = nullptr;
+
+  vpNGlobals::platform = new NotingPlatform;
+  vpNGlobals::displayController = new FakeDisplayController;
+  auto* gameInput = new NotingGameInput;
+  vpNGlobals::gameInputManager = gameInput;
+  vpNGlobals::rawInputManager = new NotingRawInput(gameInput);
+  vpNGlobals::publisher = new NotingPublisher;
+  vpNGlobals::audioManager = new NotingAudio;
+  vpNGlobals::profileManager = new NotingProfiles;
+  vpNGlobals::threadManager = new NotingJobs;
+  vpNGlobals::game = new NotingGame;
+  vpNGlobals::testManager = std::make_shared<vpCTestManager>();
+  vpNGlobals::testManager->testLogic = std::make_shared<NotingLogic>();
+  vpNGlobals::testLogicFactory = std::make_shared<NotingFactory>();
+  vpNGlobals::inputRecorder = std::make_shared<ScriptedRecorder>();
+  vpNGlobals::advertManager = new NotingAdvert;
+
+  ShutdownServices();
+
+  const std::vector<std::string> expected = {
+      "game",       "test factory", "test manager", "recorder", "advert",
+      "jobs",       "profiles",     "raw input",    "game input", "audio",
+      "publisher shut down", "publisher", "display controller", "platform"};
+  EXPECT_EQ(gEvents, expected);
+
+  EXPECT_EQ(vpNGlobals::game, nullptr);
+  EXPECT_FALSE(vpNGlobals::testManager);
+  EXPECT_FALSE(vpNGlobals::testLogicFactory);
+  EXPECT_FALSE(vpNGlobals::inputRecorder);
+  EXPECT_EQ(vpNGlobals::advertManager, nullptr);
+  EXPECT_EQ(vpNGlobals::threadManager, nullptr);
+  EXPECT_EQ(vpNGlobals::profileManager, nullptr);
+  EXPECT_EQ(vpNGlobals::rawInputManager, nullptr);
+  EXPECT_EQ(vpNGlobals::gameInputManager, nullptr);
+  EXPECT_EQ(vpNGlobals::audioManager, nullptr);
+  EXPECT_EQ(vpNGlobals::publisher, nullptr);
+  EXPECT_EQ(vpNGlobals::displayController, nullptr);
+  EXPECT_EQ(vpNGlobals::platform, nullptr);
+
+  vpNGlobals::core = keptCore;
+}
+
+TEST_F(ProgramTest, ShutDownWithoutGameStillDestroysThePlatformServices) {
+  vpNGlobals::platform = new NotingPlatform;
+  vpNGlobals::displayController = new FakeDisplayController;
+  vpNGlobals::threadManager = new NotingJobs;
+  ShutdownServices();
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"jobs", "display controller", "platform"}));
+  EXPECT_EQ(vpNGlobals::platform, nullptr);
+}
+
+}  // namespace
