@@ -163,6 +163,7 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
         uint32_t lastFrameMs = TPlatform::GetTimeMs();
         Uint64 lastRealFrame = SDL_GetTicks64();
         std::vector<EngineEvent> records;
+        if (options.frames == 0) PushCloseRequest();
         while (!TPlatform::IsQuitting()) {
             // Harness events of the coming frame go through SDL's queue like real input.
             while (nextEvent < events.size() && static_cast<uint64_t>(events[nextEvent].frame) <= frame + 1)

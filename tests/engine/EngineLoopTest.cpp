@@ -76,6 +76,11 @@ TEST_F(EngineLoopTest, CallsTheCallbacksInOrderForTheGivenFrames) {
     EXPECT_FALSE(TPlatform::IsVirtualClock());  // handed back after the run
 }
 
+TEST_F(EngineLoopTest, ZeroFramesAsksToCloseBeforeTheFirstFrame) {
+    EXPECT_EQ(Run({"--frames", "0", "--step", "16"}), 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"init", "event 0 0 0 0 0", "shutdown"}));
+}
+
 TEST_F(EngineLoopTest, AFalseInitSkipsTheLoop) {
     initResult = false;
     EXPECT_EQ(Run({"--frames", "3", "--step", "16"}), 1);
