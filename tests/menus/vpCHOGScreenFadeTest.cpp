@@ -1,0 +1,196 @@
+// The screen fade: cover levels over time, input blocking, the sound ramp and the saving
+// message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
+#include "engine/TFile.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "persistence/vpCProfileManager.h"
+#include "platform/vpCEmptySpritePF.h"
+#include "platform/vpIAudioManager.h"
+
+namespace {
+
+class RecordingAudio : public vpIAudioManager {
+public:
+  void PlayMusic(const EngineString&) override {}
+  EngineString GetCurrentMusic() override { return EngineString(); }
+  void StopSound(const EngineString&) override {}
+  void StopSpeech() override {}
+  bool IsSoundPlaying(const EngineString&) override { return false; }
+  void StopSounds(bool) override {}
+  void PlaySound(const EngineString&, bool, bool, int) override {}
+  void SetGroupVolume(float volume, int group) override {
+    lastGroup = group;
+    lastGroupVolume = volume;
+    ++groupCalls;
+  }
+  void SetMasterVolume(float volume) override {
+    lastMaster = volume;
+    ++masterCalls;
+  }
+  int lastGroup = -1;
+  float lastGroupVolume = -1.0f;
+  float lastMaster = -1.0f;
+  int groupCalls = 0;
+  int masterCalls = 0;
+};
+
+class ScreenFadeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    savedAudio = vpNGlobals::audioManager;
+    vpNGlobals::audioManager = &audio;
+  }
+  void TearDown() override { vpNGlobals::audioManager = savedAudio; }
+  RecordingAudio audio;
+  vpIAudioManager* savedAudio = nullptr;
+};
+
+// A fade brought to a level from clear by fading out in steps.
+void BringTo(vpCHOGScreenFade& fade, int level) {
+  fade.level = 0;
+  fade.target = 0;
+  fade.FadeOut(false);
+  while (fade.level < level) fade.Update(std::min(66, level - fade.level));
+}
+
+}  // namespace
+
+TEST_F(ScreenFadeTest, StartsCoveredAndFadesInWithBoundedSteps) {
+  vpCHOGScreenFade fade;
+  EXPECT_EQ(fade.level, 400);
+  EXPECT_EQ(fade.target, 400);
+  EXPECT_FALSE(fade.running);
+  EXPECT_EQ(fade.StaticTypeID(), TypeIdHash("vpCHOGScreenFade"));
+
+  fade.FadeIn();
+  EXPECT_TRUE(fade.running);
+  EXPECT_TRUE(fade.blocksInput);
+  struct Step {
+    int ms, level;
+    bool running;
+  } steps[] = {{16, 384, true}, {1000, 318, true}, {66, 252, true}, {0, 252, true},
+               {100, 186, true}, {66, 120, true}, {66, 54, true}, {66, 0, true}, {16, 0, false}};
+  for (const Step& s : steps) {
+    fade.Update(s.ms);
+    EXPECT_EQ(fade.level, s.level) << s.ms;
+    EXPECT_EQ(fade.running, s.running) << s.ms;
+    EXPECT_EQ(fade.blocksInput, s.running) << s.ms;
+  }
+  EXPECT_FLOAT_EQ(audio.lastMaster, 1.0f);
+}
+
+TEST_F(ScreenFadeTest, FadeOutAtFullCoverDoesNotRunAndHoldKeepsRunning) {
+  vpCHOGScreenFade fade;
+  fade.FadeOut(false);
+  EXPECT_FALSE(fade.running);
+  EXPECT_FALSE(fade.blocksInput);
+
+  BringTo(fade, 400);
+  EXPECT_TRUE(fade.running);
+  fade.holdCount = 2;
+  fade.Update(16);
+  fade.Update(16);
+  EXPECT_TRUE(fade.running);
+  fade.Update(16);
+  EXPECT_FALSE(fade.running);
+}
+
+TEST_F(ScreenFadeTest, CoverAlphaFollowsTheLevel) {
+  vpCHOGScreenFade fade;
+  BringTo(fade, 200);
+  EXPECT_EQ(fade.fadeAlphaPercentage, 50);
+  EXPECT_FLOAT_EQ(audio.lastMaster, 0.5f);
+
+  vpCHOGScreenFade covered;
+  covered.FadeIn();
+  covered.Update(1);
+  EXPECT_EQ(covered.level, 399);
+  EXPECT_EQ(covered.fadeAlphaPercentage, 99);
+}
+
+TEST_F(ScreenFadeTest, BlocksPointerInputOnlyWhileRunning) {
+  vpCHOGScreenFade fade;
+  EXPECT_FALSE(fade.DispatchTap(vpPoint(0, 0), 0, 1));
+  fade.FadeIn();
+  EXPECT_TRUE(fade.DispatchTap(vpPoint(0, 0), 0, 1));
+  EXPECT_TRUE(fade.DispatchPointerDown(vpPoint(10, 10)));
+  for (int i = 0; i < 8; ++i) fade.Update(66);
+  EXPECT_FALSE(fade.running);
+  EXPECT_FALSE(fade.DispatchTap(vpPoint(0, 0), 0, 1));
+}
+
+TEST_F(ScreenFadeTest, KeepMusicRampsOnlyTheEffectsFromThePlayersVolume) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / "pelmora-fade-volume";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  TFile::SetUserRoot(folder);
+  vpNGlobals::threadManager = new vpCThreadManager();
+  vpNGlobals::profileManager = new vpCProfileManager();  // no player: sfxVol 750
+  {
+    vpCHOGScreenFade fade;
+    fade.level = 0;
+    fade.target = 0;
+    fade.FadeOut(true);
+    EXPECT_FLOAT_EQ(fade.effectsStartVolume, 0.75f);
+    for (int i = 0; i < 3; ++i) fade.Update(66);
+    fade.Update(2);
+    EXPECT_EQ(fade.level, 200);
+    EXPECT_EQ(audio.lastGroup, 0);
+    EXPECT_FLOAT_EQ(audio.lastGroupVolume, 0.375f);
+    EXPECT_EQ(audio.masterCalls, 0);
+    // The flag stays for the fade back in.
+    fade.FadeIn();
+    fade.Update(66);
+    EXPECT_FLOAT_EQ(audio.lastGroupVolume, (1.0f - 134.0f / 400.0f) * 0.75f);
+    EXPECT_EQ(audio.masterCalls, 0);
+  }
+  delete vpNGlobals::profileManager;
+  vpNGlobals::profileManager = nullptr;
+  delete vpNGlobals::threadManager;
+  vpNGlobals::threadManager = nullptr;
+  TFile::SetUserRoot({});
+  fs::remove_all(folder);
+}
+
+TEST_F(ScreenFadeTest, SavingMessageShowsOnceAndGoesWhenTheJobHasFinished) {
+  vpCHOGScreenFade fade;
+  auto* message = new vpCWindow(false);
+  message->SetName("SavingDataMessage");
+  auto* busy = new vpCWindow(false);
+  busy->SetName("BusyAnimation");
+  vpCWindow::AttachChild(&fade, message);
+  vpCWindow::AttachChild(&fade, busy);
+  fade.BindControls();
+  EXPECT_FALSE(message->GetSprite()->IsVisible());
+  EXPECT_FALSE(busy->GetSprite()->IsVisible());
+
+  fade.ShowSavingMessage(5);
+  fade.ShowSavingMessage(9);
+  EXPECT_TRUE(fade.savingShown);
+  EXPECT_EQ(fade.savingJob, 5);
+  EXPECT_TRUE(message->GetSprite()->IsVisible());
+  EXPECT_TRUE(busy->GetSprite()->IsVisible());
+  EXPECT_TRUE(message->blocksInput);
+
+  fade.Update(0);  // shown for 0 ms: not more than the minimum yet
+  EXPECT_TRUE(fade.savingShown);
+  fade.Update(16);
+  EXPECT_FALSE(fade.savingShown);
+  EXPECT_FALSE(message->GetSprite()->IsVisible());
+  EXPECT_FALSE(busy->GetSprite()->IsVisible());
+  EXPECT_FALSE(message->blocksInput);
+}
+
+TEST_F(ScreenFadeTest, WithoutMessageChildTheSavingMessageIsSkipped) {
+  vpCHOGScreenFade fade;
+  fade.BindControls();
+  fade.ShowSavingMessage(1);
+  EXPECT_FALSE(fade.savingShown);
+}
