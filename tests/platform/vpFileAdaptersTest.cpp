@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/TFile.h"
+#include "engine/TSettings.h"
 #include "engine/TStringTable.h"
 #include "platform/vpCFilePF.h"
 #include "platform/vpCStringTablePF.h"
@@ -172,4 +173,15 @@ TEST(DemoAssets, StringTableHoldsTheStartUpLabels) {
         EXPECT_NE(adapter.GetText(label), EngineString("#####")) << label;
         EXPECT_FALSE(adapter.GetText(label).IsEmpty()) << label;
     }
+}
+
+TEST(DemoAssets, EngineSettingsFileReads) {
+    const std::filesystem::path previous = TFile::GetAssetRoot();
+    TFile::SetAssetRoot(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets");
+    TSettings settings;
+    EXPECT_TRUE(settings.LoadFromXml("::assets/settings.xml"));
+    TFile::SetAssetRoot(previous);
+    EXPECT_EQ(settings.GetInt("screenwidth", 0), 1024);
+    EXPECT_EQ(settings.GetInt("screenheight", 0), 768);
+    EXPECT_EQ(settings.GetString("stringtable"), EngineString("assets/stringtable.txt"));
 }
