@@ -9,6 +9,7 @@
 #include "autotest/vpCTestLogicFactory.h"
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestLogic.h"
+#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
 #include "engine/EngineEvent.h"
@@ -37,6 +38,8 @@ class TestManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     DestroyTestManager();
+    delete vpNGlobals::core;
+    vpCHOGCore::AllowNewInstance();
     TFile::SetUserRoot({});
     std::filesystem::remove_all(userDir);
   }

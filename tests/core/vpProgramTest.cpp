@@ -147,7 +147,9 @@ class ProgramTest : public ::testing::Test {
     TFile::SetUserRoot(userDir);
   }
   void TearDown() override {
-    if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->quit = false;
+    // Each test starts without a core, as the program does.
+    delete vpNGlobals::core;
+    vpCHOGCore::AllowNewInstance();
     TFile::SetUserRoot({});
     std::filesystem::remove_all(userDir);
   }

@@ -37,7 +37,9 @@ class UpdatePacingTest : public ::testing::Test {
   }
   void TearDown() override {
     vpNGlobals::game = nullptr;
-    if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->quit = false;
+    // Each test starts without a core, as the program does.
+    delete vpNGlobals::core;
+    vpCHOGCore::AllowNewInstance();
     TPlatform::ResetQuit();
     TPlatform::SetVirtualClock(false);
   }
