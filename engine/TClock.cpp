@@ -18,7 +18,12 @@ const std::shared_ptr<TClock>& TClock::GetAnimationClock() {
   return clock;
 }
 
-void TClock::SetTimeSource(TimeSource source) { Source() = std::move(source); }
+void TClock::SetTimeSource(TimeSource source) {
+  TClock& shared = *GetAnimationClock();
+  shared.Catch();
+  Source() = std::move(source);
+  shared.mLastRaw = RawNow();
+}
 
 TClock::TClock() : mLastRaw(RawNow()) {}
 

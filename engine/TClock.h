@@ -13,6 +13,7 @@ class TClock {
   // The one clock every animated sprite shares.
   static const std::shared_ptr<TClock>& GetAnimationClock();
   // Where clocks read the time (the engine's millisecond clock by default); for tests.
+  // The shared clock carries on from its present time under the new source.
   static void SetTimeSource(TimeSource source);
 
   TClock();

@@ -1,0 +1,224 @@
+// The engine's drawing side: transforms, draw order, text layout and the animation clock.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/TAnimatedSprite.h"
+#include "engine/TAnimatedTexture.h"
+#include "engine/TClock.h"
+#include "engine/TFile.h"
+#include "engine/TMat3.h"
+#include "engine/TRenderer.h"
+#include "engine/TSprite.h"
+#include "engine/TTextGraphic.h"
+#include "engine/TTexture.h"
+
+namespace {
+
+// A hand-driven time source for the shared animation clock.
+struct FakeTime {
+  uint32_t now = 1000;
+  FakeTime() {
+    TClock::SetTimeSource([this] { return now; });
+  }
+  ~FakeTime() { TClock::SetTimeSource(nullptr); }
+};
+
+std::shared_ptr<TTexture> Solid(int w, int h, uint32_t argb) {
+  std::vector<uint32_t> pixels(size_t(w) * h, argb);
+  return TTexture::CreateFromPixels(w, h, pixels.data());
+}
+
+uint32_t ReadPixel(int x, int y) {
+  SDL_Renderer* r = TRenderer::Get()->GetSDLRenderer();
+  uint32_t pixel = 0;
+  SDL_Rect rect{x, y, 1, 1};
+  SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  return pixel;
+}
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(TRenderer::Create(nullptr, true, 32, 32));
+  }
+  void TearDown() override {
+    TRenderer::Destroy();
+    SDL_Quit();
+  }
+};
+
+}  // namespace
+
+TEST(TMat3Test, RebuildTurnsAndScalesAboutTheOriginAndKeepsTheTranslation) {
+  TMat3 m;
+  m.SetTranslation(10, 20);
+  m.Rotate(float(M_PI / 2));
+  m.Scale(2, 3);
+  EXPECT_EQ(m.GetTranslation(), TVec3(10, 20, 1));
+  // The unit x step of the picture goes 2 pixels down the screen after a quarter turn.
+  const TVec2 p = m.Transform(TVec2(1, 0));
+  EXPECT_NEAR(p.x, 10.0f, 1e-5f);
+  EXPECT_NEAR(p.y, 22.0f, 1e-5f);
+  const TVec2 back = m.Inverse().Transform(p);
+  EXPECT_NEAR(back.x, 1.0f, 1e-5f);
+  EXPECT_NEAR(back.y, 0.0f, 1e-5f);
+  // Row vectors: a child's world matrix is its own times its parent's.
+  TMat3 parent;
+  parent.SetTranslation(100, 0);
+  parent.Scale(2, 2);
+  TMat3 child;
+  child.SetTranslation(5, 5);
+  EXPECT_EQ((child * parent).GetTranslation(), TVec3(110, 10, 1));
+}
+
+TEST_F(DrawingTest, ChildrenDrawInLayerOrderAndLaterAttachedOnTop) {
+  auto root = TSprite::Create();
+  root->GetMatrix().SetTranslation(16, 16);
+  auto parentPicture = TSprite::Create(0, Solid(8, 8, 0xff0000ff));  // blue
+  root->AddChild(parentPicture);
+  auto behind = TSprite::Create(-1, Solid(16, 16, 0xffff0000));      // red, larger, behind
+  auto first = TSprite::Create(1, Solid(4, 4, 0xff00ff00));          // green
+  auto second = TSprite::Create(1, Solid(4, 4, 0xffffffff));         // white, same layer, later
+  parentPicture->AddChild(first);
+  parentPicture->AddChild(behind);
+  parentPicture->AddChild(second);
+  auto additive = TSprite::Create(2, Solid(2, 2, 0xff400000));
+  additive->GetMatrix().SetTranslation(-3, -3);
+  additive->SetDrawMode(TSprite::kDrawAdditive);
+  parentPicture->AddChild(additive);
+
+  TRenderer::Get()->BeginDraw();
+  root->Draw(TDrawSpec());
+  EXPECT_EQ(ReadPixel(9, 9), 0xffff0000u);    // only the layer -1 child reaches here
+  EXPECT_EQ(ReadPixel(18, 18), 0xff0000ffu);  // the parent's own picture over it
+  EXPECT_EQ(ReadPixel(16, 16), 0xffffffffu);  // the later of two equal layers on top
+  EXPECT_EQ(ReadPixel(12, 12), 0xff4000ffu);  // additive: red added to the blue below
+
+  // Raising the first child's layer puts it over the second.
+  first->SetLayer(3);
+  TRenderer::Get()->BeginDraw();
+  root->Draw(TDrawSpec());
+  EXPECT_EQ(ReadPixel(16, 16), 0xff00ff00u);
+  // A hidden node hides its subtree.
+  parentPicture->SetVisible(false);
+  TRenderer::Get()->BeginDraw();
+  root->Draw(TDrawSpec());
+  EXPECT_EQ(ReadPixel(16, 16), 0xff000000u);
+}
+
+TEST_F(DrawingTest, MissingPictureIsATransparentPlaceholder) {
+  auto texture = TTexture::Load("no/such/picture.png");
+  EXPECT_TRUE(texture->IsPlaceholder());
+  EXPECT_EQ(texture->GetWidth(), 1);
+  EXPECT_EQ(texture->GetHeight(), 1);
+  EXPECT_EQ(texture->GetPixel(0, 0) >> 24, 0u);
+  // Names may leave out the extension.
+  auto named = TTexture::Load("tests/graphics/corners4");
+  EXPECT_FALSE(named->IsPlaceholder());
+  EXPECT_EQ(named->GetWidth(), 4);
+  EXPECT_EQ(TTexture::Get("tests/graphics/corners4"), named);  // shared while alive
+}
+
+TEST_F(DrawingTest, TextBoundsFollowTheAlignment) {
+  struct Case {
+    int flags;
+    int expectLeft;   // -1: compute from the width
+    int expectRight;
+  };
+  TTextGraphic text;
+  text.SetFont("fonts/HOGList.mvec", 20);
+  text.SetBox(200, 100);
+  text.SetText("Find the vase");
+  text.SetAlignment(0);
+  const TRect left = text.GetBounds(TTextGraphic::kBoundsText);
+  const int width = left.Width();
+  ASSERT_GT(width, 40);
+  ASSERT_LT(width, 200);
+  EXPECT_EQ(left.left, 0);  // left-aligned: the origin is the box's left edge
+  EXPECT_EQ(left.top, -50);  // top-aligned in a 100-high box centred on the origin
+  text.SetAlignment(TTextGraphic::kRight | TTextGraphic::kBottom);
+  const TRect right = text.GetBounds(TTextGraphic::kBoundsText);
+  EXPECT_EQ(right.right, 0);
+  EXPECT_EQ(right.left, -width);
+  EXPECT_EQ(right.bottom, 50);
+  text.SetAlignment(TTextGraphic::kCentreX | TTextGraphic::kCentreY);
+  const TRect centre = text.GetBounds(TTextGraphic::kBoundsText);
+  EXPECT_EQ(centre.left, -100 + (200 - width) / 2);
+  EXPECT_NEAR(centre.top + centre.bottom, 0, 1);
+  // Underlining keeps the width; "<br>" and wrapping make lines.
+  text.SetText("Find <u>the</u> vase");
+  EXPECT_EQ(text.GetBounds(TTextGraphic::kBoundsText).Width(), width);
+  EXPECT_EQ(text.GetLineCount(), 1);
+  text.SetText("Find<br>the vase");
+  EXPECT_EQ(text.GetLineCount(), 2);
+  text.SetBox(60, 100);
+  text.SetText("one two three four");
+  EXPECT_GE(text.GetLineCount(), 3);
+  EXPECT_LE(text.GetBounds(TTextGraphic::kBoundsText).Width(), 60);
+  text.SetText("");
+  EXPECT_EQ(text.GetBounds(TTextGraphic::kBoundsText).Width(), 0);
+  EXPECT_EQ(text.GetTexture(), nullptr);
+}
+
+TEST_F(DrawingTest, OneClockPausesEveryAnimationAndOneShotsEnd) {
+  FakeTime time;
+  auto loop = TAnimatedSprite::Create();
+  loop->SetTexture(TAnimatedTexture::Get("demo/anim/spinner.xml"));
+  auto once = TAnimatedSprite::Create();
+  once->SetTexture(TAnimatedTexture::Get("diff/miss.xml"));
+  EXPECT_TRUE(loop->IsDone()) << "nothing plays before Play";
+  ASSERT_TRUE(loop->Play("main"));
+  ASSERT_TRUE(once->Play("main"));
+  EXPECT_FALSE(once->Play("no such animation"));
+  EXPECT_TRUE(loop->GetTexture()->GetAnimation("main")->IsLooping());
+  EXPECT_FALSE(once->GetTexture()->GetAnimation("main")->IsLooping());
+
+  time.now += 130;
+  EXPECT_EQ(loop->GetFrame(), 1);
+  TClock::GetAnimationClock()->Pause();
+  TClock::GetAnimationClock()->Pause();  // twice is the same as once
+  time.now += 10000;
+  EXPECT_EQ(loop->GetFrame(), 1);
+  EXPECT_FALSE(once->IsDone()) << "a paused one-shot does not run out";
+  TClock::GetAnimationClock()->Resume();
+  time.now += 120;  // 250 ms of play
+  EXPECT_EQ(loop->GetFrame(), 2);
+  EXPECT_FALSE(once->IsDone());
+  time.now += 400;  // 650 ms: past the one-shot's 600 ms, the loop wraps at 480
+  EXPECT_TRUE(once->IsDone());
+  EXPECT_FALSE(loop->IsDone());
+  EXPECT_EQ(loop->GetFrame(), 1);
+  EXPECT_EQ(once->GetFrame(), 2);  // held on its last key frame
+  loop->Stop();
+  time.now += 240;
+  EXPECT_TRUE(loop->IsDone());
+  EXPECT_EQ(loop->GetFrame(), 1);
+  loop->SetFrame(3);
+  EXPECT_EQ(loop->GetFrame(), 3);
+}
+
+TEST_F(DrawingTest, AnimationFilesWithFaultsStillGiveAnAnimation) {
+  TAnimatedTexture broken("test/broken.xml");
+  EXPECT_FALSE(broken.LoadFromText("<animations><animation name=\"main\">"));
+  TAnimatedTexture empty("test/empty.xml");
+  EXPECT_FALSE(empty.LoadFromText("<animations><animation name=\"main\"/></animations>"));
+  auto missing = TAnimatedTexture::Get("no/such/animation.xml");
+  ASSERT_NE(missing->GetAnimation("main"), nullptr);
+  EXPECT_EQ(missing->GetWidth(), 1);
+  TAnimatedTexture good("test/good.xml");
+  ASSERT_TRUE(good.LoadFromText("<animations><animation name=\"main\">"
+                                "<keyframe image=\"demo/pages/page0.png\" rect=\"32,0,32,32\" time=\"0\" loop=\"1\"/>"
+                                "<keyframe image=\"demo/pages/page0.png\" time=\"50\" x=\"10\" loop=\"1\"/>"
+                                "</animation></animations>"));
+  const TKeyFramedAnimation* main = good.GetAnimation("main");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(good.GetWidth(), 32);  // the first key frame's rectangle
+  EXPECT_EQ(main->length, 100u);   // last time plus the gap before it
+  EXPECT_EQ(main->keyFrames[1].loop, 0) << "only the first key frame carries the marker";
+  EXPECT_NEAR(main->Evaluate(25).x, 5.0f, 1e-4f);  // positions move between key frames
+}
