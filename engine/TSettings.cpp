@@ -13,6 +13,7 @@ TSettings* TSettings::Get() {
 }
 
 bool TSettings::LoadFromXml(const EngineString& path) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (std::find(m_files.begin(), m_files.end(), path) == m_files.end()) m_files.push_back(path);
     std::string text;
     if (!TFile::ReadWholeFile(path, text)) {
@@ -57,14 +58,23 @@ bool TSettings::LoadFromXmlText(const std::string& text, const EngineString& nam
         }
         const pugi::xml_attribute valueAttribute = node.attribute("value");
         const EngineString value = valueAttribute ? valueAttribute.as_string() : node.text().as_string();
-        const EngineString before = GetString(key.c_str());
-        m_fileValues[key.c_str()] = value;
-        Notify(key.c_str(), before);
+        StoreFileValue(key.c_str(), value);
     }
     return ok;
 }
 
+void TSettings::StoreFileValue(const EngineString& name, const EngineString& value) {
+    EngineString before;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        before = GetString(name);
+        m_fileValues[name] = value;
+    }
+    Notify(name, before);
+}
+
 void TSettings::Reload() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::map<EngineString, EngineString> before;
     before.swap(m_fileValues);
     const std::vector<EngineString> files = m_files;
@@ -76,12 +86,17 @@ void TSettings::Reload() {
 }
 
 void TSettings::Set(const EngineString& name, const EngineString& value) {
-    const EngineString before = GetString(name);
-    m_setValues[name] = value;
+    EngineString before;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        before = GetString(name);
+        m_setValues[name] = value;
+    }
     Notify(name, before);
 }
 
 EngineString TSettings::GetString(const EngineString& name, const EngineString& fallback) const {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto it = m_setValues.find(name);
     if (it != m_setValues.end()) return it->second;
     it = m_fileValues.find(name);
@@ -100,20 +115,26 @@ bool TSettings::GetBool(const EngineString& name, bool fallback) const {
     return v == "1" || v.Compare("true", EngineString::kNoCase) == 0 || v.Compare("yes", EngineString::kNoCase) == 0;
 }
 
-bool TSettings::Has(const EngineString& name) const { return m_setValues.count(name) || m_fileValues.count(name); }
+bool TSettings::Has(const EngineString& name) const {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_setValues.count(name) || m_fileValues.count(name);
+}
 
 int TSettings::Watch(const EngineString& name, std::function<void(const EngineString&)> callback) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const int id = m_nextWatchId++;
     m_watchers.push_back({id, name, std::move(callback)});
     return id;
 }
 
 void TSettings::Unwatch(int id) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_watchers.erase(std::remove_if(m_watchers.begin(), m_watchers.end(), [id](const Watcher& w) { return w.id == id; }),
                      m_watchers.end());
 }
 
 void TSettings::Clear() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_fileValues.clear();
     m_setValues.clear();
     m_files.clear();
@@ -123,7 +144,11 @@ void TSettings::Clear() {
 void TSettings::Notify(const EngineString& name, const EngineString& before) {
     const EngineString now = GetString(name);
     if (now == before) return;
-    const std::vector<Watcher> watchers = m_watchers;  // a callback may add or remove watchers
+    std::vector<Watcher> watchers;  // a copy: a callback may add or remove watchers
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        watchers = m_watchers;
+    }
     for (const Watcher& w : watchers)
         if (w.name == name && w.callback) w.callback(now);
 }

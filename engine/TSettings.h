@@ -2,10 +2,13 @@
 // The engine's named settings: string values by case-sensitive name. Values come from
 // settings files (see docs/formats.md, "settings.xml") and from Set; a value given with
 // Set wins over a file's value of the same name, also when the file is read again later.
+// Values may be read from the engine's own threads; watchers run on the thread that changed
+// the value.
 #include "engine/EngineString.h"
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 class TSettings {
@@ -42,7 +45,9 @@ private:
         std::function<void(const EngineString&)> callback;
     };
     void Notify(const EngineString& name, const EngineString& before);
+    void StoreFileValue(const EngineString& name, const EngineString& value);
 
+    mutable std::recursive_mutex m_mutex;
     std::map<EngineString, EngineString> m_fileValues;
     std::map<EngineString, EngineString> m_setValues;
     std::vector<EngineString> m_files;
