@@ -8,6 +8,8 @@
 #include "core/vpNGlobals.h"
 #include "core/vpProgram.h"
 #include "core/vpSettings.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIFile.h"
 
@@ -36,6 +38,10 @@ void vpCTestManager::StartAutoTest() {
     return;
   }
   testLogic = logic;
+  if (vpNGlobals::profileManager && vpNGlobals::profileManager->GetProfileCount() != 0) {
+    if (vpCUserSettings* player = vpNGlobals::profileManager->GetUserSettings()) player->ResetProgress();
+    vpNGlobals::profileManager->SaveAll(false);
+  }
 }
 
 void CreateTestManager() {

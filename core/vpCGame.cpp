@@ -24,11 +24,13 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCAdvertManagerNULL.h"
 #include "platform/vpCDisplayControllerPF.h"
+#include "platform/vpCFontCache.h"
 #include "platform/vpCHOGInputManager.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCPublisherNULL.h"
 #include "platform/vpCRawInputManagerPF.h"
 #include "platform/vpCStringTablePF.h"
+#include "platform/vpCTextureManager.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpICursor.h"
 #include "platform/vpIDisplayController.h"
@@ -98,6 +100,8 @@ void vpCGame::Init() {
   CreateKeyInputHandler();
   vpNGlobals::platform->SeedRandomFromDateTime();
   CreateFactories();
+  delete vpNGlobals::textureManager;
+  vpNGlobals::textureManager = new vpCTextureManager;
   level = nullptr;
   if (!vpNGlobals::stringTable) vpNGlobals::stringTable = new vpCStringTablePF(vpNGlobals::platform->GetStringTable());
   CreateWindowManager();
@@ -109,6 +113,10 @@ void vpCGame::Init() {
   cursorManager = new vpCCursorManager;
   const vpCUserSettings* player = CurrentPlayer();
   cursorManager->GetCursor()->SetCustomCursor(player && player->customCursor);
+  // Every layout load starts with a fresh misclick count and no crack.
+  vpCWindowManager::layoutLoadHook = [this]() {
+    if (cursorManager) cursorManager->ResetMisclickCrack();
+  };
 }
 
 bool vpCGame::Update(uint32_t elapsedMs) {
@@ -183,7 +191,12 @@ bool vpCGame::StartPendingScene() {
   if (vpNGlobals::windowManager->FindWindowByName("MainMenuWindow")) return false;
   const vpCHOGCore* core = vpCHOGCore::GetInstance();
   vpNGlobals::audioManager->StopSounds(core && core->sameMusic);
-  if (level) DestroyLevel();
+  if (level) {
+    DestroyLevel();
+  } else {
+    // Coming from the menus: the last scene's textures go.
+    vpNGlobals::textureManager->ClearSceneTextures();
+  }
   CreateLevel();
   if (!level) {
     std::fprintf(stderr, "scene \"%s\": no scene window to show it in\n", sceneToEnter.c_str());
@@ -238,8 +251,9 @@ void vpCGame::CheckGameComplete() {
 }
 
 void vpCGame::LoadButtonGraphics() {
-  // The button pictures are loaded by the buttons themselves until the texture cache keeps
-  // a permanent set.
+  vpNGlobals::textureManager->PreloadTexture("gui/graphics/buttons/generic/buttondown.png");
+  vpNGlobals::textureManager->PreloadTexture("gui/graphics/buttons/generic/buttonup.png");
+  vpNGlobals::textureManager->PreloadTexture("gui/graphics/buttons/generic/buttonrollover.png");
   OnButtonGraphicsLoaded();
 }
 
@@ -275,12 +289,16 @@ void vpCGame::DestroyLevel() {
 
 void vpCGame::Shutdown() {
   DestroyLevel();
+  vpCWindowManager::layoutLoadHook = nullptr;
   delete cursorManager;
   cursorManager = nullptr;
   delete vpNGlobals::core;
   vpNGlobals::core = nullptr;
   delete vpNGlobals::stringTable;
   vpNGlobals::stringTable = nullptr;
+  if (vpNGlobals::fontCache) vpNGlobals::fontCache->Clear();
+  delete vpNGlobals::fontCache;
+  vpNGlobals::fontCache = nullptr;
   // The window manager also deletes the root window and the element factory.
   delete vpNGlobals::windowManager;
   vpNGlobals::windowManager = nullptr;
@@ -294,4 +312,6 @@ void vpCGame::Shutdown() {
   vpNGlobals::menuFactory = nullptr;
   delete vpNGlobals::keyInputHandler;
   vpNGlobals::keyInputHandler = nullptr;
+  delete vpNGlobals::textureManager;
+  vpNGlobals::textureManager = nullptr;
 }
