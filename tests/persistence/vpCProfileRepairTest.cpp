@@ -1,0 +1,227 @@
+// The corrupt-save sequence with the real window system: the info box tells the player,
+// and closing it rebuilds the list from the player files that load intact.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
+#include "engine/TFile.h"
+#include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCTextButton.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowElementFactory.h"
+#include "gui/vpCWindowManager.h"
+#include "gui/vpNScreenInfo.h"
+#include "menus/vpCHOGInfoBoxMenu.h"
+#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
+#include "platform/vpCTextSpritePF.h"
+#include "platform/vpIStringTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FixedStrings : public vpIStringTable {
+public:
+  EngineString GetText(const EngineString& label) override {
+    return label == "savecorrupt" ? EngineString("Your save was damaged.") : EngineString("#####");
+  }
+};
+
+// The info box as the demo tree builds it, with text elements for the title and message.
+const char* kInfoBox = R"(vpCHOGInfoBoxMenu
+{
+    name=InfoBoxWindow
+    width=800
+    height=600
+    fadeAlphaPercentage=60
+    TextButton
+    {
+        name=InfoBoxTitle
+        yPos=-120
+        width=600
+        height=40
+        font="fonts/Title.mvec"
+        lineSize=30
+    }
+    TextButton
+    {
+        name=InfoBoxMessage
+        width=700
+        height=100
+        font="fonts/Body.mvec"
+        lineSize=22
+    }
+    Button
+    {
+        name=InfoBoxButton
+        yPos=100
+        imageUp="gui/graphics/buttons/generic/buttonup.png"
+        imageOver="gui/graphics/buttons/generic/buttonrollover.png"
+    }
+}
+)";
+
+const char* kScreenFade = R"(vpCHOGScreenFade
+{
+    name=ScreenFadeWindow
+    width=1024
+    height=768
+    Panel
+    {
+        name=SavingDataMessage
+        image="gui/graphics/misc/fade.png"
+    }
+}
+)";
+
+class ProfileRepairTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / "pelmora-profile-repair";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "user");
+    fs::create_directories(folder / "assets/gui/layouts/menus");
+    // The pictures and fonts come from the demo tree; the box layout is the test's own.
+    fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "fonts", folder / "assets/fonts");
+    fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "gui/graphics", folder / "assets/gui/graphics");
+    std::ofstream(folder / "assets/gui/layouts/menus/infoBox.txt") << kInfoBox;
+    TFile::SetUserRoot(folder / "user");
+    TFile::SetAssetRoot(folder / "assets");
+    vpNGlobals::threadManager = new vpCThreadManager();
+  }
+  void TearDown() override {
+    delete vpNGlobals::profileManager;
+    vpNGlobals::profileManager = nullptr;
+    delete vpNGlobals::windowManager;
+    vpNGlobals::windowManager = nullptr;
+    delete vpNGlobals::menuFactory;
+    vpNGlobals::menuFactory = nullptr;
+    delete vpNGlobals::keyInputHandler;
+    vpNGlobals::keyInputHandler = nullptr;
+    vpNGlobals::stringTable = nullptr;
+    delete vpNGlobals::threadManager;
+    vpNGlobals::threadManager = nullptr;
+    vpCWindowManager::fadeCoverQuery = nullptr;
+    vpNScreenInfo::SetOverrides({});
+    TFile::SetUserRoot({});
+    TFile::SetAssetRoot({});
+    fs::remove_all(folder);
+  }
+
+  void StartWindowSystem() {
+    vpNScreenInfo::Overrides o;
+    o.sceneSize = [](int& w, int& h) { w = 1024, h = 768; };
+    o.screenSize = [](int& w, int& h) { w = 1024, h = 768; };
+    vpNScreenInfo::SetOverrides(o);
+    vpNGlobals::stringTable = &strings;
+    CreateKeyInputHandler();
+    vpNGlobals::menuFactory = new vpCHOGMenuFactory();
+    vpNGlobals::menuFactory->RegisterMenu<vpCHOGInfoBoxMenu>();
+    vpNGlobals::menuFactory->RegisterMenu<vpCHOGScreenFade>();
+    vpNGlobals::windowElementFactory = new vpCWindowElementFactory();
+    vpNGlobals::windowElementFactory->RegisterElementTypes();
+    CreateWindowManager();
+    fade = dynamic_cast<vpCHOGScreenFade*>(
+        vpNGlobals::windowManager->LoadLayoutText(kScreenFade, "screenFade.txt", false, vpNGlobals::rootWindow));
+    ASSERT_NE(fade, nullptr);
+  }
+
+  std::vector<std::string> Names(const vpCProfileManager& profiles) const {
+    std::vector<std::string> names;
+    for (int i = 0; i < profiles.GetProfileCount(); ++i)
+      names.push_back(profiles.GetProfileName(i).ToStd() + "@" + profiles.GetProfileFileName(i).ToStd());
+    return names;
+  }
+
+  void FlipByte(const std::string& name, size_t offset) {
+    std::fstream file(folder / "user" / name, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(offset));
+    char c = 0;
+    file.read(&c, 1);
+    c = static_cast<char>(c ^ 0x20);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(&c, 1);
+  }
+
+  static std::string TextOf(const char* windowName) {
+    auto* text = dynamic_cast<vpCTextButton*>(vpNGlobals::windowManager->FindWindowByName(windowName));
+    return text && text->textSprite ? text->textSprite->GetText().ToStd() : std::string("<no text element>");
+  }
+
+  fs::path folder;
+  FixedStrings strings;
+  vpCHOGScreenFade* fade = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ProfileRepairTest, CorruptGlobalValuesShowTheBoxThenTheListIsRebuilt) {
+  {
+    vpCProfileManager profiles;
+    for (const char* name : {"A", "B", "C"}) ASSERT_TRUE(profiles.AddPlayer(name, true, false));
+  }
+  FlipByte("globalValues.dat", 10);
+  FlipByte("user01.dat", 12);
+  StartWindowSystem();
+  vpNGlobals::profileManager = new vpCProfileManager();
+  vpCProfileManager& profiles = *vpNGlobals::profileManager;
+  EXPECT_TRUE(profiles.IsCorrupt());
+  EXPECT_EQ(profiles.GetProfileCount(), 0);
+  EXPECT_EQ(profiles.GetGlobalValue("lastProfile"), "-1");
+
+  // The main menu asks on each of its updates until the sequence is over.
+  EXPECT_TRUE(profiles.ShowCorruptSaveBox());
+  vpCWindow* box = vpNGlobals::windowManager->FindWindowByName("InfoBoxWindow");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->blocksInput);
+  EXPECT_EQ(TextOf("InfoBoxMessage"), "Your save was damaged.");
+  EXPECT_EQ(TextOf("InfoBoxTitle"), "");
+  EXPECT_TRUE(profiles.ShowCorruptSaveBox());
+  EXPECT_TRUE(profiles.IsCorrupt());
+
+  // The player presses OK.
+  vpCWindow* ok = vpNGlobals::windowManager->FindWindowByName("InfoBoxButton");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(ok->action, nullptr);
+  (*ok->action)();
+  EXPECT_EQ(vpNGlobals::windowManager->FindWindowByName("InfoBoxWindow"), nullptr);
+
+  EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+  EXPECT_FALSE(profiles.IsCorrupt());
+  EXPECT_TRUE(fade->IsSavingShown());
+  EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "C@user02"}));
+  EXPECT_EQ(profiles.GetCurrentIndex(), 0);
+  EXPECT_EQ(profiles.GetUserSettings()->pName, "A");
+  EXPECT_TRUE(fs::exists(folder / "user/user01.dat.bad"));
+  EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+
+  fade->Update(16);
+  EXPECT_FALSE(fade->IsSavingShown());
+
+  delete vpNGlobals::profileManager;
+  vpNGlobals::profileManager = nullptr;
+  vpCProfileManager restarted;
+  EXPECT_FALSE(restarted.IsCorrupt());
+  EXPECT_EQ(Names(restarted), (std::vector<std::string>{"A@user00", "C@user02"}));
+  EXPECT_EQ(restarted.GetUserSettings()->pName, "A");
+}
+
+TEST_F(ProfileRepairTest, SavesShowTheSavingMessage) {
+  StartWindowSystem();
+  vpNGlobals::profileManager = new vpCProfileManager();
+  ASSERT_TRUE(vpNGlobals::profileManager->AddPlayer("Kit", true, false));
+  EXPECT_TRUE(fade->IsSavingShown());
+  fade->Update(16);
+  EXPECT_FALSE(fade->IsSavingShown());
+  vpNGlobals::profileManager->SaveAll(true);  // nothing changed: no job, no message
+  EXPECT_FALSE(fade->IsSavingShown());
+}
