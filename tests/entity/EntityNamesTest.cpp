@@ -112,6 +112,7 @@ TEST(EntityNameRulesTest, NumberAfterTagAndDefinitionFiles) {
     const TagRow tagRows[] = {
         {"ACT2-HDN-coin", 2, "HDN-coin"}, {"HDN-coin-ACT2", 2, "HDN-coin-"}, {"ACTX-NAVN-door", -1, "ACTX-NAVN-door"},
         {"lamp", -1, "lamp"},            {"ACTa-ACT31x-y", 31, "ACTa--y"},   {"SUB12Background", -1, "SUB12Background"},
+        {"HDN-coinACT", -1, "HDN-coinACT"}, {"ACT7", 7, ""},
     };
     for (const TagRow& row : tagRows) {
         EngineString name(row.name);
