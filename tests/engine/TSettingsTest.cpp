@@ -99,3 +99,17 @@ TEST_F(TSettingsTest, BooleanValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedSettings, ReadWithoutFaults) {
+    TSettings::Get()->Clear();
+    TFile::SetAssetRoot(PELMORA_SOURCE_DIR "/assets");
+    EXPECT_TRUE(TSettings::Get()->LoadFromXml("::assets/settings.xml"));
+    EXPECT_GT(TSettings::Get()->GetInt("screenwidth"), 0);
+    EXPECT_GT(TSettings::Get()->GetInt("screenheight"), 0);
+    TSettings::Get()->Clear();
+    TFile::SetAssetRoot({});
+}
+
+}  // namespace

@@ -79,3 +79,16 @@ TEST_F(TStringTableTest, LoadsAFileOfTheAssetTree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedStringTable, ReadsWithoutFaultsAndHoldsTheStartUpTexts) {
+    TFile::SetAssetRoot(PELMORA_SOURCE_DIR "/assets");
+    TStringTable table;
+    EXPECT_TRUE(table.Load("assets/stringtable.txt"));
+    for (const char* label : {"windowtitle", "savecorrupt", "displayerror"}) EXPECT_TRUE(table.Has(label)) << label;
+    EXPECT_EQ(table.GetText("windowtitle"), "Pelmora");
+    TFile::SetAssetRoot({});
+}
+
+}  // namespace
