@@ -2,7 +2,11 @@
 
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGScreenFade.h"
 #include "platform/vpFileFunctions.h"
+#include "platform/vpIAudioManager.h"
 
 bool vpCHOGCore::shutDown = false;
 
@@ -62,7 +66,13 @@ void vpCHOGCore::CheckMusicChange() {
 }
 
 void vpCHOGCore::StartScreenFade(bool effectsOnly) {
-    (void)effectsOnly;
+    if (vpNGlobals::windowManager == nullptr) return;
+    auto* fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow"));
+    // Towards fully covered, without a hold; with effects only the music keeps playing
+    // into a scene with the same music.
+    if (fade != nullptr) fade->FadeOut(effectsOnly);
 }
 
-EngineString vpCHOGCore::CurrentMusic() { return EngineString(); }
+EngineString vpCHOGCore::CurrentMusic() {
+    return vpNGlobals::audioManager != nullptr ? vpNGlobals::audioManager->GetCurrentMusic() : EngineString();
+}
