@@ -1,6 +1,14 @@
 #include "menus/vpCHOGMenuFactory.h"
 
 #include "core/vpNGlobals.h"
+#include "menus/vpCHOGConfirmMenu.h"
+#include "menus/vpCHOGInfoBoxMenu.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "menus/vpCHOGSplashScreens.h"
+#include "menus/vpCHOGConfirmMenu.h"
+#include "menus/vpCHOGInfoBoxMenu.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "menus/vpCHOGSplashScreens.h"
 #include "menus/vpIHOGMenu.h"
 
 bool vpCHOGMenuFactory::Register(uint32_t typeId, MenuCreator creator)
@@ -19,6 +27,11 @@ void RegisterHOGMenus()
 {
     vpCHOGMenuFactory* factory = vpNGlobals::menuFactory;
     if (!factory) return;
-    // The framework menus in their fixed order; each joins this list as it is written.
+    // The framework menus in their fixed order (the number is each one's place in it);
+    // the menus not written yet join at their place.
+    factory->RegisterMenu<vpCHOGConfirmMenu>();    // 1
+    factory->RegisterMenu<vpCHOGInfoBoxMenu>();    // 7
+    factory->RegisterMenu<vpCHOGSplashScreens>();  // 16
+    factory->RegisterMenu<vpCHOGScreenFade>();     // 17
     factory->RegisterGameMenus();
 }

@@ -1,7 +1,10 @@
 #include "menus/vpNMenuHelpers.h"
 
+#include "core/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCTextButton.h"
+#include "play/vpCCursorManager.h"
+#include "platform/vpICursor.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpIStringTable.h"
 
@@ -15,4 +18,7 @@ EngineString MenuText(const char* label) {
   return EngineString(label);
 }
 
-void SetMenuCustomCursor(bool on) { (void)on; }
+void SetMenuCustomCursor(bool on) {
+  vpCCursorManager* cursors = vpNGlobals::game ? vpNGlobals::game->GetCursorManager() : nullptr;
+  if (cursors && cursors->GetCursor()) cursors->GetCursor()->SetCustomCursor(on);
+}
