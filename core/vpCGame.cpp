@@ -19,6 +19,7 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "menus/vpCHOGScreenFade.h"
+#include "menus/vpNHighScores.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
@@ -59,9 +60,6 @@ vpCWindow* LoadUnderRoot(const char* layout, bool modal) {
   return vpNGlobals::windowManager->LoadLayout(vpCResourceFileName(layout).GetPath(), modal,
                                                vpNGlobals::rootWindow);
 }
-
-// Enters the current player's score in the high-score table, once that table exists.
-void SubmitPlayerScore() {}
 
 }  // namespace
 
@@ -224,14 +222,14 @@ void vpCGame::ReturnToMainMenu() {
   core->backToMenu = false;
   vpNGlobals::audioManager->StopSounds(false);
   DestroyLevel();
-  SubmitPlayerScore();
+  SubmitHighScore();
   ShowMainMenu();
 }
 
 void vpCGame::CheckGameComplete() {
   if (sceneToEnter != "highScoreScreen" && sceneToEnter != "mainMenu") return;
   DestroyLevel();
-  SubmitPlayerScore();
+  SubmitHighScore();
   const vpCHOGCore* core = vpCHOGCore::GetInstance();
   const EngineString next = core ? GetSettingOr(core->appSettings, "nextSceneAfterGameComplete", "") : EngineString();
   if (vpCUserSettings* player = CurrentPlayer()) {

@@ -1,0 +1,100 @@
+// The ten-place high-score table: defaults, entering a player's score, and the ordering.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "core/vpCHOGCore.h"
+#include "core/vpNConstants.h"
+#include "core/vpNGlobals.h"
+#include "engine/TFile.h"
+#include "menus/vpNHighScores.h"
+#include "persistence/vpCDataMap.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
+
+namespace {
+
+using vpNHighScores::highScoreHashes;
+using vpNHighScores::highScoreValues;
+
+class HighScoresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    userDir = std::filesystem::temp_directory_path() /
+              (std::string("pelmora-highscores-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(userDir);
+    std::filesystem::create_directories(userDir);
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    TFile::SetUserRoot(userDir);
+    for (int i = 0; i < vpNConstants::highScoreCount; ++i) highScoreValues[i] = 0;
+    vpNGlobals::profileManager = new vpCProfileManager;
+    auto* player = new vpCUserSettings("");
+    player->Open("user00");
+    vpNGlobals::profileManager->ReplaceUserSettings(player);
+    vpNGlobals::profileManager->GetGlobalValues()->SetString("profile0", "Anna");
+    vpNGlobals::profileManager->GetGlobalValues()->SetString("lastProfile", "0");
+  }
+  void TearDown() override {
+    delete vpNGlobals::profileManager;
+    vpNGlobals::profileManager = nullptr;
+    delete vpNGlobals::core;
+    vpCHOGCore::AllowNewInstance();
+    TFile::SetUserRoot({});
+    std::filesystem::remove_all(userDir);
+  }
+  void SetPlayer(uint32_t score, uint16_t id) {
+    vpCUserSettings* player = vpNGlobals::profileManager->GetUserSettings();
+    player->GetDataMap()->SetString("score", EngineString::Format("%u", score));
+    player->playerIdHash = id;
+  }
+  std::vector<uint32_t> Scores() const { return {highScoreValues, highScoreValues + vpNConstants::highScoreCount}; }
+  int EntryOf(int32_t id) const {
+    for (int i = 0; i < vpNConstants::highScoreCount; ++i)
+      if (highScoreHashes[i] == id) return i;
+    return -1;
+  }
+  std::filesystem::path userDir;
+};
+
+TEST_F(HighScoresTest, FirstLoadWritesTheDefaultTable) {
+  LoadHighScores();
+  EXPECT_EQ(Scores(), (std::vector<uint32_t>{2500, 2000, 1750, 1500, 1250, 1000, 800, 600, 400, 350}));
+  for (int i = 0; i < vpNConstants::highScoreCount; ++i) EXPECT_EQ(highScoreHashes[i], i + 1);
+  const vpCDataMap* globals = vpNGlobals::profileManager->GetGlobalValues();
+  EXPECT_EQ(globals->GetString("highScore0"), "2500");
+  EXPECT_EQ(globals->GetString("highScore9"), "350");
+  EXPECT_EQ(globals->GetString("highHash9"), "10");
+  EXPECT_FALSE(globals->GetString("highName0").IsEmpty());
+}
+
+TEST_F(HighScoresTest, ATenthPlaceScoreIsNotEnoughOneMorePointRisesToItsPlace) {
+  SetPlayer(350, 777);
+  EXPECT_FALSE(SubmitHighScore());
+  EXPECT_EQ(EntryOf(777), -1);
+
+  SetPlayer(1251, 777);
+  EXPECT_TRUE(SubmitHighScore());
+  EXPECT_EQ(EntryOf(777), 4);
+  EXPECT_EQ(vpNConstants::highScoreNames[4], "Anna");
+  EXPECT_EQ(Scores(), (std::vector<uint32_t>{2500, 2000, 1750, 1500, 1251, 1250, 1000, 800, 600, 400}));
+  EXPECT_EQ(vpNGlobals::profileManager->GetGlobalValues()->GetString("highHash4"), "777");
+}
+
+TEST_F(HighScoresTest, OwnEntryIsRaisedButNeverLoweredAndEqualScoresStayBelow) {
+  SetPlayer(1500, 42);  // equal to entry 3: enters below it
+  EXPECT_TRUE(SubmitHighScore());
+  EXPECT_EQ(EntryOf(42), 4);
+
+  SetPlayer(900, 42);  // lower than its own entry: kept, still true
+  EXPECT_TRUE(SubmitHighScore());
+  EXPECT_EQ(EntryOf(42), 4);
+  EXPECT_EQ(highScoreValues[4], 1500u);
+
+  SetPlayer(2200, 42);  // rises past every lower entry in one pass
+  EXPECT_TRUE(SubmitHighScore());
+  EXPECT_EQ(EntryOf(42), 1);
+  EXPECT_EQ(Scores(), (std::vector<uint32_t>{2500, 2200, 2000, 1750, 1500, 1250, 1000, 800, 600, 400}));
+}
+
+}  // namespace
