@@ -103,6 +103,8 @@ TEST_F(EngineLoopTest, EventsFileInputArrivesThroughSdlBeforeItsFrame) {
                  "4 text h\xC3\xA9\n"
                  "4 focus 0\n"
                  "4 wheel 1\n"
+                 "4 fullscreen\n"
+                 "4 leave\n"
                  "5 quit 7\n");
     EXPECT_EQ(Run({"--step", "16", "--events", (folder.Path() / "events.txt").string()}), 7);
     const std::vector<std::string> expected = {
@@ -113,6 +115,7 @@ TEST_F(EngineLoopTest, EventsFileInputArrivesThroughSdlBeforeItsFrame) {
         "event 7 65 11 21 1", "event 8 65 11 21 1", "event 7 255 11 21 8", "event 4 0 5 6 0", "event 2 1 5 6 0",
         "update", "render",
         "event 9 104 5 6 0", "event 9 233 5 6 0", "event 12 0 5 6 0", "event 2 8 5 6 0",
+        "event 13 1 5 6 0", "event 5 0 5 6 0",
         "update", "render",
         "shutdown"};
     EXPECT_EQ(journal, expected);
