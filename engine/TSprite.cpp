@@ -125,12 +125,18 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
     SDL_RenderCopyF(sdl, drawable, &src, &dst);
     return;
   }
-  float sx = std::sqrt(m00 * m00 + m01 * m01);
-  float sy = std::sqrt(m10 * m10 + m11 * m11);
-  if (sx == 0.0f || sy == 0.0f) return;
-  const bool mirrored = m00 * m11 - m01 * m10 < 0.0f;
-  const double degrees = std::atan2(m01, m00) * 180.0 / M_PI;
-  const float w = float(src.w) * sx, h = float(src.h) * sy;
-  SDL_FRect dst{tx - w * 0.5f, ty - h * 0.5f, w, h};
-  SDL_RenderCopyExF(sdl, drawable, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  // Turned, mirrored or skewed: two textured triangles with the exact corners, so any
+  // affine matrix draws right and a page cell never picks up its neighbours.
+  const float tw = float(texture->GetWidth()), th = float(texture->GetHeight());
+  const float hw = float(src.w) * 0.5f, hh = float(src.h) * 0.5f;
+  const float u0 = float(src.x) / tw, v0 = float(src.y) / th;
+  const float u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
+  const SDL_Color tint{r, g, b, a};
+  auto corner = [&](float x, float y, float u, float v) {
+    return SDL_Vertex{SDL_FPoint{x * m00 + y * m10 + tx, x * m01 + y * m11 + ty}, tint, SDL_FPoint{u, v}};
+  };
+  const SDL_Vertex quad[4] = {corner(-hw, -hh, u0, v0), corner(hw, -hh, u1, v0), corner(hw, hh, u1, v1),
+                              corner(-hw, hh, u0, v1)};
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(sdl, drawable, quad, 4, kIndices, 6);
 }
