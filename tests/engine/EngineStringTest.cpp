@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <unordered_map>
 
 namespace {
@@ -13,6 +14,10 @@ struct FindCase {
     int start;
     int expected;
 };
+
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << "find \"" << c.needle << "\" flags " << c.flags << " start " << c.start;
+}
 
 class EngineStringFind : public ::testing::TestWithParam<FindCase> {};
 
