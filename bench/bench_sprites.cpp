@@ -1,0 +1,125 @@
+// Frame time of the sprite tree against a bare SDL_RenderCopy loop of the same pictures
+// at the same places, headless on the same renderer. Usage: bench_sprites [--assets DIR]
+// [--frames N]. Prints the median frame time of both and their ratio per sprite count.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/vpCResourceFileName.h"
+#include "core/vpNGlobals.h"
+#include "engine/TFile.h"
+#include "engine/TRenderer.h"
+#include "engine/TTexture.h"
+#include "platform/vpCEmptySpritePF.h"
+#include "platform/vpCSpritePF.h"
+#include "platform/vpCTextureManager.h"
+#include "platform/vpCTexturePF.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+struct Placement {
+  int picture;
+  int x, y;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path assets = std::filesystem::path(argv[0]).parent_path() / "assets";
+  int frames = 300;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (!std::strcmp(argv[i], "--assets")) assets = argv[++i];
+    else if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[++i]));
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "bench_sprites: SDL does not start: %s\n", SDL_GetError());
+    return 1;
+  }
+  TFile::SetAssetRoot(assets);
+  const int width = 1024, height = 768;
+  if (!TRenderer::Create(nullptr, true, width, height)) return 1;
+  SDL_Renderer* sdl = TRenderer::Get()->GetSDLRenderer();
+
+  vpCTextureManager textures;
+  vpNGlobals::textureManager = &textures;
+  const char* const pictures[] = {"demo/anim/spinner0.png", "demo/anim/spinner1.png", "diff/miss.png",
+                                  "tests/graphics/corners4.png"};
+  std::vector<std::shared_ptr<TTexture>> engineTextures;
+  for (const char* name : pictures) {
+    auto t = std::dynamic_pointer_cast<vpCTexturePF>(textures.GetTexture(vpCResourceFileName(name), false));
+    if (!t || t->GetEngineTexture()->IsPlaceholder()) {
+      std::fprintf(stderr, "bench_sprites: picture %s missing under %s\n", name, assets.string().c_str());
+      return 1;
+    }
+    engineTextures.push_back(t->GetEngineTexture());
+  }
+
+  std::printf("%8s %14s %14s %8s\n", "sprites", "tree ms", "bare ms", "ratio");
+  for (int count : {100, 1000, 10000}) {
+    std::vector<Placement> places;
+    uint32_t seed = 12345;
+    for (int i = 0; i < count; ++i) {
+      seed = seed * 214013u + 2531011u;
+      places.push_back({i % 4, int((seed >> 8) % uint32_t(width)), int((seed >> 20) % uint32_t(height))});
+    }
+    // The tree: a top sprite at the screen origin and one image sprite per placement.
+    auto top = MakeEmptySprite();
+    top->Create();
+    std::vector<std::shared_ptr<vpCSpritePF>> sprites;
+    for (const Placement& p : places) {
+      auto s = MakeSprite();
+      s->LoadImage(pictures[p.picture], false);
+      s->SetPosition(vpPoint(p.x, p.y));
+      top->AddChild(s);
+      sprites.push_back(s);
+    }
+    // The bare loop draws each picture at the same rectangle.
+    std::vector<SDL_Texture*> drawables;
+    for (auto& t : engineTextures) drawables.push_back(t->GetSDLTexture(sdl));
+    std::vector<SDL_Rect> rects;
+    for (const Placement& p : places) {
+      const int w = engineTextures[p.picture]->GetWidth(), h = engineTextures[p.picture]->GetHeight();
+      rects.push_back(SDL_Rect{p.x - w / 2, p.y - h / 2, w, h});
+    }
+
+    std::vector<double> tree, bare;
+    for (int f = 0; f < frames; ++f) {
+      // Alternate the two so that both see the same machine state.
+      auto t0 = Clock::now();
+      TRenderer::Get()->BeginDraw();
+      top->Draw();
+      SDL_RenderFlush(sdl);
+      auto t1 = Clock::now();
+      SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+      SDL_RenderClear(sdl);
+      for (size_t i = 0; i < places.size(); ++i) SDL_RenderCopy(sdl, drawables[size_t(places[i].picture)], nullptr, &rects[i]);
+      SDL_RenderFlush(sdl);
+      auto t2 = Clock::now();
+      tree.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      bare.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    const double mt = Median(tree), mb = Median(bare);
+    std::printf("%8d %14.3f %14.3f %8.3f\n", count, mt, mb, mb > 0 ? mt / mb : 0.0);
+    std::fflush(stdout);
+  }
+  vpNGlobals::textureManager = nullptr;
+  TRenderer::Destroy();
+  SDL_Quit();
+  return 0;
+}
