@@ -25,8 +25,6 @@ Picture Splash(uint32_t background, uint32_t motif, int kind) {
       const float shade = 1.0f - 0.35f * std::min(1.0f, (dx * dx + dy * dy) * 0.6f);
       p.Set(x, y, Rgba(int(float(br) * shade), int(float(bg) * shade), int(float(bb) * shade)));
     }
-  // The centre stays the plain background colour so tests can read it.
-  p.FillRect(w / 2 - 24, h / 2 - 24, 48, 48, background);
   switch (kind) {
     case 0:  // the maker: a ring of eight dots
       for (int i = 0; i < 8; ++i) {
@@ -47,6 +45,8 @@ Picture Splash(uint32_t background, uint32_t motif, int kind) {
       p.FillRect(w / 2 - 20, h / 2 + 120, 40, 110, motif);
       break;
   }
+  // The centre stays the plain background colour so tests can read it.
+  p.FillRect(w / 2 - 24, h / 2 - 24, 48, 48, background);
   return p;
 }
 

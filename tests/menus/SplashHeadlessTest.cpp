@@ -1,0 +1,105 @@
+// The real program, headless: it opens on the splash pictures, which move on by time and
+// by a scripted tap. The screenshot's centre tells which picture is on top.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;
+  fs::path screenshot;
+};
+
+GameRun RunGame(const std::string& name, int frames, const std::string& events = std::string()) {
+  fs::path dir = fs::temp_directory_path() / ("pelmora-splash-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir / "user");
+  GameRun run;
+  run.screenshot = dir / "shot.png";
+  std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
+                        "' --headless --assets '" + PELMORA_ASSET_DIR + "' --user-dir '" + (dir / "user").string() +
+                        "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --screenshot '" +
+                        run.screenshot.string() + "'";
+  if (!events.empty()) {
+    std::ofstream(dir / "events.txt") << events;
+    command += " --events '" + (dir / "events.txt").string() + "'";
+  }
+  command += " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  size_t got = 0;
+  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
+  int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The colour at the screenshot's centre as 0xRRGGBB, or -1 when it cannot be read.
+long CentreColour(const fs::path& file) {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) return -1;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return -1;
+  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+  const uint8_t* p = pixels + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
+  long colour = long(p[0]) << 16 | long(p[1]) << 8 | long(p[2]);
+  SDL_FreeSurface(rgba);
+  return colour;
+}
+
+// Whether the dump lists the window with the given visibility word.
+bool Listed(const std::string& dump, const std::string& window, const char* visibility) {
+  size_t at = dump.find(window + " ");
+  if (at == std::string::npos) return false;
+  size_t end = dump.find('\n', at);
+  return dump.substr(at, end - at).find(visibility) != std::string::npos;
+}
+
+constexpr long kRed = 0xc82828, kGreen = 0x28a03c;
+
+}  // namespace
+
+TEST(SplashHeadless, OpensOnTheFirstPictureAndMovesOnByTimeAndByTap) {
+  struct Case {
+    const char* name;
+    int frames;
+    const char* events;
+    long centre;
+    const char* firstPicture;
+  } cases[] = {
+      {"start", 40, "", kRed, "visible"},
+      // 4000 ms of 16 ms ticks have passed by frame 300.
+      {"time", 300, "", kGreen, "hidden"},
+      // A tap at the screen centre (a press and a release at the same point).
+      {"tap", 60, "30 down 683 384\n32 up 683 384\n", kGreen, "hidden"},
+  };
+  for (const Case& c : cases) {
+    GameRun run = RunGame(c.name, c.frames, c.events);
+    EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+    EXPECT_TRUE(Listed(run.output, "SplashScreensWindow", "visible")) << c.name << "\n" << run.output;
+    EXPECT_TRUE(Listed(run.output, "SplashScreen1", c.firstPicture)) << c.name << "\n" << run.output;
+    EXPECT_EQ(CentreColour(run.screenshot), c.centre) << c.name;
+  }
+}
+
+TEST(SplashHeadless, ThreeTapsCloseTheSplash) {
+  GameRun run = RunGame("three-taps", 80, "20 down 683 384\n22 up 683 384\n40 down 683 384\n42 up 683 384\n"
+                                      "60 down 683 384\n62 up 683 384\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("[windows]"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("SplashScreensWindow"), std::string::npos) << run.output;
+}
