@@ -305,3 +305,21 @@ TEST_F(DataMapTest, IntegersCountsAndKeyWalks) {
     EXPECT_FALSE(map.NextKey(key));
     EXPECT_EQ(map.entries.size(), 2u);
 }
+
+TEST_F(DataMapTest, SeedFilesOfTheAssetTreeLoad) {
+    const std::filesystem::path seeds = std::filesystem::path(PELMORA_SOURCE_DIR) / "assets/tests/seeds";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        if (entry.path().extension() != ".dat") continue;
+        std::filesystem::copy_file(entry.path(), root / entry.path().filename());
+        vpCDataMap map(entry.path().stem().string());
+        EXPECT_EQ(map.status, vpCDataMap::kLoaded) << entry.path();
+        // Written back, each gives the very same bytes.
+        EXPECT_TRUE(map.SaveAs("copy.bin"));
+        EXPECT_EQ(ReadFile("copy.bin"), ReadFile(entry.path().filename().string())) << entry.path();
+        ++count;
+    }
+    EXPECT_GE(count, 2);
+    vpCDataMap player("user00");
+    EXPECT_EQ(player.GetString("pName"), EngineString("Ada"));
+}
