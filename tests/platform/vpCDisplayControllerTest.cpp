@@ -2,10 +2,17 @@
 // window and full screen, and the screen-to-scene conversion.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
 #include "engine/TDisplayModeList.h"
+#include "engine/TFile.h"
 #include "engine/TPlatform.h"
+#include "persistence/vpCDataMap.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 #include "platform/vpCDisplayControllerPF.h"
 #include "platform/vpCEmptySpritePF.h"
 
@@ -145,4 +152,47 @@ TEST(DisplayController, RootSpriteIsScaledAndWideIsDecidedOnce) {
   controller.SetMode(1024, 768, false);  // a later mode change keeps the wide decision
   EXPECT_TRUE(controller.IsWide());
   EXPECT_EQ(controller.ScreenToGame(vpPoint(100, 100)), vpPoint(133, 100));
+}
+
+TEST(DisplayController, FirstModeFollowsThePlayerAndTheToggleWritesTheirSetting) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / "pelmora-display-player";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  TFile::SetUserRoot(folder);
+  vpNGlobals::threadManager = new vpCThreadManager();
+  {
+    vpCProfileManager setup;
+    ASSERT_TRUE(setup.AddPlayer("Win", true, false));
+    setup.GetUserSettings()->GetDataMap()->SetInt("fullScr", 0);
+  }
+  vpNGlobals::profileManager = new vpCProfileManager();
+  vpCUserSettings* settings = vpNGlobals::profileManager->GetUserSettings();
+  ASSERT_FALSE(settings->fullScr);
+  {
+    vpCDisplayControllerPF controller;
+    controller.SetSceneSizes(1024, 768, 0, 0);
+    controller.ChooseInitialMode();
+    EXPECT_FALSE(controller.IsFullScreen());
+    EXPECT_EQ(controller.GetScreenWidth(), 1024u);
+
+    controller.SetFullScreen(false);  // already windowed: nothing, not even a settings write
+    EXPECT_FALSE(settings->GetDataMap()->IsDirty());
+
+    controller.SetFullScreen(true);
+    EXPECT_TRUE(controller.IsFullScreen());
+    EXPECT_TRUE(settings->fullScr);
+    EXPECT_EQ(settings->GetDataMap()->GetString("fullScr"), "1");
+    EXPECT_TRUE(settings->GetDataMap()->IsDirty());
+  }
+  delete vpNGlobals::profileManager;
+  vpNGlobals::profileManager = nullptr;
+  delete vpNGlobals::threadManager;
+  vpNGlobals::threadManager = nullptr;
+  {
+    vpCDataMap saved("user00");
+    EXPECT_EQ(saved.GetString("fullScr"), "1");
+  }
+  TFile::SetUserRoot({});
+  fs::remove_all(folder);
 }
