@@ -111,7 +111,7 @@ TEST_F(SceneFlowTest, MenuPseudoScenesOpenTheirMenuAndFadeBackToClear) {
     bool runs;
   };
   for (const char* pseudo : {"gameTypeMenu", "welcomeMessageMenu"}) {
-    for (const Case c : {Case{400, true}, Case{0, false}}) {
+    for (const Case& c : {Case{400, true}, Case{0, false}}) {
       fade->level = c.startLevel;
       fade->target = 400;
       fade->holdCount = 3;
