@@ -77,14 +77,23 @@ bool TRenderer::MakeTarget() {
 void TRenderer::BeginDraw() {
   mDrawCount = 0;
   SDL_RenderSetViewport(mRenderer, nullptr);
-  SDL_RenderSetClipRect(mRenderer, nullptr);
+  ApplyClip();
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
 }
 
 void TRenderer::Begin2d() { SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND); }
 
-void TRenderer::End2d() { ResetViewport(); }
+void TRenderer::End2d() {}
+
+void TRenderer::ApplyClip() {
+  if (mClipped) {
+    SDL_Rect rect{mClip[0], mClip[1], mClip[2], mClip[3]};
+    SDL_RenderSetClipRect(mRenderer, &rect);
+  } else {
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+  }
+}
 
 void TRenderer::FinishFrame(int) {
   if (!mHeadless) SDL_RenderPresent(mRenderer);
@@ -95,6 +104,7 @@ void TRenderer::SetLogicalSize(int width, int height) {
   if (width == mWidth && height == mHeight) return;
   mWidth = width;
   mHeight = height;
+  mClipped = false;
   if (mHeadless) {
     if (!MakeTarget()) EngineLog::Write(std::string("renderer: cannot resize the off-screen picture: ") + SDL_GetError());
   } else {
@@ -103,11 +113,26 @@ void TRenderer::SetLogicalSize(int width, int height) {
 }
 
 void TRenderer::SetViewport(int x, int y, int width, int height) {
-  SDL_Rect rect{x, y, width, height};
-  SDL_RenderSetClipRect(mRenderer, &rect);
+  // The rectangle is in the window's pixels; the scene is drawn at the logical size, so
+  // convert it and clip only when it leaves part of the logical screen out.
+  float lx0 = float(x), ly0 = float(y), lx1 = float(x + width), ly1 = float(y + height);
+  if (!mHeadless && mWindow) {
+    SDL_RenderWindowToLogical(mRenderer, x, y, &lx0, &ly0);
+    SDL_RenderWindowToLogical(mRenderer, x + width, y + height, &lx1, &ly1);
+  }
+  SDL_Rect rect{int(lx0), int(ly0), int(lx1 - lx0 + 0.5f), int(ly1 - ly0 + 0.5f)};
+  SDL_Rect screen{0, 0, mWidth, mHeight};
+  SDL_Rect clip;
+  if (!SDL_IntersectRect(&rect, &screen, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+  mClipped = !SDL_RectEquals(&clip, &screen);
+  mClip[0] = clip.x, mClip[1] = clip.y, mClip[2] = clip.w, mClip[3] = clip.h;
+  ApplyClip();
 }
 
-void TRenderer::ResetViewport() { SDL_RenderSetClipRect(mRenderer, nullptr); }
+void TRenderer::ResetViewport() {
+  mClipped = false;
+  ApplyClip();
+}
 
 void TRenderer::Clear(float r, float g, float b, float a) {
   auto channel = [](float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : int(v * 255.0f + 0.5f)); };

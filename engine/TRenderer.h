@@ -26,7 +26,9 @@ class TRenderer {
   void SetLogicalSize(int width, int height);
   int GetLogicalWidth() const { return mWidth; }
   int GetLogicalHeight() const { return mHeight; }
-  // Restricts drawing to a rectangle in logical pixels; ResetViewport draws everywhere again.
+  // Restricts drawing to a rectangle given in the window's pixels (converted to the logical
+  // drawing size; a rectangle covering the whole window clips nothing). ResetViewport draws
+  // everywhere again.
   void SetViewport(int x, int y, int width, int height);
   void ResetViewport();
   // Clears the current viewport to a colour (0..1 channels).
@@ -49,6 +51,7 @@ class TRenderer {
   TRenderer() = default;
   ~TRenderer();
   bool MakeTarget();
+  void ApplyClip();
 
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
@@ -58,4 +61,6 @@ class TRenderer {
   int mWidth = 0;
   int mHeight = 0;
   int mDrawCount = 0;
+  bool mClipped = false;
+  int mClip[4] = {0, 0, 0, 0};
 };

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <cmath>
 
@@ -221,4 +225,31 @@ TEST_F(DrawingTest, AnimationFilesWithFaultsStillGiveAnAnimation) {
   EXPECT_EQ(main->length, 100u);   // last time plus the gap before it
   EXPECT_EQ(main->keyFrames[1].loop, 0) << "only the first key frame carries the marker";
   EXPECT_NEAR(main->Evaluate(25).x, 5.0f, 1e-4f);  // positions move between key frames
+}
+
+TEST_F(DrawingTest, TheLogicalSizeIsTheDrawingAndScreenshotSize) {
+  auto picture = TTexture::Load("tests/graphics/masked4.png");  // kept while the renderer changes
+  auto sprite = TSprite::Create(0, picture);
+  sprite->GetMatrix().SetTranslation(2, 2);
+  TRenderer::Get()->SetLogicalSize(40, 20);
+  EXPECT_EQ(TRenderer::Get()->GetLogicalWidth(), 40);
+  TRenderer::Get()->SetViewport(0, 0, 40, 20);  // the whole screen: nothing clipped
+  TRenderer::Get()->BeginDraw();
+  sprite->Draw(TDrawSpec());
+  EXPECT_EQ(ReadPixel(0, 0), 0xff3c3cc8u);
+  TRenderer::Get()->SetViewport(1, 1, 10, 10);  // clipping lasts into the next frame
+  TRenderer::Get()->BeginDraw();
+  sprite->Draw(TDrawSpec());
+  EXPECT_EQ(ReadPixel(0, 0), 0xff000000u);
+  EXPECT_EQ(ReadPixel(1, 1), 0xff3c3cc8u);
+  TRenderer::Get()->ResetViewport();
+
+  const std::string shot = (std::filesystem::temp_directory_path() / ("pelmora-logical-" + std::to_string(getpid()) + ".png")).string();
+  ASSERT_TRUE(TRenderer::Get()->SaveScreenshot(shot));
+  SDL_Surface* saved = IMG_Load(shot.c_str());
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->w, 40);
+  EXPECT_EQ(saved->h, 20);
+  SDL_FreeSurface(saved);
+  std::filesystem::remove(shot);
 }
