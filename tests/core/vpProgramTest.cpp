@@ -17,6 +17,8 @@
 #include "engine/EngineEvent.h"
 #include "engine/TFile.h"
 #include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowManager.h"
 #include "persistence/vpCProfileManager.h"
 #include "platform/vpCAdvertManagerNULL.h"
 #include "platform/vpCAudioManagerPF.h"
@@ -182,6 +184,24 @@ TEST_F(ProgramTest, FullScreenToggleGoesToTheDisplayController) {
   EXPECT_EQ(display->fullScreenCalls, (std::vector<bool>{true, false, true, true}));
   delete display;
   vpNGlobals::displayController = nullptr;
+}
+
+TEST_F(ProgramTest, DeactivationDropsTheHotElementActivationKeepsIt) {
+  CreateWindowManager();
+  auto* button = new vpCWindow(false);
+  vpCWindow::AttachChild(vpNGlobals::rootWindow, button);
+  struct Case {
+    int value;
+    bool kept;
+  };
+  for (const Case& c : {Case{1, true}, Case{0, false}, Case{2, false}}) {
+    vpNGlobals::windowManager->hotElement = button;
+    DispatchEngineEvent(Event(kEventActivate, c.value));
+    EXPECT_EQ(vpNGlobals::windowManager->hotElement == button, c.kept) << c.value;
+  }
+  delete vpNGlobals::windowManager;
+  vpNGlobals::windowManager = nullptr;
+  vpNGlobals::rootWindow = nullptr;
 }
 
 TEST_F(ProgramTest, InputEventsGoToTheRawInputManager) {
