@@ -154,8 +154,15 @@ void vpCDisplayControllerPF::SetMode(unsigned width, unsigned height, bool full)
   bool actualFull = false;
   TPlatform::GetDisplayMode(actualW, actualH, actualFull);
   fullScreen = actualFull;
-  if (TRenderer* renderer = TRenderer::Get())
-    renderer->SetViewport(0, 0, static_cast<int>(actualW), static_cast<int>(actualH));
+  if (TRenderer* renderer = TRenderer::Get()) {
+    // The engine draws at the requested size; a viewport of that whole size is the whole
+    // screen, also while a window manager is still resizing the window.
+    if (static_cast<int>(actualW) == renderer->GetLogicalWidth() &&
+        static_cast<int>(actualH) == renderer->GetLogicalHeight())
+      renderer->ResetViewport();
+    else
+      renderer->SetViewport(0, 0, static_cast<int>(actualW), static_cast<int>(actualH));
+  }
 }
 
 void vpCDisplayControllerPF::ApplyFullScreen(bool full) {
