@@ -61,6 +61,12 @@ TEST_F(HeadlessRunTest, DumpsTheWindowTreeBeforeShutDown) {
   const RunResult run = Run("--frames 30 --step 16 --dump-windows");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("RootWindow Window 0,0 visible"), std::string::npos) << run.out;
+  // The fade is loaded before the splash but sorted above every ordinary window.
+  const size_t fade = run.out.find("  ScreenFadeWindow vpCHOGScreenFade");
+  const size_t splash = run.out.find("  SplashScreensWindow");
+  ASSERT_NE(fade, std::string::npos) << run.out;
+  ASSERT_NE(splash, std::string::npos) << run.out;
+  EXPECT_GT(fade, splash) << run.out;
 }
 
 }  // namespace
