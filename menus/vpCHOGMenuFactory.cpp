@@ -5,10 +5,12 @@
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpCHOGSplashScreens.h"
+#include "menus/vpCDemoPanelMenu.h"
 #include "menus/vpCHOGConfirmMenu.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpCHOGSplashScreens.h"
+#include "menus/vpCDemoPanelMenu.h"
 #include "menus/vpIHOGMenu.h"
 
 bool vpCHOGMenuFactory::Register(uint32_t typeId, MenuCreator creator)
@@ -33,5 +35,7 @@ void RegisterHOGMenus()
     factory->RegisterMenu<vpCHOGInfoBoxMenu>();    // 7
     factory->RegisterMenu<vpCHOGSplashScreens>();  // 16
     factory->RegisterMenu<vpCHOGScreenFade>();     // 17
+    // The demo tree's showcase of the window elements.
+    factory->RegisterMenu<vpCDemoPanelMenu>();
     factory->RegisterGameMenus();
 }
