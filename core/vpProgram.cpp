@@ -8,7 +8,6 @@
 #include "core/vpNGlobals.h"
 #include "core/vpUpdateTimerPF.h"
 #include "engine/EngineEvent.h"
-#include "engine/EngineHarness.h"
 #include "engine/TPlatform.h"
 #include "engine/TRenderer.h"
 #include "engine/TSettings.h"
@@ -41,9 +40,6 @@ bool pfInit() {
   TPlatform::AddTask(vpNGlobals::updateTask);
   CreateGame();
   vpNGlobals::game->Start();
-  EngineHarness::SetWindowDumper([]() -> std::string {
-    return vpNGlobals::windowManager ? vpNGlobals::windowManager->DumpWindowTree() : std::string();
-  });
   return true;
 }
 
