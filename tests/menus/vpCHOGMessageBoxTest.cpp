@@ -1,0 +1,147 @@
+// The info box, the confirm box, the splash layout and the fade's close of the quit menu,
+// on the real window system and the demo layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/vpNGlobals.h"
+#include "engine/TFile.h"
+#include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCTextButton.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowElementFactory.h"
+#include "gui/vpCWindowManager.h"
+#include "gui/vpNScreenInfo.h"
+#include "menus/vpCHOGConfirmMenu.h"
+#include "menus/vpCHOGInfoBoxMenu.h"
+#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "menus/vpCHOGSplashScreens.h"
+#include "platform/vpCTextSpritePF.h"
+#include "platform/vpIStringTable.h"
+
+namespace {
+
+class EchoStrings : public vpIStringTable {
+public:
+  EngineString GetText(const EngineString& label) override { return EngineString("[") + label + "]"; }
+};
+
+struct CountingAction : fncButtonAction {
+  int runs = 0;
+  void operator()() override { ++runs; }
+};
+
+const char* kFade = "vpCHOGScreenFade\n{\n name=ScreenFadeWindow\n width=1024\n height=768\n}\n";
+
+class MessageBoxTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    vpNScreenInfo::Overrides o;
+    o.sceneSize = [](int& w, int& h) { w = 1024, h = 768; };
+    o.screenSize = [](int& w, int& h) { w = 1024, h = 768; };
+    vpNScreenInfo::SetOverrides(o);
+    vpNGlobals::stringTable = &strings;
+    CreateKeyInputHandler();
+    vpNGlobals::menuFactory = new vpCHOGMenuFactory();
+    RegisterHOGMenus();
+    vpNGlobals::windowElementFactory = new vpCWindowElementFactory();
+    vpNGlobals::windowElementFactory->RegisterElementTypes();
+    CreateWindowManager();
+    wm = vpNGlobals::windowManager;
+    fade = dynamic_cast<vpCHOGScreenFade*>(wm->LoadLayoutText(kFade, "fade.txt", false, vpNGlobals::rootWindow));
+    ASSERT_NE(fade, nullptr);
+  }
+  void TearDown() override {
+    delete vpNGlobals::windowManager;
+    vpNGlobals::windowManager = nullptr;
+    delete vpNGlobals::menuFactory;
+    vpNGlobals::menuFactory = nullptr;
+    delete vpNGlobals::keyInputHandler;
+    vpNGlobals::keyInputHandler = nullptr;
+    vpNGlobals::stringTable = nullptr;
+    vpCWindowManager::fadeCoverQuery = nullptr;
+    vpNScreenInfo::SetOverrides({});
+    TFile::SetAssetRoot({});
+  }
+  static std::string TextOf(const char* name) {
+    auto* text = dynamic_cast<vpCTextButton*>(vpNGlobals::windowManager->FindWindowByName(name));
+    return text && text->textSprite ? text->textSprite->GetText().ToStd() : std::string("<no text element>");
+  }
+
+  EchoStrings strings;
+  vpCWindowManager* wm = nullptr;
+  vpCHOGScreenFade* fade = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MessageBoxTest, MenusAreRegisteredUnderTheirClassNames) {
+  for (const char* name : {"vpCHOGConfirmMenu", "vpCHOGInfoBoxMenu", "vpCHOGSplashScreens", "vpCHOGScreenFade"}) {
+    vpIHOGMenu* menu = vpNGlobals::menuFactory->Create(TypeIdHash(name));
+    ASSERT_NE(menu, nullptr) << name;
+    EXPECT_EQ(menu->GetClassName(), name);
+    EXPECT_EQ(menu->GetTypeID(), TypeIdHash(name));
+    EXPECT_FALSE(menu->blocksInput);
+    delete menu;
+  }
+}
+
+TEST_F(MessageBoxTest, InfoBoxOkClosesTheBoxOverTheMainMenu) {
+  vpCWindow* mainMenu = wm->LoadLayoutText("Panel\n{\n name=MainMenuWindow\n}\n", "main.txt", true,
+                                           vpNGlobals::rootWindow);
+  ASSERT_NE(mainMenu, nullptr);
+  vpCWindow* box = wm->LoadLayout("gui/layouts/menus/infoBox.txt", true, mainMenu);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetName(), "InfoBoxWindow");
+  SetInfoBoxTexts(EngineString(""), strings.GetText("displayerror"));
+  vpCWindow* ok = wm->FindWindowByName("InfoBoxButton");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(ok->action, nullptr);
+  (*ok->action)();
+  EXPECT_EQ(wm->FindWindowByName("InfoBoxWindow"), nullptr);
+  EXPECT_EQ(wm->FindWindowByName("MainMenuWindow"), mainMenu);
+}
+
+TEST_F(MessageBoxTest, ConfirmBoxLendsTheCallersActions) {
+  vpCWindow* box = wm->LoadLayout("gui/layouts/menus/confirmMenu.txt", true, vpNGlobals::rootWindow);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetName(), "ConfirmMenuWindow");
+  EXPECT_TRUE(box->blocksInput);
+  CountingAction yes, no;
+  SetConfirmTexts(strings.GetText("deletetitle"), strings.GetText("deleteconfirm"), &yes, &no);
+  EXPECT_EQ(TextOf("ConfirmMenuTitle"), "[deletetitle]");
+  EXPECT_EQ(TextOf("ConfirmMenuMessage"), "[deleteconfirm]");
+  EXPECT_EQ(wm->FindWindowByName("ConfirmYesButton")->action, &yes);
+  EXPECT_EQ(wm->FindWindowByName("ConfirmNoButton")->action, &no);
+  EXPECT_EQ(TextOf("ConfirmYesButton"), "[yes]");
+}
+
+TEST_F(MessageBoxTest, SplashLayoutCountsItsPicturesAndFadesIn) {
+  auto* splash = dynamic_cast<vpCHOGSplashScreens*>(
+      wm->LoadLayout("gui/layouts/misc/splashSequence.txt", true, vpNGlobals::rootWindow));
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->screenEnd, 4);
+  EXPECT_EQ(splash->currentScreen, 1);
+  EXPECT_EQ(fade->target, 0);
+  EXPECT_TRUE(fade->running);
+  // The three taps of a player: the splash closes itself.
+  for (int i = 0; i < 3; ++i) vpNGlobals::rootWindow->DispatchTap(vpPoint(0, 0), 0, 1);
+  EXPECT_EQ(wm->FindWindowByName("SplashScreensWindow"), nullptr);
+}
+
+TEST_F(MessageBoxTest, FullCoverClosesTheQuitMenu) {
+  wm->LoadLayoutText("Panel\n{\n name=QuitGameMenuWindow\n}\n", "quit.txt", true, vpNGlobals::rootWindow);
+  ASSERT_NE(wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
+  fade->level = 0;
+  fade->target = 0;
+  fade->FadeOut(false);
+  for (int i = 0; i < 6; ++i) fade->Update(66);
+  EXPECT_EQ(fade->level, 396);
+  EXPECT_NE(wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
+  fade->Update(66);
+  EXPECT_EQ(fade->level, 400);
+  EXPECT_EQ(wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
+  EXPECT_TRUE(vpCWindowManager::IsScreenFadeCovering());
+}
