@@ -1,0 +1,171 @@
+// One game tick over real window, input and job services: the running test logic, the
+// delayed splash, the play time and the tick's result.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "autotest/vpCTestManager.h"
+#include "autotest/vpITestLogic.h"
+#include "core/vpCGame.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpCThreadManager.h"
+#include "core/vpNGlobals.h"
+#include "engine/TFile.h"
+#include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCWindowElementFactory.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGMenuFactory.h"
+#include "persistence/vpCProfileManager.h"
+#include "platform/vpCHOGInputManager.h"
+#include "platform/vpCPlatformPF.h"
+#include "platform/vpCRawInputManagerPF.h"
+#include "platform/vpIAudioManager.h"
+#include "platform/vpIDisplayController.h"
+
+namespace {
+
+class QuietDisplay : public vpIDisplayController {
+ public:
+  void ApplyFullScreen(bool) override {}
+  void SetFullScreen(bool) override {}
+  bool CanRunWindowed() override { return true; }
+  void ChooseInitialMode() override {}
+  vpPoint GetScreenCentre() override { return vpPoint(512, 384); }
+  void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>&) override {}
+  void AttachCursorSprite(const std::shared_ptr<vpIAnimatingSprite>&) override {}
+  vpPoint ScreenToGame(const vpPoint& pos) override { return pos; }
+  bool IsWide() const override { return false; }
+  bool IsFullScreen() const override { return false; }
+  unsigned GetScreenWidth() const override { return 1024; }
+  unsigned GetScreenHeight() const override { return 768; }
+  unsigned GetSceneWidth() const override { return 1024; }
+  unsigned GetSceneHeight() const override { return 768; }
+  unsigned GetNormalSceneWidth() const override { return 1024; }
+  unsigned GetNormalSceneHeight() const override { return 768; }
+  unsigned GetWideSceneWidth() const override { return 1366; }
+  unsigned GetWideSceneHeight() const override { return 768; }
+  std::shared_ptr<vpIEmptySprite> GetTopSprite() const override { return nullptr; }
+};
+
+class TickNotingAudio : public vpIAudioManager {
+ public:
+  void PlayMusic(const EngineString&) override {}
+  EngineString GetCurrentMusic() override { return EngineString(); }
+  void StopSound(const EngineString&) override {}
+  void StopSpeech() override {}
+  bool IsSoundPlaying(const EngineString&) override { return false; }
+  void StopSounds(bool) override {}
+  void PlaySound(const EngineString&, bool, bool, int) override {}
+  void SetGroupVolume(float, int) override {}
+  void SetMasterVolume(float) override {}
+  void Update(unsigned elapsedMs) override { ticks.push_back(elapsedMs); }
+  std::vector<unsigned> ticks;
+};
+
+// Finishes after a given number of updates and notes the elapsed times it saw.
+class ShortTest : public vpITestLogic {
+ public:
+  ShortTest(int updates, std::vector<int>* seen) : left(updates), seen(seen) {}
+  void Update(int elapsedMs) override {
+    seen->push_back(elapsedMs);
+    --left;
+  }
+  bool IsFinished() override { return left <= 0; }
+  int left;
+  std::vector<int>* seen;
+};
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class GameTickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    userDir = std::filesystem::temp_directory_path() /
+              (std::string("pelmora-tick-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(userDir);
+    std::filesystem::create_directories(userDir);
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    TFile::SetUserRoot(userDir);
+    vpNGlobals::platform = new vpCPlatformPF;
+    vpNGlobals::displayController = &display;
+    CreateHOGInputManager();
+    CreateRawInputManager();
+    vpNGlobals::audioManager = &audio;
+    vpNGlobals::profileManager = new vpCProfileManager;
+    vpNGlobals::threadManager = new vpCThreadManager;
+    CreateKeyInputHandler();
+    vpNGlobals::menuFactory = new vpCHOGMenuFactory;
+    RegisterHOGMenus();
+    vpNGlobals::windowElementFactory = new vpCWindowElementFactory;
+    vpNGlobals::windowElementFactory->RegisterElementTypes();
+    CreateWindowManager();
+    vpNGlobals::testManager = std::make_shared<vpCTestManager>();
+    vpNGlobals::game = &game;
+  }
+  void TearDown() override {
+    vpNGlobals::game = nullptr;
+    vpNGlobals::testManager.reset();
+    delete vpNGlobals::windowManager;  // with the element factory
+    vpNGlobals::windowManager = nullptr;
+    delete vpNGlobals::menuFactory;
+    vpNGlobals::menuFactory = nullptr;
+    delete vpNGlobals::keyInputHandler;
+    vpNGlobals::keyInputHandler = nullptr;
+    delete vpNGlobals::threadManager;
+    vpNGlobals::threadManager = nullptr;
+    delete vpNGlobals::profileManager;
+    vpNGlobals::profileManager = nullptr;
+    vpNGlobals::audioManager = nullptr;
+    delete vpNGlobals::rawInputManager;
+    vpNGlobals::rawInputManager = nullptr;
+    delete vpNGlobals::gameInputManager;
+    vpNGlobals::gameInputManager = nullptr;
+    vpNGlobals::displayController = nullptr;
+    delete vpNGlobals::platform;
+    vpNGlobals::platform = nullptr;
+    delete vpNGlobals::core;
+    vpCHOGCore::AllowNewInstance();
+    TFile::SetUserRoot({});
+    std::filesystem::remove_all(userDir);
+  }
+  QuietDisplay display;
+  TickNotingAudio audio;
+  vpCGame game;
+  std::filesystem::path userDir;
+};
+
+TEST_F(GameTickTest, TestLogicRunsEachTickAndEndsInTheTickItFinishes) {
+  std::vector<int> seen;
+  vpNGlobals::testManager->testLogic = std::make_shared<ShortTest>(2, &seen);
+  std::weak_ptr<vpITestLogic> logic = vpNGlobals::testManager->testLogic;
+
+  EXPECT_TRUE(game.Update(20));
+  EXPECT_TRUE(vpNGlobals::testManager->testLogic);
+  EXPECT_TRUE(game.Update(35));
+  EXPECT_FALSE(vpNGlobals::testManager->testLogic);
+  EXPECT_TRUE(logic.expired());
+  EXPECT_TRUE(game.Update(16));
+
+  EXPECT_EQ(seen, (std::vector<int>{20, 35}));
+  EXPECT_EQ(audio.ticks, (std::vector<unsigned>{20, 35, 16}));
+  EXPECT_EQ(game.GetPlayTime(), 71);
+}
+
+TEST_F(GameTickTest, DelayedSplashStartsOnceAndTheTickReportsTheQuitFlag) {
+  ASSERT_FALSE(game.IsSplashStarted());
+  game.Update(16);
+  EXPECT_TRUE(game.IsSplashStarted());
+  game.Update(16);
+  EXPECT_EQ(Count(vpNGlobals::windowManager->DumpWindowTree(), "SplashScreensWindow"), 1u);
+
+  vpCHOGCore::GetInstance()->quit = true;
+  EXPECT_FALSE(game.Update(16));
+}
+
+}  // namespace
