@@ -84,8 +84,9 @@ TEST(SplashHeadless, OpensOnTheFirstPictureAndMovesOnByTimeAndByTap) {
       {"start", 40, "", kRed, "visible"},
       // 4000 ms of 16 ms ticks have passed by frame 300.
       {"time", 300, "", kGreen, "hidden"},
-      // A tap at the screen centre (a press and a release at the same point).
-      {"tap", 60, "30 down 683 384\n32 up 683 384\n", kGreen, "hidden"},
+      // A tap at the screen centre (a press and a release at the same point), once the
+      // fade-in, which swallows pointer input while it runs, is over.
+      {"tap", 70, "45 down 683 384\n47 up 683 384\n", kGreen, "hidden"},
   };
   for (const Case& c : cases) {
     GameRun run = RunGame(c.name, c.frames, c.events);
@@ -96,9 +97,16 @@ TEST(SplashHeadless, OpensOnTheFirstPictureAndMovesOnByTimeAndByTap) {
   }
 }
 
+TEST(SplashHeadless, TapDuringTheFadeInIsSwallowed) {
+  GameRun run = RunGame("early-tap", 60, "10 down 683 384\n12 up 683 384\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(Listed(run.output, "SplashScreen1", "visible")) << run.output;
+  EXPECT_EQ(CentreColour(run.screenshot), kRed);
+}
+
 TEST(SplashHeadless, ThreeTapsCloseTheSplash) {
-  GameRun run = RunGame("three-taps", 80, "20 down 683 384\n22 up 683 384\n40 down 683 384\n42 up 683 384\n"
-                                      "60 down 683 384\n62 up 683 384\n");
+  GameRun run = RunGame("three-taps", 100, "45 down 683 384\n47 up 683 384\n60 down 683 384\n62 up 683 384\n"
+                                           "75 down 683 384\n77 up 683 384\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("[windows]"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("SplashScreensWindow"), std::string::npos) << run.output;
