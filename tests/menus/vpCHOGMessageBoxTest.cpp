@@ -96,6 +96,7 @@ TEST_F(MessageBoxTest, InfoBoxOkClosesTheBoxOverTheMainMenu) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetName(), "InfoBoxWindow");
   SetInfoBoxTexts(EngineString(""), strings.GetText("displayerror"));
+  EXPECT_EQ(TextOf("InfoBoxMessage"), "[displayerror]");
   vpCWindow* ok = wm->FindWindowByName("InfoBoxButton");
   ASSERT_NE(ok, nullptr);
   ASSERT_NE(ok->action, nullptr);
