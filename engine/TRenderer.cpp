@@ -3,14 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/EngineLog.h"
 
 namespace {
 TRenderer* gRenderer = nullptr;
 unsigned gGeneration = 0;
-}
+}  // namespace
 
 unsigned TRenderer::GetGeneration() { return gGeneration; }
 
@@ -23,9 +23,11 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
   renderer->mHeadless = headless || window == nullptr;
   renderer->mWidth = width;
   renderer->mHeight = height;
+  // Every frame is drawn into a target picture of the logical size: headless it is the
+  // off-screen surface; in a window it is then scaled onto the window when shown, so the
+  // game's sizes stay exact whatever the window's real size, and a screenshot reads the
+  // whole last frame. A change of display mode replaces only that picture.
   if (renderer->mHeadless) {
-    // The software renderer draws into a target picture of the logical size, so a later
-    // change of display mode replaces only that picture and keeps every texture valid.
     renderer->mBaseSurface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     if (renderer->mBaseSurface) renderer->mRenderer = SDL_CreateSoftwareRenderer(renderer->mBaseSurface);
     if (!renderer->mRenderer || !renderer->MakeTarget()) {
@@ -34,15 +36,21 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
       return false;
     }
   } else {
-    renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer->mRenderer) renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
+    renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!renderer->mRenderer) renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
     if (!renderer->mRenderer) {
       EngineLog::Write(std::string("renderer: cannot make a renderer for the window: ") + SDL_GetError());
       delete renderer;
       return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Pointer positions from SDL come in logical pixels through the logical size.
     SDL_RenderSetLogicalSize(renderer->mRenderer, width, height);
+    if (!renderer->MakeTarget()) {
+      EngineLog::Write(std::string("renderer: cannot make the frame picture: ") + SDL_GetError());
+      delete renderer;
+      return false;
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer->mRenderer, SDL_BLENDMODE_BLEND);
   ++gGeneration;
@@ -71,15 +79,19 @@ bool TRenderer::MakeTarget() {
   }
   mTarget = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, mWidth, mHeight);
   if (!mTarget) return false;
-  return SDL_SetRenderTarget(mRenderer, mTarget) == 0;
+  SDL_SetTextureBlendMode(mTarget, SDL_BLENDMODE_NONE);
+  if (mHeadless) return SDL_SetRenderTarget(mRenderer, mTarget) == 0;
+  SDL_SetTextureScaleMode(mTarget, SDL_ScaleModeLinear);
+  return true;
 }
 
 void TRenderer::BeginDraw() {
   mDrawCount = 0;
-  SDL_RenderSetViewport(mRenderer, nullptr);
-  ApplyClip();
+  if (SDL_GetRenderTarget(mRenderer) != mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
+  SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
+  ApplyClip();
 }
 
 void TRenderer::Begin2d() { SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND); }
@@ -96,7 +108,16 @@ void TRenderer::ApplyClip() {
 }
 
 void TRenderer::FinishFrame(int) {
-  if (!mHeadless) SDL_RenderPresent(mRenderer);
+  if (mHeadless) return;
+  // Show the frame picture scaled into the window's logical area (letterboxed).
+  SDL_SetRenderTarget(mRenderer, nullptr);
+  SDL_RenderSetLogicalSize(mRenderer, mWidth, mHeight);  // follows a window the system resized
+  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(mRenderer);
+  SDL_RenderCopy(mRenderer, mTarget, nullptr, nullptr);
+  SDL_RenderPresent(mRenderer);
+  // The window stays the target between frames, so SDL maps pointer events through the
+  // window's logical size; BeginDraw takes the frame picture again.
 }
 
 void TRenderer::SetLogicalSize(int width, int height) {
@@ -105,20 +126,25 @@ void TRenderer::SetLogicalSize(int width, int height) {
   mWidth = width;
   mHeight = height;
   mClipped = false;
-  if (mHeadless) {
-    if (!MakeTarget()) EngineLog::Write(std::string("renderer: cannot resize the off-screen picture: ") + SDL_GetError());
-  } else {
+  if (!mHeadless) {
+    SDL_SetRenderTarget(mRenderer, nullptr);
     SDL_RenderSetLogicalSize(mRenderer, width, height);
   }
+  if (!MakeTarget()) EngineLog::Write(std::string("renderer: cannot resize the frame picture: ") + SDL_GetError());
 }
 
 void TRenderer::SetViewport(int x, int y, int width, int height) {
   // The rectangle is in the window's pixels; the scene is drawn at the logical size, so
-  // convert it and clip only when it leaves part of the logical screen out.
+  // convert it (the window shows the logical screen letterboxed) and clip only when it
+  // leaves part of the logical screen out.
   float lx0 = float(x), ly0 = float(y), lx1 = float(x + width), ly1 = float(y + height);
-  if (!mHeadless && mWindow) {
-    SDL_RenderWindowToLogical(mRenderer, x, y, &lx0, &ly0);
-    SDL_RenderWindowToLogical(mRenderer, x + width, y + height, &lx1, &ly1);
+  int ow = mWidth, oh = mHeight;
+  if (!mHeadless && mWindow) SDL_GetWindowSize(mWindow, &ow, &oh);
+  if (ow > 0 && oh > 0 && (ow != mWidth || oh != mHeight)) {
+    const float scale = std::min(float(ow) / float(mWidth), float(oh) / float(mHeight));
+    const float offX = (float(ow) - float(mWidth) * scale) * 0.5f, offY = (float(oh) - float(mHeight) * scale) * 0.5f;
+    lx0 = (lx0 - offX) / scale, lx1 = (lx1 - offX) / scale;
+    ly0 = (ly0 - offY) / scale, ly1 = (ly1 - offY) / scale;
   }
   SDL_Rect rect{int(lx0), int(ly0), int(lx1 - lx0 + 0.5f), int(ly1 - ly0 + 0.5f)};
   SDL_Rect screen{0, 0, mWidth, mHeight};
@@ -141,28 +167,18 @@ void TRenderer::Clear(float r, float g, float b, float a) {
 }
 
 bool TRenderer::SaveScreenshot(const std::string& path) {
-  int w = mWidth, h = mHeight;
-  if (!mHeadless) SDL_GetRendererOutputSize(mRenderer, &w, &h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) {
     EngineLog::Write("renderer: cannot save the screenshot '" + path + "': " + SDL_GetError());
     return false;
   }
-  // Read the whole output, not just the current viewport.
-  SDL_Rect viewport;
-  SDL_RenderGetViewport(mRenderer, &viewport);
-  SDL_RenderSetViewport(mRenderer, nullptr);
+  // The frame picture holds the last frame drawn, at the logical size.
+  SDL_Texture* before = SDL_GetRenderTarget(mRenderer);
+  if (before != mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
+  SDL_RenderSetClipRect(mRenderer, nullptr);
   bool ok = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-  SDL_RenderSetViewport(mRenderer, &viewport);
-  if (ok && !mHeadless && (w != mWidth || h != mHeight)) {
-    // The window is scaled: save at the logical size the game drew in.
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (scaled) {
-      SDL_BlitScaled(shot, nullptr, scaled, nullptr);
-      SDL_FreeSurface(shot);
-      shot = scaled;
-    }
-  }
+  ApplyClip();
+  if (before != mTarget) SDL_SetRenderTarget(mRenderer, before);
   if (ok) {
     // Screens are opaque; keep the saved picture so.
     for (int y = 0; y < shot->h; ++y) {

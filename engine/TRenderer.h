@@ -1,6 +1,7 @@
 #pragma once
 // The engine's screen: one SDL renderer, drawing at the logical size the game asked for.
-// Headless, frames go into an off-screen picture of that size (SDL's software renderer).
+// Frames go into a picture of that size; in a window it is scaled onto the window when the
+// frame is shown, headless it is the off-screen surface (SDL's software renderer).
 #include <string>
 
 struct SDL_Window;
@@ -56,7 +57,7 @@ class TRenderer {
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   struct SDL_Surface* mBaseSurface = nullptr;
-  SDL_Texture* mTarget = nullptr;  // headless drawing picture
+  SDL_Texture* mTarget = nullptr;  // the frame picture, logical size
   bool mHeadless = false;
   int mWidth = 0;
   int mHeight = 0;
