@@ -65,7 +65,9 @@ void vpCHOGScreenFade::FadeOut(bool keep) {
   blocksInput = running;
   if (keep) {
     vpCUserSettings* settings = CurrentSettings();
-    effectsStartVolume = settings ? static_cast<float>(settings->sfxVol) / 1000.0f : 0.0f;
+    // A muted player stays muted: the ramp must not bring the effects back.
+    effectsStartVolume =
+        settings && !settings->muteAll ? static_cast<float>(settings->sfxVol) / 1000.0f : 0.0f;
   }
 }
 

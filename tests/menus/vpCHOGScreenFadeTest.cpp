@@ -150,6 +150,12 @@ TEST_F(ScreenFadeTest, KeepMusicRampsOnlyTheEffectsFromThePlayersVolume) {
     fade.Update(66);
     EXPECT_FLOAT_EQ(audio.lastGroupVolume, (1.0f - 134.0f / 400.0f) * 0.75f);
     EXPECT_EQ(audio.masterCalls, 0);
+
+    // A muted player hears no effects during the ramp either.
+    vpNGlobals::profileManager->GetUserSettings()->muteAll = true;
+    fade.FadeOut(true);
+    fade.Update(66);
+    EXPECT_FLOAT_EQ(audio.lastGroupVolume, 0.0f);
   }
   delete vpNGlobals::profileManager;
   vpNGlobals::profileManager = nullptr;
