@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vpTypeId.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCAnimatingSpriteComponent.h"
 #include "entity/vpCAttributeComponent.h"
@@ -100,16 +101,76 @@ TEST_F(EntityTest, AnEntityMadeByNameHasTheStandardPartsAndItsKeysParts) {
 }
 
 TEST_F(EntityTest, EveryKeyOfTheTableGivesItsComponents) {
-    // Each key's list in creation order; the three standard parts are never repeated.
+    // The 39 keys in registration order, each with its components in creation order.
+    struct Row {
+        const char* key;
+        std::vector<std::string> classes;
+    };
+    const std::string nav = "vpCNavigationComponent";
+    const std::string list = "vpCCollectionListComponent";
+    const std::string trail = "vpCCollectionTrailComponent";
+    const std::string sparkle = "vpCMinigameSparkleComponent";
+    const Row rows[] = {
+        {"BLK-", {"vpCInputBlockingComponent"}},
+        {"INS-", {"vpCInstantToolComponent"}},
+        {"TXT-", {"vpCTextComponent"}},
+        {"JTD-", {"vpCJoinTheDotsComponent"}},
+        {"BNS-", {"vpCCollectableComponent", "vpCBonusComponent", trail}},
+        {"BNSL-", {"vpCBonusComponent", trail, list}},
+        {"TUT", {"vpCTutorialComponent", "vpCAnimatingSpriteComponent", "vpCParticleComponent"}},
+        {"SKLL-", {"vpCRouletteComponent", list, trail}},
+        {"SKL-", {"vpCRouletteComponent", trail}},
+        {"TSK-", {list, trail, "vpCTaskComponent"}},
+        {"HDN-", {list, trail, "vpCHiddenComponent"}},
+        {"REQ-", {list, trail, "vpCRequiredComponent"}},
+        {"DIF-", {"vpCSpotTheDiffComponent", sparkle}},
+        {"PRS-", {"vpCPairsComponent", sparkle}},
+        {"ANM-", {"vpCAnimatingSpriteComponent"}},
+        {"PAR-", {"vpCParticleComponent"}},
+        {"ROT-", {"vpCRotateComponent", sparkle}},
+        {"FLP-", {"vpCFlipsawComponent", sparkle}},
+        {"JIG-", {"vpCJigsawComponent", sparkle}},
+        {"MSG-", {"vpCHintComponent"}},
+        {"PRE-", {"vpCLockComponent"}},
+        {"INV-", {"vpCInventoryComponent"}},
+        {"TLZ-", {"vpCInventoryComponent"}},
+        {"NAVN-", {nav}},
+        {"NAVNE-", {nav}},
+        {"NAVE-", {nav}},
+        {"NAVSE-", {nav}},
+        {"NAVS-", {nav}},
+        {"NAVSW-", {nav}},
+        {"NAVW-", {nav}},
+        {"NAVNW-", {nav}},
+        {"NAVIN-", {nav}},
+        {"NAVP-", {nav}},
+        {"Background", {}},
+        {"MASK-", {}},
+        {"PCK-", {"vpCRandomSelectionComponent"}},
+        {"SUB", {"vpCParticleComponent", "vpCSubSceneComponent"}},
+        {"SUBH", {"vpCParticleComponent", "vpCSubSceneComponent"}},
+        {"HOT-", {"vpCCollectableComponent", "vpCHotComponent"}},
+    };
+    const auto& order = vpNGlobals::entityFactory->GetKeyOrder();
+    ASSERT_EQ(order.size(), std::size(rows));
     size_t total = 0;
-    for (const EngineString& key : vpNGlobals::entityFactory->GetKeyOrder()) {
-        const std::vector<uint32_t>* ids = vpNGlobals::entityFactory->GetKeyComponents(key);
-        ASSERT_NE(ids, nullptr) << key.ToStd();
-        vpIEntity* entity = vpNGlobals::entityFactory->CreateEntity(EngineString("x") + key + "y");
-        ASSERT_NE(entity, nullptr) << key.ToStd();
-        EXPECT_EQ(entity->GetComponents().size(), 3 + ids->size()) << key.ToStd();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(order[i], row.key);
+        const std::vector<uint32_t>* ids = vpNGlobals::entityFactory->GetKeyComponents(row.key);
+        ASSERT_NE(ids, nullptr);
+        std::vector<uint32_t> expected;
+        for (const std::string& name : row.classes)
+            expected.push_back(TypeIdHash(name));
+        EXPECT_EQ(*ids, expected);
+
+        // The three standard parts are never repeated, so nothing of the list is lost.
+        vpIEntity* entity = vpNGlobals::entityFactory->CreateEntity(EngineString("x") + row.key + "y");
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->GetComponents().size(), 3 + ids->size());
         for (uint32_t id : *ids)
-            EXPECT_NE(entity->GetComponent(id), nullptr) << key.ToStd();
+            EXPECT_NE(entity->GetComponent(id), nullptr);
         total += ids->size();
         delete entity;
     }
