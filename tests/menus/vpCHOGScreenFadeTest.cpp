@@ -10,6 +10,7 @@
 #include "engine/TFile.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpIAudioManager.h"
 
