@@ -1,6 +1,9 @@
 #include "gui/vpNScreenInfo.h"
 
+#include "core/vpCGame.h"
 #include "core/vpNGlobals.h"
+#include "platform/vpICursor.h"
+#include "play/vpCCursorManager.h"
 #include "platform/vpIDisplayController.h"
 
 namespace vpNScreenInfo {
@@ -51,14 +54,29 @@ void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite)
     if (vpNGlobals::displayController) vpNGlobals::displayController->AttachRootSprite(sprite);
 }
 
+namespace {
+vpCCursorManager* CursorManager() { return vpNGlobals::game ? vpNGlobals::game->GetCursorManager() : nullptr; }
+}  // namespace
+
 void PointerMoved(const vpPoint& screenPos)
 {
-    if (g_overrides.pointerMoved) g_overrides.pointerMoved(screenPos);
+    if (g_overrides.pointerMoved) return g_overrides.pointerMoved(screenPos);
+    vpCCursorManager* cursors = CursorManager();
+    if (!cursors) return;
+    cursors->pointerPosition = screenPos;
+    vpICursor* cursor = cursors->GetCursor();
+    // The crazy cursor shakes the scene instead of following the pointer.
+    if (cursor && cursor->GetKind() == vpCCursorManager::kCrazyKind) cursors->ShakeScene();
+    else if (cursor) cursor->MoveTo(screenPos);
 }
 
 void PointerLeft()
 {
-    if (g_overrides.pointerLeft) g_overrides.pointerLeft();
+    if (g_overrides.pointerLeft) return g_overrides.pointerLeft();
+    vpCCursorManager* cursors = CursorManager();
+    if (!cursors) return;
+    cursors->ResetCursor();
+    if (vpICursor* cursor = cursors->GetCursor()) cursor->OnPointerLeft();
 }
 
 }  // namespace vpNScreenInfo
