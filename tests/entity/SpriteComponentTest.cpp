@@ -16,6 +16,9 @@
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpIEntity.h"
 #include "entity/vpIMouseOverComponent.h"
+#include "engine/TClock.h"
+#include "engine/TFile.h"
+#include "platform/vpIAnimatingSprite.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpISprite.h"
 #include "EntityTestSupport.h"
@@ -325,4 +328,73 @@ TEST_F(EntityTest, AnAnimationDefinitionHoldsOnlyForCollectablesAndPieces) {
         }
         delete entity;
     }
+}
+
+TEST_F(EntityTest, ARestoredAnimationWaitsForTheCollectAndTakesTheHitsOfAHiddenPicture) {
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    // A still clock: the spinner shows its first frame throughout.
+    TClock::SetTimeSource([] { return 1000u; });
+    vpIEntity* coin = vpNGlobals::entityFactory->CreateEntity("HDN-coin");
+    ApplyEntityNameMarkers(coin, "HDN-coin");
+    vpCSpriteComponent* sprite = nullptr;
+    ASSERT_TRUE(GetComponent(coin, sprite));
+    sprite->SetSprite(MakeSquare(vpPoint(0, 0)));
+    sprite->SetPosition(vpPoint(40, 10));
+    auto* animating = dynamic_cast<vpCAnimatingSpriteComponent*>(
+        coin->AddComponent(vpCAnimatingSpriteComponent::StaticTypeID()));
+    ASSERT_NE(animating, nullptr);
+
+    // Saved waiting for the collect click: restored stopped, at the picture's place.
+    EngineString text("0\n1\n0\ndemo/anim/spinner.xml\n");
+    animating->Load(text);
+    animating->PostLoad();
+    ASSERT_NE(animating->GetAnimation(), nullptr);
+    EXPECT_EQ(animating->GetState(), 0u);
+    EXPECT_TRUE(animating->GetHoldUntilCollect());
+    EXPECT_FALSE(animating->IsShowable());
+    EXPECT_EQ(animating->GetPosition(), vpPoint(40, 10));
+    EXPECT_EQ(animating->GetCentre(), vpPoint(40, 10));
+
+    // The collect click starts it; the spinner repeats.
+    animating->StartAnimation();
+    EXPECT_EQ(animating->GetState(), 2u);
+    EXPECT_TRUE(animating->IsShowable());
+    EXPECT_TRUE(animating->IsVisible());
+    text = EngineString();
+    animating->Save(text);
+    EXPECT_EQ(text, "2\n1\n0\ndemo/anim/spinner.xml\n");
+
+    // The picture misses or is hidden: the animation's ring decides, its hole misses.
+    sprite->GetSprite()->SetPosition(vpPoint(0, 0));
+    auto* mouseOver = GetFirstComponentImplementing<vpIMouseOverComponent>(coin);
+    ASSERT_NE(mouseOver, nullptr);
+    EXPECT_TRUE(mouseOver->HitTest(vpPoint(1, 1), 1, nullptr));
+    EXPECT_TRUE(mouseOver->HitTest(vpPoint(40, 0), 1, nullptr));
+    EXPECT_FALSE(mouseOver->HitTest(vpPoint(40, 10), 1, nullptr));
+    sprite->SetVisible(false);
+    EXPECT_FALSE(mouseOver->HitTest(vpPoint(1, 1), 1, nullptr));
+    EXPECT_TRUE(mouseOver->HitTest(vpPoint(40, 0), 1, nullptr));
+    delete coin;
+
+    // A plain picture part never waits: its animation starts as soon as it is loaded.
+    vpIEntity* lamp = vpNGlobals::entityFactory->CreateEntity("lamp");
+    ApplyEntityNameMarkers(lamp, "lamp");
+    LoadAnimationDefinition(lamp, "demo/", [](const EngineString&, const EngineString&, EngineString& file,
+                                               bool& hold, bool& constant) {
+        file = "demo/anim/spinner.xml";
+        hold = true;
+        constant = true;
+        return true;
+    });
+    vpCAnimatingSpriteComponent* lampAnimation = nullptr;
+    ASSERT_TRUE(GetComponent(lamp, lampAnimation));
+    EXPECT_EQ(lampAnimation->GetState(), 1u);
+    lampAnimation->Init();
+    ASSERT_NE(lampAnimation->GetAnimation(), nullptr);
+    EXPECT_EQ(lampAnimation->GetState(), 2u);
+    EXPECT_FALSE(lampAnimation->GetHoldUntilCollect());
+    EXPECT_TRUE(lampAnimation->IsConstant());
+    EXPECT_TRUE(lampAnimation->IsVisible());
+    delete lamp;
+    TClock::SetTimeSource(nullptr);
 }
