@@ -347,3 +347,40 @@ TEST_F(SpriteAdaptersTest, AnimatingSpritesShareOneClockAndZoomFromTheirFirstPla
   EXPECT_EQ(once->GetScale(), 1.0f);
   TClock::SetTimeSource(nullptr);
 }
+
+TEST_F(SpriteAdaptersTest, ImageSpritesChangeCopyAndLeaveTheEngineTreeWhenGone) {
+  Screen screen;
+  auto window = MakeEmptySprite();
+  window->Create();
+  screen.root->AddChild(window);
+  window->SetScale(3.0f);
+  auto sprite = Picture("tests/graphics/corners4.png", vpPoint(5, 6), false);
+  sprite->SetScale(0.5f);
+  window->AddChild(sprite);
+  EXPECT_FLOAT_EQ(sprite->GetWorldScale(), 1.5f) << "the top two sprites' scales are left out";
+
+  // ChangeImage keeps the attached node and its place in the engine tree.
+  auto node = sprite->GetEngineNode();
+  sprite->ChangeImage("tests/graphics/three3.png");
+  EXPECT_EQ(sprite->GetEngineNode(), node);
+  EXPECT_EQ(node->GetParent(), window->GetEngineNode().get());
+  EXPECT_EQ(sprite->GetWidth(), 3u);
+
+  auto copy = MakeSprite();
+  copy->CopyFrom(sprite);
+  EXPECT_EQ(copy->GetWidth(), 3u);
+  EXPECT_EQ(copy->GetPosition(), vpPoint(5, 6));
+  EXPECT_EQ(copy->GetEngineNode()->GetMatrix(), node->GetMatrix());
+  EXPECT_EQ(copy->GetEngineNode()->GetParent(), nullptr) << "a copy starts outside the tree";
+
+  // "_hit" goes before the last "."; when that "." is in a folder name the companion is
+  // looked for there (and here not found).
+  auto dotted = MakeSprite();
+  dotted->LoadHitMask("tests.dir/graphics/picture");
+  EXPECT_EQ(dotted->hitMask, nullptr);
+
+  const size_t before = window->GetEngineNode()->GetChildren().size();
+  sprite.reset();
+  EXPECT_EQ(window->GetEngineNode()->GetChildren().size(), before - 1);
+  EXPECT_TRUE(window->children.empty());
+}
