@@ -1,6 +1,7 @@
 // The real program, headless: it opens on the splash pictures, which move on by time and
 // by a scripted tap. The screenshot's centre tells which picture is on top.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,7 +24,7 @@ struct GameRun {
 };
 
 GameRun RunGame(const std::string& name, int frames, const std::string& events = std::string()) {
-  fs::path dir = fs::temp_directory_path() / ("pelmora-splash-" + name);
+  fs::path dir = fs::temp_directory_path() / ("pelmora-splash-" + std::to_string(getpid()) + "-" + name);
   fs::remove_all(dir);
   fs::create_directories(dir / "user");
   GameRun run;

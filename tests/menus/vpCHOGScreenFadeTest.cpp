@@ -1,6 +1,7 @@
 // The screen fade: cover levels over time, input blocking, the sound ramp and the saving
 // message.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -128,7 +129,7 @@ TEST_F(ScreenFadeTest, BlocksPointerInputOnlyWhileRunning) {
 
 TEST_F(ScreenFadeTest, KeepMusicRampsOnlyTheEffectsFromThePlayersVolume) {
   namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / "pelmora-fade-volume";
+  fs::path folder = fs::temp_directory_path() / ("pelmora-fade-volume-" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   TFile::SetUserRoot(folder);

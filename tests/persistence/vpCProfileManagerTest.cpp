@@ -1,6 +1,7 @@
 // Player profiles in a temporary user folder: first start, adding, selecting and deleting
 // players, corrupt and edited saves, and a restart that finds everything again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ class ProfileTest : public ::testing::Test {
 protected:
   void SetUp() override {
     folder = fs::temp_directory_path() /
-             ("pelmora-profiles-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("pelmora-profiles-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder / "user");
     TFile::SetUserRoot(folder / "user");

@@ -1,6 +1,7 @@
 // The corrupt-save sequence with the real window system: the info box tells the player,
 // and closing it rebuilds the list from the player files that load intact.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,9 @@ const char* kScreenFade = R"(vpCHOGScreenFade
 class ProfileRepairTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / "pelmora-profile-repair";
+    folder = fs::temp_directory_path() /
+             ("pelmora-profile-repair-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder / "user");
     fs::create_directories(folder / "assets/gui/layouts/menus");

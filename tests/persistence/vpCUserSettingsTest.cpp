@@ -1,6 +1,7 @@
 // Player settings: the defaults of a new player, reading back, the progress reset and the
 // volume rule, over data files in a temporary user folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <utility>
@@ -19,7 +20,7 @@ class TempUserFolder {
 public:
   TempUserFolder() {
     path = std::filesystem::temp_directory_path() /
-           ("pelmora-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ("pelmora-settings-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);

@@ -1,6 +1,7 @@
 // Display modes: the aspect test, the mode choice over fake mode lists, the switch between
 // window and full screen, and the screen-to-scene conversion.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -156,7 +157,7 @@ TEST(DisplayController, RootSpriteIsScaledAndWideIsDecidedOnce) {
 
 TEST(DisplayController, FirstModeFollowsThePlayerAndTheToggleWritesTheirSetting) {
   namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / "pelmora-display-player";
+  fs::path folder = fs::temp_directory_path() / ("pelmora-display-player-" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   TFile::SetUserRoot(folder);
