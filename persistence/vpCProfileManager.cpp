@@ -1,6 +1,7 @@
 #include "persistence/vpCProfileManager.h"
 
 #include <cstdio>
+#include <set>
 
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
@@ -182,8 +183,18 @@ void vpCProfileManager::VerifyProfiles() {
     }
     return;
   }
+  std::set<EngineString> seen;
   for (int i = 0; i < count; ++i) {
     EngineString name = GetProfileFileName(i);
+    if (!seen.insert(name).second) {
+      // Two players on one file would lose each other's progress, and deleting one would
+      // delete the other.
+      std::fprintf(stderr, "profiles: player %d shares the file \"%s\" with another player\n", i, name.c_str());
+      userSettings->CloseDataMap();
+      corrupt = true;
+      corruptBoxShown = false;
+      return;
+    }
     if (!IsValidPlayerFileName(name)) {
       std::fprintf(stderr, "profiles: player %d has the file name \"%s\", which is not a player file\n", i,
                    name.c_str());

@@ -220,6 +220,19 @@ TEST_F(ProfileTest, EditedFileNamePointingOutsideIsTreatedAsCorrupt) {
   EXPECT_EQ(restarted.GetProfileCount(), 3);
 }
 
+TEST_F(ProfileTest, TwoPlayersOnOneFileAreTreatedAsCorrupt) {
+  MakeThreePlayers();
+  {
+    vpCDataMap globals("globalValues");
+    globals.SetString("profileFn2", "user00");
+    ASSERT_TRUE(globals.Save());
+  }
+  vpCProfileManager profiles;
+  EXPECT_TRUE(profiles.IsCorrupt());
+  EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+  EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "B@user01", "C@user02"}));
+}
+
 TEST_F(ProfileTest, DamagedPlayerFilesAreMovedAsideOrLeftAlone) {
   MakeThreePlayers();
   FlipByte("user01.dat", 9);  // B fails its checksum
