@@ -137,6 +137,20 @@ TEST_F(EntityModelTest, TypeIdsAreTheNameHashesInTheTableOrder) {
     for (size_t i = 1; i < std::size(kClasses); ++i)
         EXPECT_LT(TypeIdHash(kClasses[i - 1].name), TypeIdHash(kClasses[i].name)) << kClasses[i].name;
     EXPECT_EQ(vpNGlobals::componentFactory->Create(&owner, 12345u), nullptr);
+
+    // A second registration under a taken type id leaves the first creator in place.
+    struct Reregistering : vpCHOGComponentFactory {
+        void RegisterComponents() override {
+            vpCHOGComponentFactory::RegisterComponents();
+            Register(vpCNameComponent::StaticTypeID(),
+                     [](vpIEntity* owner) -> vpIComponent* { return new CountedComponent(owner); });
+        }
+    } reregistering;
+    reregistering.RegisterComponents();
+    vpIComponent* name = reregistering.Create(&owner, vpCNameComponent::StaticTypeID());
+    EXPECT_NE(dynamic_cast<vpCNameComponent*>(name), nullptr);
+    EXPECT_EQ(CountedComponent::live, 0);
+    delete name;
 }
 
 TEST_F(EntityModelTest, VisitsGoInAscendingTypeIdWhateverTheAddingOrder) {
