@@ -79,22 +79,32 @@ bool vpCWindowManager::ReadLayoutFile(const EngineString& name, std::string& tex
 
 vpCWindow* vpCWindowManager::LoadLayout(const EngineString& resourceName, bool modal, vpCWindow* parent)
 {
+    BeginLayoutLoad(modal);
     const EngineString path = vpCResourceFileName(UseAdFreeLayout(resourceName)).GetPath();
     std::string text;
     if (!ReadLayoutFile(path, text)) {
-        if (modal) hotElement = nullptr;
         EngineLog::Write(path.ToStd() + ": layout file cannot be read");
         return nullptr;
     }
-    return LoadLayoutText(text, path, modal, parent);
+    return BuildLayout(text, path, modal, parent);
 }
 
 vpCWindow* vpCWindowManager::LoadLayoutText(const std::string& text, const EngineString& fileName, bool modal,
                                             vpCWindow* parent)
 {
+    BeginLayoutLoad(modal);
+    return BuildLayout(text, fileName, modal, parent);
+}
+
+void vpCWindowManager::BeginLayoutLoad(bool modal)
+{
     if (modal) hotElement = nullptr;
     if (layoutLoadHook) layoutLoadHook();
+}
 
+vpCWindow* vpCWindowManager::BuildLayout(const std::string& text, const EngineString& fileName, bool modal,
+                                         vpCWindow* parent)
+{
     LayoutReadContext context;
     context.fileNames.push_back(fileName);
     context.loader = [this](const EngineString& name, std::string& out) {

@@ -73,6 +73,8 @@ public:
     vpCWindow* root = nullptr;
 
 private:
+    void BeginLayoutLoad(bool modal);
+    vpCWindow* BuildLayout(const std::string& text, const EngineString& fileName, bool modal, vpCWindow* parent);
     bool ReadLayoutFile(const EngineString& name, std::string& text);
     EngineString UseAdFreeLayout(const EngineString& path);
 };
