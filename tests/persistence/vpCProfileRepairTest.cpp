@@ -228,3 +228,27 @@ TEST_F(ProfileRepairTest, SavesShowTheSavingMessage) {
   vpNGlobals::profileManager->SaveAll(true);  // nothing changed: no job, no message
   EXPECT_FALSE(fade->IsSavingShown());
 }
+
+TEST_F(ProfileRepairTest, BoxOpenedDuringTheWindowUpdateIsFilledBeforeItIsAttached) {
+  {
+    vpCProfileManager setup;
+    ASSERT_TRUE(setup.AddPlayer("Lone", true, false));
+  }
+  fs::remove(folder / "user/globalValues.dat");  // a player file without a list
+  StartWindowSystem();
+  vpNGlobals::profileManager = new vpCProfileManager();
+  ASSERT_TRUE(vpNGlobals::profileManager->IsCorrupt());
+  // The main menu asks from its own update, while the window manager is busy.
+  vpNGlobals::windowManager->busy = true;
+  EXPECT_TRUE(vpNGlobals::profileManager->ShowCorruptSaveBox());
+  EXPECT_EQ(TextOf("InfoBoxMessage"), "Your save was damaged.");
+  vpNGlobals::windowManager->ApplyDeferredAttaches();
+  vpNGlobals::windowManager->busy = false;
+  vpCWindow* box = vpNGlobals::windowManager->FindWindowByName("InfoBoxWindow");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parent, vpNGlobals::rootWindow);
+  EXPECT_TRUE(vpNGlobals::profileManager->ShowCorruptSaveBox());
+  vpNGlobals::windowManager->CloseWindow(box, false);
+  EXPECT_FALSE(vpNGlobals::profileManager->ShowCorruptSaveBox());
+  EXPECT_EQ(Names(*vpNGlobals::profileManager), (std::vector<std::string>{"Lone@user00"}));
+}
