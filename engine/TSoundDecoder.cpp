@@ -41,6 +41,15 @@ std::unique_ptr<TSoundDecoder> TSoundDecoder::Open(const std::filesystem::path& 
     }
     decoder->mSourceChannels = info->channels;
     decoder->mSourceRate = int(info->rate);
+    // A chained file plays its links one after the other through one converter, so every
+    // link must have the first one's layout.
+    for (long link = 1; link < ov_streams(&decoder->mVorbis->file); ++link) {
+        const vorbis_info* other = ov_info(&decoder->mVorbis->file, int(link));
+        if (other == nullptr || other->channels != info->channels || other->rate != info->rate) {
+            EngineLog::Write(std::string("sound: \"") + assetName + "\" joins streams of different formats");
+            return nullptr;
+        }
+    }
     ogg_int64_t total = ov_pcm_total(&decoder->mVorbis->file, -1);
     decoder->mSourceFrames = total > 0 ? int64_t(total) : 0;
     decoder->mOutChannels = outChannels;
@@ -77,6 +86,13 @@ bool TSoundDecoder::Refill()
         return true;  // a gap in the data: go on with what follows
     if (frames <= 0) {
         // End of file or a broken stream: either way the sound is over.
+        mEndOfFile = true;
+        SDL_AudioStreamFlush(mStream);
+        return false;
+    }
+    const vorbis_info* info = ov_info(&mVorbis->file, section);
+    if (info == nullptr || info->channels != mSourceChannels) {
+        // Not the layout the converter was made for: end here rather than misread it.
         mEndOfFile = true;
         SDL_AudioStreamFlush(mStream);
         return false;

@@ -7,6 +7,7 @@
 #include "engine/TSoundManager.h"
 
 #include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <filesystem>
@@ -25,6 +26,54 @@ struct NoticeLog : TSoundCallBack {
     std::vector<std::pair<TSoundInstance*, int>> notices;
     void OnNotice(TSoundInstance* instance, int flag) override { notices.emplace_back(instance, flag); }
 };
+
+// A short tone as an Ogg Vorbis stream of "channels" channels.
+std::string EncodeTone(int channels, int rate, int frames, int serial)
+{
+    std::string bytes;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, rate, 0.1f), 0);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial);
+    ogg_page page;
+    ogg_packet packet, headerComment, headerCode;
+    auto take = [&](const ogg_page& p) {
+        bytes.append(reinterpret_cast<const char*>(p.header), size_t(p.header_len));
+        bytes.append(reinterpret_cast<const char*>(p.body), size_t(p.body_len));
+    };
+    vorbis_analysis_headerout(&dsp, &comment, &packet, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &packet);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    while (ogg_stream_flush(&stream, &page) != 0) take(page);
+    float** buffer = vorbis_analysis_buffer(&dsp, frames);
+    for (int c = 0; c < channels; ++c)
+        for (int f = 0; f < frames; ++f) buffer[c][f] = 0.3f * std::sin(0.05f * float(f * (c + 1)));
+    vorbis_analysis_wrote(&dsp, frames);
+    vorbis_analysis_wrote(&dsp, 0);
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+        vorbis_analysis(&block, nullptr);
+        vorbis_bitrate_addblock(&block);
+        while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+            ogg_stream_packetin(&stream, &packet);
+            while (ogg_stream_pageout(&stream, &page) != 0) take(page);
+        }
+    }
+    while (ogg_stream_flush(&stream, &page) != 0) take(page);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return bytes;
+}
 
 class SoundManagerTest : public ::testing::Test {
 protected:
@@ -117,6 +166,22 @@ TEST_F(SoundManagerTest, LoadsGeneratedSoundsWithTheirLengthsAndRefusesMissingOn
     TFile::SetAssetRoot(folder);
     EXPECT_EQ(TSound::Get("broken.ogg?group=0"), nullptr);
     EXPECT_EQ(TSound::Get("broken.ogg?group=0,inmemory"), nullptr);
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SoundManagerTest, ChainedFileWhoseLinksDifferIsRefused)
+{
+    // Two Ogg streams one after the other form one chained file; a second link with fewer
+    // channels than the first must not be read as if it had the first one's.
+    const auto folder = std::filesystem::temp_directory_path() / ("pelmora-chain-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "same.ogg", std::ios::binary) << EncodeTone(1, 22050, 4410, 1) << EncodeTone(1, 22050, 4410, 2);
+    std::ofstream(folder / "mixed.ogg", std::ios::binary) << EncodeTone(2, 22050, 4410, 1) << EncodeTone(1, 22050, 4410, 2);
+    TFile::SetAssetRoot(folder);
+    EXPECT_NE(TSound::Get("same.ogg?group=0,inmemory"), nullptr);
+    EXPECT_EQ(TSound::Get("mixed.ogg?group=0,inmemory"), nullptr);
+    EXPECT_EQ(TSound::Get("mixed.ogg?group=0"), nullptr);
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
     std::filesystem::remove_all(folder);
 }
