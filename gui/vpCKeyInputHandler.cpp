@@ -5,6 +5,11 @@
 #include "core/vpNGlobals.h"
 #include "gui/vpIKeyListener.h"
 
+vpCKeyInputHandler::~vpCKeyInputHandler()
+{
+    if (vpNGlobals::keyInputHandler == this) vpNGlobals::keyInputHandler = nullptr;
+}
+
 void vpCKeyInputHandler::AddListener(vpIKeyListener* listener)
 {
     m_listeners.push_back(listener);

@@ -20,7 +20,8 @@ constexpr uint8_t kF1 = 156, kF12 = 167, kDelete = 255;
 class vpCKeyInputHandler {
 public:
     vpCKeyInputHandler() = default;
-    virtual ~vpCKeyInputHandler() = default;
+    // Listeners that outlive the handler then find no handler to leave.
+    virtual ~vpCKeyInputHandler();
 
     void AddListener(vpIKeyListener* listener);
     // Removes every occurrence; safe while a dispatch runs (the removed listener is not
