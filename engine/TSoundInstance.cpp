@@ -82,5 +82,5 @@ bool TSoundInstance::Mix(float* out, int frames, int channels, float gain)
     }
     if (ended)
         mDone = true;
-    return ended;
+    return ended && mFadeFramesLeft < 0;  // one that ran out while fading was stopped
 }

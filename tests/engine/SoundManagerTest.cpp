@@ -12,8 +12,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include <SDL.h>
 
 namespace {
 
@@ -344,6 +347,50 @@ TEST_F(SoundManagerTest, ShortLoopKeepsSoundingPastItsEnd)
     double energy = 0;
     for (int i = 0; i < 4; ++i) energy += Energy(int(click->GetLengthMs()) * sounds->GetRate() / 1000);
     EXPECT_GT(energy, 0.0);
+}
+
+// With a device the mixer thread ends the sounds; the notices still come on the thread that
+// delivers them. The dummy driver runs at the real rate, so this takes real time.
+TEST(SoundMixerThread, EndsSoundsAndNoticesComeOnlyFromTheDeliveringThread)
+{
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    ASSERT_TRUE(TSoundManager::Create(false));
+    TSoundManager* sounds = TSoundManager::Get();
+    if (sounds->IsClocked()) {
+        TSoundManager::Destroy();
+        GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+    struct ThreadLog : TSoundCallBack {
+        std::vector<TSoundInstance*> notices;
+        std::vector<std::thread::id> threads;
+        void OnNotice(TSoundInstance* instance, int) override
+        {
+            notices.push_back(instance);
+            threads.push_back(std::this_thread::get_id());
+        }
+    } log;
+    auto click = TSound::Get("audio/sfx/click.ogg?group=0,inmemory");
+    auto find = TSound::Get("audio/sfx/find.ogg?group=0");
+    ASSERT_TRUE(click && find);
+    auto ends = click->Play(false, 0.0f, &log);
+    // Stopped with a fade longer than what is left of it: it runs out while fading.
+    auto faded = find->Play(false, 0.0f, &log);
+    faded->Stop(1.0f);
+    const Uint64 start = SDL_GetTicks64();
+    while (SDL_GetTicks64() - start < 5000 && !(ends->IsDonePlaying() && faded->IsDonePlaying() && !log.notices.empty())) {
+        EXPECT_TRUE(log.notices.empty() || ends->IsDonePlaying());
+        SDL_Delay(10);
+        sounds->DeliverNotices();
+    }
+    EXPECT_TRUE(ends->IsDonePlaying());
+    EXPECT_TRUE(faded->IsDonePlaying());
+    sounds->DeliverNotices();
+    ASSERT_EQ(log.notices.size(), 1u) << "the faded sound was stopped, not ended";
+    EXPECT_EQ(log.notices[0], ends.get());
+    EXPECT_EQ(log.threads[0], std::this_thread::get_id());
+    TSoundManager::Destroy();
 }
 
 }  // namespace
