@@ -19,6 +19,7 @@
 #include "engine/TClock.h"
 #include "engine/TFile.h"
 #include "platform/vpIAnimatingSprite.h"
+#include "platform/vpCEmptySpritePF.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpISprite.h"
 #include "EntityTestSupport.h"
@@ -397,4 +398,46 @@ TEST_F(EntityTest, ARestoredAnimationWaitsForTheCollectAndTakesTheHitsOfAHiddenP
     EXPECT_TRUE(lampAnimation->IsVisible());
     delete lamp;
     TClock::SetTimeSource(nullptr);
+}
+
+TEST_F(EntityTest, APictureIsMadeOnceThenChangedInPlaceAndHangsUnderItsParent) {
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    auto parent = MakeEmptySprite();
+    parent->Create();
+
+    // Without a picture nothing is attached, shown or moved but the stored position.
+    vpCSpriteComponent bare(nullptr);
+    bare.AttachTo(parent);
+    bare.Detach();
+    bare.SetVisible(true);
+    bare.SetLayer(3);
+    bare.SetPosition(vpPoint(2, 3));
+    EXPECT_TRUE(parent->children.empty());
+    EXPECT_FALSE(bare.IsVisible());
+    EXPECT_EQ(bare.GetPosition(), vpPoint(2, 3));
+
+    vpCSpriteComponent component(nullptr);
+    component.SetImage("diff/miss.png", true);  // opaque in its middle
+    const std::shared_ptr<vpISprite> picture = component.GetSprite();
+    ASSERT_NE(picture, nullptr);
+    component.SetPosition(vpPoint(5, 5));
+    component.SetVisible(true);
+    component.AttachTo(parent);
+    ASSERT_EQ(parent->children.size(), 1u);
+    EXPECT_EQ(picture->parent, parent.get());
+    EXPECT_TRUE(component.IsVisible());
+    EXPECT_TRUE(picture->HitTest(vpPoint(5, 5), 1));
+
+    // A second image goes into the same sprite, which stays where it hangs.
+    component.SetImage("demo/anim/spinner0.png", false);  // a ring with a hole
+    EXPECT_EQ(component.GetSprite(), picture);
+    EXPECT_EQ(picture->parent, parent.get());
+    EXPECT_FALSE(picture->HitTest(vpPoint(5, 5), 1));
+    EXPECT_TRUE(picture->HitTest(vpPoint(5, -5), 1));
+    parent->SetVisible(false);
+    EXPECT_FALSE(component.IsVisible());  // an ancestor hides it
+
+    component.Detach();
+    EXPECT_TRUE(parent->children.empty());
+    EXPECT_EQ(picture->parent, nullptr);
 }
