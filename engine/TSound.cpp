@@ -67,9 +67,11 @@ std::shared_ptr<TSoundInstance> TSound::Play(bool loop, float start, TSoundCallB
     std::shared_ptr<TSoundInstance> instance(new TSoundInstance(shared_from_this(), loop));
     const int rate = manager->GetRate();
     const int channels = manager->GetChannels();
-    if (start < 0.0f)
+    // Within the sound (a NaN counts as 0), so the conversions below stay in range.
+    if (!(start > 0.0f))
         start = 0.0f;
-    uint32_t startMs = uint32_t(start * 1000.0f);
+    start = std::min(start, float(mLengthMs) / 1000.0f);
+    const uint32_t startMs = std::min(uint32_t(start * 1000.0f), mLengthMs);
     if (!mInMemory) {
         instance->mDecoder = TSoundDecoder::Open(mPath, mFileName.c_str(), rate, channels);
         if (!instance->mDecoder)
@@ -83,7 +85,7 @@ std::shared_ptr<TSoundInstance> TSound::Play(bool loop, float start, TSoundCallB
                 break;
             skip -= size_t(got);
         }
-    } else if (mInMemory) {
+    } else {
         instance->mPosition = std::min(size_t(double(start) * rate), mSamples.size() / size_t(channels));
     }
     instance->mLengthMs = mLengthMs > startMs ? mLengthMs - startMs : 0;

@@ -215,6 +215,31 @@ TEST_F(SoundManagerTest, NoticeArrivesAtTheRealLengthOnTheClock)
     }
 }
 
+TEST_F(SoundManagerTest, StartPositionShortensTheWaitAndStaysWithinTheSound)
+{
+    auto sound = Load(kFit, "?group=0,inmemory");
+    ASSERT_TRUE(sound);
+    const uint32_t length = sound->GetLengthMs();
+    struct Case {
+        float start;
+        uint32_t waitMs;
+    } cases[] = {{0.1f, length - 100}, {1e30f, 0}, {-1.0f, length}, {std::nanf(""), length}};
+    for (const Case& c : cases) {
+        NoticeLog log;
+        auto instance = sound->Play(false, c.start, &log);
+        if (c.waitMs > 0) {
+            TPlatform::AdvanceVirtualClock(c.waitMs - 1);
+            sounds->DeliverNotices();
+            EXPECT_TRUE(log.notices.empty()) << c.start;
+            TPlatform::AdvanceVirtualClock(1);
+        }
+        sounds->DeliverNotices();
+        EXPECT_EQ(log.notices.size(), 1u) << c.start;
+        instance->Stop();
+        instance->SetCallBack(nullptr);  // the log goes out of scope
+    }
+}
+
 TEST_F(SoundManagerTest, StoppedAndLoopingSoundsGiveNoNotice)
 {
     auto sound = Load(kFit, "?group=0,inmemory");
