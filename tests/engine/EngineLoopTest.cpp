@@ -3,6 +3,8 @@
 #include "engine/TFile.h"
 #include "engine/TPlatform.h"
 #include "engine/TSettings.h"
+#include "engine/TSound.h"
+#include "engine/TSoundCallBack.h"
 #include "engine/TTask.h"
 #include "engine/TWindowManager.h"
 
@@ -11,7 +13,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,6 +152,33 @@ TEST_F(EngineLoopTest, FrameTasksRunEachFrameAndAreDeletedAtTheEnd) {
     EXPECT_EQ(Run({"--frames", "4", "--step", "16"}), 0);
     EXPECT_EQ(runs, 4);
     EXPECT_TRUE(deleted);
+}
+
+TEST_F(EngineLoopTest, SoundNoticesComeEverySecondFrameBetweenUpdateAndRender) {
+    std::filesystem::create_directories(folder.Path() / "audio/sfx");
+    std::filesystem::copy_file(std::filesystem::path(PELMORA_ASSET_DIR) / "audio/sfx/fit.ogg",
+                               folder.Path() / "audio/sfx/fit.ogg");
+    struct Notice : TSoundCallBack {
+        std::vector<std::string>* journal = nullptr;
+        void OnNotice(TSoundInstance*, int) override { journal->push_back("notice"); }
+    } notice;
+    notice.journal = &journal;
+    std::shared_ptr<TSound> sound;
+    std::shared_ptr<TSoundInstance> playing;
+    onInit = [&] {
+        sound = TSound::Get("audio/sfx/fit.ogg?group=0,inmemory");
+        if (sound) playing = sound->Play(false, 0.0f, &notice);
+    };
+    EXPECT_EQ(Run({"--frames", "20", "--step", "16"}), 0);
+    ASSERT_TRUE(playing);
+    // The first even frame at or after the sound's end on the stepped clock.
+    int expectedFrame = static_cast<int>((sound->GetLengthMs() + 15) / 16);
+    expectedFrame += expectedFrame % 2;
+    const auto at = std::find(journal.begin(), journal.end(), "notice");
+    ASSERT_NE(at, journal.end());
+    EXPECT_EQ(std::count(journal.begin(), at, "update"), expectedFrame);
+    EXPECT_EQ(std::count(journal.begin(), at, "render"), expectedFrame - 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "notice"), 1);
 }
 
 TEST_F(EngineLoopTest, ScreenshotAndWindowDump) {
