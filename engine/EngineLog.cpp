@@ -1,7 +1,8 @@
 #include "engine/EngineLog.h"
 
+#include "engine/EngineString.h"
+
 #include <cstdarg>
-#include <cstdio>
 #include <iostream>
 #include <utility>
 
@@ -27,18 +28,9 @@ void Write(const std::string& message) {
 void Writef(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    va_list copy;
-    va_copy(copy, args);
-    const int needed = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string text;
-    if (needed > 0) {
-        text.resize(static_cast<size_t>(needed) + 1);
-        std::vsnprintf(text.data(), text.size(), fmt, args);
-        text.resize(static_cast<size_t>(needed));
-    }
+    const EngineString text = EngineString::FormatV(fmt, args);
     va_end(args);
-    Write(text);
+    Write(text.ToStd());
 }
 
 void SetSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }

@@ -313,9 +313,15 @@ EngineString EngineString::Trimmed() const {
 }
 
 EngineString EngineString::Format(const char* fmt, ...) {
-    if (!fmt) return EngineString();
     va_list args;
     va_start(args, fmt);
+    EngineString out = FormatV(fmt, args);
+    va_end(args);
+    return out;
+}
+
+EngineString EngineString::FormatV(const char* fmt, va_list args) {
+    if (!fmt) return EngineString();
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(nullptr, 0, fmt, copy);
@@ -326,7 +332,6 @@ EngineString EngineString::Format(const char* fmt, ...) {
         std::vsnprintf(out.data(), out.size(), fmt, args);
         out.resize(static_cast<size_t>(needed));
     }
-    va_end(args);
     return EngineString(std::move(out));
 }
 

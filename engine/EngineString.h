@@ -2,6 +2,7 @@
 // The engine's string: UTF-8 bytes with value semantics. Every position and length
 // counts characters (code points), never bytes. A byte that is not part of a valid
 // UTF-8 sequence counts as one character of its own, so no input is ever lost.
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -79,6 +80,7 @@ public:
     EngineString Trimmed() const;               // ASCII white space at both ends removed
 
     static EngineString Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+    static EngineString FormatV(const char* fmt, va_list args) __attribute__((format(printf, 1, 0)));
 
     // Decimal number at the start (after white space, with an optional sign); 0 when none.
     // Out-of-range values are clamped.
