@@ -58,17 +58,18 @@ bool TSettings::LoadFromXmlText(const std::string& text, const EngineString& nam
         }
         const pugi::xml_attribute valueAttribute = node.attribute("value");
         const EngineString value = valueAttribute ? valueAttribute.as_string() : node.text().as_string();
-        StoreFileValue(key.c_str(), value);
+        Store(m_fileValues, key.c_str(), value);
     }
     return ok;
 }
 
-void TSettings::StoreFileValue(const EngineString& name, const EngineString& value) {
+void TSettings::Store(std::map<EngineString, EngineString>& values, const EngineString& name,
+                      const EngineString& value) {
     EngineString before;
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         before = GetString(name);
-        m_fileValues[name] = value;
+        values[name] = value;
     }
     Notify(name, before);
 }
@@ -85,15 +86,7 @@ void TSettings::Reload() {
     }
 }
 
-void TSettings::Set(const EngineString& name, const EngineString& value) {
-    EngineString before;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        before = GetString(name);
-        m_setValues[name] = value;
-    }
-    Notify(name, before);
-}
+void TSettings::Set(const EngineString& name, const EngineString& value) { Store(m_setValues, name, value); }
 
 EngineString TSettings::GetString(const EngineString& name, const EngineString& fallback) const {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -45,7 +45,7 @@ private:
         std::function<void(const EngineString&)> callback;
     };
     void Notify(const EngineString& name, const EngineString& before);
-    void StoreFileValue(const EngineString& name, const EngineString& value);
+    void Store(std::map<EngineString, EngineString>& values, const EngineString& name, const EngineString& value);
 
     mutable std::recursive_mutex m_mutex;
     std::map<EngineString, EngineString> m_fileValues;
