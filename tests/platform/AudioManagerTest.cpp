@@ -55,16 +55,21 @@ TEST_F(AudioManagerTest, StartsBothGroupsAtThreeQuartersAndPassesVolumesOn)
     EXPECT_FLOAT_EQ(sounds->GetGroupVolume(0), 0.2f);
     EXPECT_FLOAT_EQ(sounds->GetGroupVolume(1), 0.9f);
     EXPECT_FLOAT_EQ(sounds->GetVolume(), 0.5f);
-    // Silenced effects leave the music audible: the volumes reach the playing sounds.
-    audio->SetGroupVolume(0.0f, 1);
-    std::vector<float> block(size_t(2048) * sounds->GetChannels());
-    sounds->Mix(block.data(), 2048);
-    double effects = 0;
-    for (float v : block) effects += double(v) * v;
-    EXPECT_GT(effects, 0.0);
+    // The volumes reach the sounds already playing: each group is heard alone while the
+    // other is silenced, and neither once both are.
+    auto energy = [this] {
+        std::vector<float> block(size_t(2048) * sounds->GetChannels());
+        sounds->Mix(block.data(), 2048);
+        double sum = 0;
+        for (float v : block) sum += double(v) * v;
+        return sum;
+    };
     audio->SetGroupVolume(0.0f, 0);
-    sounds->Mix(block.data(), 2048);
-    for (float v : block) EXPECT_EQ(v, 0.0f);
+    EXPECT_GT(energy(), 0.0) << "the music alone";
+    audio->SetGroupVolume(0.0f, 1);
+    EXPECT_EQ(energy(), 0.0);
+    audio->SetGroupVolume(0.2f, 0);
+    EXPECT_GT(energy(), 0.0) << "the ambience alone";
     EXPECT_EQ(sounds->CountPlaying(), 2);
 }
 
