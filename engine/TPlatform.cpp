@@ -67,6 +67,75 @@ void FinishTaskRun(PlatformState& s) {
     s.pendingTasks.clear();
 }
 
+// "WxH" or "WxHxD" (depth 32 when left out); false for anything else.
+bool ParseMode(const std::string& text, TDisplayMode& mode, bool withDepth) {
+    unsigned values[3] = {0, 0, 32};
+    int count = 0;
+    size_t i = 0;
+    while (i < text.size() && count < 3) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        unsigned long v = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            v = v * 10 + static_cast<unsigned long>(text[i] - '0');
+            if (v > 100000) return false;
+            ++i;
+        }
+        values[count++] = static_cast<unsigned>(v);
+        if (i == text.size()) break;
+        if (text[i] != 'x' && text[i] != 'X') return false;
+        ++i;
+        if (i == text.size()) return false;
+    }
+    if (i != text.size() || count < 2 || (count == 3 && !withDepth)) return false;
+    if (values[0] == 0 || values[1] == 0 || values[2] == 0) return false;
+    mode = {values[0], values[1], values[2]};
+    return true;
+}
+
+// Headless, the setting "headlessmodes" stands for the display's mode list, so tests can
+// choose it; words that are no mode are reported and skipped.
+std::vector<TDisplayMode> HeadlessModes() {
+    std::vector<TDisplayMode> modes;
+    const EngineString setting = TSettings::Get()->GetString("headlessmodes");
+    if (setting.IsEmpty()) {
+        static const unsigned kModes[][2] = {{640, 480},  {800, 600},  {1024, 768}, {1280, 720}, {1280, 800},
+                                             {1280, 1024}, {1366, 768}, {1600, 900}, {1920, 1080}};
+        for (const auto& m : kModes) modes.push_back({m[0], m[1], 32});
+        return modes;
+    }
+    const std::string& text = setting.ToStd();
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = text.find_first_not_of(" \t\r\n,", pos);
+        if (start == std::string::npos) break;
+        size_t end = text.find_first_of(" \t\r\n,", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        TDisplayMode mode;
+        if (ParseMode(word, mode, true))
+            modes.push_back(mode);
+        else
+            EngineLog::Write("settings: headlessmodes: \"" + word + "\" is no mode (WIDTHxHEIGHTxDEPTH); skipped");
+        pos = end;
+    }
+    return modes;
+}
+
+// Headless desktop size: the setting "headlessdesktop" ("WxH"), else 1920x1080.
+void HeadlessDesktop(unsigned& width, unsigned& height) {
+    width = 1920;
+    height = 1080;
+    const EngineString setting = TSettings::Get()->GetString("headlessdesktop");
+    if (setting.IsEmpty()) return;
+    TDisplayMode mode;
+    if (!ParseMode(setting.ToStd(), mode, false)) {
+        EngineLog::Write("settings: headlessdesktop: \"" + setting.ToStd() + "\" is no size (WIDTHxHEIGHT); using 1920x1080");
+        return;
+    }
+    width = mode.width;
+    height = mode.height;
+}
+
 }  // namespace
 
 uint32_t TPlatform::GetTimeMs() {
@@ -188,9 +257,7 @@ void TPlatform::ReleaseStringTable() { State().stringTable.reset(); }
 void TPlatform::GetDisplayModes(TDisplayModeList& out) {
     const PlatformState& s = State();
     if (s.headless || !SDL_WasInit(SDL_INIT_VIDEO)) {
-        static const unsigned kModes[][2] = {{640, 480},  {800, 600},  {1024, 768}, {1280, 720}, {1280, 800},
-                                             {1280, 1024}, {1366, 768}, {1600, 900}, {1920, 1080}};
-        for (const auto& m : kModes) out.Add({m[0], m[1], 32});
+        for (const TDisplayMode& m : HeadlessModes()) out.Add(m);
         return;
     }
     const int display = s.window ? SDL_GetWindowDisplayIndex(s.window) : 0;
@@ -259,9 +326,12 @@ bool TPlatform::CanRunWindowed() {
 
 void TPlatform::GetDesktopSize(unsigned& width, unsigned& height) {
     const PlatformState& s = State();
+    if (s.headless || !SDL_WasInit(SDL_INIT_VIDEO)) {
+        HeadlessDesktop(width, height);
+        return;
+    }
     width = 1920;
     height = 1080;
-    if (s.headless || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     const int display = s.window ? SDL_GetWindowDisplayIndex(s.window) : 0;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0) {

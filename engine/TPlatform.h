@@ -44,7 +44,8 @@ public:
     static TStringTable* GetStringTable();
     static void ReleaseStringTable();
 
-    // Display modes. Headless, a fixed list of common modes stands for the display.
+    // Display modes. Headless, the setting "headlessmodes" (e.g. "1024x768x32 800x600x16")
+    // stands for the display, a list of common 32-bit modes when it is not set.
     static void GetDisplayModes(TDisplayModeList& out);
     // Sets the drawing size (TRenderer::SetLogicalSize) and sizes the window, or makes
     // it fill the screen. False when the window refuses.
@@ -54,6 +55,7 @@ public:
     static bool IsFullScreen();
     // Whether a window of the current size, borders included, fits the desktop's usable area.
     static bool CanRunWindowed();
+    // Headless, the setting "headlessdesktop" (e.g. "1366x768"), 1920x1080 when not set.
     static void GetDesktopSize(unsigned& width, unsigned& height);
 
     // Opens a web page in the user's browser; only http:// and https:// addresses, and

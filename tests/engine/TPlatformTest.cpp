@@ -1,4 +1,5 @@
 #include "engine/TPlatform.h"
+#include "engine/TSettings.h"
 #include "engine/TTask.h"
 #include "engine/TWindow.h"
 #include "engine/TWindowManager.h"
@@ -180,6 +181,62 @@ TEST_F(TPlatformTest, HeadlessDisplayModes) {
     EXPECT_TRUE(full);
     EXPECT_TRUE(TPlatform::CanRunWindowed());
     EXPECT_FALSE(TPlatform::SetDisplayMode(0, 768, false));
+    TPlatform::SetHeadless(false);
+}
+
+std::string ModesText(TDisplayModeList& modes) {
+    std::string text;
+    TDisplayMode m;
+    modes.Rewind();
+    while (modes.Next(m)) text += std::to_string(m.width) + "x" + std::to_string(m.height) + "x" + std::to_string(m.depth) + " ";
+    return text;
+}
+
+// The headless display is whatever the settings say, so tests can choose modes and desktop.
+TEST_F(TPlatformTest, HeadlessModesAndDesktopComeFromSettings) {
+    struct Case {
+        const char* modes;      // nullptr: setting absent
+        const char* desktop;
+        const char* wantModes;  // nullptr: the default list
+        unsigned desktopW, desktopH;
+    };
+    const Case cases[] = {
+        {"1024x768x32 1366x768x32 800x600x16", "1366x768", "1024x768x32 1366x768x32 800x600x16 ", 1366, 768},
+        {"1280x800, 640x480", "800x600", "1280x800x32 640x480x32 ", 800, 600},
+        {"  1024x768x24\n", nullptr, "1024x768x24 ", 1920, 1080},
+        {"1024x768x32 big 0x600x32 800x 12x34x56x78 1600x900x32", "wide", "1024x768x32 1600x900x32 ", 1920, 1080},
+        {"", "1366x768x32", nullptr, 1920, 1080},  // empty list: the default; a desktop has no depth
+        {nullptr, nullptr, nullptr, 1920, 1080},
+    };
+    TPlatform::SetHeadless(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modes ? c.modes : "(absent)");
+        TSettings::Get()->Clear();
+        if (c.modes) TSettings::Get()->Set("headlessmodes", c.modes);
+        if (c.desktop) TSettings::Get()->Set("headlessdesktop", c.desktop);
+        TDisplayModeList modes;
+        TPlatform::GetDisplayModes(modes);
+        const std::string text = ModesText(modes);
+        if (c.wantModes) {
+            EXPECT_EQ(text, c.wantModes);
+        } else {
+            EXPECT_EQ(modes.Count(), 9u);
+            EXPECT_NE(text.find("1024x768x32 "), std::string::npos);
+            EXPECT_NE(text.find("1366x768x32 "), std::string::npos);
+        }
+        unsigned w = 0, h = 0;
+        TPlatform::GetDesktopSize(w, h);
+        EXPECT_EQ(w, c.desktopW);
+        EXPECT_EQ(h, c.desktopH);
+    }
+    // A settings file gives the list the same way.
+    TSettings::Get()->Clear();
+    ASSERT_TRUE(TSettings::Get()->LoadFromXmlText(
+        "<settings><setting name=\"headlessmodes\" value=\"800x600x32 1280x1024x32\"/></settings>", "test settings"));
+    TDisplayModeList fromFile;
+    TPlatform::GetDisplayModes(fromFile);
+    EXPECT_EQ(ModesText(fromFile), "800x600x32 1280x1024x32 ");
+    TSettings::Get()->Clear();
     TPlatform::SetHeadless(false);
 }
 
