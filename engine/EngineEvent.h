@@ -10,7 +10,9 @@
 //      extra buttons (5, 4 and 7, 6); the wheel gives 8 (away from the user) and 9 (towards)
 //    5 the pointer left the window  6 the pointer entered the window (hover)
 //    7 key down; value = key code (table below)   8 key up; value = key code
-//    9 character typed; value = its Unicode code point (one event per character)
+//    9 character typed; value = its Unicode code point (one event per character); Return
+//      (also keypad Enter) and Backspace type 13 and 8 right after their key-down event,
+//      unless Ctrl or Alt is held
 //   12 application activation; value 1 activated, 0 deactivated
 //   13 full-screen toggle (Alt+Enter); value 1 = wants full screen, 0 = windowed
 //

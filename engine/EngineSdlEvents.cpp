@@ -162,7 +162,14 @@ void Translate(const SDL_Event& event, std::vector<EngineEvent>& out) {
             }
             const int code = EngineKeyFromSdl(key);
             if (code == 0) break;
-            out.push_back(Record(event.type == SDL_KEYDOWN ? kEventKeyDown : kEventKeyUp, code, EngineModifiers(mod, key)));
+            const int mods = EngineModifiers(mod, key);
+            out.push_back(Record(event.type == SDL_KEYDOWN ? kEventKeyDown : kEventKeyUp, code, mods));
+            // SDL's text input leaves out control characters, but text fields take Return
+            // and Backspace as characters: type them here, repeats included, as a held
+            // Backspace keeps erasing. Not with Ctrl or Alt, which make them commands.
+            const bool typed = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_BACKSPACE;
+            if (typed && event.type == SDL_KEYDOWN && !(mod & (KMOD_CTRL | KMOD_ALT)))
+                out.push_back(Record(kEventChar, code, EngineModifiers(mod, SDLK_UNKNOWN)));
             break;
         }
         case SDL_TEXTINPUT: {

@@ -193,6 +193,37 @@ TEST_F(EngineLoopTest, ScreenshotAndWindowDump) {
     EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
+// Text fields take Return and Backspace as characters; SDL's text input never gives them.
+TEST_F(EngineLoopTest, EnterAndBackspaceAlsoTypeTheirCharacters) {
+    folder.Write("events.txt",
+                 "2 key 13\n"
+                 "2 key 8 1\n"
+                 "2 keydown 8\n"
+                 "3 key 13 2\n"
+                 "3 key 8 4\n"
+                 "3 key 13 4\n"
+                 "3 fullscreen\n"
+                 "3 key a\n"
+                 "4 quit\n");
+    EXPECT_EQ(Run({"--step", "16", "--events", (folder.Path() / "events.txt").string()}), 0);
+    const std::vector<std::string> expected = {
+        "init",
+        "update", "render",
+        "event 7 13 0 0 0", "event 9 13 0 0 0", "event 8 13 0 0 0",
+        "event 7 8 0 0 1", "event 9 8 0 0 1", "event 8 8 0 0 1",
+        "event 7 8 0 0 0", "event 9 8 0 0 0",
+        "update", "render",
+        // Ctrl and Alt make commands of them; Alt+Enter is only the full-screen toggle.
+        "event 7 13 0 0 2", "event 8 13 0 0 2",
+        "event 7 8 0 0 4", "event 8 8 0 0 4",
+        "event 13 1 0 0 0",
+        "event 13 1 0 0 0",
+        "event 7 65 0 0 0", "event 8 65 0 0 0",
+        "update", "render",
+        "shutdown"};
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(EngineLoopTest, BadCommandLinesAndEventFilesStopBeforeStarting) {
     EXPECT_EQ(Run({"--frames", "many"}), 2);
     folder.Write("bad.txt", "1 dance\n");
