@@ -13,14 +13,8 @@ public:
   vpCHOGConfirmMenu() = default;
   ~vpCHOGConfirmMenu() override = default;
 
-  static std::string StaticClassName() { return "vpCHOGConfirmMenu"; }
-  static uint32_t StaticTypeID() {
-    static const uint32_t id = TypeIdHash(StaticClassName());
-    return id;
-  }
+  VP_HOG_MENU_CLASS(vpCHOGConfirmMenu)
   void BindControls() override {}
-  uint32_t GetTypeID() override { return StaticTypeID(); }
-  std::string GetClassName() override { return StaticClassName(); }
 };
 
 // Fills the open confirm box and lends its buttons the caller's actions, which must

@@ -19,14 +19,8 @@ public:
   vpCHOGInfoBoxMenu() = default;
   ~vpCHOGInfoBoxMenu() override = default;
 
-  static std::string StaticClassName() { return "vpCHOGInfoBoxMenu"; }
-  static uint32_t StaticTypeID() {
-    static const uint32_t id = TypeIdHash(StaticClassName());
-    return id;
-  }
+  VP_HOG_MENU_CLASS(vpCHOGInfoBoxMenu)
   void BindControls() override;
-  uint32_t GetTypeID() override { return StaticTypeID(); }
-  std::string GetClassName() override { return StaticClassName(); }
 
   fncInfoBoxOkAction okAction;
 };

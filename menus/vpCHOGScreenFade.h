@@ -18,14 +18,8 @@ public:
   vpCHOGScreenFade();
   ~vpCHOGScreenFade() override;
 
-  static std::string StaticClassName() { return "vpCHOGScreenFade"; }
-  static uint32_t StaticTypeID() {
-    static const uint32_t id = TypeIdHash(StaticClassName());
-    return id;
-  }
+  VP_HOG_MENU_CLASS(vpCHOGScreenFade)
   void BindControls() override;
-  uint32_t GetTypeID() override { return StaticTypeID(); }
-  std::string GetClassName() override { return StaticClassName(); }
   void Update(int ms) override;
 
   void FadeOut(bool keepMusic);

@@ -15,14 +15,8 @@ public:
   vpCHOGSplashScreens() = default;
   ~vpCHOGSplashScreens() override = default;
 
-  static std::string StaticClassName() { return "vpCHOGSplashScreens"; }
-  static uint32_t StaticTypeID() {
-    static const uint32_t id = TypeIdHash(StaticClassName());
-    return id;
-  }
+  VP_HOG_MENU_CLASS(vpCHOGSplashScreens)
   void BindControls() override;
-  uint32_t GetTypeID() override { return StaticTypeID(); }
-  std::string GetClassName() override { return StaticClassName(); }
   void Update(int ms) override;
   bool OnTap(const vpPoint& p, int kind, int count) override;
 
