@@ -64,14 +64,14 @@ TMat3 TSprite::GetWorldMatrix() const {
   return world;
 }
 
-void TSprite::Draw(const TDrawSpec& spec) {
+void TSprite::Draw(const TDrawState& outer) {
   if (!mVisible) return;
   if (!mChildrenSorted) SortChildren();
-  TDrawSpec inner;
-  inner.matrix = mMatrix * spec.matrix;
-  inner.color = spec.color;
-  inner.alpha = spec.alpha;
-  inner.depth = spec.depth;
+  TDrawState inner;
+  inner.matrix = mMatrix * outer.matrix;
+  inner.color = outer.color;
+  inner.alpha = outer.alpha;
+  inner.depth = outer.depth;
   size_t i = 0;
   // A child's draw may not change this list; keep the children alive while drawing them.
   for (; i < mChildren.size() && mChildren[i]->mLayer < 0; ++i) mChildren[i]->Draw(inner);

@@ -13,7 +13,7 @@
 class TTexture;
 
 // What a parent hands down when it draws a child.
-struct TDrawSpec {
+struct TDrawState {
   TMat3 matrix;    // the parent's world matrix
   TColor color;    // multiplied into the child's tint
   float alpha = 1.0f;
@@ -75,7 +75,7 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
   const std::vector<std::shared_ptr<TSprite>>& GetChildren() const { return mChildren; }
 
   // Draws this node and its subtree.
-  virtual void Draw(const TDrawSpec& spec);
+  virtual void Draw(const TDrawState& outer);
   // Draws the node's own picture with its world matrix and the colour handed down.
   virtual void DrawSelf(const TMat3& world, const TColor& color, float alpha);
 

@@ -91,16 +91,16 @@ void vpCTextButton::SetupLabel(int size, int xOffset, int yOffset, const EngineS
 {
     fontName = font;
     lineSize = size;
-    TextSpriteSpec spec;
-    spec.font = GetFont(font, size);
-    spec.colour = MakeColour(1.0f, 1.0f, 1.0f, 1.0f);
+    TextSpriteSetup setup;
+    setup.font = GetFont(font, size);
+    setup.colour = MakeColour(1.0f, 1.0f, 1.0f, 1.0f);
     if (images[0]) {
-        spec.width = static_cast<int16_t>(images[0]->GetWidth());
-        spec.height = static_cast<int16_t>(images[0]->GetHeight());
+        setup.width = static_cast<int16_t>(images[0]->GetWidth());
+        setup.height = static_cast<int16_t>(images[0]->GetHeight());
     }
-    spec.alignment = alignment;
+    setup.alignment = alignment;
     if (textSprite) vpISpriteBase::RemoveChild(sprite.get(), textSprite);
-    textSprite = MakeTextSprite(spec);
+    textSprite = MakeTextSprite(setup);
     ApplyShortcutMarkup(LookUpText(textKey));
     textSprite->SetPosition(vpPoint(xOffset, yOffset));
     if (topScreen) {

@@ -71,7 +71,7 @@ bool vpCEmptySpritePF::IsVisible() { return node && node->IsVisible(); }
 
 void vpCEmptySpritePF::Draw() {
   if (parent || !node) return;
-  node->Draw(TDrawSpec());
+  node->Draw(TDrawState());
 }
 
 void vpCEmptySpritePF::AttachNode(const std::shared_ptr<TSprite>& child) {

@@ -4,22 +4,22 @@
 #include "platform/vpIColour.h"
 #include "platform/vpIFont.h"
 
-std::shared_ptr<vpCTextSpritePF> MakeTextSprite(const TextSpriteSpec& spec) {
-  return std::make_shared<vpCTextSpritePF>(spec);
+std::shared_ptr<vpCTextSpritePF> MakeTextSprite(const TextSpriteSetup& setup) {
+  return std::make_shared<vpCTextSpritePF>(setup);
 }
 
-vpCTextSpritePF::vpCTextSpritePF(const TextSpriteSpec& spec) {
+vpCTextSpritePF::vpCTextSpritePF(const TextSpriteSetup& setup) {
   TColor colour(1, 1, 1, 1);
-  if (spec.colour) colour = TColor(spec.colour->GetRed(), spec.colour->GetGreen(), spec.colour->GetBlue(), spec.colour->GetAlpha());
+  if (setup.colour) colour = TColor(setup.colour->GetRed(), setup.colour->GetGreen(), setup.colour->GetBlue(), setup.colour->GetAlpha());
   std::string fontFile;
   int fontSize = 0;
-  if (spec.font) {
-    fontFile = spec.font->GetFileName().ToStd();
-    fontSize = spec.font->GetLineSize();
+  if (setup.font) {
+    fontFile = setup.font->GetFileName().ToStd();
+    fontSize = setup.font->GetLineSize();
   }
-  node = TTextSprite::Create(spec.width, 2 * spec.height, spec.alignment | TTextGraphic::kCentreY, fontFile, fontSize, colour);
+  node = TTextSprite::Create(setup.width, 2 * setup.height, setup.alignment | TTextGraphic::kCentreY, fontFile, fontSize, colour);
   SetPosition(vpPoint(0, 0));
-  SetText(spec.text);
+  SetText(setup.text);
 }
 
 vpCTextSpritePF::~vpCTextSpritePF() {

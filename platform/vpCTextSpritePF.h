@@ -1,6 +1,6 @@
 #pragma once
 // The text sprite over the engine's text sprite. The engine box is twice as high as the
-// spec asks and the text is always centred vertically in it.
+// setup asks and the text is always centred vertically in it.
 #include <memory>
 
 #include "platform/vpITextSprite.h"
@@ -9,7 +9,7 @@ class TTextSprite;
 
 class vpCTextSpritePF : public vpITextSprite {
  public:
-  explicit vpCTextSpritePF(const TextSpriteSpec& spec);
+  explicit vpCTextSpritePF(const TextSpriteSetup& setup);
   ~vpCTextSpritePF() override;
 
   int GetTextWidth() override;
@@ -35,4 +35,4 @@ class vpCTextSpritePF : public vpITextSprite {
   std::shared_ptr<TTextSprite> node;
 };
 
-std::shared_ptr<vpCTextSpritePF> MakeTextSprite(const TextSpriteSpec& spec);
+std::shared_ptr<vpCTextSpritePF> MakeTextSprite(const TextSpriteSetup& setup);

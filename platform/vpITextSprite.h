@@ -10,7 +10,7 @@ class vpIFont;
 class vpIColour;
 
 // The parameters of a new text sprite.
-struct TextSpriteSpec {
+struct TextSpriteSetup {
   std::shared_ptr<vpIFont> font;
   EngineString text;
   std::shared_ptr<vpIColour> colour;
@@ -21,6 +21,8 @@ struct TextSpriteSpec {
   // Bit 1 centres horizontally, 2 right-aligns, 4 centres vertically, 8 bottom-aligns.
   int alignment = 0;
 };
+// The former name, while callers move over.
+using TextSpriteSpec = TextSpriteSetup;
 
 class vpITextSprite : public vpISpriteBase {
  public:

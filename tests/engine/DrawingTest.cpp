@@ -97,7 +97,7 @@ TEST_F(DrawingTest, ChildrenDrawInLayerOrderAndLaterAttachedOnTop) {
   parentPicture->AddChild(additive);
 
   TRenderer::Get()->BeginDraw();
-  root->Draw(TDrawSpec());
+  root->Draw(TDrawState());
   EXPECT_EQ(ReadPixel(9, 9), 0xffff0000u);    // only the layer -1 child reaches here
   EXPECT_EQ(ReadPixel(18, 18), 0xff0000ffu);  // the parent's own picture over it
   EXPECT_EQ(ReadPixel(16, 16), 0xffffffffu);  // the later of two equal layers on top
@@ -106,12 +106,12 @@ TEST_F(DrawingTest, ChildrenDrawInLayerOrderAndLaterAttachedOnTop) {
   // Raising the first child's layer puts it over the second.
   first->SetLayer(3);
   TRenderer::Get()->BeginDraw();
-  root->Draw(TDrawSpec());
+  root->Draw(TDrawState());
   EXPECT_EQ(ReadPixel(16, 16), 0xff00ff00u);
   // A hidden node hides its subtree.
   parentPicture->SetVisible(false);
   TRenderer::Get()->BeginDraw();
-  root->Draw(TDrawSpec());
+  root->Draw(TDrawState());
   EXPECT_EQ(ReadPixel(16, 16), 0xff000000u);
 }
 
@@ -235,11 +235,11 @@ TEST_F(DrawingTest, TheLogicalSizeIsTheDrawingAndScreenshotSize) {
   EXPECT_EQ(TRenderer::Get()->GetLogicalWidth(), 40);
   TRenderer::Get()->SetViewport(0, 0, 40, 20);  // the whole screen: nothing clipped
   TRenderer::Get()->BeginDraw();
-  sprite->Draw(TDrawSpec());
+  sprite->Draw(TDrawState());
   EXPECT_EQ(ReadPixel(0, 0), 0xff3c3cc8u);
   TRenderer::Get()->SetViewport(1, 1, 10, 10);  // clipping lasts into the next frame
   TRenderer::Get()->BeginDraw();
-  sprite->Draw(TDrawSpec());
+  sprite->Draw(TDrawState());
   EXPECT_EQ(ReadPixel(0, 0), 0xff000000u);
   EXPECT_EQ(ReadPixel(1, 1), 0xff3c3cc8u);
   TRenderer::Get()->ResetViewport();

@@ -88,14 +88,14 @@ TEST(SpriteDrawingTest, HeadlessFrameMatchesTheStoredPicture) {
     glow->SetPosition(vpPoint(-100, 40));
     window->AddChild(glow);
 
-    TextSpriteSpec spec;
-    spec.font = GetFont("fonts/HOGList.ttf", 18);
-    spec.colour = ParseColour("ffee88ff");
-    spec.width = 220;
-    spec.height = 30;
-    spec.alignment = 1;
-    spec.text = "Pelmora <u>draws</u><br>text";
-    auto text = MakeTextSprite(spec);
+    TextSpriteSetup setup;
+    setup.font = GetFont("fonts/HOGList.ttf", 18);
+    setup.colour = ParseColour("ffee88ff");
+    setup.width = 220;
+    setup.height = 30;
+    setup.alignment = 1;
+    setup.text = "Pelmora <u>draws</u><br>text";
+    auto text = MakeTextSprite(setup);
     text->SetPosition(vpPoint(40, 60));
     window->AddChild(text);
 

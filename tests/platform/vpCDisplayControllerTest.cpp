@@ -19,13 +19,13 @@
 
 namespace {
 
-struct ModeSpec {
+struct ModeEntry {
   unsigned w, h, depth;
 };
 
-std::vector<vpCScreenMode*> SortedModes(vpCDisplayControllerPF& controller, const std::vector<ModeSpec>& specs) {
+std::vector<vpCScreenMode*> SortedModes(vpCDisplayControllerPF& controller, const std::vector<ModeEntry>& entries) {
   TDisplayModeList list;
-  for (const ModeSpec& m : specs) list.Add({m.w, m.h, m.depth});
+  for (const ModeEntry& m : entries) list.Add({m.w, m.h, m.depth});
   controller.AddModes(list);
   return controller.GetModes();
 }
@@ -45,7 +45,7 @@ TEST(DisplayController, ModeListDropsShallowModesAndSortsByHeightWidthDepth) {
   vpCDisplayControllerPF controller;
   auto modes = SortedModes(controller, {{1280, 1024, 32}, {1024, 768, 16}, {1024, 768, 32}, {1024, 768, 24},
                                         {1280, 768, 32}, {800, 600, 32}});
-  std::vector<ModeSpec> expected = {{800, 600, 32}, {1024, 768, 24}, {1024, 768, 32}, {1280, 768, 32},
+  std::vector<ModeEntry> expected = {{800, 600, 32}, {1024, 768, 24}, {1024, 768, 32}, {1280, 768, 32},
                                     {1280, 1024, 32}};
   ASSERT_EQ(modes.size(), expected.size());
   for (size_t i = 0; i < modes.size(); ++i) {
@@ -59,7 +59,7 @@ TEST(DisplayController, ModeListDropsShallowModesAndSortsByHeightWidthDepth) {
 TEST(DisplayController, ModeChoiceTable) {
   struct Case {
     const char* what;
-    std::vector<ModeSpec> modes;
+    std::vector<ModeEntry> modes;
     unsigned normalW, normalH, wideW, wideH, desktopW, desktopH;
     unsigned fullW, fullH, windowW, windowH;
     bool wideAvailable;
