@@ -184,8 +184,9 @@ bool TFile::ReadAll(std::string& out) {
 bool TFile::Exists(const EngineString& name) {
     const fs::path path = ResolvePath(name);
     if (path.empty()) return false;
+    // A file that Open could read: a folder of that name does not count.
     std::error_code ec;
-    return fs::exists(path, ec);
+    return fs::exists(path, ec) && !fs::is_directory(path, ec);
 }
 
 bool TFile::Delete(const EngineString& name) {

@@ -41,7 +41,7 @@ public:
 
     // Name helpers. ResolvePath gives the real path, empty when refused.
     static std::filesystem::path ResolvePath(const EngineString& name);
-    static bool Exists(const EngineString& name);
+    static bool Exists(const EngineString& name);  // a file, not a folder
     static bool Delete(const EngineString& name);
     static bool Rename(const EngineString& from, const EngineString& to);  // replaces "to"
     // Whole-file helpers; WriteWholeFile writes a temporary file and renames it into

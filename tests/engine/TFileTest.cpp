@@ -129,6 +129,10 @@ TEST_F(TFileTest, AppendReadWriteAndMissingFiles) {
     ASSERT_TRUE(TFile::ReadWholeFile("user:log.txt", text));
     EXPECT_EQ(text, "aXcd");
     EXPECT_FALSE(TFile().Open("user:", TFile::kRead));  // a folder is not a file
+    EXPECT_FALSE(TFile::Exists("user:"));
+    assets.Write("scenes/attic/attic.txt", "music = a.ogg,");
+    EXPECT_FALSE(TFile::Exists("scenes/attic"));
+    EXPECT_TRUE(TFile::Exists("scenes/attic/attic.txt"));
 }
 
 TEST_F(TFileTest, WholeFilesDeleteAndRename) {
