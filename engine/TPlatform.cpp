@@ -285,6 +285,17 @@ bool TPlatform::SetDisplayMode(unsigned width, unsigned height, bool fullScreen)
             SDL_SetWindowSize(s.window, static_cast<int>(width), static_cast<int>(height));
             s.modeFull = fullScreen;
         } else if (fullScreen) {
+            if (!(SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN)) {
+                // Cover the display first: without a window manager nothing acts on the
+                // full-screen request, yet SDL then draws for the desktop size, and a window
+                // left at its old size would show only part of the frame.
+                const int display = SDL_GetWindowDisplayIndex(s.window);
+                SDL_Rect bounds;
+                if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0) {
+                    SDL_SetWindowSize(s.window, bounds.w, bounds.h);
+                    SDL_SetWindowPosition(s.window, bounds.x, bounds.y);
+                }
+            }
             ok = SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
             if (!ok) EngineLog::Writef("display: full screen refused: %s", SDL_GetError());
             s.modeFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -297,6 +308,8 @@ bool TPlatform::SetDisplayMode(unsigned width, unsigned height, bool fullScreen)
     } else {
         s.modeFull = fullScreen;
     }
+    // The logical size is scaled onto whatever size the window now has.
+    if (TRenderer::Get()) TRenderer::Get()->FollowWindowSize();
     return ok;
 }
 

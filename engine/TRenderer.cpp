@@ -133,6 +133,14 @@ void TRenderer::SetLogicalSize(int width, int height) {
   if (!MakeTarget()) EngineLog::Write(std::string("renderer: cannot resize the frame picture: ") + SDL_GetError());
 }
 
+void TRenderer::FollowWindowSize() {
+  if (mHeadless) return;
+  SDL_Texture* before = SDL_GetRenderTarget(mRenderer);
+  if (before) SDL_SetRenderTarget(mRenderer, nullptr);
+  SDL_RenderSetLogicalSize(mRenderer, mWidth, mHeight);
+  if (before) SDL_SetRenderTarget(mRenderer, before);
+}
+
 void TRenderer::SetViewport(int x, int y, int width, int height) {
   // The rectangle is in the window's pixels; the scene is drawn at the logical size, so
   // convert it (the window shows the logical screen letterboxed) and clip only when it

@@ -25,6 +25,9 @@ class TRenderer {
 
   // The drawing size; the window is scaled to it when its real size differs.
   void SetLogicalSize(int width, int height);
+  // Scales the logical size onto the window's present size (after a mode switch or a
+  // resize; every shown frame does it too).
+  void FollowWindowSize();
   int GetLogicalWidth() const { return mWidth; }
   int GetLogicalHeight() const { return mHeight; }
   // Restricts drawing to a rectangle given in the window's pixels (converted to the logical
