@@ -123,4 +123,15 @@ TEST_F(DemoPanelHeadless, TheShortcutOpensTheNameBoxWhoseFieldTakesTheLetters)
     EXPECT_NE(DumpLine(run.output, "DemoNameField").find("TextButton"), std::string::npos) << run.output;
 }
 
+TEST_F(DemoPanelHeadless, BackspaceAndReturnEditAndConfirmTheNameField)
+{
+    // Keys as a player presses them: Backspace takes the last letter, Return runs the
+    // field's action, which closes the box.
+    const GameRun run = Play("100 key 79\n110 text Bob\n120 key 8\n130 key 13\n", 160);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("demo: name \"Bo\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("demo: DemoNameField clicked (1)"), std::string::npos) << run.output;
+    EXPECT_EQ(DumpLine(run.output, "DemoNameField"), "") << run.output;
+}
+
 }  // namespace
