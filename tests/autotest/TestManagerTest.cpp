@@ -14,6 +14,7 @@
 #include "core/vpTypeId.h"
 #include "engine/EngineEvent.h"
 #include "engine/TFile.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
@@ -28,27 +29,19 @@ class CountingLogic : public vpITestLogic {
 class TestManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    userDir = std::filesystem::temp_directory_path() /
-              ("pelmora-autotest-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(userDir);
-    std::filesystem::create_directories(userDir);
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    TFile::SetUserRoot(userDir);
   }
   void TearDown() override {
     DestroyTestManager();
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
-    TFile::SetUserRoot({});
-    std::filesystem::remove_all(userDir);
   }
-  std::filesystem::path userDir;
+  TempUserFolder folder{"autotest"};
 };
 
 TEST_F(TestManagerTest, CreateOpensTheLogInTheUserFolderAndDestroyReleasesBoth) {
   {
-    std::ofstream old(userDir / "autoTestLog.txt");
+    std::ofstream old(folder.user / "autoTestLog.txt");
     old << "an old run";
   }
   CreateTestManager();
@@ -64,7 +57,7 @@ TEST_F(TestManagerTest, CreateOpensTheLogInTheUserFolderAndDestroyReleasesBoth) 
   EXPECT_FALSE(vpNGlobals::testManager);
   EXPECT_FALSE(vpNGlobals::testLogicFactory);
 
-  std::ifstream in(userDir / "autoTestLog.txt", std::ios::binary);
+  std::ifstream in(folder.user / "autoTestLog.txt", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "auto loading : scene\r\n");  // the old log was replaced

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/ServiceFixture.h"
+
 namespace {
 
 struct RunResult {
@@ -26,13 +28,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("pelmora-run-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "user");
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void SetUp() override { std::filesystem::create_directories(dir / "user"); }
 
   RunResult Run(const std::string& flags) {
     const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
@@ -47,7 +43,8 @@ class HeadlessRunTest : public ::testing::Test {
     return result;
   }
 
-  std::filesystem::path dir;
+  TestFolder temp{"run"};
+  const std::filesystem::path& dir = temp.path;
 };
 
 TEST_F(HeadlessRunTest, StartsTicksAndShutsDownCleanly) {

@@ -23,43 +23,12 @@
 #include "platform/vpCRawInputManagerPF.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIDisplayController.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
-class QuietDisplay : public vpIDisplayController {
+class TickNotingAudio : public SilentAudio {
  public:
-  void ApplyFullScreen(bool) override {}
-  void SetFullScreen(bool) override {}
-  bool CanRunWindowed() override { return true; }
-  void ChooseInitialMode() override {}
-  vpPoint GetScreenCentre() override { return vpPoint(512, 384); }
-  void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>&) override {}
-  void AttachCursorSprite(const std::shared_ptr<vpIAnimatingSprite>&) override {}
-  vpPoint ScreenToGame(const vpPoint& pos) override { return pos; }
-  bool IsWide() const override { return false; }
-  bool IsFullScreen() const override { return false; }
-  unsigned GetScreenWidth() const override { return 1024; }
-  unsigned GetScreenHeight() const override { return 768; }
-  unsigned GetSceneWidth() const override { return 1024; }
-  unsigned GetSceneHeight() const override { return 768; }
-  unsigned GetNormalSceneWidth() const override { return 1024; }
-  unsigned GetNormalSceneHeight() const override { return 768; }
-  unsigned GetWideSceneWidth() const override { return 1366; }
-  unsigned GetWideSceneHeight() const override { return 768; }
-  std::shared_ptr<vpIEmptySprite> GetTopSprite() const override { return nullptr; }
-};
-
-class TickNotingAudio : public vpIAudioManager {
- public:
-  void PlayMusic(const EngineString&) override {}
-  EngineString GetCurrentMusic() override { return EngineString(); }
-  void StopSound(const EngineString&) override {}
-  void StopSpeech() override {}
-  bool IsSoundPlaying(const EngineString&) override { return false; }
-  void StopSounds(bool) override {}
-  void PlaySound(const EngineString&, bool, bool, int) override {}
-  void SetGroupVolume(float, int) override {}
-  void SetMasterVolume(float) override {}
   void Update(unsigned elapsedMs) override { ticks.push_back(elapsedMs); }
   std::vector<unsigned> ticks;
 };
@@ -86,12 +55,7 @@ size_t Count(const std::string& text, const std::string& what) {
 class GameTickTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    userDir = std::filesystem::temp_directory_path() /
-              (std::string("pelmora-tick-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(userDir);
-    std::filesystem::create_directories(userDir);
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    TFile::SetUserRoot(userDir);
     vpNGlobals::platform = new vpCPlatformPF;
     vpNGlobals::displayController = &display;
     CreateHOGInputManager();
@@ -99,24 +63,14 @@ class GameTickTest : public ::testing::Test {
     vpNGlobals::audioManager = &audio;
     vpNGlobals::profileManager = new vpCProfileManager;
     vpNGlobals::threadManager = new vpCThreadManager;
-    CreateKeyInputHandler();
-    vpNGlobals::menuFactory = new vpCHOGMenuFactory;
-    RegisterHOGMenus();
-    vpNGlobals::windowElementFactory = new vpCWindowElementFactory;
-    vpNGlobals::windowElementFactory->RegisterElementTypes();
-    CreateWindowManager();
+    CreateWindowServices(RegisterHOGMenus);
     vpNGlobals::testManager = std::make_shared<vpCTestManager>();
     vpNGlobals::game = &game;
   }
   void TearDown() override {
     vpNGlobals::game = nullptr;
     vpNGlobals::testManager.reset();
-    delete vpNGlobals::windowManager;  // with the element factory
-    vpNGlobals::windowManager = nullptr;
-    delete vpNGlobals::menuFactory;
-    vpNGlobals::menuFactory = nullptr;
-    delete vpNGlobals::keyInputHandler;
-    vpNGlobals::keyInputHandler = nullptr;
+    DeleteWindowServices();
     delete vpNGlobals::threadManager;
     vpNGlobals::threadManager = nullptr;
     delete vpNGlobals::profileManager;
@@ -131,13 +85,11 @@ class GameTickTest : public ::testing::Test {
     vpNGlobals::platform = nullptr;
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
-    TFile::SetUserRoot({});
-    std::filesystem::remove_all(userDir);
   }
-  QuietDisplay display;
+  FixedDisplay display;
   TickNotingAudio audio;
   vpCGame game;
-  std::filesystem::path userDir;
+  TempUserFolder folder{"tick"};
 };
 
 TEST_F(GameTickTest, TestLogicRunsEachTickAndEndsInTheTickItFinishes) {

@@ -13,28 +13,19 @@
 #include "gui/vpNScreenInfo.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "platform/vpIAudioManager.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
-class PlayingAudio : public vpIAudioManager {
+class PlayingAudio : public SilentAudio {
 public:
     void PlayMusic(const EngineString& name) override { music = name; }
     EngineString GetCurrentMusic() override { return music; }
-    void StopSound(const EngineString&) override {}
-    void StopSpeech() override {}
-    bool IsSoundPlaying(const EngineString&) override { return false; }
-    void StopSounds(bool) override {}
-    void SetGroupVolume(float, int) override {}
-    void SetMasterVolume(float) override {}
-    void PlaySound(const EngineString&, bool, bool, int) override {}
     EngineString music;
 };
 
 class CoreSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               (std::string("pelmora-core-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
         Write("appSettings.txt", "firstScene = \"scenes/first.txt\",\n");
         Write("scenes/harbour.txt", "music = \"audio/music/sea.ogg\",\n");
@@ -59,12 +50,13 @@ protected:
         vpNScreenInfo::SetOverrides({});
         vpNGlobals::audioManager = savedAudio;
         TFile::SetAssetRoot(previousAssets);
-        std::filesystem::remove_all(root);
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / name, std::ios::binary) << text;
     }
-    std::filesystem::path root, previousAssets;
+    TestFolder temp{"core"};
+    const std::filesystem::path& root = temp.path;
+    std::filesystem::path previousAssets;
     PlayingAudio audio;
     vpIAudioManager* savedAudio = nullptr;
     vpCHOGScreenFade* fade = nullptr;

@@ -29,33 +29,16 @@
 #include "platform/vpCRawInputManagerPF.h"
 #include "platform/vpIDisplayController.h"
 #include "play/vpCCursorManager.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
 std::vector<std::string> gEvents;
 
-class FakeDisplayController : public vpIDisplayController {
+class FakeDisplayController : public FixedDisplay {
  public:
   ~FakeDisplayController() override { gEvents.push_back("display controller"); }
-  void ApplyFullScreen(bool) override {}
   void SetFullScreen(bool full) override { fullScreenCalls.push_back(full); }
-  bool CanRunWindowed() override { return true; }
-  void ChooseInitialMode() override {}
-  vpPoint GetScreenCentre() override { return vpPoint(512, 384); }
-  void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>&) override {}
-  void AttachCursorSprite(const std::shared_ptr<vpIAnimatingSprite>&) override {}
-  vpPoint ScreenToGame(const vpPoint& pos) override { return pos; }
-  bool IsWide() const override { return false; }
-  bool IsFullScreen() const override { return false; }
-  unsigned GetScreenWidth() const override { return 1024; }
-  unsigned GetScreenHeight() const override { return 768; }
-  unsigned GetSceneWidth() const override { return 1024; }
-  unsigned GetSceneHeight() const override { return 768; }
-  unsigned GetNormalSceneWidth() const override { return 1024; }
-  unsigned GetNormalSceneHeight() const override { return 768; }
-  unsigned GetWideSceneWidth() const override { return 1366; }
-  unsigned GetWideSceneHeight() const override { return 768; }
-  std::shared_ptr<vpIEmptySprite> GetTopSprite() const override { return nullptr; }
   std::vector<bool> fullScreenCalls;
 };
 
@@ -141,21 +124,14 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gEvents.clear();
-    userDir = std::filesystem::temp_directory_path() /
-              (std::string("pelmora-program-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(userDir);
-    std::filesystem::create_directories(userDir);
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    TFile::SetUserRoot(userDir);
   }
   void TearDown() override {
     // Each test starts without a core, as the program does.
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
-    TFile::SetUserRoot({});
-    std::filesystem::remove_all(userDir);
   }
-  std::filesystem::path userDir;
+  TempUserFolder folder{"program"};
 };
 
 TEST_F(ProgramTest, CloseRequestSetsQuitAndTurnsTheCustomCursorOff) {

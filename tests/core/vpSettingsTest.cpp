@@ -11,6 +11,7 @@
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
 #include "engine/TFile.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 using Entries = std::map<std::string, std::string>;
@@ -24,26 +25,16 @@ Entries Parse(const std::string& text) {
 }
 
 // A temporary asset tree for the file-reading cases.
-class TempAssets {
+class TempAssets : public TestFolder {
 public:
-    TempAssets() {
-        root = std::filesystem::temp_directory_path() /
-               ("pelmora-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        previous = TFile::GetAssetRoot();
-        TFile::SetAssetRoot(root);
-    }
-    ~TempAssets() {
-        TFile::SetAssetRoot(previous);
-        std::filesystem::remove_all(root);
-    }
+    TempAssets() : TestFolder("settings-reader"), root(path), previous(TFile::GetAssetRoot()) { TFile::SetAssetRoot(root); }
+    ~TempAssets() { TFile::SetAssetRoot(previous); }
     void Write(const std::string& name, const std::string& bytes) {
         std::filesystem::create_directories((root / name).parent_path());
         std::ofstream(root / name, std::ios::binary) << bytes;
     }
-    std::filesystem::path root, previous;
+    const std::filesystem::path& root;
+    std::filesystem::path previous;
 };
 }  // namespace
 

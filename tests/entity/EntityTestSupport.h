@@ -2,8 +2,6 @@
 // Installs the component and entity factories and a small string table for the tests.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <ostream>
 #include <string>
 
 #include "core/vpNGlobals.h"
@@ -11,18 +9,7 @@
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
 #include "platform/vpIStringTable.h"
-
-// Readable engine strings in failure messages.
-inline void PrintTo(const EngineString& s, std::ostream* os) { *os << '"' << s.ToStd() << '"'; }
-
-class FakeStringTable : public vpIStringTable {
-public:
-    EngineString GetText(const EngineString& label) override {
-        auto found = texts.find(label.ToStd());
-        return found == texts.end() ? EngineString("#####") : EngineString(found->second);
-    }
-    std::map<std::string, std::string> texts;
-};
+#include "tests/support/ServiceFixture.h"
 
 class EntityTest : public ::testing::Test {
 protected:
@@ -43,7 +30,7 @@ protected:
         vpNGlobals::stringTable = m_savedStringTable;
     }
 
-    FakeStringTable strings;
+    MapStringTable strings;
 
 private:
     vpCHOGComponentFactory* m_savedComponentFactory = nullptr;

@@ -19,20 +19,13 @@
 #include "platform/vpCPublisherNULL.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpIAudioManager.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
-class StopNotingAudio : public vpIAudioManager {
+class StopNotingAudio : public SilentAudio {
  public:
-  void PlayMusic(const EngineString&) override {}
-  EngineString GetCurrentMusic() override { return EngineString(); }
-  void StopSound(const EngineString&) override {}
-  void StopSpeech() override {}
-  bool IsSoundPlaying(const EngineString&) override { return false; }
   void StopSounds(bool keepMusic) override { stops.push_back(keepMusic); }
-  void PlaySound(const EngineString&, bool, bool, int) override {}
-  void SetGroupVolume(float, int) override {}
-  void SetMasterVolume(float) override {}
   std::vector<bool> stops;
 };
 
@@ -44,12 +37,7 @@ class FlowGame : public CGameSpecificGame {
 class SceneFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    userDir = std::filesystem::temp_directory_path() /
-              (std::string("pelmora-flow-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(userDir);
-    std::filesystem::create_directories(userDir);
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    TFile::SetUserRoot(userDir);
 
     vpNGlobals::audioManager = &audio;
     vpNGlobals::publisher = &publisher;
@@ -74,8 +62,6 @@ class SceneFlowTest : public ::testing::Test {
     vpNGlobals::profileManager = nullptr;
     vpNGlobals::audioManager = nullptr;
     vpNGlobals::publisher = nullptr;
-    TFile::SetUserRoot({});
-    std::filesystem::remove_all(userDir);
   }
 
   StopNotingAudio audio;
@@ -84,7 +70,7 @@ class SceneFlowTest : public ::testing::Test {
   vpCUserSettings* player = nullptr;
   vpCHOGScreenFade* fade = nullptr;
   vpCHOGCore* core = nullptr;
-  std::filesystem::path userDir;
+  TempUserFolder folder{"flow"};
 };
 
 TEST_F(SceneFlowTest, RequestWaitsForTheFadeAndThenForAnEmptySlot) {

@@ -12,6 +12,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ using vpNHighScores::highScoreValues;
 class HighScoresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    userDir = std::filesystem::temp_directory_path() /
-              (std::string("pelmora-highscores-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(userDir);
-    std::filesystem::create_directories(userDir);
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    TFile::SetUserRoot(userDir);
     for (int i = 0; i < vpNConstants::highScoreCount; ++i) highScoreValues[i] = 0;
     vpNGlobals::profileManager = new vpCProfileManager;
     auto* player = new vpCUserSettings("");
@@ -40,8 +36,6 @@ class HighScoresTest : public ::testing::Test {
     vpNGlobals::profileManager = nullptr;
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
-    TFile::SetUserRoot({});
-    std::filesystem::remove_all(userDir);
   }
   void SetPlayer(uint32_t score, uint16_t id) {
     vpCUserSettings* player = vpNGlobals::profileManager->GetUserSettings();
@@ -54,7 +48,7 @@ class HighScoresTest : public ::testing::Test {
       if (highScoreHashes[i] == id) return i;
     return -1;
   }
-  std::filesystem::path userDir;
+  TempUserFolder folder{"highscores"};
 };
 
 TEST_F(HighScoresTest, FirstLoadWritesTheDefaultTable) {

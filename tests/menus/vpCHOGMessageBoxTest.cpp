@@ -6,12 +6,9 @@
 
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
-#include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCTextButton.h"
 #include "gui/vpCWindow.h"
-#include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
-#include "gui/vpNScreenInfo.h"
 #include "menus/vpCHOGConfirmMenu.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGMenuFactory.h"
@@ -19,6 +16,7 @@
 #include "menus/vpCHOGSplashScreens.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpIStringTable.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
@@ -27,42 +25,19 @@ public:
   EngineString GetText(const EngineString& label) override { return EngineString("[") + label + "]"; }
 };
 
-struct CountingAction : fncButtonAction {
-  int runs = 0;
-  void operator()() override { ++runs; }
-};
-
 const char* kFade = "vpCHOGScreenFade\n{\n name=ScreenFadeWindow\n width=1024\n height=768\n}\n";
 
 class MessageBoxTest : public ::testing::Test {
 protected:
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    vpNScreenInfo::Overrides o;
-    o.sceneSize = [](int& w, int& h) { w = 1024, h = 768; };
-    o.screenSize = [](int& w, int& h) { w = 1024, h = 768; };
-    vpNScreenInfo::SetOverrides(o);
-    vpNGlobals::stringTable = &strings;
-    CreateKeyInputHandler();
-    vpNGlobals::menuFactory = new vpCHOGMenuFactory();
-    RegisterHOGMenus();
-    vpNGlobals::windowElementFactory = new vpCWindowElementFactory();
-    vpNGlobals::windowElementFactory->RegisterElementTypes();
-    CreateWindowManager();
+    StartWindowSystem(&strings, RegisterHOGMenus);
     wm = vpNGlobals::windowManager;
     fade = dynamic_cast<vpCHOGScreenFade*>(wm->LoadLayoutText(kFade, "fade.txt", false, vpNGlobals::rootWindow));
     ASSERT_NE(fade, nullptr);
   }
   void TearDown() override {
-    delete vpNGlobals::windowManager;
-    vpNGlobals::windowManager = nullptr;
-    delete vpNGlobals::menuFactory;
-    vpNGlobals::menuFactory = nullptr;
-    delete vpNGlobals::keyInputHandler;
-    vpNGlobals::keyInputHandler = nullptr;
-    vpNGlobals::stringTable = nullptr;
-    vpCWindowManager::fadeCoverQuery = nullptr;
-    vpNScreenInfo::SetOverrides({});
+    StopWindowSystem();
     TFile::SetAssetRoot({});
   }
   static std::string TextOf(const char* name) {

@@ -1,31 +1,22 @@
 // The screen fade: cover levels over time, input blocking, the sound ramp and the saving
 // message.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
-#include "engine/TFile.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpIAudioManager.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
-class RecordingAudio : public vpIAudioManager {
+class RecordingAudio : public SilentAudio {
 public:
-  void PlayMusic(const EngineString&) override {}
-  EngineString GetCurrentMusic() override { return EngineString(); }
-  void StopSound(const EngineString&) override {}
-  void StopSpeech() override {}
-  bool IsSoundPlaying(const EngineString&) override { return false; }
-  void StopSounds(bool) override {}
-  void PlaySound(const EngineString&, bool, bool, int) override {}
   void SetGroupVolume(float volume, int group) override {
     lastGroup = group;
     lastGroupVolume = volume;
@@ -128,11 +119,7 @@ TEST_F(ScreenFadeTest, BlocksPointerInputOnlyWhileRunning) {
 }
 
 TEST_F(ScreenFadeTest, KeepMusicRampsOnlyTheEffectsFromThePlayersVolume) {
-  namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / ("pelmora-fade-volume-" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  TFile::SetUserRoot(folder);
+  TempUserFolder folder("fade-volume");
   vpNGlobals::threadManager = new vpCThreadManager();
   vpNGlobals::profileManager = new vpCProfileManager();  // no player: sfxVol 750
   {
@@ -163,8 +150,6 @@ TEST_F(ScreenFadeTest, KeepMusicRampsOnlyTheEffectsFromThePlayersVolume) {
   vpNGlobals::profileManager = nullptr;
   delete vpNGlobals::threadManager;
   vpNGlobals::threadManager = nullptr;
-  TFile::SetUserRoot({});
-  fs::remove_all(folder);
 }
 
 TEST_F(ScreenFadeTest, SavingMessageShowsOnceAndGoesWhenTheJobHasFinished) {

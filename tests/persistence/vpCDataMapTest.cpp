@@ -11,6 +11,7 @@
 #include "core/vpCThreadManager.h"
 #include "engine/TFile.h"
 #include "persistence/vpCDataMap.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 using Bytes = std::vector<unsigned char>;
@@ -32,17 +33,6 @@ Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 // A temporary user folder for each test.
 class DataMapTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               (std::string("pelmora-datamap-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        TFile::SetUserRoot(root);
-    }
-    void TearDown() override {
-        TFile::SetUserRoot(std::filesystem::path());
-        std::filesystem::remove_all(root);
-    }
     Bytes ReadFile(const std::string& name) {
         std::ifstream in(root / name, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -51,7 +41,8 @@ protected:
         std::ofstream(root / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                            static_cast<std::streamsize>(bytes.size()));
     }
-    std::filesystem::path root;
+    TempUserFolder folder{"datamap"};
+    const std::filesystem::path& root = folder.user;
 };
 }  // namespace
 

@@ -1,7 +1,6 @@
 // Player profiles in a temporary user folder: first start, adding, selecting and deleting
 // players, corrupt and edited saves, and a restart that finds everything again.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -23,19 +23,12 @@ namespace {
 class ProfileTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("pelmora-profiles-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "user");
-    TFile::SetUserRoot(folder / "user");
     vpNGlobals::threadManager = new vpCThreadManager();
     vpNGlobals::randomState = 99;
   }
   void TearDown() override {
     delete vpNGlobals::threadManager;
     vpNGlobals::threadManager = nullptr;
-    TFile::SetUserRoot({});
-    fs::remove_all(folder);
   }
   fs::path UserFile(const std::string& name) const { return folder / "user" / name; }
   bool Exists(const std::string& name) const { return fs::exists(UserFile(name)); }
@@ -63,7 +56,8 @@ protected:
     file.write(&c, 1);
   }
 
-  fs::path folder;
+  TempUserFolder temp{"profiles", "user"};
+  const fs::path& folder = temp.path;
 };
 
 }  // namespace

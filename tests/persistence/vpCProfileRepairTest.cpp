@@ -1,7 +1,6 @@
 // The corrupt-save sequence with the real window system: the info box tells the player,
 // and closing it rebuilds the list from the player files that load intact.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +24,7 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpIStringTable.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -87,52 +87,28 @@ const char* kScreenFade = R"(vpCHOGScreenFade
 class ProfileRepairTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("pelmora-profile-repair-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "user");
     fs::create_directories(folder / "assets/gui/layouts/menus");
     // The pictures and fonts come from the demo tree; the box layout is the test's own.
     fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "fonts", folder / "assets/fonts");
     fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "gui/graphics", folder / "assets/gui/graphics");
     std::ofstream(folder / "assets/gui/layouts/menus/infoBox.txt") << kInfoBox;
-    TFile::SetUserRoot(folder / "user");
     TFile::SetAssetRoot(folder / "assets");
     vpNGlobals::threadManager = new vpCThreadManager();
   }
   void TearDown() override {
     delete vpNGlobals::profileManager;
     vpNGlobals::profileManager = nullptr;
-    delete vpNGlobals::windowManager;
-    vpNGlobals::windowManager = nullptr;
-    delete vpNGlobals::menuFactory;
-    vpNGlobals::menuFactory = nullptr;
-    delete vpNGlobals::keyInputHandler;
-    vpNGlobals::keyInputHandler = nullptr;
-    vpNGlobals::stringTable = nullptr;
+    StopWindowSystem();
     delete vpNGlobals::threadManager;
     vpNGlobals::threadManager = nullptr;
-    vpCWindowManager::fadeCoverQuery = nullptr;
-    vpNScreenInfo::SetOverrides({});
-    TFile::SetUserRoot({});
     TFile::SetAssetRoot({});
-    fs::remove_all(folder);
   }
 
   void StartWindowSystem() {
-    vpNScreenInfo::Overrides o;
-    o.sceneSize = [](int& w, int& h) { w = 1024, h = 768; };
-    o.screenSize = [](int& w, int& h) { w = 1024, h = 768; };
-    vpNScreenInfo::SetOverrides(o);
-    vpNGlobals::stringTable = &strings;
-    CreateKeyInputHandler();
-    vpNGlobals::menuFactory = new vpCHOGMenuFactory();
-    vpNGlobals::menuFactory->RegisterMenu<vpCHOGInfoBoxMenu>();
-    vpNGlobals::menuFactory->RegisterMenu<vpCHOGScreenFade>();
-    vpNGlobals::windowElementFactory = new vpCWindowElementFactory();
-    vpNGlobals::windowElementFactory->RegisterElementTypes();
-    CreateWindowManager();
+    ::StartWindowSystem(&strings, [] {
+      vpNGlobals::menuFactory->RegisterMenu<vpCHOGInfoBoxMenu>();
+      vpNGlobals::menuFactory->RegisterMenu<vpCHOGScreenFade>();
+    });
     fade = dynamic_cast<vpCHOGScreenFade*>(
         vpNGlobals::windowManager->LoadLayoutText(kScreenFade, "screenFade.txt", false, vpNGlobals::rootWindow));
     ASSERT_NE(fade, nullptr);
@@ -160,7 +136,8 @@ protected:
     return text && text->textSprite ? text->textSprite->GetText().ToStd() : std::string("<no text element>");
   }
 
-  fs::path folder;
+  TempUserFolder temp{"profile-repair", "user"};
+  const fs::path& folder = temp.path;
   FixedStrings strings;
   vpCHOGScreenFade* fade = nullptr;
 };

@@ -1,7 +1,6 @@
 // Player settings: the defaults of a new player, reading back, the progress reset and the
 // volume rule, over data files in a temporary user folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <utility>
@@ -13,36 +12,13 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpIAudioManager.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
-class TempUserFolder {
-public:
-  TempUserFolder() {
-    path = std::filesystem::temp_directory_path() /
-           ("pelmora-settings-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    TFile::SetUserRoot(path);
-  }
-  ~TempUserFolder() {
-    TFile::SetUserRoot({});
-    std::filesystem::remove_all(path);
-  }
-  std::filesystem::path path;
-};
-
 // Records the volumes it is given.
-class RecordingAudio : public vpIAudioManager {
+class RecordingAudio : public SilentAudio {
 public:
-  void PlayMusic(const EngineString&) override {}
-  EngineString GetCurrentMusic() override { return EngineString(); }
-  void StopSound(const EngineString&) override {}
-  void StopSpeech() override {}
-  bool IsSoundPlaying(const EngineString&) override { return false; }
-  void StopSounds(bool) override {}
-  void PlaySound(const EngineString&, bool, bool, int) override {}
   void SetGroupVolume(float volume, int group) override { groups.emplace_back(group, volume); }
   void SetMasterVolume(float volume) override { master.push_back(volume); }
   std::vector<std::pair<int, float>> groups;
@@ -52,7 +28,7 @@ public:
 }  // namespace
 
 TEST(UserSettings, NewFirstPlayerGetsTheDefaults) {
-  TempUserFolder folder;
+  TempUserFolder folder("settings");
   vpNGlobals::randomState = 12345;
   vpCUserSettings settings(EngineString("user00"));
   vpCDataMap* map = settings.GetDataMap();
@@ -75,7 +51,7 @@ TEST(UserSettings, NewFirstPlayerGetsTheDefaults) {
 }
 
 TEST(UserSettings, SavedPlayerReadsBackAndNewPlayerInheritsVolumes) {
-  TempUserFolder folder;
+  TempUserFolder folder("settings");
   {
     vpCUserSettings settings(EngineString("user03"));
     vpCDataMap* map = settings.GetDataMap();
@@ -111,7 +87,7 @@ TEST(UserSettings, SavedPlayerReadsBackAndNewPlayerInheritsVolumes) {
 }
 
 TEST(UserSettings, JournalAndVisitedScenes) {
-  TempUserFolder folder;
+  TempUserFolder folder("settings");
   vpCUserSettings settings(EngineString("user00"));
   settings.AddJournalEntry(3);
   settings.AddJournalEntry(3);
@@ -132,7 +108,7 @@ TEST(UserSettings, JournalAndVisitedScenes) {
 }
 
 TEST(UserSettings, ResetProgressClearsProgressAndKeepsPresentingInventories) {
-  TempUserFolder folder;
+  TempUserFolder folder("settings");
   CGameSpecificUserSettings settings(EngineString("user01"));
   vpCDataMap* map = settings.GetDataMap();
   map->SetString("pName", "Bo");
