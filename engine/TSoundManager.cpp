@@ -154,6 +154,8 @@ uint32_t TSoundManager::GetStartedCount() const
 void TSoundManager::Stop(TSoundInstance* instance, float fadeSeconds)
 {
     std::lock_guard<std::mutex> guard(mLock);
+    // Stopped, it tells nobody of its end, not even of one the mixer has just reached.
+    std::erase_if(mEnded, [instance](const std::shared_ptr<TSoundInstance>& v) { return v.get() == instance; });
     if (instance->mDone)
         return;
     if (fadeSeconds > 0.0f && !mClocked) {
@@ -231,8 +233,10 @@ float TSoundManager::GetVolume() const
 void TSoundManager::StopSounds(int group)
 {
     std::lock_guard<std::mutex> guard(mLock);
+    auto inGroup = [group](const std::shared_ptr<TSoundInstance>& v) { return group < 0 || v->GetGroup() == group; };
+    std::erase_if(mEnded, inGroup);
     for (auto& voice : mVoices)
-        if (group < 0 || voice->GetGroup() == group)
+        if (inGroup(voice))
             voice->mDone = true;
 }
 

@@ -264,6 +264,25 @@ TEST_F(SoundManagerTest, StoppedAndLoopingSoundsGiveNoNotice)
     EXPECT_EQ(sounds->CountPlaying(), 0);
 }
 
+TEST_F(SoundManagerTest, StoppingASoundWhoseEndIsQueuedDropsItsNotice)
+{
+    auto click = Load(kClick, "?group=0,inmemory");
+    auto find = Load(kFind, "?group=2,inmemory");
+    ASSERT_TRUE(click && find);
+    NoticeLog log;
+    auto stopped = click->Play(false, 0.0f, &log);
+    auto ended = click->Play(false, 0.0f, &log);
+    auto groupStopped = find->Play(false, 0.0f, &log);
+    // The mixer reaches all three ends; the notices wait for the delivering thread.
+    Block(int(double(find->GetLengthMs()) * sounds->GetRate() / 1000.0) + 4096);
+    ASSERT_TRUE(stopped->IsDonePlaying() && ended->IsDonePlaying() && groupStopped->IsDonePlaying());
+    stopped->Stop();
+    sounds->StopSounds(2);
+    sounds->DeliverNotices();
+    ASSERT_EQ(log.notices.size(), 1u);
+    EXPECT_EQ(log.notices[0].first, ended.get());
+}
+
 // A receiver that deletes itself inside its notice and withdraws another instance's.
 struct SelfDeleting : TSoundCallBack {
     std::shared_ptr<TSoundInstance> other;
