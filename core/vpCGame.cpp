@@ -8,6 +8,7 @@
 #include "core/vpCHOGCore.h"
 #include "core/vpCResourceFileName.h"
 #include "core/vpCThreadManager.h"
+#include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
@@ -174,13 +175,15 @@ void vpCGame::TakePendingScene() {
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) sceneToEnter = core->TakePendingScene();
 }
 
-void vpCGame::CreateFactories() {
+void vpCGame::CreateFactories() { InstallFactories(new vpCHOGMenuFactory, new vpCWindowElementFactory); }
+
+void vpCGame::InstallFactories(vpCHOGMenuFactory* menus, vpCWindowElementFactory* elements) {
   vpNGlobals::componentFactory = new vpCHOGComponentFactory;
   vpNGlobals::componentFactory->RegisterComponents();
   vpNGlobals::entityFactory = new vpCHOGEntityFactory;
-  vpNGlobals::menuFactory = new vpCHOGMenuFactory;
+  vpNGlobals::menuFactory = menus;
   RegisterHOGMenus();
-  vpNGlobals::windowElementFactory = new vpCWindowElementFactory;
+  vpNGlobals::windowElementFactory = elements;
   vpNGlobals::windowElementFactory->RegisterElementTypes();
 }
 
@@ -281,35 +284,24 @@ void vpCGame::StartAutoTestPlayer() {
 }
 
 void vpCGame::DestroyLevel() {
-  delete level;
-  level = nullptr;
+  DeleteAndClear(level);
 }
 
 void vpCGame::Shutdown() {
   DestroyLevel();
   vpCWindowManager::layoutLoadHook = nullptr;
-  delete cursorManager;
-  cursorManager = nullptr;
-  delete vpNGlobals::core;
-  vpNGlobals::core = nullptr;
-  delete vpNGlobals::stringTable;
-  vpNGlobals::stringTable = nullptr;
+  DeleteAndClear(cursorManager);
+  DeleteAndClear(vpNGlobals::core);
+  DeleteAndClear(vpNGlobals::stringTable);
   if (vpNGlobals::fontCache) vpNGlobals::fontCache->Clear();
-  delete vpNGlobals::fontCache;
-  vpNGlobals::fontCache = nullptr;
+  DeleteAndClear(vpNGlobals::fontCache);
   // The window manager also deletes the root window and the element factory.
-  delete vpNGlobals::windowManager;
-  vpNGlobals::windowManager = nullptr;
+  DeleteAndClear(vpNGlobals::windowManager);
   vpNGlobals::rootWindow = nullptr;
   vpNGlobals::windowElementFactory = nullptr;
-  delete vpNGlobals::componentFactory;
-  vpNGlobals::componentFactory = nullptr;
-  delete vpNGlobals::entityFactory;
-  vpNGlobals::entityFactory = nullptr;
-  delete vpNGlobals::menuFactory;
-  vpNGlobals::menuFactory = nullptr;
-  delete vpNGlobals::keyInputHandler;
-  vpNGlobals::keyInputHandler = nullptr;
-  delete vpNGlobals::textureManager;
-  vpNGlobals::textureManager = nullptr;
+  DeleteAndClear(vpNGlobals::componentFactory);
+  DeleteAndClear(vpNGlobals::entityFactory);
+  DeleteAndClear(vpNGlobals::menuFactory);
+  DeleteAndClear(vpNGlobals::keyInputHandler);
+  DeleteAndClear(vpNGlobals::textureManager);
 }

@@ -5,6 +5,7 @@
 #include "core/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpCThreadManager.h"
+#include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "core/vpUpdateTimerPF.h"
 #include "engine/EngineEvent.h"
@@ -110,31 +111,21 @@ void CreateGame() {
 void ShutdownServices() {
   if (vpNGlobals::game) {
     vpNGlobals::game->Shutdown();
-    delete vpNGlobals::game;
-    vpNGlobals::game = nullptr;
+    DeleteAndClear(vpNGlobals::game);
   }
   DestroyTestManager();
   vpNGlobals::inputRecorder.reset();
-  delete vpNGlobals::advertManager;
-  vpNGlobals::advertManager = nullptr;
-  delete vpNGlobals::threadManager;
-  vpNGlobals::threadManager = nullptr;
-  delete vpNGlobals::profileManager;
-  vpNGlobals::profileManager = nullptr;
-  delete vpNGlobals::rawInputManager;
-  vpNGlobals::rawInputManager = nullptr;
-  delete vpNGlobals::gameInputManager;
-  vpNGlobals::gameInputManager = nullptr;
-  delete vpNGlobals::audioManager;
-  vpNGlobals::audioManager = nullptr;
+  DeleteAndClear(vpNGlobals::advertManager);
+  DeleteAndClear(vpNGlobals::threadManager);
+  DeleteAndClear(vpNGlobals::profileManager);
+  DeleteAndClear(vpNGlobals::rawInputManager);
+  DeleteAndClear(vpNGlobals::gameInputManager);
+  DeleteAndClear(vpNGlobals::audioManager);
   if (vpNGlobals::publisher) vpNGlobals::publisher->Shutdown();
-  delete vpNGlobals::publisher;
-  vpNGlobals::publisher = nullptr;
-  delete vpNGlobals::displayController;
-  vpNGlobals::displayController = nullptr;
+  DeleteAndClear(vpNGlobals::publisher);
+  DeleteAndClear(vpNGlobals::displayController);
   // Deleted through its destructor like every other service.
-  delete vpNGlobals::platform;
-  vpNGlobals::platform = nullptr;
+  DeleteAndClear(vpNGlobals::platform);
   // The engine's task list owns and deletes the update task.
   vpNGlobals::updateTask = nullptr;
 }

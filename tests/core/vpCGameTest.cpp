@@ -11,6 +11,7 @@
 #include "core/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpCThreadManager.h"
+#include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "gui/vpCKeyInputHandler.h"
@@ -71,18 +72,13 @@ class GameTickTest : public ::testing::Test {
     vpNGlobals::game = nullptr;
     vpNGlobals::testManager.reset();
     DeleteWindowServices();
-    delete vpNGlobals::threadManager;
-    vpNGlobals::threadManager = nullptr;
-    delete vpNGlobals::profileManager;
-    vpNGlobals::profileManager = nullptr;
+    DeleteAndClear(vpNGlobals::threadManager);
+    DeleteAndClear(vpNGlobals::profileManager);
     vpNGlobals::audioManager = nullptr;
-    delete vpNGlobals::rawInputManager;
-    vpNGlobals::rawInputManager = nullptr;
-    delete vpNGlobals::gameInputManager;
-    vpNGlobals::gameInputManager = nullptr;
+    DeleteAndClear(vpNGlobals::rawInputManager);
+    DeleteAndClear(vpNGlobals::gameInputManager);
     vpNGlobals::displayController = nullptr;
-    delete vpNGlobals::platform;
-    vpNGlobals::platform = nullptr;
+    DeleteAndClear(vpNGlobals::platform);
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
   }

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "core/vpPoint.h"
 #include "engine/EngineString.h"
@@ -132,12 +133,9 @@ inline void CreateWindowServices(const std::function<void()>& registerMenus = {}
 
 // Deletes what CreateWindowServices made; the window manager takes the element factory.
 inline void DeleteWindowServices() {
-  delete vpNGlobals::windowManager;
-  vpNGlobals::windowManager = nullptr;
-  delete vpNGlobals::menuFactory;
-  vpNGlobals::menuFactory = nullptr;
-  delete vpNGlobals::keyInputHandler;
-  vpNGlobals::keyInputHandler = nullptr;
+  DeleteAndClear(vpNGlobals::windowManager);
+  DeleteAndClear(vpNGlobals::menuFactory);
+  DeleteAndClear(vpNGlobals::keyInputHandler);
 }
 
 // The window services over a fixed 1024 x 768 scene and screen and the given string table.
