@@ -8,6 +8,8 @@
 
 class vpCWindow;
 class vpCCursorManager;
+class vpCHOGMenuFactory;
+class vpCWindowElementFactory;
 
 class vpCGame {
  public:
@@ -52,6 +54,9 @@ class vpCGame {
  protected:
   // Destroys the scene window, if any, and forgets it.
   void DestroyLevel();
+  // Components and entities, then the given menu factory with every menu registered, then
+  // the given element factory with every element type; the globals take them over.
+  void InstallFactories(vpCHOGMenuFactory* menus, vpCWindowElementFactory* elements);
 
   EngineString sceneToEnter;
   // The scene window; until the scene window class exists it is held through its window base.

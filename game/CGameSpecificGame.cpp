@@ -3,8 +3,6 @@
 #include "core/vpCHOGCore.h"
 #include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
-#include "entity/vpCHOGComponentFactory.h"
-#include "entity/vpCHOGEntityFactory.h"
 #include "game/CGameSpecificHOGMenuFactory.h"
 #include "game/CGameSpecificUserSettings.h"
 #include "game/CGameSpecificWindowElementFactory.h"
@@ -54,12 +52,6 @@ void CGameSpecificGame::TakePendingScene() {
 }
 
 void CGameSpecificGame::CreateFactories() {
-  // Components and entities, then menus, then window elements (no score manager).
-  vpNGlobals::componentFactory = new vpCHOGComponentFactory;
-  vpNGlobals::componentFactory->RegisterComponents();
-  vpNGlobals::entityFactory = new vpCHOGEntityFactory;
-  vpNGlobals::menuFactory = new CGameSpecificHOGMenuFactory;
-  RegisterHOGMenus();
-  vpNGlobals::windowElementFactory = new CGameSpecificWindowElementFactory;
-  vpNGlobals::windowElementFactory->RegisterElementTypes();
+  // The game's own menu and element factories; no score manager.
+  InstallFactories(new CGameSpecificHOGMenuFactory, new CGameSpecificWindowElementFactory);
 }
