@@ -1,7 +1,11 @@
 #include "engine/EngineHarness.h"
 #include "engine/EngineSdlEvents.h"
+#include "engine/TPlatform.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +134,48 @@ TEST(EngineHarness, KeyCodesFollowTheEngineTable) {
     }
     EXPECT_EQ(EngineSdlEvents::EngineModifiers(KMOD_LSHIFT | KMOD_RCTRL, SDLK_a), kModShift | kModCtrl);
     EXPECT_EQ(EngineSdlEvents::EngineModifiers(KMOD_LALT, SDLK_DELETE), kModAlt | kModExtended);
+}
+
+// Return, keypad Enter and Backspace also type their characters, held keys included; Ctrl
+// or Alt keep them keys only, and Alt+Enter is the full-screen toggle alone.
+TEST(EngineHarness, TypingKeysAlsoGiveCharacters) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        Uint8 repeat;
+        std::vector<std::pair<int, int>> records;  // type, value
+    };
+    const int wantFull = TPlatform::IsFullScreen() ? 0 : 1;  // the toggle asks for the other state
+    const Case cases[] = {
+        {SDLK_RETURN, 0, 0, {{kEventKeyDown, 13}, {kEventChar, 13}}},
+        {SDLK_KP_ENTER, KMOD_LSHIFT, 0, {{kEventKeyDown, 13}, {kEventChar, 13}}},
+        {SDLK_BACKSPACE, 0, 1, {{kEventKeyDown, 8}, {kEventChar, 8}}},
+        {SDLK_BACKSPACE, KMOD_RCTRL, 0, {{kEventKeyDown, 8}}},
+        {SDLK_BACKSPACE, KMOD_LALT, 0, {{kEventKeyDown, 8}}},
+        {SDLK_RETURN, KMOD_LALT, 0, {{kEventFullScreen, wantFull}}},
+        {SDLK_a, 0, 0, {{kEventKeyDown, 'A'}}},
+        {SDLK_TAB, 0, 0, {{kEventKeyDown, 9}}},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e;
+        SDL_zero(e);
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = c.repeat;
+        e.key.keysym.sym = c.key;
+        e.key.keysym.mod = c.mod;
+        std::vector<EngineEvent> out;
+        EngineSdlEvents::Translate(e, out);
+        std::vector<std::pair<int, int>> got;
+        for (const EngineEvent& r : out) got.emplace_back(r.type, r.value);
+        EXPECT_EQ(got, c.records) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+        // Releasing gives the key-up only.
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        out.clear();
+        EngineSdlEvents::Translate(e, out);
+        for (const EngineEvent& r : out) EXPECT_EQ(r.type, kEventKeyUp) << SDL_GetKeyName(c.key);
+    }
 }
 
 }  // namespace
