@@ -10,6 +10,7 @@
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpCHOGSplashScreens.h"
+#include "menus/vpCDemoMainMenu.h"
 #include "menus/vpCDemoPanelMenu.h"
 #include "menus/vpIHOGMenu.h"
 
@@ -37,5 +38,7 @@ void RegisterHOGMenus()
     factory->RegisterMenu<vpCHOGScreenFade>();     // 17
     // The demo tree's showcase of the window elements.
     factory->RegisterMenu<vpCDemoPanelMenu>();
+    // The demo tree's first screen after the splash.
+    factory->RegisterMenu<vpCDemoMainMenu>();
     factory->RegisterGameMenus();
 }

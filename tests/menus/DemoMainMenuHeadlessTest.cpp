@@ -1,0 +1,198 @@
+// The real program, headless, past the splash pictures onto the demo's first screen: the
+// screen comes by time or by taps, holds the demo panel and the box buttons, and scripted
+// clicks open and close the info box and the confirm box and still reach the demo panel.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+class DemoMainMenuHeadless : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = fs::temp_directory_path() / ("pelmora-demo-main-menu-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    // The screen size the display chose, from a first picture.
+    const GameRun first = Play("", 2, true);
+    SDL_Surface* shot = IMG_Load((dir / "shot.png").string().c_str());
+    ASSERT_NE(shot, nullptr) << first.output;
+    width = shot->w;
+    height = shot->h;
+    SDL_FreeSurface(shot);
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir); }
+
+  static GameRun Play(const std::string& events, int frames, bool screenshot = false,
+                      const fs::path& assets = PELMORA_ASSET_DIR) {
+    fs::remove_all(dir / "user");
+    fs::create_directories(dir / "user");
+    std::ofstream(dir / "events.txt", std::ios::trunc) << events;
+    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
+                          "' --headless --assets '" + assets.string() + "' --user-dir '" + (dir / "user").string() +
+                          "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --events '" +
+                          (dir / "events.txt").string() + "'";
+    if (screenshot) command += " --screenshot '" + (dir / "shot.png").string() + "'";
+    command += " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+
+  // A press and release at a scene position (origin at the scene centre, 768 units high).
+  static std::string Click(int frame, int sceneX, int sceneY) {
+    const double scale = height / 768.0;
+    const int x = width / 2 + static_cast<int>(sceneX * scale);
+    const int y = height / 2 + static_cast<int>(sceneY * scale);
+    const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return std::to_string(frame) + " move" + at + std::to_string(frame + 1) + " down" + at +
+           std::to_string(frame + 3) + " up" + at;
+  }
+
+  // Three taps close the splash by tick 80; the screen's fade-in, which swallows
+  // pointer input, is long over by tick 260.
+  static std::string PastTheSplash() { return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0); }
+
+  static std::string Dump(const std::string& output) {
+    const size_t at = output.find("[windows]");
+    return at == std::string::npos ? std::string() : output.substr(at);
+  }
+
+  // The dump line of a window ("" when it is not listed).
+  static std::string DumpLine(const std::string& output, const std::string& window) {
+    const std::string dump = Dump(output);
+    const size_t at = dump.find(" " + window + " ");
+    if (at == std::string::npos) return "";
+    return dump.substr(at, dump.find('\n', at) - at);
+  }
+
+  static size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+
+  static inline fs::path dir;
+  static inline int width = 0;
+  static inline int height = 0;
+};
+
+// Scene positions of the controls (mainMenu.txt and the included demo panel).
+constexpr int kInfoX = -280, kInfoY = -150;
+constexpr int kConfirmX = 280, kConfirmY = -150;
+constexpr int kVaseX = 0, kVaseY = -136;
+constexpr int kInfoOkX = 0, kInfoOkY = 100;
+constexpr int kNoX = 130, kNoY = 110;
+
+TEST_F(DemoMainMenuHeadless, TheSplashGivesWayToTheDemoScreenWithItsControls) {
+  struct Case {
+    const char* name;
+    GameRun run;
+  } cases[] = {// Without a tap the splash pictures take about 12 s of game time (750 ticks of 16 ms).
+               {"by time", Play("", 1000)},
+               {"by taps", Play(PastTheSplash(), 200)}};
+  for (const Case& c : cases) {
+    const std::string& out = c.run.output;
+    EXPECT_EQ(c.run.exitCode, 0) << c.name << "\n" << out;
+    EXPECT_EQ(Dump(out).find("SplashScreensWindow"), std::string::npos) << c.name << "\n" << out;
+    EXPECT_NE(DumpLine(out, "MainMenuWindow").find("vpCDemoMainMenu 0,0 visible"), std::string::npos)
+        << c.name << "\n" << out;
+    // The demo panel is a child of the screen and its controls are shown.
+    EXPECT_NE(Dump(out).find("\n    DemoPanelWindow vpCDemoPanelMenu"), std::string::npos) << c.name << "\n" << out;
+    for (const char* control : {"DemoVaseButton", "DemoOkButton", "DemoInfoButton", "DemoConfirmButton"})
+      EXPECT_NE(DumpLine(out, control).find("visible"), std::string::npos) << c.name << " " << control << "\n" << out;
+    EXPECT_NE(DumpLine(out, "DemoClickedMark").find("hidden"), std::string::npos) << c.name << "\n" << out;
+    // Every picture, font, layout and text of the screen was found.
+    for (const char* trouble : {"demo/", "mainMenu.txt", "fonts/", "audio/", "missing label", "DemoPanelWindow\""})
+      EXPECT_EQ(out.find(trouble), std::string::npos) << c.name << " " << trouble << "\n" << out;
+  }
+}
+
+TEST_F(DemoMainMenuHeadless, TheInfoButtonOpensTheInfoBoxAndItsButtonClosesIt) {
+  const GameRun open = Play(PastTheSplash() + Click(260, kInfoX, kInfoY), 300);
+  EXPECT_EQ(open.exitCode, 0) << open.output;
+  EXPECT_NE(open.output.find("demo: info box opened"), std::string::npos) << open.output;
+  EXPECT_NE(DumpLine(open.output, "InfoBoxWindow").find("vpCHOGInfoBoxMenu 0,0 visible"), std::string::npos)
+      << open.output;
+  // Over the demo screen, not instead of it.
+  EXPECT_NE(DumpLine(open.output, "MainMenuWindow").find("visible"), std::string::npos) << open.output;
+
+  // A second click on the info button, which the open box covers, opens nothing more;
+  // the box's own button closes it and leaves the one demo screen.
+  const GameRun closed = Play(PastTheSplash() + Click(260, kInfoX, kInfoY) + Click(280, kInfoX, kInfoY) +
+                                  Click(300, kInfoOkX, kInfoOkY),
+                              340);
+  EXPECT_EQ(closed.exitCode, 0) << closed.output;
+  EXPECT_EQ(Count(closed.output, "demo: info box opened"), 1u) << closed.output;
+  EXPECT_EQ(Dump(closed.output).find("InfoBoxWindow"), std::string::npos) << closed.output;
+  EXPECT_EQ(Count(Dump(closed.output), " MainMenuWindow "), 1u) << closed.output;
+}
+
+TEST_F(DemoMainMenuHeadless, TheConfirmBoxOpensByItsShortcutAndNoClosesIt) {
+  // "C" is the confirm button's shortcut.
+  const GameRun run = Play(PastTheSplash() + "260 key 67\n" + Click(300, kNoX, kNoY), 340);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("demo: confirm box opened"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("demo: confirm box answered no"), std::string::npos) << run.output;
+  EXPECT_EQ(Dump(run.output).find("ConfirmMenuWindow"), std::string::npos) << run.output;
+  EXPECT_NE(DumpLine(run.output, "MainMenuWindow").find("visible"), std::string::npos) << run.output;
+
+  const GameRun open = Play(PastTheSplash() + Click(260, kConfirmX, kConfirmY), 300);
+  EXPECT_NE(DumpLine(open.output, "ConfirmMenuWindow").find("visible"), std::string::npos) << open.output;
+  EXPECT_NE(DumpLine(open.output, "ConfirmYesButton").find("visible"), std::string::npos) << open.output;
+}
+
+TEST_F(DemoMainMenuHeadless, TheDemoPanelStillTakesTheVaseTheShortcutAndTheName) {
+  // The name box lies over the box buttons: the click on the info button behind it does nothing.
+  const GameRun run = Play(PastTheSplash() + Click(260, kVaseX, kVaseY) + "280 key 79\n290 text Ann\n" +
+                               Click(300, kInfoX, kInfoY),
+                           330);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("demo: DemoVaseButton clicked (1)"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("demo: DemoOkButton clicked (2)"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("demo: name \"Ann\""), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("info box opened"), std::string::npos) << run.output;
+  EXPECT_NE(DumpLine(run.output, "DemoClickedMark").find("visible"), std::string::npos) << run.output;
+  EXPECT_NE(DumpLine(run.output, "DemoNameField").find("TextButton"), std::string::npos) << run.output;
+}
+
+TEST_F(DemoMainMenuHeadless, TheScreenAsksForItsMusicAndAClickForItsSound) {
+  // Without the two sound files, the messages naming them show that they were asked for;
+  // the screen goes on without them.
+  const fs::path assets = dir / "assets";
+  fs::remove_all(assets);
+  fs::copy(PELMORA_ASSET_DIR, assets, fs::copy_options::recursive);
+  fs::remove(assets / "audio/music/mainmenumusic.ogg");
+  fs::remove(assets / "audio/sfx/click.ogg");
+  const GameRun quiet = Play(PastTheSplash(), 200, false, assets);
+  EXPECT_NE(quiet.output.find("audio/music/mainmenumusic.ogg"), std::string::npos) << quiet.output;
+  EXPECT_EQ(quiet.output.find("audio/sfx/click.ogg"), std::string::npos) << quiet.output;
+  const GameRun clicked = Play(PastTheSplash() + Click(260, kVaseX, kVaseY), 300, false, assets);
+  EXPECT_EQ(clicked.exitCode, 0) << clicked.output;
+  EXPECT_NE(clicked.output.find("audio/sfx/click.ogg"), std::string::npos) << clicked.output;
+  EXPECT_NE(clicked.output.find("demo: DemoVaseButton clicked (1)"), std::string::npos) << clicked.output;
+  fs::remove_all(assets);
+}
+
+}  // namespace
