@@ -189,9 +189,16 @@ bool TFile::Exists(const EngineString& name) {
     return fs::exists(path, ec) && !fs::is_directory(path, ec);
 }
 
+// Delete and Rename act on files only: a name that resolves to a folder (the root itself,
+// for an empty name) is left alone.
+static bool IsFolder(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
+}
+
 bool TFile::Delete(const EngineString& name) {
     const fs::path path = ResolvePath(name);
-    if (path.empty()) return false;
+    if (path.empty() || IsFolder(path)) return false;
     std::error_code ec;
     return fs::remove(path, ec);
 }
@@ -199,7 +206,7 @@ bool TFile::Delete(const EngineString& name) {
 bool TFile::Rename(const EngineString& from, const EngineString& to) {
     const fs::path a = ResolvePath(from);
     const fs::path b = ResolvePath(to);
-    if (a.empty() || b.empty()) return false;
+    if (a.empty() || b.empty() || IsFolder(a) || IsFolder(b)) return false;
     std::error_code ec;
     fs::create_directories(b.parent_path(), ec);
     fs::rename(a, b, ec);

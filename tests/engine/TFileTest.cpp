@@ -158,6 +158,18 @@ TEST_F(TFileTest, WholeFilesDeleteAndRename) {
     EXPECT_TRUE(TFile::Delete("user:h.dat"));
     EXPECT_FALSE(TFile::Delete("user:h.dat"));
     EXPECT_FALSE(TFile::Rename("user:h.dat", "user:../h.dat"));
+
+    // Folders are never deleted or moved, not even the empty user folder itself.
+    std::filesystem::create_directories(TFile::GetUserRoot() / "sub");
+    ASSERT_TRUE(TFile::WriteWholeFile("user:k.dat", "k"));
+    EXPECT_FALSE(TFile::Delete("user:sub"));
+    EXPECT_FALSE(TFile::Rename("user:sub", "user:moved"));
+    EXPECT_FALSE(TFile::Rename("user:k.dat", "user:sub"));
+    EXPECT_TRUE(std::filesystem::is_directory(TFile::GetUserRoot() / "sub"));
+    ASSERT_TRUE(TFile::Delete("user:k.dat"));
+    std::filesystem::remove(TFile::GetUserRoot() / "sub");
+    EXPECT_FALSE(TFile::Delete("user:"));
+    EXPECT_TRUE(std::filesystem::is_directory(TFile::GetUserRoot()));
 }
 
 }  // namespace
