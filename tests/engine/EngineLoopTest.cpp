@@ -29,6 +29,7 @@ protected:
         TFile::SetAssetRoot({});
         TFile::SetUserRoot({});
         EngineHarness::SetWindowDumper(nullptr);
+        TPlatform::ResetQuit();
     }
 
     int Run(std::vector<std::string> args) {
