@@ -35,6 +35,19 @@ private:
     bool m_consume;
 };
 
+// Runs something once at its next update, before its children update (opening a
+// window during the busy pass, say).
+struct Opening : vpCWindow {
+    std::function<void()> run;
+    Opening() : vpCWindow(false) {}
+    void Update(int ms) override
+    {
+        if (run) run();
+        run = nullptr;
+        vpCWindow::Update(ms);
+    }
+};
+
 class WindowTreeTest : public GuiTest {
 protected:
     void SetUp() override
@@ -126,16 +139,6 @@ TEST_F(WindowTreeTest, LoadsDuringTheBusyPassWaitForTheAttachPass)
 {
     vpCWindow* loaded = nullptr;
     auto* opener = new Probe("opener", root);
-    struct Opening : vpCWindow {
-        std::function<void()> run;
-        Opening() : vpCWindow(false) {}
-        void Update(int ms) override
-        {
-            if (run) run();
-            run = nullptr;
-            vpCWindow::Update(ms);
-        }
-    };
     auto* updater = new Opening();
     vpCWindow::SetParent(updater, root);
     updater->run = [&] {
@@ -159,16 +162,6 @@ TEST_F(WindowTreeTest, LoadsDuringTheBusyPassWaitForTheAttachPass)
 TEST_F(WindowTreeTest, ADeferredAttachUnderAParentDeletedInTheSamePassIsDropped)
 {
     auto* doomed = new Probe("doomed", root);
-    struct Opening : vpCWindow {
-        std::function<void()> run;
-        Opening() : vpCWindow(false) {}
-        void Update(int ms) override
-        {
-            if (run) run();
-            run = nullptr;
-            vpCWindow::Update(ms);
-        }
-    };
     auto* updater = new Opening();
     vpCWindow::SetParent(updater, root);
     updater->run = [&] {
