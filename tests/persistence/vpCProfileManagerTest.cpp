@@ -14,6 +14,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "tests/persistence/ProfileTestSupport.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
@@ -33,28 +34,13 @@ protected:
   fs::path UserFile(const std::string& name) const { return folder / "user" / name; }
   bool Exists(const std::string& name) const { return fs::exists(UserFile(name)); }
 
-  std::vector<std::string> Names(const vpCProfileManager& profiles) const {
-    std::vector<std::string> names;
-    for (int i = 0; i < profiles.GetProfileCount(); ++i)
-      names.push_back(profiles.GetProfileName(i).ToStd() + "@" + profiles.GetProfileFileName(i).ToStd());
-    return names;
-  }
-
   // Three players A, B, C in user00, user01, user02, saved, with C selected.
   void MakeThreePlayers() {
     vpCProfileManager profiles;
     for (const char* name : {"A", "B", "C"}) ASSERT_TRUE(profiles.AddPlayer(name, true, false));
   }
 
-  void FlipByte(const std::string& name, size_t offset) {
-    std::fstream file(UserFile(name), std::ios::in | std::ios::out | std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(offset));
-    char c = 0;
-    file.read(&c, 1);
-    c = static_cast<char>(c ^ 0x20);
-    file.seekp(static_cast<std::streamoff>(offset));
-    file.write(&c, 1);
-  }
+  void FlipByte(const std::string& name, size_t offset) { FlipFileByte(UserFile(name), offset); }
 
   TempUserFolder temp{"profiles", "user"};
   const fs::path& folder = temp.path;

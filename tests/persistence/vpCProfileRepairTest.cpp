@@ -24,6 +24,7 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpIStringTable.h"
+#include "tests/persistence/ProfileTestSupport.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
@@ -114,22 +115,7 @@ protected:
     ASSERT_NE(fade, nullptr);
   }
 
-  std::vector<std::string> Names(const vpCProfileManager& profiles) const {
-    std::vector<std::string> names;
-    for (int i = 0; i < profiles.GetProfileCount(); ++i)
-      names.push_back(profiles.GetProfileName(i).ToStd() + "@" + profiles.GetProfileFileName(i).ToStd());
-    return names;
-  }
-
-  void FlipByte(const std::string& name, size_t offset) {
-    std::fstream file(folder / "user" / name, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(offset));
-    char c = 0;
-    file.read(&c, 1);
-    c = static_cast<char>(c ^ 0x20);
-    file.seekp(static_cast<std::streamoff>(offset));
-    file.write(&c, 1);
-  }
+  void FlipByte(const std::string& name, size_t offset) { FlipFileByte(folder / "user" / name, offset); }
 
   static std::string TextOf(const char* windowName) {
     auto* text = dynamic_cast<vpCTextButton*>(vpNGlobals::windowManager->FindWindowByName(windowName));
