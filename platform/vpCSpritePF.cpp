@@ -12,19 +12,11 @@
 std::shared_ptr<vpCSpritePF> MakeSprite() { return std::make_shared<vpCSpritePF>(); }
 
 vpCSpritePF::~vpCSpritePF() {
+  // Leave the engine tree first, as the empty sprite does, then drop the pictures.
   if (node) node->DetachFromParent();
   node.reset();
   texture.reset();
   hitMask.reset();
-}
-
-void vpCSpritePF::Rebuild() {
-  if (!node) return;
-  TMat3 m;
-  m.SetTranslation(TVec3(position[0], position[1], 1.0f));
-  m.Rotate(rotation);
-  m.Scale(scaleX, scaleY);
-  node->SetMatrix(m);
 }
 
 void vpCSpritePF::ApplySourceRect() {
@@ -42,40 +34,14 @@ std::shared_ptr<vpCTexturePF> vpCSpritePF::FetchTexture(const EngineString& name
   return std::dynamic_pointer_cast<vpCTexturePF>(found);
 }
 
-void vpCSpritePF::SetScale(float s) {
-  scaleX = scaleY = s;
-  Rebuild();
-}
-
 unsigned vpCSpritePF::GetHeight() { return texture ? texture->GetHeight() : 0; }
 unsigned vpCSpritePF::GetWidth() { return texture ? texture->GetWidth() : 0; }
-
-void vpCSpritePF::SetPosition(const vpPoint& p) {
-  position[0] = float(p.x);
-  position[1] = float(p.y);
-  position[2] = 1.0f;
-  if (node) node->GetMatrix().SetTranslation(TVec3(position[0], position[1], position[2]));
-}
-
-vpPoint vpCSpritePF::GetPosition() { return vpPoint(int32_t(position[0]), int32_t(position[1])); }
-
-vpPoint vpCSpritePF::GetScreenPosition() { return ScreenPositionOf(node.get()); }
 
 void vpCSpritePF::SetColour(std::shared_ptr<vpIColour> colour) {
   if (!node || !colour) return;
   node->SetTint(TColor(colour->GetRed(), colour->GetGreen(), colour->GetBlue(), colour->GetAlpha()));
   node->SetAlpha(colour->GetAlpha());
 }
-
-void vpCSpritePF::SetVisible(bool visible) {
-  if (node) node->SetVisible(visible);
-}
-
-void vpCSpritePF::SetLayer(int layer) {
-  if (node) node->SetLayer(layer, 0);
-}
-
-bool vpCSpritePF::IsVisible() { return node && node->IsVisible(); }
 
 void vpCSpritePF::SetScaleX(float value) {
   scaleX = value;
@@ -125,16 +91,6 @@ void vpCSpritePF::SetWidth(int w) {
   const unsigned tw = GetWidth();
   if (tw == 0) return;
   scaleX = float(w) / float(tw);
-  Rebuild();
-}
-
-void vpCSpritePF::Rotate(float delta) {
-  rotation += delta;
-  Rebuild();
-}
-
-void vpCSpritePF::SetRotation(float value) {
-  rotation = value;
   Rebuild();
 }
 

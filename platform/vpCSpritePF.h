@@ -2,29 +2,20 @@
 // The image sprite over an engine sprite node and a texture from the texture cache.
 #include <memory>
 
+#include "platform/vpCPlacedSpritePF.h"
 #include "platform/vpISprite.h"
 
-class TSprite;
 class TTexture;
 class vpCTexturePF;
 
-class vpCSpritePF : public vpISprite {
+class vpCSpritePF : public vpCPlacedSpritePF<vpISprite> {
  public:
   vpCSpritePF() = default;
   ~vpCSpritePF() override;
 
-  void SetScale(float s) override;
-  float GetScale() override { return scaleX; }
   unsigned GetHeight() override;
   unsigned GetWidth() override;
-  void SetPosition(const vpPoint& p) override;
-  vpPoint GetPosition() override;
-  vpPoint GetScreenPosition() override;
   void SetColour(std::shared_ptr<vpIColour> colour) override;
-  void SetVisible(bool visible) override;
-  void SetLayer(int layer) override;
-  bool IsVisible() override;
-  std::shared_ptr<TSprite> GetEngineNode() const override { return node; }
 
   void SetScaleX(float value) override;
   void SetScaleY(float value) override;
@@ -34,8 +25,6 @@ class vpCSpritePF : public vpISprite {
   void FillFromRGBA(const uint8_t* rgba) override;
   void SetHeight(int h) override;
   void SetWidth(int w) override;
-  void Rotate(float delta) override;
-  void SetRotation(float value) override;
   float GetWorldScale() override;
   void LoadHitMask(const EngineString& name) override;
   void ChangeImage(const EngineString& name) override;
@@ -49,16 +38,10 @@ class vpCSpritePF : public vpISprite {
   float GetRotation() const { return rotation; }
 
  private:
-  void Rebuild();
   void ApplySourceRect();
   static std::shared_ptr<vpCTexturePF> FetchTexture(const EngineString& name, bool makeMask);
 
   std::shared_ptr<vpCTexturePF> texture;
-  std::shared_ptr<TSprite> node;
-  float scaleX = 1.0f;
-  float scaleY = 1.0f;
-  float rotation = 0.0f;
-  float position[3] = {0.0f, 0.0f, 1.0f};
 };
 
 std::shared_ptr<vpCSpritePF> MakeSprite();
