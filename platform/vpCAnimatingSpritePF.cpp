@@ -3,7 +3,7 @@
 #include "engine/TAnimatedSprite.h"
 #include "engine/TAnimatedTexture.h"
 #include "engine/TClock.h"
-#include "platform/vpIColour.h"
+#include "platform/vpCColourPF.h"
 
 std::shared_ptr<vpCAnimatingSpritePF> MakeAnimatingSprite(const EngineString& name) {
   return std::make_shared<vpCAnimatingSpritePF>(name);
@@ -60,7 +60,7 @@ vpPoint vpCAnimatingSpritePF::GetPosition() {
 vpPoint vpCAnimatingSpritePF::GetScreenPosition() { return ScreenPositionOf(node.get()); }
 
 void vpCAnimatingSpritePF::SetColour(std::shared_ptr<vpIColour> colour) {
-  if (colour) node->SetColor(TColor(colour->GetRed(), colour->GetGreen(), colour->GetBlue(), colour->GetAlpha()));
+  if (colour) node->SetColor(ToEngineColour(*colour));
 }
 
 void vpCAnimatingSpritePF::SetVisible(bool visible) {

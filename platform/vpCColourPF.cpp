@@ -20,3 +20,7 @@ std::shared_ptr<vpIColour> ParseColour(const EngineString& text) {
   return MakeColour(float((value >> 24) & 0xff) / 255.0f, float((value >> 16) & 0xff) / 255.0f,
                     float((value >> 8) & 0xff) / 255.0f, float(value & 0xff) / 255.0f);
 }
+
+TColor ToEngineColour(vpIColour& colour) {
+  return TColor(colour.GetRed(), colour.GetGreen(), colour.GetBlue(), colour.GetAlpha());
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/EngineString.h"
+#include "engine/TColor.h"
 #include "platform/vpIColour.h"
 
 class vpCColourPF : public vpIColour {
@@ -28,3 +29,5 @@ std::shared_ptr<vpIColour> MakeColour(float red, float green, float blue, float 
 // Eight hexadecimal digits in pairs red, green, blue, alpha ("ffffffff" is opaque white).
 // Text that does not start with a hexadecimal number gives transparent black.
 std::shared_ptr<vpIColour> ParseColour(const EngineString& text);
+// The engine colour of the same four values, for handing a colour to an engine node.
+TColor ToEngineColour(vpIColour& colour);

@@ -7,7 +7,7 @@
 #include "platform/vpCTexturePF.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpFileFunctions.h"
-#include "platform/vpIColour.h"
+#include "platform/vpCColourPF.h"
 
 std::shared_ptr<vpCSpritePF> MakeSprite() { return std::make_shared<vpCSpritePF>(); }
 
@@ -39,7 +39,7 @@ unsigned vpCSpritePF::GetWidth() { return texture ? texture->GetWidth() : 0; }
 
 void vpCSpritePF::SetColour(std::shared_ptr<vpIColour> colour) {
   if (!node || !colour) return;
-  node->SetTint(TColor(colour->GetRed(), colour->GetGreen(), colour->GetBlue(), colour->GetAlpha()));
+  node->SetTint(ToEngineColour(*colour));
   node->SetAlpha(colour->GetAlpha());
 }
 

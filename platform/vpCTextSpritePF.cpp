@@ -1,7 +1,7 @@
 #include "platform/vpCTextSpritePF.h"
 
 #include "engine/TTextSprite.h"
-#include "platform/vpIColour.h"
+#include "platform/vpCColourPF.h"
 #include "platform/vpIFont.h"
 
 std::shared_ptr<vpCTextSpritePF> MakeTextSprite(const TextSpriteSetup& setup) {
@@ -10,7 +10,7 @@ std::shared_ptr<vpCTextSpritePF> MakeTextSprite(const TextSpriteSetup& setup) {
 
 vpCTextSpritePF::vpCTextSpritePF(const TextSpriteSetup& setup) {
   TColor colour(1, 1, 1, 1);
-  if (setup.colour) colour = TColor(setup.colour->GetRed(), setup.colour->GetGreen(), setup.colour->GetBlue(), setup.colour->GetAlpha());
+  if (setup.colour) colour = ToEngineColour(*setup.colour);
   std::string fontFile;
   int fontSize = 0;
   if (setup.font) {
@@ -62,7 +62,7 @@ vpPoint vpCTextSpritePF::GetPosition() {
 vpPoint vpCTextSpritePF::GetScreenPosition() { return ScreenPositionOf(node.get()); }
 
 void vpCTextSpritePF::SetColour(std::shared_ptr<vpIColour> colour) {
-  if (colour) node->SetColor(TColor(colour->GetRed(), colour->GetGreen(), colour->GetBlue(), colour->GetAlpha()));
+  if (colour) node->SetColor(ToEngineColour(*colour));
 }
 
 void vpCTextSpritePF::SetVisible(bool visible) { node->SetVisible(visible); }
