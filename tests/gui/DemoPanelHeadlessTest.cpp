@@ -5,21 +5,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using GameRun = ProgramRun;
 
 class DemoPanelHeadless : public ::testing::Test {
 protected:
@@ -45,21 +41,11 @@ protected:
     static GameRun Play(const std::string& events, int frames, bool screenshot = false)
     {
         std::ofstream(dir / "events.txt", std::ios::trunc) << events;
-        std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
-                              "' --headless --assets '" + (dir / "assets").string() + "' --user-dir '" +
-                              (dir / "user").string() + "' --step 16 --frames " + std::to_string(frames) +
-                              " --dump-windows --events '" + (dir / "events.txt").string() + "'";
-        if (screenshot) command += " --screenshot '" + (dir / "shot.png").string() + "'";
-        command += " 2>&1";
-        GameRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        size_t got = 0;
-        while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        std::string flags = "--assets '" + (dir / "assets").string() + "' --user-dir '" + (dir / "user").string() +
+                            "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --events '" +
+                            (dir / "events.txt").string() + "'";
+        if (screenshot) flags += " --screenshot '" + (dir / "shot.png").string() + "'";
+        return RunHeadless(flags);
     }
 
     // A click at a scene position (origin at the scene centre, 768 units high).

@@ -6,12 +6,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -29,22 +28,16 @@ GameRun RunGame(const std::string& name, int frames, const std::string& events =
   fs::create_directories(dir / "user");
   GameRun run;
   run.screenshot = dir / "shot.png";
-  std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
-                        "' --headless --assets '" + PELMORA_ASSET_DIR + "' --user-dir '" + (dir / "user").string() +
-                        "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --screenshot '" +
-                        run.screenshot.string() + "'";
+  std::string flags = std::string("--assets '") + PELMORA_ASSET_DIR + "' --user-dir '" + (dir / "user").string() +
+                      "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --screenshot '" +
+                      run.screenshot.string() + "'";
   if (!events.empty()) {
     std::ofstream(dir / "events.txt") << events;
-    command += " --events '" + (dir / "events.txt").string() + "'";
+    flags += " --events '" + (dir / "events.txt").string() + "'";
   }
-  command += " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  size_t got = 0;
-  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const ProgramRun program = RunHeadless(flags);
+  run.exitCode = program.exitCode;
+  run.output = program.output;
   return run;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Set-up the test programs share: a temporary folder of the test's own (also as the user
 // folder), quiet stand-ins for the audio and display services, a string table from a map,
-// and the window system over a fixed 1024 x 768 screen.
+// the window system over a fixed 1024 x 768 screen, and a headless run of the real program.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -154,4 +157,26 @@ inline void StopWindowSystem() {
   vpNGlobals::stringTable = nullptr;
   vpCWindowManager::fadeCoverQuery = nullptr;
   vpNScreenInfo::SetOverrides({});
+}
+
+// What a run of the real program left: its exit code and its output, stdout and stderr
+// together.
+struct ProgramRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs the built program headless, with the dummy drivers and the given further flags.
+inline ProgramRun RunHeadless(const std::string& flags) {
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
+                              "' --headless " + flags + " 2>&1";
+  ProgramRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  size_t got = 0;
+  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
