@@ -24,8 +24,11 @@ vpCAnimatingSpritePF::~vpCAnimatingSpritePF() {
 std::shared_ptr<TSprite> vpCAnimatingSpritePF::GetEngineNode() const { return node; }
 
 void vpCAnimatingSpritePF::Rebuild() {
+  // The engine's transform is affine: its translation row always ends in 1. The stored
+  // third value (0 before the first placement, scaled by a zoom) would otherwise scale
+  // away or multiply the parents' offsets.
   TMat3 m;
-  m.SetTranslation(TVec3(position[0], position[1], position[2]));
+  m.SetTranslation(position[0], position[1]);
   m.Scale(scale, scale);
   node->SetMatrix(m);
 }

@@ -348,6 +348,27 @@ TEST_F(SpriteAdaptersTest, AnimatingSpritesShareOneClockAndZoomFromTheirFirstPla
   TClock::SetTimeSource(nullptr);
 }
 
+TEST_F(SpriteAdaptersTest, AZoomedOrScaledAnimatingSpriteStaysPlacedUnderItsWindow) {
+  Screen screen;
+  auto window = MakeEmptySprite();
+  window->Create();
+  window->SetPosition(vpPoint(100, 0));
+  screen.root->AddChild(window);
+  // Zoomed by 2 around its placement: its own offset doubles, the window's does not.
+  auto zoomed = MakeAnimatingSprite("demo/anim/spinner.xml");
+  window->AddChild(zoomed);
+  zoomed->SetPosition(vpPoint(10, 20));
+  zoomed->SetZoom(2.0f, 0, 0);
+  EXPECT_EQ(zoomed->GetPosition(), vpPoint(20, 40));
+  EXPECT_EQ(zoomed->GetScreenPosition(), vpPoint(120, 40));
+  // Scaled before it was ever placed: it sits at its window's origin.
+  auto scaled = MakeAnimatingSprite("demo/anim/spinner.xml");
+  window->AddChild(scaled);
+  scaled->SetScale(0.5f);
+  EXPECT_EQ(scaled->GetScreenPosition(), vpPoint(100, 0));
+  EXPECT_EQ(scaled->GetEngineNode()->GetWorldMatrix().GetTranslation().x, 712.0f) << "drawn where it stands";
+}
+
 TEST_F(SpriteAdaptersTest, ImageSpritesChangeCopyAndLeaveTheEngineTreeWhenGone) {
   Screen screen;
   auto window = MakeEmptySprite();
