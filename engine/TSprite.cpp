@@ -33,6 +33,8 @@ void TSprite::AddChild(const std::shared_ptr<TSprite>& child, int) {
   if (!child || child.get() == this) return;
   std::shared_ptr<TSprite> keep = child;  // the old parent may hold the last reference
   if (child->mParent) child->mParent->RemoveChild(child.get());
+  static uint64_t attachCount = 0;
+  child->mAttachOrder = ++attachCount;
   if (!mChildren.empty() && mChildren.back()->mLayer > child->mLayer) mChildrenSorted = false;
   mChildren.push_back(keep);
   child->mParent = this;
@@ -54,7 +56,9 @@ void TSprite::DetachFromParent() {
 }
 
 void TSprite::SortChildren() {
-  std::stable_sort(mChildren.begin(), mChildren.end(), [](const auto& a, const auto& b) { return a->mLayer < b->mLayer; });
+  std::sort(mChildren.begin(), mChildren.end(), [](const auto& a, const auto& b) {
+    return a->mLayer != b->mLayer ? a->mLayer < b->mLayer : a->mAttachOrder < b->mAttachOrder;
+  });
   mChildrenSorted = true;
 }
 

@@ -3,6 +3,7 @@
 // visibility, a layer, tint and alpha, a source rectangle and a draw mode, and children.
 // Children draw in layer order: negative layers before the node's own texture, the rest
 // after it; within one layer, what was attached later draws on top.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,7 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
   int mFlags = 0;
   int mDrawMode = kDrawDefault;
   TSprite* mParent = nullptr;
+  uint64_t mAttachOrder = 0;  // orders children of one layer after any change of layers
   std::vector<std::shared_ptr<TSprite>> mChildren;
   bool mChildrenSorted = true;
 };

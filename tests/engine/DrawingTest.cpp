@@ -108,6 +108,11 @@ TEST_F(DrawingTest, ChildrenDrawInLayerOrderAndLaterAttachedOnTop) {
   TRenderer::Get()->BeginDraw();
   root->Draw(TDrawState());
   EXPECT_EQ(ReadPixel(16, 16), 0xff00ff00u);
+  // Back in its old layer it goes under the later-attached one again.
+  first->SetLayer(1);
+  TRenderer::Get()->BeginDraw();
+  root->Draw(TDrawState());
+  EXPECT_EQ(ReadPixel(16, 16), 0xffffffffu);
   // A hidden node hides its subtree.
   parentPicture->SetVisible(false);
   TRenderer::Get()->BeginDraw();
