@@ -48,15 +48,9 @@ protected:
         return RunHeadless(flags);
     }
 
-    // A click at a scene position (origin at the scene centre, 768 units high).
     static std::string Click(int frame, int sceneX, int sceneY)
     {
-        const double scale = height / 768.0;
-        const int x = width / 2 + static_cast<int>(sceneX * scale);
-        const int y = height / 2 + static_cast<int>(sceneY * scale);
-        const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        return std::to_string(frame) + " move" + at + std::to_string(frame + 1) + " down" + at +
-               std::to_string(frame + 3) + " up" + at;
+        return SceneClick(frame, sceneX, sceneY, width, height);
     }
 
     static std::string DumpLine(const std::string& output, const std::string& window)

@@ -180,3 +180,15 @@ inline ProgramRun RunHeadless(const std::string& flags) {
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
+
+// Harness events for a click at a scene position (origin at the scene centre, 768 units
+// high) on a screen of the given size: a move, the press a frame later, the release two
+// frames after that.
+inline std::string SceneClick(int frame, int sceneX, int sceneY, int screenWidth, int screenHeight) {
+  const double scale = screenHeight / 768.0;
+  const int x = screenWidth / 2 + static_cast<int>(sceneX * scale);
+  const int y = screenHeight / 2 + static_cast<int>(sceneY * scale);
+  const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  return std::to_string(frame) + " move" + at + std::to_string(frame + 1) + " down" + at +
+         std::to_string(frame + 3) + " up" + at;
+}
