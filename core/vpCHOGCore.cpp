@@ -35,6 +35,9 @@ vpCHOGCore::~vpCHOGCore() {
 
 void vpCHOGCore::StartFirstScene() {
     pendingScene = GetSetting(appSettings, "firstScene");
+    // No music check here: a flag left from an earlier request would keep the menu's
+    // music playing into the first scene.
+    sameMusic = false;
     StartScreenFade(false);
 }
 

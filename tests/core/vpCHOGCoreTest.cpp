@@ -69,7 +69,9 @@ TEST_F(CoreSceneTest, FirstSceneStartsAFullFadeWithoutTheMusicFade) {
     fade->target = 0;
     fade->holdCount = 5;
     fade->keepMusic = true;
+    core.sameMusic = true;  // left over from an earlier scene request
     core.StartFirstScene();
+    EXPECT_FALSE(core.sameMusic);  // the scene start then stops the music too
     EXPECT_EQ(core.pendingScene, EngineString("scenes/first.txt"));
     EXPECT_EQ(fade->target, 400);
     EXPECT_TRUE(fade->running);
