@@ -34,6 +34,6 @@ vpUpdateTimerPF* updateTask = nullptr;
 std::shared_ptr<vpITestInputManager> inputRecorder;
 std::shared_ptr<vpCTestManager> testManager;
 std::shared_ptr<vpCTestLogicFactory> testLogicFactory;
-int shoppingListLength = 0;
+int shoppingListLength = 12;
 int itemCountOverride = 0;
 }  // namespace vpNGlobals

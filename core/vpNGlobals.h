@@ -71,7 +71,9 @@ extern vpUpdateTimerPF* updateTask;
 extern std::shared_ptr<vpITestInputManager> inputRecorder;
 extern std::shared_ptr<vpCTestManager> testManager;
 extern std::shared_ptr<vpCTestLogicFactory> testLogicFactory;
-// Scene-wide counters of the shopping list (hidden-object play).
+// Scene-wide counters of the shopping list (hidden-object play): how many items the lists
+// show (12 until the heads-up display counts its slots) and a scene's item-count override
+// (0 = none).
 extern int shoppingListLength;
 extern int itemCountOverride;
 }  // namespace vpNGlobals

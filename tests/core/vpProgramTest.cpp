@@ -268,6 +268,12 @@ TEST_F(ProgramTest, ShutDownDestroysEverythingInOrderAndClearsTheGlobals) {
   vpNGlobals::core = keptCore;
 }
 
+TEST(ServiceGlobals, ShoppingListCountersStartAtTheirDefaults) {
+  // Nothing sets these before the heads-up display and the scene window do.
+  EXPECT_EQ(vpNGlobals::shoppingListLength, 12);
+  EXPECT_EQ(vpNGlobals::itemCountOverride, 0);
+}
+
 TEST_F(ProgramTest, ShutDownWithoutGameStillDestroysThePlatformServices) {
   vpNGlobals::platform = new NotingPlatform;
   vpNGlobals::displayController = new FakeDisplayController;
