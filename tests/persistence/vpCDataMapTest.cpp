@@ -1,6 +1,7 @@
 // Data files: golden bytes of the file image, the checksum, load statuses, the merge and
 // dirty rules, and saves that fail or go to another name.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -260,6 +261,24 @@ TEST_F(DataMapTest, SaveReplacesTheOldFileWhole) {
         ++files;
     }
     EXPECT_EQ(files, 1u);  // no temporary file left behind
+}
+
+TEST_F(DataMapTest, ASaveThatCannotFinishLeavesTheOldFileWhole) {
+    vpCDataMap map("intact");
+    map.SetString("k", "old");
+    ASSERT_TRUE(map.Save());
+    const Bytes before = ReadFile("intact.dat");
+    // The new text cannot be put down beside the old file, as when a save is cut short.
+    const std::filesystem::path blocker = root / ("intact.dat.tmp" + std::to_string(getpid()));
+    std::filesystem::create_directories(blocker / "x");
+    map.SetString("k", "a longer new value");
+    EXPECT_FALSE(map.Save());
+    EXPECT_TRUE(map.IsDirty());
+    EXPECT_EQ(ReadFile("intact.dat"), before);
+    vpCDataMap back("intact");
+    EXPECT_EQ(back.status, vpCDataMap::kLoaded);
+    EXPECT_EQ(back.GetString("k"), EngineString("old"));
+    std::filesystem::remove_all(blocker);
 }
 
 TEST_F(DataMapTest, IntegersCountsAndKeyWalks) {
