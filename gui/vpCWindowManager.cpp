@@ -100,6 +100,7 @@ void vpCWindowManager::BeginLayoutLoad(bool modal)
 {
     if (modal) hotElement = nullptr;
     if (layoutLoadHook) layoutLoadHook();
+    vpNScreenInfo::ShowDefaultCursor();
 }
 
 vpCWindow* vpCWindowManager::BuildLayout(const std::string& text, const EngineString& fileName, bool modal,

@@ -79,4 +79,11 @@ void PointerLeft()
     if (vpICursor* cursor = cursors->GetCursor()) cursor->OnPointerLeft();
 }
 
+void ShowDefaultCursor()
+{
+    vpCCursorManager* cursors = CursorManager();
+    if (!cursors) return;
+    if (vpICursor* cursor = cursors->GetCursor()) cursor->SetKind(0, 0);
+}
+
 }  // namespace vpNScreenInfo

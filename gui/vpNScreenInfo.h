@@ -34,5 +34,7 @@ void GetSceneSize(int& width, int& height);
 void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite);
 void PointerMoved(const vpPoint& screenPos);
 void PointerLeft();
+// The default cursor (kind 0), shown when a layout is loaded.
+void ShowDefaultCursor();
 
 }  // namespace vpNScreenInfo

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "core/vpCGame.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCPanel.h"
+#include "platform/vpICursor.h"
+#include "play/vpCCursorManager.h"
 
 namespace {
 
@@ -198,6 +201,38 @@ TEST_F(LayoutBuilderTest, LayoutsThatHoldNoElementGiveNullAndAMessage)
     EXPECT_EQ(wm->LoadLayout("gui/layouts/missing/none.txt", true, root), nullptr);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("gui/layouts/missing/none.txt"), std::string::npos) << err;
+}
+
+// A game object with a cursor manager, as after the game's initialisation.
+class CursorGame : public vpCGame {
+public:
+    CursorGame()
+    {
+        cursorManager = new vpCCursorManager;
+        vpNGlobals::game = this;
+    }
+    ~CursorGame() override
+    {
+        vpNGlobals::game = nullptr;
+        delete cursorManager;
+        cursorManager = nullptr;
+    }
+    void Draw() override {}
+};
+
+TEST_F(LayoutBuilderTest, EveryLayoutLoadShowsTheDefaultCursor)
+{
+    CursorGame game;
+    vpICursor* cursor = game.GetCursorManager()->GetCursor();
+    cursor->SetKind(3, 0);
+    EXPECT_NE(Load("Probe { name=A }", false), nullptr);
+    EXPECT_EQ(cursor->GetKind(), 0u);
+
+    cursor->SetKind(3, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(wm->LoadLayout("gui/layouts/missing/none.txt", false, root), nullptr);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(cursor->GetKind(), 0u);
 }
 
 TEST_F(LayoutBuilderTest, CodeMadePanelsAndButtonsAreAttachedAtOnce)
