@@ -1,17 +1,12 @@
 #include "menus/vpCHOGMenuFactory.h"
 
 #include "core/vpNGlobals.h"
-#include "menus/vpCHOGConfirmMenu.h"
-#include "menus/vpCHOGInfoBoxMenu.h"
-#include "menus/vpCHOGScreenFade.h"
-#include "menus/vpCHOGSplashScreens.h"
-#include "menus/vpCDemoPanelMenu.h"
-#include "menus/vpCHOGConfirmMenu.h"
-#include "menus/vpCHOGInfoBoxMenu.h"
-#include "menus/vpCHOGScreenFade.h"
-#include "menus/vpCHOGSplashScreens.h"
 #include "menus/vpCDemoMainMenu.h"
 #include "menus/vpCDemoPanelMenu.h"
+#include "menus/vpCHOGConfirmMenu.h"
+#include "menus/vpCHOGInfoBoxMenu.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "menus/vpCHOGSplashScreens.h"
 #include "menus/vpIHOGMenu.h"
 
 bool vpCHOGMenuFactory::Register(uint32_t typeId, MenuCreator creator)
