@@ -173,31 +173,37 @@ TEST_F(ProfileTest, LastProfileOutOfRangeCountsAsNoPlayer) {
   EXPECT_TRUE(Exists("user00.dat"));
 }
 
-TEST_F(ProfileTest, EditedFileNamePointingOutsideIsTreatedAsCorrupt) {
-  MakeThreePlayers();
-  {
-    // A hand-edited list with a valid checksum naming a file outside the user folder.
-    vpCDataMap globals("globalValues");
-    globals.SetString("profileFn1", "../../outside");
-    globals.SetInt("lastProfile", 1);
-    ASSERT_TRUE(globals.Save());
+TEST_F(ProfileTest, EditedFileNameThatIsNoPlayerFileIsTreatedAsCorrupt) {
+  // Hand-edited lists with a valid checksum: outside the user folder, another file of the
+  // folder that deleting the player would remove, and names of the wrong form.
+  for (const char* edited : {"../../outside", "globalValues", "user1", "user001", "user0A", "userff", "user01.dat"}) {
+    fs::remove_all(folder / "user");
+    fs::create_directories(folder / "user");
+    MakeThreePlayers();
+    {
+      vpCDataMap globals("globalValues");
+      globals.SetString("profileFn1", edited);
+      globals.SetInt("lastProfile", 1);
+      ASSERT_TRUE(globals.Save());
+    }
+    {
+      vpCProfileManager profiles;
+      EXPECT_TRUE(profiles.IsCorrupt()) << edited;
+      EXPECT_EQ(profiles.GetUserSettings()->GetDataMap(), nullptr) << edited;
+      profiles.DeletePlayer();
+      EXPECT_TRUE(Exists("globalValues.dat")) << edited;
+      EXPECT_FALSE(profiles.ShowCorruptSaveBox()) << edited;  // no window system here: repaired at once
+      EXPECT_FALSE(profiles.IsCorrupt()) << edited;
+      EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "B@user01", "C@user02"})) << edited;
+      EXPECT_EQ(profiles.GetCurrentIndex(), 0) << edited;
+      EXPECT_EQ(profiles.GetUserSettings()->pName, "A") << edited;
+    }
+    EXPECT_FALSE(fs::exists(folder / "outside.dat")) << edited;
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "outside.dat")) << edited;
+    vpCProfileManager restarted;
+    EXPECT_FALSE(restarted.IsCorrupt()) << edited;
+    EXPECT_EQ(restarted.GetProfileCount(), 3) << edited;
   }
-  {
-    vpCProfileManager profiles;
-    EXPECT_TRUE(profiles.IsCorrupt());
-    EXPECT_EQ(profiles.GetUserSettings()->GetDataMap(), nullptr);
-    profiles.DeletePlayer();
-    EXPECT_FALSE(profiles.ShowCorruptSaveBox());  // no window system here: repaired at once
-    EXPECT_FALSE(profiles.IsCorrupt());
-    EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "B@user01", "C@user02"}));
-    EXPECT_EQ(profiles.GetCurrentIndex(), 0);
-    EXPECT_EQ(profiles.GetUserSettings()->pName, "A");
-  }
-  EXPECT_FALSE(fs::exists(folder / "outside.dat"));
-  EXPECT_FALSE(fs::exists(folder.parent_path() / "outside.dat"));
-  vpCProfileManager restarted;
-  EXPECT_FALSE(restarted.IsCorrupt());
-  EXPECT_EQ(restarted.GetProfileCount(), 3);
 }
 
 TEST_F(ProfileTest, TwoPlayersOnOneFileAreTreatedAsCorrupt) {
