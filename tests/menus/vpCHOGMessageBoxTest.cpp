@@ -70,7 +70,8 @@ TEST_F(MessageBoxTest, InfoBoxOkClosesTheBoxOverTheMainMenu) {
   vpCWindow* box = wm->LoadLayout("gui/layouts/menus/infoBox.txt", true, mainMenu);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetName(), "InfoBoxWindow");
-  SetInfoBoxTexts(EngineString(""), strings.GetText("displayerror"));
+  SetInfoBoxTexts(strings.GetText("demoinfotitle"), strings.GetText("displayerror"));
+  EXPECT_EQ(TextOf("InfoBoxTitle"), "[demoinfotitle]");
   EXPECT_EQ(TextOf("InfoBoxMessage"), "[displayerror]");
   vpCWindow* ok = wm->FindWindowByName("InfoBoxButton");
   ASSERT_NE(ok, nullptr);
