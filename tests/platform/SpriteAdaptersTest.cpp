@@ -232,6 +232,13 @@ TEST_F(SpriteAdaptersTest, TheCacheLooksInTheSceneMapFirst) {
   EXPECT_EQ(scene->GetWidth(), 3u) << "a holder keeps its texture";
   EXPECT_NE(manager.GetTexture(vpCResourceFileName("tests/graphics/three3.png"), false), scene);
   EXPECT_EQ(manager.GetTexture(vpCResourceFileName("tests/graphics/corners4.png"), false), first);
+
+  // A name in both maps: the scene map's texture (here a page cell) wins.
+  manager.LoadTexturePagesFromText("demo/pages/page0.png\r\ntests/graphics/corners4.png,32,0,32,32\n", "both");
+  auto cell = manager.GetTexture(vpCResourceFileName("tests/graphics/corners4.png"), false);
+  EXPECT_NE(cell, first);
+  EXPECT_EQ(cell->GetWidth(), 32u);
+  EXPECT_EQ(cell->GetOffsetX(), 32);
 }
 
 TEST(ColourTest, ParsesEightHexDigitsAsRedGreenBlueAlpha) {
