@@ -1,7 +1,11 @@
 // Player profiles in a temporary user folder: first start, adding, selecting and deleting
 // players, corrupt and edited saves, and a restart that finds everything again.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -222,8 +226,22 @@ TEST_F(ProfileTest, TwoPlayersOnOneFileAreTreatedAsCorrupt) {
 TEST_F(ProfileTest, DamagedPlayerFilesAreMovedAsideOrLeftAlone) {
   MakeThreePlayers();
   FlipByte("user01.dat", 9);  // B fails its checksum
-  // A player file that cannot be read at all (a folder in its place) is left alone.
+  // A folder in a player file's place is no file and is left alone.
   fs::create_directories(UserFile("user03.dat"));
+  // A socket in a player file's place exists but cannot be opened (status 2): left alone too.
+  {
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string socketPath = UserFile("user04.dat").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    close(sock);
+    vpCDataMap probe("user04");
+    ASSERT_EQ(probe.GetStatus(), 2);
+  }
   {
     vpCProfileManager profiles;
     EXPECT_TRUE(profiles.IsCorrupt());
@@ -234,6 +252,8 @@ TEST_F(ProfileTest, DamagedPlayerFilesAreMovedAsideOrLeftAlone) {
   EXPECT_FALSE(Exists("user01.dat"));
   EXPECT_TRUE(Exists("user01.dat.bad"));
   EXPECT_TRUE(fs::is_directory(UserFile("user03.dat")));
+  EXPECT_TRUE(fs::is_socket(UserFile("user04.dat")));
+  EXPECT_FALSE(Exists("user04.dat.bad"));
   vpCProfileManager restarted;
   EXPECT_FALSE(restarted.IsCorrupt());
   EXPECT_EQ(Names(restarted), (std::vector<std::string>{"A@user00", "C@user02"}));
