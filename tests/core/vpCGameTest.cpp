@@ -15,12 +15,15 @@
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "persistence/vpCProfileManager.h"
 #include "platform/vpCHOGInputManager.h"
 #include "platform/vpCPlatformPF.h"
+#include "platform/vpCPublisherNULL.h"
+#include "platform/vpCTextureManager.h"
 #include "platform/vpCRawInputManagerPF.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIDisplayController.h"
@@ -114,6 +117,35 @@ TEST_F(GameTickTest, DelayedSplashStartsOnceAndTheTickReportsTheQuitFlag) {
 
   vpCHOGCore::GetInstance()->quit = true;
   EXPECT_FALSE(game.Update(16));
+}
+
+TEST_F(GameTickTest, SceneFlowStepsRunInOrderWithinOneTick) {
+  vpCPublisherNULL publisher;
+  vpNGlobals::publisher = &publisher;
+  vpCTextureManager textures;
+  vpNGlobals::textureManager = &textures;
+  vpCHOGCore* core = vpCHOGCore::GetInstance();
+  ASSERT_NE(core, nullptr);
+  // A finished game's pseudo-scene is taken and carried out in the same tick, and never
+  // started as a scene.
+  core->pendingScene = "highScoreScreen";
+  EXPECT_TRUE(game.Update(16));
+  EXPECT_TRUE(core->pendingScene.IsEmpty());
+  EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
+  vpCWindow* mainMenu = vpNGlobals::windowManager->FindWindowByName("MainMenuWindow");
+  ASSERT_NE(mainMenu, nullptr);
+  delete mainMenu;
+
+  // The return to the menu comes first; the scene asked for in the same tick is taken
+  // but waits behind the main menu it opened.
+  core->backToMenu = true;
+  core->pendingScene = "scenes/next.txt";
+  EXPECT_TRUE(game.Update(16));
+  EXPECT_FALSE(core->backToMenu);
+  EXPECT_NE(vpNGlobals::windowManager->FindWindowByName("MainMenuWindow"), nullptr);
+  EXPECT_EQ(game.GetSceneToEnter(), "scenes/next.txt");
+  vpNGlobals::publisher = nullptr;
+  vpNGlobals::textureManager = nullptr;
 }
 
 }  // namespace
