@@ -35,14 +35,14 @@ void Say(const char* line)
 std::shared_ptr<vpITextSprite> MakeLabel(const char* label, const char* font, int lineSize, int width, int height,
                                          const char* colour, const vpPoint& centre)
 {
-    TextSpriteSpec spec;
-    spec.font = GetFont(font, lineSize);
-    spec.colour = ParseColour(colour);
-    spec.text = MenuText(label);
-    spec.width = static_cast<int16_t>(width);
-    spec.height = static_cast<int16_t>(height);
-    spec.alignment = 1;
-    std::shared_ptr<vpITextSprite> text = MakeTextSprite(spec);
+    TextSpriteSetup setup;
+    setup.font = GetFont(font, lineSize);
+    setup.colour = ParseColour(colour);
+    setup.text = MenuText(label);
+    setup.width = static_cast<int16_t>(width);
+    setup.height = static_cast<int16_t>(height);
+    setup.alignment = 1;
+    std::shared_ptr<vpITextSprite> text = MakeTextSprite(setup);
     text->SetPosition(centre);
     return text;
 }

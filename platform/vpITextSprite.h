@@ -21,8 +21,6 @@ struct TextSpriteSetup {
   // Bit 1 centres horizontally, 2 right-aligns, 4 centres vertically, 8 bottom-aligns.
   int alignment = 0;
 };
-// The former name, while callers move over.
-using TextSpriteSpec = TextSpriteSetup;
 
 class vpITextSprite : public vpISpriteBase {
  public:
