@@ -4,13 +4,16 @@
 
 #include <vector>
 
+#include "core/vpCGame.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCCursorPF.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpIAudioManager.h"
+#include "play/vpCCursorManager.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
@@ -42,6 +45,22 @@ protected:
   void TearDown() override { vpNGlobals::audioManager = savedAudio; }
   RecordingAudio audio;
   vpIAudioManager* savedAudio = nullptr;
+};
+
+// A game object with a cursor manager, as after the game's initialisation.
+class CursorGame : public vpCGame {
+public:
+  CursorGame() {
+    cursorManager = new vpCCursorManager;
+    vpNGlobals::game = this;
+  }
+  ~CursorGame() override {
+    vpNGlobals::game = nullptr;
+    delete cursorManager;
+    cursorManager = nullptr;
+  }
+  void Draw() override {}
+  bool IsCustom() const { return static_cast<vpCCursorPF*>(cursorManager->GetCursor())->IsCustom(); }
 };
 
 // A fade brought to a level from clear by fading out in steps.
@@ -186,4 +205,36 @@ TEST_F(ScreenFadeTest, WithoutMessageChildTheSavingMessageIsSkipped) {
   fade.BindControls();
   fade.ShowSavingMessage(1);
   EXPECT_FALSE(fade.savingShown);
+}
+
+TEST_F(ScreenFadeTest, FullCoverHidesTheCustomCursorAndClearScreenRestoresThePlayersChoice) {
+  TempUserFolder folder("fade-cursor");
+  vpNGlobals::profileManager = new vpCProfileManager();
+  {
+    CursorGame game;
+    vpNGlobals::profileManager->GetUserSettings()->customCursor = true;
+    vpCHOGScreenFade fade;
+    fade.FadeIn();
+    for (int i = 0; i < 6; ++i) fade.Update(66);
+    EXPECT_EQ(fade.level, 4);
+    EXPECT_FALSE(game.IsCustom());  // only reaching the clear screen switches it
+    fade.Update(66);
+    EXPECT_EQ(fade.level, 0);
+    EXPECT_TRUE(game.IsCustom());
+
+    fade.FadeOut(false);
+    for (int i = 0; i < 6; ++i) fade.Update(66);
+    EXPECT_TRUE(game.IsCustom());
+    fade.Update(66);
+    EXPECT_EQ(fade.level, 400);
+    EXPECT_FALSE(game.IsCustom());
+
+    vpNGlobals::profileManager->GetUserSettings()->customCursor = false;
+    fade.FadeIn();
+    for (int i = 0; i < 7; ++i) fade.Update(66);
+    EXPECT_EQ(fade.level, 0);
+    EXPECT_FALSE(game.IsCustom());
+  }
+  delete vpNGlobals::profileManager;
+  vpNGlobals::profileManager = nullptr;
 }
