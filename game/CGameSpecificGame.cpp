@@ -40,15 +40,9 @@ void CGameSpecificGame::TakePendingScene() {
   if (!layout) return;  // a real scene, started by StartPendingScene
   DestroyLevel();
   sceneToEnter.Clear();
-  windows->LoadLayout(vpCResourceFileName(layout).GetPath(), true, vpNGlobals::rootWindow);
-  if (fade) {
-    fade->target = 0;
-    fade->holdCount = 0;
-    if (fade->level != 0) {
-      fade->running = true;
-      fade->blocksInput = true;
-    }
-  }
+  if (windows) windows->LoadLayout(vpCResourceFileName(layout).GetPath(), true, vpNGlobals::rootWindow);
+  // Back towards clear; a fade that is clear already stays still.
+  if (fade) fade->FadeIn();
 }
 
 void CGameSpecificGame::CreateFactories() {
