@@ -8,6 +8,8 @@
 #include "gui/vpCButton.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCPanel.h"
+#include "gui/vpCTextButton.h"
+#include "menus/vpCDemoPanelMenu.h"
 #include "platform/vpICursor.h"
 #include "play/vpCCursorManager.h"
 
@@ -201,6 +203,26 @@ TEST_F(LayoutBuilderTest, LayoutsThatHoldNoElementGiveNullAndAMessage)
     EXPECT_EQ(wm->LoadLayout("gui/layouts/missing/none.txt", true, root), nullptr);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("gui/layouts/missing/none.txt"), std::string::npos) << err;
+}
+
+TEST_F(LayoutBuilderTest, DemoLayoutsTakeTheirStylesFromAnIncludedFile)
+{
+    vpNGlobals::menuFactory->RegisterMenu<vpCDemoPanelMenu>();
+    testing::internal::CaptureStderr();
+    vpCWindow* panel = wm->LoadLayout("gui/layouts/demo/demoPanel.txt", true, root);
+    vpCWindow* box = panel ? wm->LoadLayout("gui/layouts/demo/demoNameBox.txt", true, panel) : nullptr;
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(box, nullptr) << err;
+    EXPECT_EQ(err, "");
+    // Included above the root block in one file, at the end of it in the other.
+    for (const char* name : {"DemoOkButton", "DemoNameField", "DemoDoneButton"}) {
+        auto* button = dynamic_cast<vpCTextButton*>(wm->FindWindowByName(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->imageUpName, "gui/graphics/buttons/generic/buttonup.png") << name;
+        EXPECT_EQ(button->fontName, "fonts/Button.ttf") << name;
+        EXPECT_EQ(button->lineSize, 24) << name;
+        EXPECT_EQ(button->width, 200) << name;
+    }
 }
 
 // A game object with a cursor manager, as after the game's initialisation.
