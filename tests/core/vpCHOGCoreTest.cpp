@@ -35,10 +35,7 @@ protected:
         savedAudio = vpNGlobals::audioManager;
         vpNGlobals::audioManager = &audio;
 
-        vpNScreenInfo::Overrides o;
-        o.sceneSize = [](int& w, int& h) { w = 1024; h = 768; };
-        o.screenSize = [](int& w, int& h) { w = 1024; h = 768; };
-        vpNScreenInfo::SetOverrides(o);
+        FixScreenSize();
         vpNGlobals::windowManager = new vpCWindowManager();
         fade = new vpCHOGScreenFade();
         fade->SetName("ScreenFadeWindow");

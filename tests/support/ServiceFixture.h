@@ -141,12 +141,17 @@ inline void DeleteWindowServices() {
   DeleteAndClear(vpNGlobals::keyInputHandler);
 }
 
-// The window services over a fixed 1024 x 768 scene and screen and the given string table.
-inline void StartWindowSystem(vpIStringTable* strings, const std::function<void()>& registerMenus = {}) {
+// A 1024 x 768 scene and screen, whatever the display says; SetOverrides({}) ends it.
+inline void FixScreenSize() {
   vpNScreenInfo::Overrides o;
   o.sceneSize = [](int& w, int& h) { w = 1024, h = 768; };
   o.screenSize = [](int& w, int& h) { w = 1024, h = 768; };
   vpNScreenInfo::SetOverrides(o);
+}
+
+// The window services over a fixed 1024 x 768 scene and screen and the given string table.
+inline void StartWindowSystem(vpIStringTable* strings, const std::function<void()>& registerMenus = {}) {
+  FixScreenSize();
   vpNGlobals::stringTable = strings;
   CreateWindowServices(registerMenus);
 }
