@@ -20,6 +20,7 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 #include "platform/vpCHOGInputManager.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCPublisherNULL.h"
@@ -117,6 +118,31 @@ TEST_F(GameTickTest, DelayedSplashStartsOnceAndTheTickReportsTheQuitFlag) {
 
   vpCHOGCore::GetInstance()->quit = true;
   EXPECT_FALSE(game.Update(16));
+}
+
+TEST_F(GameTickTest, SplashWithATestRunningAndNoPlayerMakesTheAutoTestPlayer) {
+  std::vector<int> seen;
+  vpNGlobals::testManager->testLogic = std::make_shared<ShortTest>(100, &seen);
+  ASSERT_EQ(vpNGlobals::profileManager->GetProfileCount(), 0);
+  game.ShowSplash();
+  ASSERT_EQ(vpNGlobals::profileManager->GetProfileCount(), 1);
+  EXPECT_EQ(vpNGlobals::profileManager->GetProfileName(0), "AutoTest");
+  EXPECT_EQ(vpNGlobals::profileManager->GetGlobalValue("lastProfile"), "0");
+  const vpCUserSettings* player = vpNGlobals::profileManager->GetUserSettings();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->pName, "AutoTest");
+  EXPECT_TRUE(player->casualMode);
+  EXPECT_FALSE(player->maleCharacter);
+  // Automated runs play nearly silent.
+  EXPECT_EQ(player->sfxVol, 1);
+  EXPECT_EQ(player->musicVol, 1);
+  EXPECT_EQ(player->GetValue("sfxVol"), "1");
+  EXPECT_EQ(player->GetValue("musicVol"), "1");
+  EXPECT_EQ(Count(vpNGlobals::windowManager->DumpWindowTree(), "SplashScreensWindow"), 1u);
+
+  // With a player there already, the splash adds none.
+  game.ShowSplash();
+  EXPECT_EQ(vpNGlobals::profileManager->GetProfileCount(), 1);
 }
 
 TEST_F(GameTickTest, SceneFlowStepsRunInOrderWithinOneTick) {
