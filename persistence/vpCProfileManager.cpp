@@ -73,6 +73,9 @@ vpCProfileManager::vpCProfileManager() {
   } else {
     SetLastProfile(-1);
   }
+  // The check above left the last listed player open; with no player selected no file may
+  // stay open, or a save would write another player's progress into it.
+  if (GetCurrentIndex() < 0) userSettings->CloseDataMap();
 }
 
 vpCProfileManager::~vpCProfileManager() {

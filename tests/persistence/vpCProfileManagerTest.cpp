@@ -161,20 +161,28 @@ TEST_F(ProfileTest, NoMoreThan255Players) {
 }
 
 TEST_F(ProfileTest, LastProfileOutOfRangeCountsAsNoPlayer) {
-  MakeThreePlayers();
-  {
-    vpCDataMap globals("globalValues");
-    globals.SetInt("lastProfile", 7);
-    ASSERT_TRUE(globals.Save());
+  for (int last : {7, -1, -5}) {
+    fs::remove_all(folder / "user");
+    fs::create_directories(folder / "user");
+    MakeThreePlayers();
+    {
+      vpCDataMap globals("globalValues");
+      globals.SetInt("lastProfile", last);
+      ASSERT_TRUE(globals.Save());
+    }
+    vpCProfileManager profiles;
+    EXPECT_FALSE(profiles.IsCorrupt()) << last;
+    EXPECT_EQ(profiles.GetGlobalValue("lastProfile"), "-1") << last;
+    EXPECT_EQ(profiles.GetCurrentIndex(), -1) << last;
+    EXPECT_EQ(profiles.GetProfileCount(), 3) << last;
+    // No player's file stays open, so progress made now is saved into nobody's file.
+    EXPECT_EQ(profiles.GetUserSettings()->GetDataMap(), nullptr) << last;
+    EXPECT_FALSE(profiles.HasGameInProgress()) << last;
+    profiles.DeletePlayer();  // nobody open: nothing happens
+    EXPECT_EQ(profiles.GetProfileCount(), 3) << last;
+    EXPECT_TRUE(Exists("user00.dat")) << last;
+    EXPECT_TRUE(Exists("user02.dat")) << last;
   }
-  vpCProfileManager profiles;
-  EXPECT_FALSE(profiles.IsCorrupt());
-  EXPECT_EQ(profiles.GetGlobalValue("lastProfile"), "-1");
-  EXPECT_EQ(profiles.GetCurrentIndex(), -1);
-  EXPECT_EQ(profiles.GetProfileCount(), 3);
-  profiles.DeletePlayer();  // nobody open: nothing happens
-  EXPECT_EQ(profiles.GetProfileCount(), 3);
-  EXPECT_TRUE(Exists("user00.dat"));
 }
 
 TEST_F(ProfileTest, EditedFileNameThatIsNoPlayerFileIsTreatedAsCorrupt) {
