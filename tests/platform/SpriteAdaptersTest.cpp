@@ -220,6 +220,26 @@ TEST_F(SpriteAdaptersTest, TexturePageListsWithEveryLineEnding) {
   }
 }
 
+TEST_F(SpriteAdaptersTest, TheDemoPageCellsKeepClearOfTheirEdges) {
+  // A picture reaching into a neighbour's cell would show at that neighbour's edge.
+  vpCTextureManager manager;
+  manager.LoadTexturePages("demo/pages/texturePage0.txt");
+  ASSERT_EQ(manager.GetSceneCount(), 4u);
+  for (const char* name : {"gem_red", "gem_green", "gem_blue", "star"}) {
+    auto cell = manager.FindSceneTexture(name);
+    ASSERT_NE(cell, nullptr) << name;
+    const int w = int(cell->GetWidth()), h = int(cell->GetHeight());
+    for (int x = 0; x < w; ++x) {
+      EXPECT_EQ(cell->GetHitValue(x, 0), 0) << name << " top " << x;
+      EXPECT_EQ(cell->GetHitValue(x, h - 1), 0) << name << " bottom " << x;
+    }
+    for (int y = 0; y < h; ++y) {
+      EXPECT_EQ(cell->GetHitValue(0, y), 0) << name << " left " << y;
+      EXPECT_EQ(cell->GetHitValue(w - 1, y), 0) << name << " right " << y;
+    }
+  }
+}
+
 TEST_F(SpriteAdaptersTest, TheCacheLooksInTheSceneMapFirst) {
   vpCTextureManager manager;
   manager.PreloadTexture("tests/graphics/corners4.png");

@@ -105,8 +105,9 @@ bool PaintPage(const fs::path& root) {
   page.FillCircle(15, 15, 13, Rgba(220, 40, 50));
   page.FillCircle(47, 15, 13, Rgba(40, 190, 80));
   page.FillCircle(15, 47, 13, Rgba(50, 90, 230));
-  FillLine(page, 34, 47, 61, 47, 6, Rgba(250, 210, 40));
-  FillLine(page, 47, 34, 47, 61, 6, Rgba(250, 210, 40));
+  // The arms' round ends reach 3 pixels past their end points; they stay inside the cell.
+  FillLine(page, 37, 47, 58, 47, 6, Rgba(250, 210, 40));
+  FillLine(page, 47, 37, 47, 58, 6, Rgba(250, 210, 40));
   const fs::path dir = root / "demo/pages";
   return SavePng(dir / "page0.png", page) &&
          SaveText(dir / "texturePage0.txt",
