@@ -115,6 +115,10 @@ TEST(SpriteDrawingTest, HeadlessFrameMatchesTheStoredPicture) {
     TRenderer::Get()->End2d();
     TRenderer::Get()->FinishFrame(0);
     EXPECT_EQ(TRenderer::Get()->GetDrawCount(), 8);
+    // Only the parentless top sprite draws its tree.
+    window->Draw();
+    root->Draw();
+    EXPECT_EQ(TRenderer::Get()->GetDrawCount(), 8);
   }
   const std::filesystem::path shot = std::filesystem::temp_directory_path() /
                                      ("pelmora-sprite-tree-" + std::to_string(getpid()) + ".png");
