@@ -149,8 +149,12 @@ bool vpCButton::OnKey(uint8_t key)
 {
     if (key != shortcutKey || key == 0) return false;
     // One keystroke queues a character and a key: a letter typed into a text field must
-    // not also fire a shortcut.
-    if (key >= 32 && key < 127 && vpCTextButton::AnyFieldTakesCharacters()) return false;
+    // not also fire a shortcut, also when the field's box closed on a later character
+    // (Return) of the same update.
+    if (key >= 32 && key < 127 &&
+        ((vpNGlobals::keyInputHandler && vpNGlobals::keyInputHandler->CharacterTaken()) ||
+         vpCTextButton::AnyFieldTakesCharacters()))
+        return false;
     vpCWindow* top = windowManager ? windowManager->FindTopModalWindow() : nullptr;
     const bool fires = top == vpNGlobals::rootWindow || (top && top->name == "vpCHOGGameLevel") ||
                        IsInTopModalWindow();

@@ -27,17 +27,22 @@ void vpCKeyInputHandler::QueueKey(uint8_t key) { m_keys.push_back(key); }
 void vpCKeyInputHandler::QueueChar(char character) { m_chars.push_back(character); }
 
 template <typename Offer>
-void vpCKeyInputHandler::OfferToListeners(Offer offer)
+bool vpCKeyInputHandler::OfferToListeners(Offer offer)
 {
     // A listener may destroy itself or others while it handles an item, so the walk runs
     // over a copy and skips every listener removed since the walk began.
     const std::vector<vpIKeyListener*> snapshot = m_listeners;
     ++m_dispatchDepth;
+    bool taken = false;
     for (vpIKeyListener* listener : snapshot) {
         if (m_removedDuringDispatch.count(listener)) continue;
-        if (offer(listener)) break;
+        if (offer(listener)) {
+            taken = true;
+            break;
+        }
     }
     if (--m_dispatchDepth == 0) m_removedDuringDispatch.clear();
+    return taken;
 }
 
 void vpCKeyInputHandler::DispatchQueuedKeys()
@@ -47,10 +52,11 @@ void vpCKeyInputHandler::DispatchQueuedKeys()
     std::deque<uint8_t> keys;
     chars.swap(m_chars);
     keys.swap(m_keys);
+    m_characterTaken = false;
     for (char c : chars) {
         if (c == 0) continue;
         const int code = static_cast<signed char>(c);
-        OfferToListeners([code](vpIKeyListener* l) { return l->OnChar(code); });
+        if (OfferToListeners([code](vpIKeyListener* l) { return l->OnChar(code); })) m_characterTaken = true;
     }
     for (uint8_t k : keys) {
         if (k == 0) continue;

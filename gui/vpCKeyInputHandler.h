@@ -32,18 +32,24 @@ public:
     // All queued characters first, then all queued keys; both queues are emptied.
     void DispatchQueuedKeys();
 
+    // Whether a listener took a character in the current (or last) dispatch. Its keys come
+    // in the same dispatch, after every character.
+    bool CharacterTaken() const { return m_characterTaken; }
+
     const std::vector<vpIKeyListener*>& GetListeners() const { return m_listeners; }
     size_t QueuedKeyCount() const { return m_keys.size(); }
     size_t QueuedCharCount() const { return m_chars.size(); }
 
 private:
+    // True when a listener took the item.
     template <typename Offer>
-    void OfferToListeners(Offer offer);
+    bool OfferToListeners(Offer offer);
 
     std::vector<vpIKeyListener*> m_listeners;
     std::deque<uint8_t> m_keys;
     std::deque<char> m_chars;
     int m_dispatchDepth = 0;
+    bool m_characterTaken = false;
     std::unordered_set<vpIKeyListener*> m_removedDuringDispatch;
 };
 

@@ -250,4 +250,26 @@ TEST_F(TextFieldTest, LettersTypedIntoTheFieldFireNoShortcut)
     EXPECT_EQ(accept.runs, 1);
 }
 
+TEST_F(TextFieldTest, ALetterTypedWithTheReturnThatClosesTheFieldFiresNoShortcut)
+{
+    // Reachable by its shortcut once the field's menu is gone.
+    Load("Panel { name=Below Button { name=Under shortcutKey=A "
+         "imageUp=gui/graphics/buttons/generic/buttonup.png } }",
+         false);
+    CountingAction under;
+    Button("Under")->SetAction(&under);
+    enter.then = [this] { wm->CloseWindow(menu, false); };
+    // "a" and Return in one update: both characters come before both keys.
+    vpNGlobals::keyInputHandler->QueueKey('A');
+    vpNGlobals::keyInputHandler->QueueChar('a');
+    vpNGlobals::keyInputHandler->QueueKey(13);
+    vpNGlobals::keyInputHandler->QueueChar(13);
+    vpNGlobals::keyInputHandler->DispatchQueuedKeys();
+    EXPECT_EQ(enter.runs, 1);
+    EXPECT_EQ(wm->FindWindowByName("NewPlayer"), nullptr);
+    EXPECT_EQ(under.runs, 0);
+    Key('A');  // a key of its own is a shortcut again
+    EXPECT_EQ(under.runs, 1);
+}
+
 }  // namespace
