@@ -205,9 +205,9 @@ bool vpCGame::StartPendingScene() {
     return false;
   }
   if (vpCUserSettings* player = CurrentPlayer()) player->SetCurrentLocation(sceneToEnter);
-  vpCWindow::RemoveChild(nullptr, level);
+  if (level->parent) vpCWindow::RemoveChild(level->parent, level);
   vpCWindow::AttachChild(vpNGlobals::rootWindow, level);
-  cursorManager->ResetMisclickCrack();
+  if (cursorManager) cursorManager->ResetMisclickCrack();
   sceneToEnter.Clear();
   return true;
 }

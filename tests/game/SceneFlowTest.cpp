@@ -2,6 +2,7 @@
 // pseudo-scenes, the main menu holding a scene back, and the end of the game.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <vector>
 
@@ -29,9 +30,26 @@ class StopNotingAudio : public SilentAudio {
   std::vector<bool> stops;
 };
 
+// Notes its own end in a flag the test keeps.
+class NotingWindow : public vpCWindow {
+ public:
+  explicit NotingWindow(bool* gone) : vpCWindow(false), gone(gone) {}
+  ~NotingWindow() override { *gone = true; }
+  bool* gone;
+};
+
 class FlowGame : public CGameSpecificGame {
  public:
   void SetSceneToEnter(const EngineString& scene) { sceneToEnter = scene; }
+  // With a holder set, each new scene window stands in for the real one, made under it.
+  void CreateLevel() override {
+    if (!levelHolder) return CGameSpecificGame::CreateLevel();
+    levelGone.push_back(false);
+    level = new NotingWindow(&levelGone.back());
+    vpCWindow::AttachChild(levelHolder, level);
+  }
+  vpCWindow* levelHolder = nullptr;
+  std::deque<bool> levelGone;
 };
 
 class SceneFlowTest : public ::testing::Test {
@@ -136,6 +154,30 @@ TEST_F(SceneFlowTest, TheMainMenuHoldsAPendingSceneBack) {
   EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
   EXPECT_EQ(audio.stops, (std::vector<bool>{true}));
   EXPECT_EQ(game.GetLevel(), nullptr);
+}
+
+TEST_F(SceneFlowTest, AStartedSceneHangsUnderTheRootAndReplacesTheLastOne) {
+  auto* holder = new vpCWindow(false);
+  vpCWindow::AttachChild(vpNGlobals::rootWindow, holder);
+  game.levelHolder = holder;
+
+  game.SetSceneToEnter("scenes/first.txt");
+  EXPECT_TRUE(game.StartPendingScene());
+  vpCWindow* first = game.GetLevel();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->parent, vpNGlobals::rootWindow);  // taken away from where it was made
+  EXPECT_TRUE(holder->children.empty());
+  EXPECT_EQ(player->GetCurrentLocation(), "scenes/first.txt");
+  EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
+
+  game.SetSceneToEnter("scenes/second.txt");
+  EXPECT_TRUE(game.StartPendingScene());
+  EXPECT_TRUE(game.levelGone.front());  // the first scene window is gone
+  ASSERT_NE(game.GetLevel(), nullptr);
+  EXPECT_EQ(game.GetLevel()->parent, vpNGlobals::rootWindow);
+  EXPECT_EQ(player->GetCurrentLocation(), "scenes/second.txt");
+  EXPECT_EQ(audio.stops, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(game.StartPendingScene());  // nothing waits
 }
 
 TEST_F(SceneFlowTest, GameEndResetsProgressOrMovesThePlayerOn) {
