@@ -122,11 +122,20 @@ bool vpCProfileManager::PlayerNameExists(const EngineString& name) const {
 
 EngineString vpCProfileManager::FindFreeFileName() const {
   int count = GetProfileCount();
+  auto listed = [&](const EngineString& candidate) {
+    for (int i = 0; i < count; ++i)
+      if (GetProfileFileName(i) == candidate) return true;
+    return false;
+  };
+  // A file left in the folder without a list entry (one that could not be read, or a delete
+  // that failed) is somebody's data: a new player does not take it over while another name is free.
+  for (int number = 0; number < kMaxPlayers; ++number) {
+    EngineString candidate = EngineString::Format("user%02x", number);
+    if (!listed(candidate) && !FileExists(candidate + ".dat", true)) return candidate;
+  }
   for (int number = 0;; ++number) {
     EngineString candidate = EngineString::Format("user%02x", number);
-    bool used = false;
-    for (int i = 0; i < count && !used; ++i) used = GetProfileFileName(i) == candidate;
-    if (!used) return candidate;
+    if (!listed(candidate)) return candidate;
   }
 }
 
@@ -359,6 +368,13 @@ bool vpCProfileManager::RebuildProfileList() {
   // Whatever is open came from the untrusted list; it is dropped unsaved.
   userSettings->CloseDataMap();
   int status = globalValues->GetStatus();
+  if (status == 3) {
+    // The rebuilt list is saved over the damaged file: keep its bytes (the high scores) aside.
+    EngineString file = globalValues->GetFileName();
+    EngineString aside = file + ".bad";
+    if (FileExists(file, true) && RenameFile(file, aside))
+      std::fprintf(stderr, "profiles: %s failed its checksum and was moved to %s\n", file.c_str(), aside.c_str());
+  }
   if (status == 2 || status == 3)
     SetLastProfile(-1);
   else

@@ -149,6 +149,23 @@ TEST_F(ProfileTest, NewPlayerTakesTheFirstFreeFileName) {
   EXPECT_EQ(restarted.GetUserSettings()->pName, "D");
 }
 
+TEST_F(ProfileTest, NewPlayerNeverTakesOverAFileLeftInTheFolder) {
+  MakeThreePlayers();
+  {
+    vpCProfileManager profiles;
+    profiles.SelectPlayer(1, true, true);
+    profiles.DeletePlayer();
+  }
+  // A file of the freed name is back (a delete that failed, or a file kept for recovery).
+  { std::ofstream(UserFile("user01.dat")) << "somebody's data"; }
+  vpCProfileManager profiles;
+  EXPECT_EQ(profiles.FindFreeFileName(), "user03");
+  ASSERT_TRUE(profiles.AddPlayer("D", true, false));
+  EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "C@user02", "D@user03"}));
+  std::ifstream kept(UserFile("user01.dat"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "somebody's data");
+}
+
 TEST_F(ProfileTest, NoMoreThan255Players) {
   vpCProfileManager profiles;
   vpCDataMap* globals = profiles.GetGlobalValues();

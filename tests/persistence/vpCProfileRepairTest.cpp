@@ -168,6 +168,9 @@ TEST_F(ProfileRepairTest, CorruptGlobalValuesShowTheBoxThenTheListIsRebuilt) {
   EXPECT_EQ(profiles.GetCurrentIndex(), 0);
   EXPECT_EQ(profiles.GetUserSettings()->pName, "A");
   EXPECT_TRUE(fs::exists(folder / "user/user01.dat.bad"));
+  // The damaged global values (high scores among them) are kept beside the rebuilt ones.
+  EXPECT_TRUE(fs::exists(folder / "user/globalValues.dat.bad"));
+  EXPECT_TRUE(fs::exists(folder / "user/globalValues.dat"));
   EXPECT_FALSE(profiles.ShowCorruptSaveBox());
 
   fade->Update(16);
