@@ -77,7 +77,7 @@ void TSprite::Draw(const TDrawState& outer) {
   inner.alpha = outer.alpha;
   inner.depth = outer.depth;
   size_t i = 0;
-  // A child's draw may not change this list; keep the children alive while drawing them.
+  // A child's draw must not change this list (nothing here attaches or detaches).
   for (; i < mChildren.size() && mChildren[i]->mLayer < 0; ++i) mChildren[i]->Draw(inner);
   DrawSelf(inner.matrix, inner.color, inner.alpha);
   for (; i < mChildren.size(); ++i) mChildren[i]->Draw(inner);
