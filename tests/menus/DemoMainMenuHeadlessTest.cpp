@@ -2,26 +2,22 @@
 // screen comes by time or by taps, holds the demo panel and the box buttons, and scripted
 // clicks open and close the info box and the confirm box and still reach the demo panel.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
+using GameRun = ProgramRun;
 
 class DemoMainMenuHeadless : public ::testing::Test {
  protected:
@@ -43,31 +39,16 @@ class DemoMainMenuHeadless : public ::testing::Test {
     fs::remove_all(dir / "user");
     fs::create_directories(dir / "user");
     std::ofstream(dir / "events.txt", std::ios::trunc) << events;
-    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
-                          "' --headless --assets '" + assets.string() + "' --user-dir '" + (dir / "user").string() +
-                          "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --events '" +
-                          (dir / "events.txt").string() + "'";
-    if (screenshot) command += " --screenshot '" + (dir / "shot.png").string() + "'";
-    command += " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    std::string flags = "--assets '" + assets.string() + "' --user-dir '" + (dir / "user").string() +
+                        "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --events '" +
+                        (dir / "events.txt").string() + "'";
+    if (screenshot) flags += " --screenshot '" + (dir / "shot.png").string() + "'";
+    return RunHeadless(flags);
   }
 
   // A press and release at a scene position (origin at the scene centre, 768 units high).
   static std::string Click(int frame, int sceneX, int sceneY) {
-    const double scale = height / 768.0;
-    const int x = width / 2 + static_cast<int>(sceneX * scale);
-    const int y = height / 2 + static_cast<int>(sceneY * scale);
-    const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    return std::to_string(frame) + " move" + at + std::to_string(frame + 1) + " down" + at +
-           std::to_string(frame + 3) + " up" + at;
+    return SceneClick(frame, sceneX, sceneY, width, height);
   }
 
   // Three taps close the splash by tick 80; the screen's fade-in, which swallows
