@@ -47,6 +47,20 @@ const KeyPair kSpecialKeys[] = {
     {SDLK_KP_PLUS, '+'},
 };
 
+// Mouse buttons other than the left one, which has event types of its own.
+struct ButtonPair {
+    Uint8 sdl;
+    int down;
+    int up;
+};
+
+const ButtonPair kOtherButtons[] = {
+    {SDL_BUTTON_RIGHT, kButtonRightDown, kButtonRightUp},
+    {SDL_BUTTON_MIDDLE, kButtonMiddleDown, kButtonMiddleUp},
+    {SDL_BUTTON_X1, kButtonX1Down, kButtonX1Up},
+    {SDL_BUTTON_X2, kButtonX2Down, kButtonX2Up},
+};
+
 bool IsExtended(SDL_Keycode key) {
     switch (key) {
         case SDLK_UP: case SDLK_DOWN: case SDLK_LEFT: case SDLK_RIGHT:
@@ -123,25 +137,13 @@ void Translate(const SDL_Event& event, std::vector<EngineEvent>& out) {
             p.x = event.button.x;
             p.y = event.button.y;
             const int mods = MouseModifiers();
-            switch (event.button.button) {
-                case SDL_BUTTON_LEFT:
-                    out.push_back(Record(down ? kEventLeftDown : kEventLeftUp, 0, mods));
-                    break;
-                case SDL_BUTTON_RIGHT:
-                    out.push_back(Record(kEventButton, down ? kButtonRightDown : kButtonRightUp, mods));
-                    break;
-                case SDL_BUTTON_MIDDLE:
-                    out.push_back(Record(kEventButton, down ? kButtonMiddleDown : kButtonMiddleUp, mods));
-                    break;
-                case SDL_BUTTON_X1:
-                    out.push_back(Record(kEventButton, down ? kButtonX1Down : kButtonX1Up, mods));
-                    break;
-                case SDL_BUTTON_X2:
-                    out.push_back(Record(kEventButton, down ? kButtonX2Down : kButtonX2Up, mods));
-                    break;
-                default:
-                    break;
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                out.push_back(Record(down ? kEventLeftDown : kEventLeftUp, 0, mods));
+                break;
             }
+            for (const ButtonPair& pair : kOtherButtons)
+                if (pair.sdl == event.button.button)
+                    out.push_back(Record(kEventButton, down ? pair.down : pair.up, mods));
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -283,28 +285,22 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
             // SDL holds at most 31 bytes of text per event: split between characters.
             const EngineString text(he.text);
             std::string chunk;
-            for (int i = 0; i < text.Length(); ++i) {
-                std::string one;
-                EngineString::EncodeUtf8(text.CharAt(i), one);
-                if (chunk.size() + one.size() >= sizeof(SDL_Event{}.text.text)) {
-                    SDL_Event e;
-                    SDL_zero(e);
-                    e.type = SDL_TEXTINPUT;
-                    e.text.windowID = windowId;
-                    std::memcpy(e.text.text, chunk.data(), chunk.size());
-                    out.push_back(e);
-                    chunk.clear();
-                }
-                chunk += one;
-            }
-            if (!chunk.empty()) {
+            auto flush = [&]() {
                 SDL_Event e;
                 SDL_zero(e);
                 e.type = SDL_TEXTINPUT;
                 e.text.windowID = windowId;
                 std::memcpy(e.text.text, chunk.data(), chunk.size());
                 out.push_back(e);
+                chunk.clear();
+            };
+            for (int i = 0; i < text.Length(); ++i) {
+                std::string one;
+                EngineString::EncodeUtf8(text.CharAt(i), one);
+                if (chunk.size() + one.size() >= sizeof(SDL_Event{}.text.text)) flush();
+                chunk += one;
             }
+            if (!chunk.empty()) flush();
             break;
         }
         case HarnessEvent::kClose: {
@@ -317,18 +313,8 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
         case HarnessEvent::kFocus: window(he.value ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST); break;
         case HarnessEvent::kLeave: window(SDL_WINDOWEVENT_LEAVE); break;
         case HarnessEvent::kEnter: window(SDL_WINDOWEVENT_ENTER); break;
-        case HarnessEvent::kFullScreen: {
-            SDL_Event e;
-            SDL_zero(e);
-            e.type = SDL_KEYDOWN;
-            e.key.windowID = windowId;
-            e.key.state = SDL_PRESSED;
-            e.key.keysym.sym = SDLK_RETURN;
-            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
-            e.key.keysym.mod = KMOD_LALT;
-            out.push_back(e);
-            break;
-        }
+        // The full-screen combination: Return pressed with Alt held.
+        case HarnessEvent::kFullScreen: key(kKeyEnter, true, kModAlt); break;
         case HarnessEvent::kQuit:
         case HarnessEvent::kScreenshot:
             break;
