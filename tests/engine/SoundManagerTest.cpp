@@ -18,6 +18,8 @@
 
 #include <SDL.h>
 
+#include "tests/support/HeadlessSoundFixture.h"
+
 namespace {
 
 const char* kFit = "audio/sfx/fit.ogg";
@@ -78,43 +80,14 @@ std::string EncodeTone(int channels, int rate, int frames, int serial)
     return bytes;
 }
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public HeadlessSoundFixture {
 protected:
-    void SetUp() override
-    {
-        TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-        TPlatform::SetVirtualClock(true);
-        ASSERT_TRUE(TSoundManager::Create(true));
-        sounds = TSoundManager::Get();
-        ASSERT_NE(sounds, nullptr);
-    }
-    void TearDown() override
-    {
-        TSoundManager::Destroy();
-        TPlatform::SetVirtualClock(false);
-    }
     std::shared_ptr<TSound> Load(const char* file, const char* options)
     {
         auto sound = TSound::Get(EngineString(file) + options);
         EXPECT_NE(sound, nullptr) << file << options;
         return sound;
     }
-    // Sum of squares of one mixed block.
-    double Energy(int frames)
-    {
-        std::vector<float> block(size_t(frames) * size_t(sounds->GetChannels()));
-        sounds->Mix(block.data(), frames);
-        double sum = 0;
-        for (float v : block) sum += double(v) * v;
-        return sum;
-    }
-    std::vector<float> Block(int frames)
-    {
-        std::vector<float> block(size_t(frames) * size_t(sounds->GetChannels()));
-        sounds->Mix(block.data(), frames);
-        return block;
-    }
-    TSoundManager* sounds = nullptr;
 };
 
 TEST(SoundAssetName, OptionsAreParsed)

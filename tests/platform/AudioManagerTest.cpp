@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "tests/support/HeadlessSoundFixture.h"
+
 namespace {
 
 const EngineString kFit = "audio/sfx/fit.ogg";  // 200 ms
@@ -18,28 +20,19 @@ const EngineString kWind = "audio/ambient/wind.ogg";
 const EngineString kMenuMusic = "audio/music/mainmenumusic.ogg";
 const EngineString kRandom1 = "audio/music/random1.ogg";
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public HeadlessSoundFixture {
 protected:
     void SetUp() override
     {
-        TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-        TPlatform::SetVirtualClock(true);
-        ASSERT_TRUE(TSoundManager::Create(true));
-        sounds = TSoundManager::Get();
+        HeadlessSoundFixture::SetUp();
+        if (HasFatalFailure()) return;
         audio.reset(static_cast<vpCAudioManagerPF*>(CreateAudioManager()));
     }
     void TearDown() override
     {
         audio.reset();
-        TSoundManager::Destroy();
-        TPlatform::SetVirtualClock(false);
+        HeadlessSoundFixture::TearDown();
     }
-    void Pass(uint32_t ms)
-    {
-        TPlatform::AdvanceVirtualClock(ms);
-        sounds->DeliverNotices();
-    }
-    TSoundManager* sounds = nullptr;
     std::unique_ptr<vpCAudioManagerPF> audio;
 };
 
@@ -57,19 +50,12 @@ TEST_F(AudioManagerTest, StartsBothGroupsAtThreeQuartersAndPassesVolumesOn)
     EXPECT_FLOAT_EQ(sounds->GetVolume(), 0.5f);
     // The volumes reach the sounds already playing: each group is heard alone while the
     // other is silenced, and neither once both are.
-    auto energy = [this] {
-        std::vector<float> block(size_t(2048) * sounds->GetChannels());
-        sounds->Mix(block.data(), 2048);
-        double sum = 0;
-        for (float v : block) sum += double(v) * v;
-        return sum;
-    };
     audio->SetGroupVolume(0.0f, 0);
-    EXPECT_GT(energy(), 0.0) << "the music alone";
+    EXPECT_GT(Energy(2048), 0.0) << "the music alone";
     audio->SetGroupVolume(0.0f, 1);
-    EXPECT_EQ(energy(), 0.0);
+    EXPECT_EQ(Energy(2048), 0.0);
     audio->SetGroupVolume(0.2f, 0);
-    EXPECT_GT(energy(), 0.0) << "the ambience alone";
+    EXPECT_GT(Energy(2048), 0.0) << "the ambience alone";
     EXPECT_EQ(sounds->CountPlaying(), 2);
 }
 
