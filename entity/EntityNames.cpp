@@ -77,20 +77,18 @@ void ApplyEntityNameMarkers(vpIEntity* entity, const EngineString& sceneName) {
     vpCAttributeComponent* attributes = nullptr;
     GetComponent(entity, attributes);
 
-    if (attributes)
-        attributes->AddBool("hidden", false);
-    if (name.StartsWith("-")) {
-        name.Erase(0, 1);
+    // A leading marker sets its flag; the flag is there, false, without it.
+    auto leadingFlag = [&](const char* marker, const char* flag) {
         if (attributes)
-            attributes->SetBool("hidden", true);
-    }
-    if (attributes)
-        attributes->AddBool("remain", false);
-    if (name.StartsWith("+")) {
-        name.Erase(0, 1);
-        if (attributes)
-            attributes->SetBool("remain", true);
-    }
+            attributes->AddBool(flag, false);
+        if (name.StartsWith(marker)) {
+            name.Erase(0, 1);
+            if (attributes)
+                attributes->SetBool(flag, true);
+        }
+    };
+    leadingFlag("-", "hidden");
+    leadingFlag("+", "remain");
     if (name.StartsWith("!")) {
         name.Erase(0, 1);
         entity->AddComponent(vpCJournalTaskComponent::StaticTypeID());
