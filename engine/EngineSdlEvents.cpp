@@ -82,6 +82,14 @@ EngineEvent Record(int type, int value, int modifiers) {
     return e;
 }
 
+// A zeroed event of the given type.
+SDL_Event Blank(Uint32 type) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = type;
+    return e;
+}
+
 int MouseModifiers() { return EngineModifiers(SDL_GetModState(), SDLK_UNKNOWN); }
 
 // Decodes UTF-8 text into code points; a byte that starts no valid sequence is kept as is.
@@ -202,9 +210,7 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
     int wy = he.y;
     if (toWindow) toWindow(he.x, he.y, &wx, &wy);
     auto motion = [&]() {
-        SDL_Event e;
-        SDL_zero(e);
-        e.type = SDL_MOUSEMOTION;
+        SDL_Event e = Blank(SDL_MOUSEMOTION);
         e.motion.windowID = windowId;
         e.motion.state = p.buttons;
         e.motion.x = wx;
@@ -216,9 +222,7 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
         out.push_back(e);
     };
     auto button = [&](Uint8 which, bool down) {
-        SDL_Event e;
-        SDL_zero(e);
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        SDL_Event e = Blank(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
         e.button.windowID = windowId;
         e.button.button = which;
         e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -234,9 +238,7 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
         out.push_back(e);
     };
     auto key = [&](int code, bool down, int modifiers) {
-        SDL_Event e;
-        SDL_zero(e);
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        SDL_Event e = Blank(down ? SDL_KEYDOWN : SDL_KEYUP);
         e.key.windowID = windowId;
         e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.key.keysym.sym = SdlKeyFromEngine(code);
@@ -249,9 +251,7 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
         out.push_back(e);
     };
     auto window = [&](Uint8 what) {
-        SDL_Event e;
-        SDL_zero(e);
-        e.type = SDL_WINDOWEVENT;
+        SDL_Event e = Blank(SDL_WINDOWEVENT);
         e.window.windowID = windowId;
         e.window.event = what;
         out.push_back(e);
@@ -266,9 +266,7 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
         case HarnessEvent::kMiddleUp: motion(); button(SDL_BUTTON_MIDDLE, false); break;
         case HarnessEvent::kWheel: {
             if (he.value == 0) break;
-            SDL_Event e;
-            SDL_zero(e);
-            e.type = SDL_MOUSEWHEEL;
+            SDL_Event e = Blank(SDL_MOUSEWHEEL);
             e.wheel.windowID = windowId;
             e.wheel.y = he.value;
             e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
@@ -286,9 +284,7 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
             const EngineString text(he.text);
             std::string chunk;
             auto flush = [&]() {
-                SDL_Event e;
-                SDL_zero(e);
-                e.type = SDL_TEXTINPUT;
+                SDL_Event e = Blank(SDL_TEXTINPUT);
                 e.text.windowID = windowId;
                 std::memcpy(e.text.text, chunk.data(), chunk.size());
                 out.push_back(e);
@@ -303,13 +299,7 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
             if (!chunk.empty()) flush();
             break;
         }
-        case HarnessEvent::kClose: {
-            SDL_Event e;
-            SDL_zero(e);
-            e.type = SDL_QUIT;
-            out.push_back(e);
-            break;
-        }
+        case HarnessEvent::kClose: out.push_back(Blank(SDL_QUIT)); break;
         case HarnessEvent::kFocus: window(he.value ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST); break;
         case HarnessEvent::kLeave: window(SDL_WINDOWEVENT_LEAVE); break;
         case HarnessEvent::kEnter: window(SDL_WINDOWEVENT_ENTER); break;
