@@ -164,7 +164,12 @@ bool vpCProfileManager::SaveCurrentPlayerData() {
 }
 
 bool vpCProfileManager::SaveGlobalsAndPlayer() {
-  bool globalsSaved = globalValues->Save();
+  // Until the player has seen the damaged-save message and the repair has run, the damaged
+  // file stays as it is: saving the empty list over it (at shut-down, say) would lose what
+  // the repair keeps aside.
+  const int status = globalValues->GetStatus();
+  const bool awaitingRepair = corrupt && (status == 2 || status == 3);
+  bool globalsSaved = awaitingRepair || globalValues->Save();
   bool playerSaved = SaveCurrentPlayerData();
   return globalsSaved && playerSaved;
 }
@@ -349,9 +354,10 @@ bool vpCProfileManager::ShowCorruptSaveBox() {
   } else if (windows && windows->FindWindowByName("InfoBoxWindow")) {
     return true;
   }
-  StartJobWithMessage(&vpCProfileManager::RepairJob);
+  // Cleared first, so the repair's own save writes the rebuilt list.
   corrupt = false;
   corruptBoxShown = false;
+  StartJobWithMessage(&vpCProfileManager::RepairJob);
   return false;
 }
 

@@ -284,6 +284,34 @@ TEST_F(ProfileTest, DamagedPlayerFilesAreMovedAsideOrLeftAlone) {
   EXPECT_EQ(Names(restarted), (std::vector<std::string>{"A@user00", "C@user02"}));
 }
 
+TEST_F(ProfileTest, DamagedGlobalValuesStayUntilTheRepairRuns) {
+  MakeThreePlayers();
+  FlipByte("globalValues.dat", 10);
+  auto bytes = [this](const std::string& name) {
+    std::ifstream file(UserFile(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  const std::string damaged = bytes("globalValues.dat");
+  // A session that ends before the player has seen the message writes nothing over them.
+  {
+    vpCProfileManager profiles;
+    EXPECT_TRUE(profiles.IsCorrupt());
+    profiles.SaveAll(false);
+  }
+  EXPECT_EQ(bytes("globalValues.dat"), damaged);
+  EXPECT_FALSE(Exists("globalValues.dat.bad"));
+  // The next one still finds them damaged; its repair keeps them aside and saves the new list.
+  {
+    vpCProfileManager profiles;
+    EXPECT_TRUE(profiles.IsCorrupt());
+    EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+  }
+  EXPECT_EQ(bytes("globalValues.dat.bad"), damaged);
+  vpCProfileManager restarted;
+  EXPECT_FALSE(restarted.IsCorrupt());
+  EXPECT_EQ(Names(restarted), (std::vector<std::string>{"A@user00", "B@user01", "C@user02"}));
+}
+
 TEST_F(ProfileTest, PlayerFilesWithoutAListAreTakenIn) {
   MakeThreePlayers();
   fs::remove(UserFile("globalValues.dat"));
