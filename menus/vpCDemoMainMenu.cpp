@@ -12,6 +12,7 @@
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
+#include "persistence/vpCProfileManager.h"
 #include "platform/vpCAnimatingSpritePF.h"
 #include "platform/vpCColourPF.h"
 #include "platform/vpCEmptySpritePF.h"
@@ -107,6 +108,14 @@ void vpCDemoMainMenu::BindControls()
         audio->StopSounds(true);
         audio->PlayMusic(kMusic);
     }
+    corruptCheckPending = true;
+}
+
+void vpCDemoMainMenu::Update(int ms)
+{
+    if (corruptCheckPending)
+        corruptCheckPending = vpNGlobals::profileManager && vpNGlobals::profileManager->ShowCorruptSaveBox();
+    vpIHOGMenu::Update(ms);
 }
 
 template <typename T>

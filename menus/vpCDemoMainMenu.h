@@ -33,6 +33,9 @@ public:
     ~vpCDemoMainMenu() override;
     VP_HOG_MENU_CLASS(vpCDemoMainMenu)
     void BindControls() override;
+    // Until the damaged-save sequence is over, each update asks the profile manager to
+    // show its box (and, once it is closed, to repair the save).
+    void Update(int ms) override;
     // A tap that no control took plays the one-shot cross where it landed.
     bool OnTap(const vpPoint& p, int kind, int count) override;
 
@@ -47,6 +50,8 @@ public:
     // The sprite tree holds no sprite: the menu keeps its drawings alive.
     std::vector<std::shared_ptr<vpISpriteBase>> drawings;
     std::shared_ptr<vpIAnimatingSprite> missCross;
+    // Set on entry; cleared once the profile manager reports no damaged save left.
+    bool corruptCheckPending = false;
 
 private:
     void BuildShowcase();
