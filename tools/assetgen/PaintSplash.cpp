@@ -1,4 +1,5 @@
-// Paints the three opening pictures of the splash sequence and the saving-message pictures.
+// Paints the three opening pictures of the splash sequence, the saving-message pictures and
+// the message boxes' background.
 // Each splash picture has its own background colour, so a screenshot tells which is showing.
 #include "AssetPainter.h"
 
@@ -74,7 +75,20 @@ bool PaintSavingMessage(const fs::path& root) {
   return ok;
 }
 
+// The background of the info box, the confirm box and the demo's name box: opaque, so
+// nothing of the screen behind shows through the box, framed on all four sides.
+bool PaintMessageBox(const fs::path& root) {
+  Picture box(720, 320, Rgba(24, 24, 36));
+  const uint32_t frame = Rgba(230, 200, 120);
+  box.FillRect(0, 0, 720, 4, frame);
+  box.FillRect(0, 316, 720, 4, frame);
+  box.FillRect(0, 0, 4, 320, frame);
+  box.FillRect(716, 0, 4, 320, frame);
+  return SavePng(root / "gui/graphics/misc/messagebox.png", box);
+}
+
 AssetPainter splash("splash pictures", PaintSplashPictures);
+AssetPainter messageBox("message box picture", PaintMessageBox);
 AssetPainter saving("saving message pictures", PaintSavingMessage);
 
 }  // namespace
