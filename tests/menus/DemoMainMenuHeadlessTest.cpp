@@ -144,6 +144,24 @@ TEST_F(DemoMainMenuHeadless, TheConfirmBoxOpensByItsShortcutAndNoClosesIt) {
   EXPECT_NE(DumpLine(open.output, "ConfirmYesButton").find("visible"), std::string::npos) << open.output;
 }
 
+TEST_F(DemoMainMenuHeadless, TheBoxesCloseByTheKeysTheirButtonsShow) {
+  // I opens the info box, whose "&OK" makes O its key: O closes the box and does not also
+  // open the demo panel's name box (the panel's OK button has O too). C and Y: the confirm
+  // box answers yes.
+  const GameRun run = Play(PastTheSplash() + "260 key 73\n280 key 79\n300 key 67\n320 key 89\n", 340);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("demo: info box opened"), std::string::npos) << run.output;
+  EXPECT_EQ(Dump(run.output).find("InfoBoxWindow"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("DemoOkButton clicked"), std::string::npos) << run.output;
+  EXPECT_EQ(Dump(run.output).find("DemoNameBox"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("demo: confirm box answered yes"), std::string::npos) << run.output;
+  EXPECT_EQ(Dump(run.output).find("ConfirmMenuWindow"), std::string::npos) << run.output;
+
+  const GameRun no = Play(PastTheSplash() + "260 key 67\n280 key 78\n", 300);
+  EXPECT_NE(no.output.find("demo: confirm box answered no"), std::string::npos) << no.output;
+  EXPECT_EQ(Dump(no.output).find("ConfirmMenuWindow"), std::string::npos) << no.output;
+}
+
 TEST_F(DemoMainMenuHeadless, TheDemoPanelStillTakesTheVaseTheShortcutAndTheName) {
   // The name box lies over the box buttons: the click on the info button behind it does nothing.
   const GameRun run = Play(PastTheSplash() + Click(260, kVaseX, kVaseY) + "280 key 79\n290 text Ann\n" +
