@@ -182,6 +182,8 @@ bool vpCDemoMainMenu::OnTap(const vpPoint& p, int kind, int count)
         missCross->SetVisible(true);
         missCross->Restart();
     }
+    const std::string line = "click on no control at " + std::to_string(p.x) + "," + std::to_string(p.y);
+    Say(line.c_str());
     return vpIHOGMenu::OnTap(p, kind, count);
 }
 

@@ -144,6 +144,17 @@ TEST_F(DemoMainMenuHeadless, TheConfirmBoxOpensByItsShortcutAndNoClosesIt) {
   EXPECT_NE(DumpLine(open.output, "ConfirmYesButton").find("visible"), std::string::npos) << open.output;
 }
 
+TEST_F(DemoMainMenuHeadless, OnlyTheVaseBodyTakesTheClick) {
+  // The handle lies outside the vase's hit mask, the corner is transparent: both clicks reach
+  // the screen behind, which says so; the body clicks the vase.
+  const GameRun run =
+      Play(PastTheSplash() + Click(260, 30, -154) + Click(280, -27, -184) + Click(300, kVaseX, kVaseY), 330);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "demo: click on no control"), 2u) << run.output;
+  EXPECT_EQ(Count(run.output, "DemoVaseButton clicked"), 1u) << run.output;
+  EXPECT_LT(run.output.find("demo: click on no control"), run.output.find("DemoVaseButton clicked")) << run.output;
+}
+
 TEST_F(DemoMainMenuHeadless, TheBoxesCloseByTheKeysTheirButtonsShow) {
   // I opens the info box, whose "&OK" makes O its key: O closes the box and does not also
   // open the demo panel's name box (the panel's OK button has O too). C and Y: the confirm
