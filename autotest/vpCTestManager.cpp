@@ -6,7 +6,7 @@
 #include "autotest/vpITestLogic.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpProgram.h"
+#include "app/vpProgram.h"
 #include "core/vpSettings.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 // This game's game object: its own user settings, scene window, factories, and the two
 // menu pseudo-scenes "gameTypeMenu" and "welcomeMessageMenu".
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 
 class CGameSpecificGame : public vpCGame {
  public:

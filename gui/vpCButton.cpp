@@ -4,7 +4,7 @@
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCTextButton.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/fncButtonAction.h"
+#include "gui/fncButtonAction.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIAudioManager.h"

@@ -3,7 +3,7 @@
 #include "core/vpNGlobals.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/fncButtonAction.h"
+#include "gui/fncButtonAction.h"
 #include "platform/vpCColourPF.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpCFontPF.h"

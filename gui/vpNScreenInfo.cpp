@@ -1,6 +1,6 @@
 #include "gui/vpNScreenInfo.h"
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "platform/vpICursor.h"
 #include "play/vpCCursorManager.h"

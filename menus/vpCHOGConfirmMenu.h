@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/vpTypeId.h"
-#include "menus/fncButtonAction.h"
+#include "gui/fncButtonAction.h"
 #include "menus/vpIHOGMenu.h"
 
 class vpCHOGConfirmMenu : public vpIHOGMenu {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpNMenuHelpers.h"

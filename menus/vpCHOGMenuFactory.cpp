@@ -1,8 +1,6 @@
 #include "menus/vpCHOGMenuFactory.h"
 
 #include "core/vpNGlobals.h"
-#include "menus/vpCDemoMainMenu.h"
-#include "menus/vpCDemoPanelMenu.h"
 #include "menus/vpCHOGConfirmMenu.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -31,9 +29,5 @@ void RegisterHOGMenus()
     factory->RegisterMenu<vpCHOGInfoBoxMenu>();    // 7
     factory->RegisterMenu<vpCHOGSplashScreens>();  // 16
     factory->RegisterMenu<vpCHOGScreenFade>();     // 17
-    // The demo tree's showcase of the window elements.
-    factory->RegisterMenu<vpCDemoPanelMenu>();
-    // The demo tree's first screen after the splash.
-    factory->RegisterMenu<vpCDemoMainMenu>();
     factory->RegisterGameMenus();
 }

@@ -1,6 +1,6 @@
 #include "menus/vpCHOGSplashScreens.h"
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"

@@ -1,6 +1,6 @@
 #include "menus/vpNMenuHelpers.h"
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCTextButton.h"
 #include "play/vpCCursorManager.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
 #include "persistence/vpCProfileManager.h"

@@ -11,7 +11,7 @@
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCDemoPanelMenu.h"
+#include "game/vpCDemoPanelMenu.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "platform/vpCFontPF.h"
 

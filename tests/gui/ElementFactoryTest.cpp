@@ -5,7 +5,7 @@
 #include "gui/vpCButton.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCTextButton.h"
-#include "menus/vpCDemoPanelMenu.h"
+#include "game/vpCDemoPanelMenu.h"
 #include "platform/vpISprite.h"
 
 namespace {

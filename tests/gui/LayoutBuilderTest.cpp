@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCTextButton.h"
-#include "menus/vpCDemoPanelMenu.h"
+#include "game/vpCDemoPanelMenu.h"
 #include "platform/vpICursor.h"
 #include "play/vpCCursorManager.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
 #include "menus/vpCHOGScreenFade.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "persistence/vpCProfileManager.h"

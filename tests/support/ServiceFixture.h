@@ -24,7 +24,8 @@
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
 #include "gui/vpNScreenInfo.h"
-#include "menus/fncButtonAction.h"
+#include "gui/fncButtonAction.h"
+#include "game/CGameSpecificHOGMenuFactory.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIDisplayController.h"
@@ -127,7 +128,7 @@ struct CountingAction : fncButtonAction {
 // registerMenus), element factory with its element types, window manager with the root.
 inline void CreateWindowServices(const std::function<void()>& registerMenus = {}) {
   CreateKeyInputHandler();
-  vpNGlobals::menuFactory = new vpCHOGMenuFactory();
+  vpNGlobals::menuFactory = new CGameSpecificHOGMenuFactory();
   if (registerMenus) registerMenus();
   vpNGlobals::windowElementFactory = new vpCWindowElementFactory();
   vpNGlobals::windowElementFactory->RegisterElementTypes();

@@ -8,7 +8,7 @@
 
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestLogic.h"
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"

@@ -1,4 +1,4 @@
-#include "menus/vpCDemoPanelMenu.h"
+#include "game/vpCDemoPanelMenu.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Program entry: the engine settings and identity first, then the engine runs the game
 // through its five callbacks.
-#include "core/vpProgram.h"
+#include "app/vpProgram.h"
 #include "engine/EngineMain.h"
 #include "engine/TSettings.h"
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpProgram.h"
-#include "core/vpUpdateTimerPF.h"
+#include "app/vpProgram.h"
+#include "app/vpUpdateTimerPF.h"
 #include "engine/TFile.h"
 #include "engine/TPlatform.h"
 #include "engine/TTask.h"

@@ -1,6 +1,6 @@
-#include "core/vpUpdateTimerPF.h"
+#include "app/vpUpdateTimerPF.h"
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/TPlatform.h"

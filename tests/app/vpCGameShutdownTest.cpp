@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/fncButtonAction.h"
+#include "gui/fncButtonAction.h"
 #include "menus/vpIHOGMenu.h"
 
 class vpCDemoMainMenu;

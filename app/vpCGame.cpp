@@ -1,4 +1,4 @@
-#include "core/vpCGame.h"
+#include "app/vpCGame.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@
 #include "core/vpNGlobals.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
-#include "core/vpProgram.h"
+#include "app/vpProgram.h"
 #include "core/vpSettings.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindow.h"

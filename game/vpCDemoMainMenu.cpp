@@ -1,4 +1,4 @@
-#include "menus/vpCDemoMainMenu.h"
+#include "game/vpCDemoMainMenu.h"
 
 #include <cstdio>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "gui/vpCButton.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCDemoPanelMenu.h"
+#include "game/vpCDemoPanelMenu.h"
 #include "menus/vpCHOGConfirmMenu.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
