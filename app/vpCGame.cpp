@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/vpProgram.h"
 #include "autotest/vpCTestInputManagerPF.h"
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestLogic.h"
@@ -10,10 +11,9 @@
 #include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
+#include "core/vpSettings.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
-#include "app/vpProgram.h"
-#include "core/vpSettings.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
@@ -102,7 +102,8 @@ void vpCGame::Init() {
   delete vpNGlobals::textureManager;
   vpNGlobals::textureManager = new vpCTextureManager;
   level = nullptr;
-  if (!vpNGlobals::stringTable) vpNGlobals::stringTable = new vpCStringTablePF(vpNGlobals::platform->GetStringTable());
+  if (!vpNGlobals::stringTable)
+    vpNGlobals::stringTable = new vpCStringTablePF(vpNGlobals::platform->GetStringTable());
   CreateWindowManager();
   LoadButtonGraphics();
   LoadScreenFade();
@@ -234,7 +235,8 @@ void vpCGame::CheckGameComplete() {
   DestroyLevel();
   SubmitHighScore();
   const vpCHOGCore* core = vpCHOGCore::GetInstance();
-  const EngineString next = core ? GetSettingOr(core->appSettings, "nextSceneAfterGameComplete", "") : EngineString();
+  const EngineString next =
+      core ? GetSettingOr(core->appSettings, "nextSceneAfterGameComplete", "") : EngineString();
   if (vpCUserSettings* player = CurrentPlayer()) {
     if (next.IsEmpty()) {
       player->ResetProgress();
@@ -283,9 +285,7 @@ void vpCGame::StartAutoTestPlayer() {
   player->ApplyVolumes();
 }
 
-void vpCGame::DestroyLevel() {
-  DeleteAndClear(level);
-}
+void vpCGame::DestroyLevel() { DeleteAndClear(level); }
 
 void vpCGame::Shutdown() {
   DestroyLevel();

@@ -1,13 +1,13 @@
 #include "app/vpProgram.h"
 
+#include "app/vpCGame.h"
+#include "app/vpUpdateTimerPF.h"
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestInputManager.h"
-#include "app/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
-#include "app/vpUpdateTimerPF.h"
 #include "engine/EngineEvent.h"
 #include "engine/TPlatform.h"
 #include "engine/TRenderer.h"
@@ -35,7 +35,8 @@ void SetEngineIdentity() {
 }
 
 bool pfInit() {
-  TSettings::Get()->Set("windowtitle", TPlatform::GetStringTable()->GetText("windowtitle", "", "", "", "", ""));
+  TSettings::Get()->Set("windowtitle",
+                        TPlatform::GetStringTable()->GetText("windowtitle", "", "", "", "", ""));
   vpCGame::CreatePlatform();
   vpNGlobals::updateTask = new vpUpdateTimerPF;
   TPlatform::AddTask(vpNGlobals::updateTask);
@@ -79,7 +80,8 @@ void OnShutdown() { ShutdownServices(); }
 
 void SwitchCustomCursorOff() {
   if (!vpNGlobals::game) return;
-  if (vpCCursorManager* cursors = vpNGlobals::game->GetCursorManager()) cursors->GetCursor()->SetCustomCursor(false);
+  if (vpCCursorManager* cursors = vpNGlobals::game->GetCursorManager())
+    cursors->GetCursor()->SetCustomCursor(false);
 }
 
 void DispatchEngineEvent(const EngineEvent& event) {

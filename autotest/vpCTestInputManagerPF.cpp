@@ -5,7 +5,8 @@
 vpCTestInputManagerPF::vpCTestInputManagerPF(const EngineString& inputSetting) {
   // Recording and replay are not part of this build; the game runs on live input.
   if (!inputSetting.IsEmpty()) {
-    std::fprintf(stderr, "appSettings.txt: input \"%s\": recording and replay are not available, input stays live\n",
+    std::fprintf(stderr,
+                 "appSettings.txt: input \"%s\": recording and replay are not available, input stays live\n",
                  inputSetting.c_str());
   }
 }

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "app/vpProgram.h"
 #include "autotest/vpCTestLogicFactory.h"
 #include "autotest/vpITestLogic.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "app/vpProgram.h"
 #include "core/vpSettings.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"

@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
   std::filesystem::path assets = std::filesystem::path(argv[0]).parent_path() / "assets";
   int frames = 300;
   for (int i = 1; i + 1 < argc; ++i) {
-    if (!std::strcmp(argv[i], "--assets")) assets = argv[++i];
-    else if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[++i]));
+    if (!std::strcmp(argv[i], "--assets"))
+      assets = argv[++i];
+    else if (!std::strcmp(argv[i], "--frames"))
+      frames = std::max(1, std::atoi(argv[++i]));
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
       auto t1 = Clock::now();
       SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
       SDL_RenderClear(sdl);
-      for (size_t i = 0; i < places.size(); ++i) SDL_RenderCopy(sdl, drawables[size_t(places[i].picture)], nullptr, &rects[i]);
+      for (size_t i = 0; i < places.size(); ++i)
+        SDL_RenderCopy(sdl, drawables[size_t(places[i].picture)], nullptr, &rects[i]);
       SDL_RenderFlush(sdl);
       auto t2 = Clock::now();
       tree.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());

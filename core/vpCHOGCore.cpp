@@ -11,71 +11,72 @@
 bool vpCHOGCore::shutDown = false;
 
 vpCHOGCore* vpCHOGCore::GetInstance() {
-    if (vpNGlobals::core == nullptr && !shutDown) vpNGlobals::core = new vpCHOGCore();
-    return vpNGlobals::core;
+  if (vpNGlobals::core == nullptr && !shutDown) vpNGlobals::core = new vpCHOGCore();
+  return vpNGlobals::core;
 }
 
 vpCHOGCore::vpCHOGCore() : appSettings(NewStringMap()), debugSettings(NewStringMap()) {
-    LoadSettingsFile(appSettings, "appSettings.txt");
-    LoadSettingsFile(debugSettings, "debugSettings.txt");
+  LoadSettingsFile(appSettings, "appSettings.txt");
+  LoadSettingsFile(debugSettings, "debugSettings.txt");
 }
 
 vpCHOGCore::~vpCHOGCore() {
-    delete appSettings;
-    delete debugSettings;
-    appSettings = nullptr;
-    debugSettings = nullptr;
-    pendingScene.Clear();
-    if (vpNGlobals::core == this) {
-        // A window destroyed after the core must not bring a new one to life.
-        vpNGlobals::core = nullptr;
-        shutDown = true;
-    }
+  delete appSettings;
+  delete debugSettings;
+  appSettings = nullptr;
+  debugSettings = nullptr;
+  pendingScene.Clear();
+  if (vpNGlobals::core == this) {
+    // A window destroyed after the core must not bring a new one to life.
+    vpNGlobals::core = nullptr;
+    shutDown = true;
+  }
 }
 
 void vpCHOGCore::StartFirstScene() {
-    pendingScene = GetSetting(appSettings, "firstScene");
-    // No music check here: a flag left from an earlier request would keep the menu's
-    // music playing into the first scene.
-    sameMusic = false;
-    StartScreenFade(false);
+  pendingScene = GetSetting(appSettings, "firstScene");
+  // No music check here: a flag left from an earlier request would keep the menu's
+  // music playing into the first scene.
+  sameMusic = false;
+  StartScreenFade(false);
 }
 
 void vpCHOGCore::GoToScene(const EngineString& scene) {
-    pendingScene = scene;
-    CheckMusicChange();
-    StartScreenFade(sameMusic);
+  pendingScene = scene;
+  CheckMusicChange();
+  StartScreenFade(sameMusic);
 }
 
 EngineString vpCHOGCore::TakePendingScene() {
-    EngineString scene = pendingScene;
-    pendingScene.Clear();
-    return scene;
+  EngineString scene = pendingScene;
+  pendingScene.Clear();
+  return scene;
 }
 
 void vpCHOGCore::CheckMusicChange() {
-    // A scene that cannot be found, or whose music differs, changes the music: a stale
-    // flag from an earlier request would otherwise keep the old music playing.
-    sameMusic = false;
-    EngineString scene = pendingScene;
-    const int dash = StrFind(scene, "-");
-    if (dash >= 0) scene = scene.SubString(0, dash);
-    if (StrIsEmpty(scene) || !FileExists(scene, false)) return;
-    vpSettingsMap* sceneSettings = NewStringMap();
-    LoadSettingsFile(sceneSettings, scene);
-    const EngineString music = GetSetting(sceneSettings, "music");
-    delete sceneSettings;
-    sameMusic = !StrIsEmpty(music) && music == CurrentMusic();
+  // A scene that cannot be found, or whose music differs, changes the music: a stale
+  // flag from an earlier request would otherwise keep the old music playing.
+  sameMusic = false;
+  EngineString scene = pendingScene;
+  const int dash = StrFind(scene, "-");
+  if (dash >= 0) scene = scene.SubString(0, dash);
+  if (StrIsEmpty(scene) || !FileExists(scene, false)) return;
+  vpSettingsMap* sceneSettings = NewStringMap();
+  LoadSettingsFile(sceneSettings, scene);
+  const EngineString music = GetSetting(sceneSettings, "music");
+  delete sceneSettings;
+  sameMusic = !StrIsEmpty(music) && music == CurrentMusic();
 }
 
 void vpCHOGCore::StartScreenFade(bool effectsOnly) {
-    if (vpNGlobals::windowManager == nullptr) return;
-    auto* fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow"));
-    // Towards fully covered, without a hold; with effects only the music keeps playing
-    // into a scene with the same music.
-    if (fade != nullptr) fade->FadeOut(effectsOnly);
+  if (vpNGlobals::windowManager == nullptr) return;
+  auto* fade =
+      dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow"));
+  // Towards fully covered, without a hold; with effects only the music keeps playing
+  // into a scene with the same music.
+  if (fade != nullptr) fade->FadeOut(effectsOnly);
 }
 
 EngineString vpCHOGCore::CurrentMusic() {
-    return vpNGlobals::audioManager != nullptr ? vpNGlobals::audioManager->GetCurrentMusic() : EngineString();
+  return vpNGlobals::audioManager != nullptr ? vpNGlobals::audioManager->GetCurrentMusic() : EngineString();
 }

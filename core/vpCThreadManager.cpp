@@ -3,48 +3,50 @@
 #include "core/vpCThreadPF.h"
 
 vpCThreadManager::~vpCThreadManager() {
-    for (auto& entry : threads) delete entry.second;
-    threads.clear();
+  for (auto& entry : threads) delete entry.second;
+  threads.clear();
 }
 
 template <typename Job>
 int vpCThreadManager::StartJob(Job job, void* data, float priority) {
-    vpIThread* thread = new vpCThreadPF();
-    thread->started = true;
-    thread->Start(job, data, 4096, priority);
-    // The id is taken only now, so a job started from inside this one gets the lower id.
-    const int id = nextId++;
-    if (thread->IsFinished() && !thread->Succeeded()) failedIds.insert(id);
-    threads[id] = thread;
-    return id;
+  vpIThread* thread = new vpCThreadPF();
+  thread->started = true;
+  thread->Start(job, data, 4096, priority);
+  // The id is taken only now, so a job started from inside this one gets the lower id.
+  const int id = nextId++;
+  if (thread->IsFinished() && !thread->Succeeded()) failedIds.insert(id);
+  threads[id] = thread;
+  return id;
 }
 
-int vpCThreadManager::Start(vpJobFunction job, void* data, float priority) { return StartJob(job, data, priority); }
+int vpCThreadManager::Start(vpJobFunction job, void* data, float priority) {
+  return StartJob(job, data, priority);
+}
 
 int vpCThreadManager::Start(vpCheckedJobFunction job, void* data, float priority) {
-    return StartJob(job, data, priority);
+  return StartJob(job, data, priority);
 }
 
 bool vpCThreadManager::IsFinished(int id) {
-    auto it = threads.find(id);
-    return it == threads.end() || it->second->IsFinished();
+  auto it = threads.find(id);
+  return it == threads.end() || it->second->IsFinished();
 }
 
 bool vpCThreadManager::HasFailed(int id) const {
-    if (failedIds.count(id) != 0) return true;
-    auto it = threads.find(id);
-    return it != threads.end() && it->second->IsFinished() && !it->second->Succeeded();
+  if (failedIds.count(id) != 0) return true;
+  auto it = threads.find(id);
+  return it != threads.end() && it->second->IsFinished() && !it->second->Succeeded();
 }
 
 void vpCThreadManager::ReapFinished() {
-    for (auto it = threads.begin(); it != threads.end();) {
-        vpIThread* thread = it->second;
-        if (thread->started && thread->IsFinished()) {
-            if (!thread->Succeeded()) failedIds.insert(it->first);
-            delete thread;
-            it = threads.erase(it);
-        } else {
-            ++it;
-        }
+  for (auto it = threads.begin(); it != threads.end();) {
+    vpIThread* thread = it->second;
+    if (thread->started && thread->IsFinished()) {
+      if (!thread->Succeeded()) failedIds.insert(it->first);
+      delete thread;
+      it = threads.erase(it);
+    } else {
+      ++it;
     }
+  }
 }

@@ -7,24 +7,24 @@
 #include "core/vpIThread.h"
 
 class vpCThreadManager {
-public:
-    vpCThreadManager() = default;
-    vpCThreadManager(const vpCThreadManager&) = delete;
-    vpCThreadManager& operator=(const vpCThreadManager&) = delete;
-    virtual ~vpCThreadManager();
+ public:
+  vpCThreadManager() = default;
+  vpCThreadManager(const vpCThreadManager&) = delete;
+  vpCThreadManager& operator=(const vpCThreadManager&) = delete;
+  virtual ~vpCThreadManager();
 
-    int Start(vpJobFunction job, void* data, float priority);
-    int Start(vpCheckedJobFunction job, void* data, float priority);
-    bool IsFinished(int id);
-    // True when the job of that id reported a failure (kept after the job is reaped).
-    bool HasFailed(int id) const;
-    void ReapFinished();
+  int Start(vpJobFunction job, void* data, float priority);
+  int Start(vpCheckedJobFunction job, void* data, float priority);
+  bool IsFinished(int id);
+  // True when the job of that id reported a failure (kept after the job is reaped).
+  bool HasFailed(int id) const;
+  void ReapFinished();
 
-private:
-    template <typename Job>
-    int StartJob(Job job, void* data, float priority);
+ private:
+  template <typename Job>
+  int StartJob(Job job, void* data, float priority);
 
-    std::map<int, vpIThread*> threads;
-    int nextId = 0;
-    std::set<int> failedIds;
+  std::map<int, vpIThread*> threads;
+  int nextId = 0;
+  std::set<int> failedIds;
 };

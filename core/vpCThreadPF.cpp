@@ -1,13 +1,13 @@
 #include "core/vpCThreadPF.h"
 
 void vpCThreadPF::Start(vpJobFunction job, void* data, int stackSize, float priority) {
-    (void)stackSize;
-    (void)priority;
-    if (job != nullptr) job(data);
+  (void)stackSize;
+  (void)priority;
+  if (job != nullptr) job(data);
 }
 
 void vpCThreadPF::Start(vpCheckedJobFunction job, void* data, int stackSize, float priority) {
-    (void)stackSize;
-    (void)priority;
-    if (job != nullptr) succeeded = job(data);
+  (void)stackSize;
+  (void)priority;
+  if (job != nullptr) succeeded = job(data);
 }

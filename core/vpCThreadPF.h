@@ -3,12 +3,12 @@
 #include "core/vpIThread.h"
 
 class vpCThreadPF : public vpIThread {
-public:
-    void Start(vpJobFunction job, void* data, int stackSize, float priority) override;
-    void Start(vpCheckedJobFunction job, void* data, int stackSize, float priority) override;
-    bool IsFinished() override { return true; }
-    bool Succeeded() override { return succeeded; }
+ public:
+  void Start(vpJobFunction job, void* data, int stackSize, float priority) override;
+  void Start(vpCheckedJobFunction job, void* data, int stackSize, float priority) override;
+  bool IsFinished() override { return true; }
+  bool Succeeded() override { return succeeded; }
 
-private:
-    bool succeeded = true;
+ private:
+  bool succeeded = true;
 };

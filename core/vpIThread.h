@@ -9,13 +9,13 @@ using vpJobFunction = void (*)(void* data);
 using vpCheckedJobFunction = bool (*)(void* data);
 
 class vpIThread {
-public:
-    virtual ~vpIThread() = default;
-    virtual void Start(vpJobFunction job, void* data, int stackSize, float priority) = 0;
-    virtual void Start(vpCheckedJobFunction job, void* data, int stackSize, float priority) = 0;
-    virtual bool IsFinished() = 0;
-    // False once a checked job has reported a failure.
-    virtual bool Succeeded() { return true; }
+ public:
+  virtual ~vpIThread() = default;
+  virtual void Start(vpJobFunction job, void* data, int stackSize, float priority) = 0;
+  virtual void Start(vpCheckedJobFunction job, void* data, int stackSize, float priority) = 0;
+  virtual bool IsFinished() = 0;
+  // False once a checked job has reported a failure.
+  virtual bool Succeeded() { return true; }
 
-    bool started = false;  // set by the manager before the start; only started jobs are reaped
+  bool started = false;  // set by the manager before the start; only started jobs are reaped
 };

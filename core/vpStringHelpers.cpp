@@ -3,13 +3,13 @@
 #include <climits>
 
 EngineString StrAssign(EngineString& target, const EngineString& source) {
-    target = source;
-    return target;
+  target = source;
+  return target;
 }
 
 EngineString StrAssignCStr(EngineString& target, const char* text) {
-    target = EngineString(text);
-    return target;
+  target = EngineString(text);
+  return target;
 }
 
 bool StrIsEmpty(const EngineString& s) { return s.IsEmpty() || s.c_str()[0] == '\0'; }
@@ -19,13 +19,13 @@ EngineString StrConcat(const EngineString& s, const char* text) { return s + Eng
 EngineString StrConcatStr(const EngineString& a, const EngineString& b) { return a + b; }
 
 EngineString StrAppend(EngineString& target, const EngineString& s) {
-    target += s;
-    return target;
+  target += s;
+  return target;
 }
 
 EngineString StrAppendChar(EngineString& target, char c) {
-    target.AppendChar(static_cast<unsigned char>(c));
-    return target;
+  target.AppendChar(static_cast<unsigned char>(c));
+  return target;
 }
 
 bool StrDiffers(const EngineString& a, const EngineString& b) { return a != b; }
@@ -33,51 +33,51 @@ bool StrDiffers(const EngineString& a, const EngineString& b) { return a != b; }
 int StrFind(const EngineString& s, const char* text) { return s.Find(EngineString(text), 0, 0); }
 
 int StrFindFlagged(const EngineString& s, const char* text) {
-    return s.Find(EngineString(text), EngineString::kBackwards, 0);
+  return s.Find(EngineString(text), EngineString::kBackwards, 0);
 }
 
 int StrFindLastChar(const EngineString& s, char c) {
-    return s.FindChar(static_cast<unsigned char>(c), EngineString::kBackwards, 0);
+  return s.FindChar(static_cast<unsigned char>(c), EngineString::kBackwards, 0);
 }
 
 void StrReplaceAll(EngineString& target, const char* search, const char* replacement) {
-    if (search == nullptr || *search == '\0') return;  // an empty pattern would match everywhere
-    target.Replace(EngineString(search), EngineString(replacement), EngineString::kEvery, 0);
+  if (search == nullptr || *search == '\0') return;  // an empty pattern would match everywhere
+  target.Replace(EngineString(search), EngineString(replacement), EngineString::kEvery, 0);
 }
 
 EngineString StrPopToken(EngineString& source, const char* separator) {
-    EngineString sep(separator);
-    int at = sep.IsEmpty() ? -1 : source.Find(sep, 0, 0);
-    if (at < 0) {
-        EngineString token = source;
-        source.Clear();
-        return token;
-    }
-    EngineString token = source.SubString(0, at);
-    source = source.SubString(at + sep.Length());
+  EngineString sep(separator);
+  int at = sep.IsEmpty() ? -1 : source.Find(sep, 0, 0);
+  if (at < 0) {
+    EngineString token = source;
+    source.Clear();
     return token;
+  }
+  EngineString token = source.SubString(0, at);
+  source = source.SubString(at + sep.Length());
+  return token;
 }
 
 void StrDestroy(EngineString& s) { s.Clear(); }
 
 int32_t StringToInt(const char* text) {
-    if (text == nullptr) return 0;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = (*p == '-');
-        ++p;
-    }
-    int64_t value = 0;
-    while (*p >= '0' && *p <= '9') {
-        if (value <= int64_t(INT32_MAX) + 1) value = value * 10 + (*p - '0');
-        ++p;
-    }
-    if (negative) value = -value;
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(value);
+  if (text == nullptr) return 0;
+  const char* p = text;
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') {
+    negative = (*p == '-');
+    ++p;
+  }
+  int64_t value = 0;
+  while (*p >= '0' && *p <= '9') {
+    if (value <= int64_t(INT32_MAX) + 1) value = value * 10 + (*p - '0');
+    ++p;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(value);
 }
 
 int32_t StringToInt(const EngineString& text) { return StringToInt(text.c_str()); }

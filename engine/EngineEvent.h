@@ -23,68 +23,68 @@
 #include <memory>
 
 enum EngineEventType {
-    kEventClose = 0,
-    kEventLeftDown = 1,
-    kEventButton = 2,
-    kEventLeftUp = 3,
-    kEventMove = 4,
-    kEventLeave = 5,
-    kEventHover = 6,
-    kEventKeyDown = 7,
-    kEventKeyUp = 8,
-    kEventChar = 9,
-    kEventActivate = 12,
-    kEventFullScreen = 13
+  kEventClose = 0,
+  kEventLeftDown = 1,
+  kEventButton = 2,
+  kEventLeftUp = 3,
+  kEventMove = 4,
+  kEventLeave = 5,
+  kEventHover = 6,
+  kEventKeyDown = 7,
+  kEventKeyUp = 8,
+  kEventChar = 9,
+  kEventActivate = 12,
+  kEventFullScreen = 13
 };
 
 // Button values of type 2.
 enum EngineButtonValue {
-    kButtonRightUp = 0,
-    kButtonRightDown = 1,
-    kButtonMiddleUp = 2,
-    kButtonMiddleDown = 3,
-    kButtonX1Up = 4,
-    kButtonX1Down = 5,
-    kButtonX2Up = 6,
-    kButtonX2Down = 7,
-    kWheelUp = 8,
-    kWheelDown = 9
+  kButtonRightUp = 0,
+  kButtonRightDown = 1,
+  kButtonMiddleUp = 2,
+  kButtonMiddleDown = 3,
+  kButtonX1Up = 4,
+  kButtonX1Down = 5,
+  kButtonX2Up = 6,
+  kButtonX2Down = 7,
+  kWheelUp = 8,
+  kWheelDown = 9
 };
 
 // Modifier bits.
 enum EngineModifier {
-    kModShift = 1,
-    kModCtrl = 2,
-    kModAlt = 4,
-    kModExtended = 8  // arrows, Insert, Delete, Home, End, Page Up/Down, keypad Enter
+  kModShift = 1,
+  kModCtrl = 2,
+  kModAlt = 4,
+  kModExtended = 8  // arrows, Insert, Delete, Home, End, Page Up/Down, keypad Enter
 };
 
 enum EngineKeyCode {
-    kKeyBackspace = 8,
-    kKeyTab = 9,
-    kKeyEnter = 13,
-    kKeyEscape = 27,
-    kKeySpace = 32,
-    kKeyUp = 128,
-    kKeyDown = 129,
-    kKeyLeft = 130,
-    kKeyRight = 131,
-    kKeyInsert = 132,
-    kKeyPageUp = 133,
-    kKeyPageDown = 134,
-    kKeyShift = 135,
-    kKeyCtrl = 136,
-    kKeyAlt = 137,
-    kKeyF1 = 156,   // F2 to F12 follow: kKeyF1 + n - 1
-    kKeyF12 = 167,
-    kKeyDelete = 255
+  kKeyBackspace = 8,
+  kKeyTab = 9,
+  kKeyEnter = 13,
+  kKeyEscape = 27,
+  kKeySpace = 32,
+  kKeyUp = 128,
+  kKeyDown = 129,
+  kKeyLeft = 130,
+  kKeyRight = 131,
+  kKeyInsert = 132,
+  kKeyPageUp = 133,
+  kKeyPageDown = 134,
+  kKeyShift = 135,
+  kKeyCtrl = 136,
+  kKeyAlt = 137,
+  kKeyF1 = 156,  // F2 to F12 follow: kKeyF1 + n - 1
+  kKeyF12 = 167,
+  kKeyDelete = 255
 };
 
 struct EngineEvent {
-    int type = -1;
-    int value = 0;
-    int x = 0;
-    int y = 0;
-    int modifiers = 0;
-    std::shared_ptr<void> payload;
+  int type = -1;
+  int value = 0;
+  int x = 0;
+  int y = 0;
+  int modifiers = 0;
+  std::shared_ptr<void> payload;
 };

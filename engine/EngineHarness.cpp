@@ -10,182 +10,197 @@
 namespace {
 
 HarnessOptions& Options() {
-    static HarnessOptions options;
-    return options;
+  static HarnessOptions options;
+  return options;
 }
 
 std::function<std::string()>& Dumper() {
-    static std::function<std::string()> dumper;
-    return dumper;
+  static std::function<std::string()> dumper;
+  return dumper;
 }
 
 uint64_t& Frames() {
-    static uint64_t frames = 0;
-    return frames;
+  static uint64_t frames = 0;
+  return frames;
 }
 
 bool ParseInt(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
-    out = static_cast<int>(value);
-    return true;
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
+  out = static_cast<int>(value);
+  return true;
 }
 
 }  // namespace
 
 bool EngineHarness::ParseArguments(int argc, char** argv, HarnessOptions& out, std::string& error,
                                    std::vector<std::string>* unknown) {
-    out = HarnessOptions();
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i] ? argv[i] : "";
-        std::string value;
-        bool hasValue = false;
-        const size_t equals = arg.find('=');
-        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-            arg = arg.substr(0, equals);
-            hasValue = true;
-        }
-        auto takeValue = [&](std::string& target) {
-            if (!hasValue) {
-                if (i + 1 >= argc || !argv[i + 1]) {
-                    error = arg + " needs a value";
-                    return false;
-                }
-                value = argv[++i];
-            }
-            target = value;
-            return true;
-        };
-        auto takeNumber = [&](int& target, int minimum) {
-            std::string text;
-            if (!takeValue(text)) return false;
-            int number = 0;
-            if (!ParseInt(text, number) || number < minimum) {
-                error = arg + " needs a whole number of at least " + std::to_string(minimum) + ", not \"" + text + "\"";
-                return false;
-            }
-            target = number;
-            return true;
-        };
-        if (arg == "--assets") {
-            if (!takeValue(out.assetsDir)) return false;
-        } else if (arg == "--user-dir") {
-            if (!takeValue(out.userDir)) return false;
-        } else if (arg == "--headless") {
-            out.headless = true;
-        } else if (arg == "--frames") {
-            if (!takeNumber(out.frames, 0)) return false;
-        } else if (arg == "--step") {
-            if (!takeNumber(out.stepMs, 0)) return false;
-        } else if (arg == "--events") {
-            if (!takeValue(out.eventsFile)) return false;
-        } else if (arg == "--screenshot") {
-            if (!takeValue(out.screenshot)) return false;
-        } else if (arg == "--dump-windows") {
-            out.dumpWindows = true;
-        } else if (arg == "--help" || arg == "-h") {
-            out.help = true;
-        } else if (unknown) {
-            unknown->push_back(argv[i] ? argv[i] : "");
-        }
+  out = HarnessOptions();
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i] ? argv[i] : "";
+    std::string value;
+    bool hasValue = false;
+    const size_t equals = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+      hasValue = true;
     }
-    return true;
+    auto takeValue = [&](std::string& target) {
+      if (!hasValue) {
+        if (i + 1 >= argc || !argv[i + 1]) {
+          error = arg + " needs a value";
+          return false;
+        }
+        value = argv[++i];
+      }
+      target = value;
+      return true;
+    };
+    auto takeNumber = [&](int& target, int minimum) {
+      std::string text;
+      if (!takeValue(text)) return false;
+      int number = 0;
+      if (!ParseInt(text, number) || number < minimum) {
+        error =
+            arg + " needs a whole number of at least " + std::to_string(minimum) + ", not \"" + text + "\"";
+        return false;
+      }
+      target = number;
+      return true;
+    };
+    if (arg == "--assets") {
+      if (!takeValue(out.assetsDir)) return false;
+    } else if (arg == "--user-dir") {
+      if (!takeValue(out.userDir)) return false;
+    } else if (arg == "--headless") {
+      out.headless = true;
+    } else if (arg == "--frames") {
+      if (!takeNumber(out.frames, 0)) return false;
+    } else if (arg == "--step") {
+      if (!takeNumber(out.stepMs, 0)) return false;
+    } else if (arg == "--events") {
+      if (!takeValue(out.eventsFile)) return false;
+    } else if (arg == "--screenshot") {
+      if (!takeValue(out.screenshot)) return false;
+    } else if (arg == "--dump-windows") {
+      out.dumpWindows = true;
+    } else if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (unknown) {
+      unknown->push_back(argv[i] ? argv[i] : "");
+    }
+  }
+  return true;
 }
 
 std::string EngineHarness::Usage() {
-    return "usage: pelmora [--assets DIR] [--user-dir DIR] [--headless] [--frames N] [--step MS]\n"
-           "               [--events FILE] [--screenshot FILE] [--dump-windows]\n";
+  return "usage: pelmora [--assets DIR] [--user-dir DIR] [--headless] [--frames N] [--step MS]\n"
+         "               [--events FILE] [--screenshot FILE] [--dump-windows]\n";
 }
 
-bool EngineHarness::ParseEvents(const std::string& text, const std::string& fileName, std::vector<HarnessEvent>& out,
-                                std::string& error) {
-    struct Command {
-        HarnessEvent::Kind kind;
-        int numbers;  // whole numbers that must follow
-    };
-    static const std::map<std::string, Command> kCommands = {
-        {"down", {HarnessEvent::kDown, 2}},        {"up", {HarnessEvent::kUp, 2}},
-        {"move", {HarnessEvent::kMove, 2}},        {"rdown", {HarnessEvent::kRightDown, 2}},
-        {"rup", {HarnessEvent::kRightUp, 2}},      {"mdown", {HarnessEvent::kMiddleDown, 2}},
-        {"mup", {HarnessEvent::kMiddleUp, 2}},     {"wheel", {HarnessEvent::kWheel, 1}},
-        {"key", {HarnessEvent::kKey, 1}},          {"keydown", {HarnessEvent::kKeyDown, 1}},
-        {"keyup", {HarnessEvent::kKeyUp, 1}},      {"text", {HarnessEvent::kText, 0}},
-        {"close", {HarnessEvent::kClose, 0}},      {"focus", {HarnessEvent::kFocus, 1}},
-        {"leave", {HarnessEvent::kLeave, 0}},      {"enter", {HarnessEvent::kEnter, 0}},
-        {"fullscreen", {HarnessEvent::kFullScreen, 0}}, {"quit", {HarnessEvent::kQuit, 0}},
-        {"screenshot", {HarnessEvent::kScreenshot, 0}},
-    };
-    std::vector<HarnessEvent> events;
-    std::istringstream lines(text);
-    std::string line;
-    int lineNumber = 0;
-    auto fail = [&](const std::string& reason) {
-        error = fileName + ":" + std::to_string(lineNumber) + ": " + reason;
-        return false;
-    };
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::istringstream words(line);
-        std::string frameText, name;
-        words >> frameText >> name;
-        HarnessEvent event;
-        if (!ParseInt(frameText, event.frame) || event.frame < 0) return fail("\"" + frameText + "\" is not a frame number");
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        const auto it = kCommands.find(name);
-        if (it == kCommands.end()) return fail(name.empty() ? "an event is missing" : "unknown event \"" + name + "\"");
-        event.kind = it->second.kind;
-        if (event.kind == HarnessEvent::kText || event.kind == HarnessEvent::kScreenshot) {
-            // The rest of the line after one separating space, kept as written.
-            const std::streamoff after = words.tellg();
-            size_t rest = after < 0 ? line.size() : static_cast<size_t>(after);
-            if (rest < line.size() && (line[rest] == ' ' || line[rest] == '\t')) ++rest;
-            event.text = rest < line.size() ? line.substr(rest) : std::string();
-            if (event.text.empty()) return fail(name + " needs " + (event.kind == HarnessEvent::kText ? "text" : "a file name"));
-            events.push_back(event);
-            continue;
-        }
-        std::vector<std::string> args;
-        std::string word;
-        while (words >> word) args.push_back(word);
-        const int needed = it->second.numbers;
-        const bool isKey = event.kind == HarnessEvent::kKey || event.kind == HarnessEvent::kKeyDown ||
-                           event.kind == HarnessEvent::kKeyUp;
-        const size_t allowed = static_cast<size_t>(needed) + ((isKey || event.kind == HarnessEvent::kQuit) ? 1 : 0);
-        if (args.size() < static_cast<size_t>(needed) || args.size() > allowed)
-            return fail(name + " takes " + std::to_string(needed) + (allowed > static_cast<size_t>(needed) ? " or " + std::to_string(allowed) : std::string()) +
-                        " numbers");
-        std::vector<int> numbers;
-        for (size_t i = 0; i < args.size(); ++i) {
-            int n = 0;
-            if (isKey && i == 0 && args[i].size() == 1 && !(args[i][0] >= '0' && args[i][0] <= '9')) {
-                n = static_cast<unsigned char>(args[i][0]);  // a single character stands for its code
-                if (n >= 'a' && n <= 'z') n = n - 'a' + 'A';
-            } else if (!ParseInt(args[i], n)) {
-                return fail("\"" + args[i] + "\" is not a whole number");
-            }
-            numbers.push_back(n);
-        }
-        if (needed == 2) {
-            event.x = numbers[0];
-            event.y = numbers[1];
-        } else if (!numbers.empty()) {
-            event.value = numbers[0];
-            if (numbers.size() > 1) event.modifiers = numbers[1];
-        }
-        if (isKey && (event.value <= 0 || event.value > 255)) return fail("key codes go from 1 to 255");
-        events.push_back(event);
+bool EngineHarness::ParseEvents(const std::string& text, const std::string& fileName,
+                                std::vector<HarnessEvent>& out, std::string& error) {
+  struct Command {
+    HarnessEvent::Kind kind;
+    int numbers;  // whole numbers that must follow
+  };
+  static const std::map<std::string, Command> kCommands = {
+      {"down", {HarnessEvent::kDown, 2}},
+      {"up", {HarnessEvent::kUp, 2}},
+      {"move", {HarnessEvent::kMove, 2}},
+      {"rdown", {HarnessEvent::kRightDown, 2}},
+      {"rup", {HarnessEvent::kRightUp, 2}},
+      {"mdown", {HarnessEvent::kMiddleDown, 2}},
+      {"mup", {HarnessEvent::kMiddleUp, 2}},
+      {"wheel", {HarnessEvent::kWheel, 1}},
+      {"key", {HarnessEvent::kKey, 1}},
+      {"keydown", {HarnessEvent::kKeyDown, 1}},
+      {"keyup", {HarnessEvent::kKeyUp, 1}},
+      {"text", {HarnessEvent::kText, 0}},
+      {"close", {HarnessEvent::kClose, 0}},
+      {"focus", {HarnessEvent::kFocus, 1}},
+      {"leave", {HarnessEvent::kLeave, 0}},
+      {"enter", {HarnessEvent::kEnter, 0}},
+      {"fullscreen", {HarnessEvent::kFullScreen, 0}},
+      {"quit", {HarnessEvent::kQuit, 0}},
+      {"screenshot", {HarnessEvent::kScreenshot, 0}},
+  };
+  std::vector<HarnessEvent> events;
+  std::istringstream lines(text);
+  std::string line;
+  int lineNumber = 0;
+  auto fail = [&](const std::string& reason) {
+    error = fileName + ":" + std::to_string(lineNumber) + ": " + reason;
+    return false;
+  };
+  while (std::getline(lines, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::istringstream words(line);
+    std::string frameText, name;
+    words >> frameText >> name;
+    HarnessEvent event;
+    if (!ParseInt(frameText, event.frame) || event.frame < 0)
+      return fail("\"" + frameText + "\" is not a frame number");
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto it = kCommands.find(name);
+    if (it == kCommands.end())
+      return fail(name.empty() ? "an event is missing" : "unknown event \"" + name + "\"");
+    event.kind = it->second.kind;
+    if (event.kind == HarnessEvent::kText || event.kind == HarnessEvent::kScreenshot) {
+      // The rest of the line after one separating space, kept as written.
+      const std::streamoff after = words.tellg();
+      size_t rest = after < 0 ? line.size() : static_cast<size_t>(after);
+      if (rest < line.size() && (line[rest] == ' ' || line[rest] == '\t')) ++rest;
+      event.text = rest < line.size() ? line.substr(rest) : std::string();
+      if (event.text.empty())
+        return fail(name + " needs " + (event.kind == HarnessEvent::kText ? "text" : "a file name"));
+      events.push_back(event);
+      continue;
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const HarnessEvent& a, const HarnessEvent& b) { return a.frame < b.frame; });
-    out = std::move(events);
-    return true;
+    std::vector<std::string> args;
+    std::string word;
+    while (words >> word) args.push_back(word);
+    const int needed = it->second.numbers;
+    const bool isKey = event.kind == HarnessEvent::kKey || event.kind == HarnessEvent::kKeyDown ||
+                       event.kind == HarnessEvent::kKeyUp;
+    const size_t allowed =
+        static_cast<size_t>(needed) + ((isKey || event.kind == HarnessEvent::kQuit) ? 1 : 0);
+    if (args.size() < static_cast<size_t>(needed) || args.size() > allowed)
+      return fail(name + " takes " + std::to_string(needed) +
+                  (allowed > static_cast<size_t>(needed) ? " or " + std::to_string(allowed) : std::string()) +
+                  " numbers");
+    std::vector<int> numbers;
+    for (size_t i = 0; i < args.size(); ++i) {
+      int n = 0;
+      if (isKey && i == 0 && args[i].size() == 1 && !(args[i][0] >= '0' && args[i][0] <= '9')) {
+        n = static_cast<unsigned char>(args[i][0]);  // a single character stands for its code
+        if (n >= 'a' && n <= 'z') n = n - 'a' + 'A';
+      } else if (!ParseInt(args[i], n)) {
+        return fail("\"" + args[i] + "\" is not a whole number");
+      }
+      numbers.push_back(n);
+    }
+    if (needed == 2) {
+      event.x = numbers[0];
+      event.y = numbers[1];
+    } else if (!numbers.empty()) {
+      event.value = numbers[0];
+      if (numbers.size() > 1) event.modifiers = numbers[1];
+    }
+    if (isKey && (event.value <= 0 || event.value > 255)) return fail("key codes go from 1 to 255");
+    events.push_back(event);
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const HarnessEvent& a, const HarnessEvent& b) { return a.frame < b.frame; });
+  out = std::move(events);
+  return true;
 }
 
 void EngineHarness::SetWindowDumper(std::function<std::string()> dumper) { Dumper() = std::move(dumper); }

@@ -1,80 +1,80 @@
 #pragma once
 // The command-line harness that tests and CI use to play the real game: its flags, the
 // events file (docs/formats.md, "Harness events file") and the window-tree dump.
-#include "engine/EngineString.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/EngineString.h"
+
 struct HarnessOptions {
-    std::string assetsDir;
-    std::string userDir;
-    bool headless = false;
-    int frames = -1;        // -1: no limit
-    int stepMs = -1;        // -1: real clock
-    std::string eventsFile;
-    std::string screenshot;
-    bool dumpWindows = false;
-    bool help = false;
+  std::string assetsDir;
+  std::string userDir;
+  bool headless = false;
+  int frames = -1;  // -1: no limit
+  int stepMs = -1;  // -1: real clock
+  std::string eventsFile;
+  std::string screenshot;
+  bool dumpWindows = false;
+  bool help = false;
 };
 
 // One line of an events file.
 struct HarnessEvent {
-    enum Kind {
-        kDown,        // left button down at x, y
-        kUp,          // left button up
-        kMove,        // pointer move
-        kRightDown,
-        kRightUp,
-        kMiddleDown,
-        kMiddleUp,
-        kWheel,       // value > 0 away from the user, < 0 towards
-        kKey,         // key down then up; value = key code
-        kKeyDown,
-        kKeyUp,
-        kText,        // characters typed; text
-        kClose,       // close request
-        kFocus,       // value 1 gained, 0 lost
-        kLeave,       // the pointer leaves the window
-        kEnter,       // the pointer enters the window
-        kFullScreen,  // the full-screen key combination
-        kQuit,        // ends the loop at once (TPlatform::Quit), value = exit code
-        kScreenshot   // writes the frame drawn before this frame to the file in text
-    };
-    int frame = 0;
-    Kind kind = kMove;
-    int x = 0;
-    int y = 0;
-    int value = 0;
-    int modifiers = 0;   // for key events: the modifier bits of EngineEvent
-    std::string text;
+  enum Kind {
+    kDown,  // left button down at x, y
+    kUp,    // left button up
+    kMove,  // pointer move
+    kRightDown,
+    kRightUp,
+    kMiddleDown,
+    kMiddleUp,
+    kWheel,  // value > 0 away from the user, < 0 towards
+    kKey,    // key down then up; value = key code
+    kKeyDown,
+    kKeyUp,
+    kText,        // characters typed; text
+    kClose,       // close request
+    kFocus,       // value 1 gained, 0 lost
+    kLeave,       // the pointer leaves the window
+    kEnter,       // the pointer enters the window
+    kFullScreen,  // the full-screen key combination
+    kQuit,        // ends the loop at once (TPlatform::Quit), value = exit code
+    kScreenshot   // writes the frame drawn before this frame to the file in text
+  };
+  int frame = 0;
+  Kind kind = kMove;
+  int x = 0;
+  int y = 0;
+  int value = 0;
+  int modifiers = 0;  // for key events: the modifier bits of EngineEvent
+  std::string text;
 };
 
 class EngineHarness {
-public:
-    // Parses the flags; unknown arguments are left for the game (and listed in
-    // "unknown"). False, with the reason in "error", for a flag without its value or a
-    // value that is not a number.
-    static bool ParseArguments(int argc, char** argv, HarnessOptions& out, std::string& error,
-                               std::vector<std::string>* unknown = nullptr);
-    static std::string Usage();
+ public:
+  // Parses the flags; unknown arguments are left for the game (and listed in
+  // "unknown"). False, with the reason in "error", for a flag without its value or a
+  // value that is not a number.
+  static bool ParseArguments(int argc, char** argv, HarnessOptions& out, std::string& error,
+                             std::vector<std::string>* unknown = nullptr);
+  static std::string Usage();
 
-    // Parses an events file's text. False, with "file:line: reason" in "error", at the
-    // first bad line; the events are sorted by frame (lines of one frame keep their order).
-    static bool ParseEvents(const std::string& text, const std::string& fileName,
-                            std::vector<HarnessEvent>& out, std::string& error);
+  // Parses an events file's text. False, with "file:line: reason" in "error", at the
+  // first bad line; the events are sorted by frame (lines of one frame keep their order).
+  static bool ParseEvents(const std::string& text, const std::string& fileName,
+                          std::vector<HarnessEvent>& out, std::string& error);
 
-    // The game's window-tree dumper, printed with --dump-windows.
-    static void SetWindowDumper(std::function<std::string()> dumper);
-    static std::string DumpWindows();
-    static bool HasWindowDumper();
+  // The game's window-tree dumper, printed with --dump-windows.
+  static void SetWindowDumper(std::function<std::string()> dumper);
+  static std::string DumpWindows();
+  static bool HasWindowDumper();
 
-    // The options of the running engine (valid during EngineMain).
-    static const HarnessOptions& GetOptions();
-    static void SetOptions(const HarnessOptions& options);
-    // Frames run so far by the engine loop.
-    static uint64_t GetFrameCount();
-    static void SetFrameCount(uint64_t frames);
+  // The options of the running engine (valid during EngineMain).
+  static const HarnessOptions& GetOptions();
+  static void SetOptions(const HarnessOptions& options);
+  // Frames run so far by the engine loop.
+  static uint64_t GetFrameCount();
+  static void SetFrameCount(uint64_t frames);
 };

@@ -1,36 +1,36 @@
 #include "engine/EngineLog.h"
 
-#include "engine/EngineString.h"
-
 #include <cstdarg>
 #include <iostream>
 #include <utility>
 
+#include "engine/EngineString.h"
+
 namespace {
 std::function<void(const std::string&)>& Sink() {
-    static std::function<void(const std::string&)> sink;
-    return sink;
+  static std::function<void(const std::string&)> sink;
+  return sink;
 }
 }  // namespace
 
 namespace EngineLog {
 
 void Write(const std::string& message) {
-    if (Sink()) {
-        Sink()(message);
-        return;
-    }
-    std::cerr << message;
-    if (message.empty() || message.back() != '\n') std::cerr << '\n';
-    std::cerr.flush();
+  if (Sink()) {
+    Sink()(message);
+    return;
+  }
+  std::cerr << message;
+  if (message.empty() || message.back() != '\n') std::cerr << '\n';
+  std::cerr.flush();
 }
 
 void Writef(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    const EngineString text = EngineString::FormatV(fmt, args);
-    va_end(args);
-    Write(text.ToStd());
+  va_list args;
+  va_start(args, fmt);
+  const EngineString text = EngineString::FormatV(fmt, args);
+  va_end(args);
+  Write(text.ToStd());
 }
 
 void SetSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }

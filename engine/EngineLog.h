@@ -9,4 +9,4 @@ void Write(const std::string& message);
 void Writef(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Replaces stderr as the log's destination; an empty function restores stderr.
 void SetSink(std::function<void(const std::string&)> sink);
-}
+}  // namespace EngineLog

@@ -1,5 +1,13 @@
 #include "engine/EngineMain.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
 #include "engine/EngineHarness.h"
 #include "engine/EngineSdlEvents.h"
 #include "engine/TFile.h"
@@ -8,13 +16,6 @@
 #include "engine/TSettings.h"
 #include "engine/TSoundManager.h"
 #include "engine/TWindowManager.h"
-
-#include <SDL.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -25,205 +26,207 @@ constexpr int kCloseGraceFrames = 600;
 constexpr Uint32 kFrameMs = 16;
 
 void LogicalToWindow(int x, int y, int* wx, int* wy) {
-    *wx = x;
-    *wy = y;
-    TRenderer* renderer = TRenderer::Get();
-    if (!renderer || !renderer->GetSDLRenderer() || TPlatform::IsHeadless()) return;
-    SDL_RenderLogicalToWindow(renderer->GetSDLRenderer(), static_cast<float>(x), static_cast<float>(y), wx, wy);
+  *wx = x;
+  *wy = y;
+  TRenderer* renderer = TRenderer::Get();
+  if (!renderer || !renderer->GetSDLRenderer() || TPlatform::IsHeadless()) return;
+  SDL_RenderLogicalToWindow(renderer->GetSDLRenderer(), static_cast<float>(x), static_cast<float>(y), wx, wy);
 }
 
 bool InitSdl(bool headless) {
-    if (headless) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "engine: cannot start the display: " << SDL_GetError() << std::endl;
-        if (!headless) std::cerr << "engine: with no display available, run with --headless" << std::endl;
-        return false;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "engine: no sound device (" << SDL_GetError() << "); playing silently" << std::endl;
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            std::cerr << "engine: the silent sound driver failed too: " << SDL_GetError() << std::endl;
-    }
-    return true;
+  if (headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "engine: cannot start the display: " << SDL_GetError() << std::endl;
+    if (!headless) std::cerr << "engine: with no display available, run with --headless" << std::endl;
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << "engine: no sound device (" << SDL_GetError() << "); playing silently" << std::endl;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+      std::cerr << "engine: the silent sound driver failed too: " << SDL_GetError() << std::endl;
+  }
+  return true;
 }
 
 bool ReadEvents(const std::string& file, std::vector<HarnessEvent>& events) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "harness: cannot read the events file \"" << file << "\"" << std::endl;
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!EngineHarness::ParseEvents(text.str(), file, events, error)) {
-        std::cerr << "harness: " << error << std::endl;
-        return false;
-    }
-    return true;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::cerr << "harness: cannot read the events file \"" << file << "\"" << std::endl;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!EngineHarness::ParseEvents(text.str(), file, events, error)) {
+    std::cerr << "harness: " << error << std::endl;
+    return false;
+  }
+  return true;
 }
 
 void Inject(const HarnessEvent& event, SDL_Window* window) {
-    if (event.kind == HarnessEvent::kQuit) {
-        TPlatform::Quit(event.value);
-        return;
-    }
-    if (event.kind == HarnessEvent::kScreenshot) {
-        if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(event.text))
-            std::cerr << "harness: cannot write the screenshot \"" << event.text << "\"" << std::endl;
-        return;
-    }
-    std::vector<SDL_Event> sdlEvents;
-    EngineSdlEvents::MakeSdlEvents(event, window ? SDL_GetWindowID(window) : 0, &LogicalToWindow, sdlEvents);
-    for (SDL_Event& e : sdlEvents) {
-        if (SDL_PushEvent(&e) < 0) std::cerr << "harness: event not queued: " << SDL_GetError() << std::endl;
-    }
+  if (event.kind == HarnessEvent::kQuit) {
+    TPlatform::Quit(event.value);
+    return;
+  }
+  if (event.kind == HarnessEvent::kScreenshot) {
+    if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(event.text))
+      std::cerr << "harness: cannot write the screenshot \"" << event.text << "\"" << std::endl;
+    return;
+  }
+  std::vector<SDL_Event> sdlEvents;
+  EngineSdlEvents::MakeSdlEvents(event, window ? SDL_GetWindowID(window) : 0, &LogicalToWindow, sdlEvents);
+  for (SDL_Event& e : sdlEvents) {
+    if (SDL_PushEvent(&e) < 0) std::cerr << "harness: event not queued: " << SDL_GetError() << std::endl;
+  }
 }
 
 void PushCloseRequest() {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
+  SDL_Event e;
+  SDL_zero(e);
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
 }
 
 }  // namespace
 
-int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallback event, EngineRenderCallback render,
-               EngineUpdateCallback update, EngineShutdownCallback shutdown, int /*flag*/) {
-    HarnessOptions options;
-    std::string error;
-    if (!EngineHarness::ParseArguments(argc, argv, options, error)) {
-        std::cerr << "engine: " << error << "\n" << EngineHarness::Usage();
-        return 2;
-    }
-    if (options.help) {
-        std::cout << EngineHarness::Usage();
-        return 0;
-    }
-    std::vector<HarnessEvent> events;
-    if (!options.eventsFile.empty() && !ReadEvents(options.eventsFile, events)) return 2;
+int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallback event,
+               EngineRenderCallback render, EngineUpdateCallback update, EngineShutdownCallback shutdown,
+               int /*flag*/) {
+  HarnessOptions options;
+  std::string error;
+  if (!EngineHarness::ParseArguments(argc, argv, options, error)) {
+    std::cerr << "engine: " << error << "\n" << EngineHarness::Usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << EngineHarness::Usage();
+    return 0;
+  }
+  std::vector<HarnessEvent> events;
+  if (!options.eventsFile.empty() && !ReadEvents(options.eventsFile, events)) return 2;
 
-    EngineHarness::SetOptions(options);
-    EngineHarness::SetFrameCount(0);
-    TPlatform::ResetQuit();
-    if (!options.assetsDir.empty()) {
-        std::error_code ec;
-        TFile::SetAssetRoot(std::filesystem::absolute(options.assetsDir, ec));
-        // The program may have read its settings before the asset tree was known.
-        TSettings::Get()->Reload();
-    }
-    if (!options.userDir.empty()) {
-        std::error_code ec;
-        TFile::SetUserRoot(std::filesystem::absolute(options.userDir, ec));
-    }
-    const bool virtualClock = options.stepMs >= 0;
-    if (virtualClock) TPlatform::SetVirtualClock(true);
-    TPlatform::SetHeadless(options.headless);
+  EngineHarness::SetOptions(options);
+  EngineHarness::SetFrameCount(0);
+  TPlatform::ResetQuit();
+  if (!options.assetsDir.empty()) {
+    std::error_code ec;
+    TFile::SetAssetRoot(std::filesystem::absolute(options.assetsDir, ec));
+    // The program may have read its settings before the asset tree was known.
+    TSettings::Get()->Reload();
+  }
+  if (!options.userDir.empty()) {
+    std::error_code ec;
+    TFile::SetUserRoot(std::filesystem::absolute(options.userDir, ec));
+  }
+  const bool virtualClock = options.stepMs >= 0;
+  if (virtualClock) TPlatform::SetVirtualClock(true);
+  TPlatform::SetHeadless(options.headless);
 
-    if (!InitSdl(options.headless)) return 1;
+  if (!InitSdl(options.headless)) return 1;
 
-    TSettings* settings = TSettings::Get();
-    const int width = settings->GetInt("screenwidth", 1024);
-    const int height = settings->GetInt("screenheight", 768);
-    EngineString title = settings->GetString("windowtitle", settings->GetString("gamename", "Pelmora"));
-    const Uint32 windowFlags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width > 0 ? width : 1024, height > 0 ? height : 768, windowFlags);
-    if (!window) {
-        std::cerr << "engine: cannot make the window: " << SDL_GetError() << std::endl;
-        SDL_Quit();
-        return 1;
-    }
-    TPlatform::SetWindow(window);
-    const int titleWatch =
-        settings->Watch("windowtitle", [window](const EngineString& value) { SDL_SetWindowTitle(window, value.c_str()); });
+  TSettings* settings = TSettings::Get();
+  const int width = settings->GetInt("screenwidth", 1024);
+  const int height = settings->GetInt("screenheight", 768);
+  EngineString title = settings->GetString("windowtitle", settings->GetString("gamename", "Pelmora"));
+  const Uint32 windowFlags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width > 0 ? width : 1024, height > 0 ? height : 768, windowFlags);
+  if (!window) {
+    std::cerr << "engine: cannot make the window: " << SDL_GetError() << std::endl;
+    SDL_Quit();
+    return 1;
+  }
+  TPlatform::SetWindow(window);
+  const int titleWatch = settings->Watch(
+      "windowtitle", [window](const EngineString& value) { SDL_SetWindowTitle(window, value.c_str()); });
 
-    if (!TRenderer::Create(window, options.headless, width > 0 ? width : 1024, height > 0 ? height : 768)) {
-        settings->Unwatch(titleWatch);
-        TPlatform::SetWindow(nullptr);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    if (!TSoundManager::Create(options.headless))
-        std::cerr << "engine: the sound manager did not start; playing silently" << std::endl;
-    TWindowManager::Get();
-    EngineSdlEvents::ResetPointer();
-    SDL_StartTextInput();
-
-    const bool started = init ? init() : true;
-    if (started) {
-        uint64_t frame = 0;
-        size_t nextEvent = 0;
-        uint32_t lastFrameMs = TPlatform::GetTimeMs();
-        Uint64 lastRealFrame = SDL_GetTicks64();
-        std::vector<EngineEvent> records;
-        if (options.frames == 0) PushCloseRequest();
-        while (!TPlatform::IsQuitting()) {
-            // Harness events of the coming frame go through SDL's queue like real input.
-            while (nextEvent < events.size() && static_cast<uint64_t>(events[nextEvent].frame) <= frame + 1)
-                Inject(events[nextEvent++], window);
-            SDL_Event sdlEvent;
-            while (SDL_PollEvent(&sdlEvent)) {
-                records.clear();
-                EngineSdlEvents::Translate(sdlEvent, records);
-                for (const EngineEvent& record : records)
-                    if (event) event(record);
-            }
-            if (TPlatform::IsQuitting()) break;
-
-            ++frame;
-            EngineHarness::SetFrameCount(frame);
-            if (virtualClock) TPlatform::AdvanceVirtualClock(static_cast<uint32_t>(options.stepMs));
-            const uint32_t now = TPlatform::GetTimeMs();
-            const float seconds = static_cast<float>(now - lastFrameMs) / 1000.0f;
-            lastFrameMs = now;
-            if (update) update(seconds);
-            if (frame % 2 == 0 && TSoundManager::Get()) TSoundManager::Get()->DeliverNotices();
-            if (render) render();
-
-            if (options.frames >= 0) {
-                if (frame == static_cast<uint64_t>(options.frames)) PushCloseRequest();
-                if (frame >= static_cast<uint64_t>(options.frames) + kCloseGraceFrames && !TPlatform::IsQuitting()) {
-                    std::cerr << "harness: the game did not end after the close request; stopping" << std::endl;
-                    TPlatform::Quit(3);
-                }
-            }
-            if (!virtualClock) {
-                const Uint64 real = SDL_GetTicks64();
-                if (real - lastRealFrame < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - (real - lastRealFrame)));
-                lastRealFrame = SDL_GetTicks64();
-            }
-        }
-    }
-
-    if (!options.screenshot.empty()) {
-        if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(options.screenshot))
-            std::cerr << "harness: cannot write the screenshot \"" << options.screenshot << "\"" << std::endl;
-    }
-    if (options.dumpWindows) {
-        std::cout << "[windows]\n" << EngineHarness::DumpWindows();
-        std::cout << "[end windows]" << std::endl;
-    }
-    if (shutdown) shutdown();
-
-    TPlatform::ClearTasks();
-    TWindowManager::Destroy();
-    SDL_StopTextInput();
-    TSoundManager::Destroy();
-    TRenderer::Destroy();
+  if (!TRenderer::Create(window, options.headless, width > 0 ? width : 1024, height > 0 ? height : 768)) {
     settings->Unwatch(titleWatch);
-    TPlatform::ReleaseCursors();
     TPlatform::SetWindow(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    TPlatform::ReleaseStringTable();
-    if (virtualClock) TPlatform::SetVirtualClock(false);
-    if (!started && !TPlatform::IsQuitting()) return 1;
-    return TPlatform::GetExitCode();
+    return 1;
+  }
+  if (!TSoundManager::Create(options.headless))
+    std::cerr << "engine: the sound manager did not start; playing silently" << std::endl;
+  TWindowManager::Get();
+  EngineSdlEvents::ResetPointer();
+  SDL_StartTextInput();
+
+  const bool started = init ? init() : true;
+  if (started) {
+    uint64_t frame = 0;
+    size_t nextEvent = 0;
+    uint32_t lastFrameMs = TPlatform::GetTimeMs();
+    Uint64 lastRealFrame = SDL_GetTicks64();
+    std::vector<EngineEvent> records;
+    if (options.frames == 0) PushCloseRequest();
+    while (!TPlatform::IsQuitting()) {
+      // Harness events of the coming frame go through SDL's queue like real input.
+      while (nextEvent < events.size() && static_cast<uint64_t>(events[nextEvent].frame) <= frame + 1)
+        Inject(events[nextEvent++], window);
+      SDL_Event sdlEvent;
+      while (SDL_PollEvent(&sdlEvent)) {
+        records.clear();
+        EngineSdlEvents::Translate(sdlEvent, records);
+        for (const EngineEvent& record : records)
+          if (event) event(record);
+      }
+      if (TPlatform::IsQuitting()) break;
+
+      ++frame;
+      EngineHarness::SetFrameCount(frame);
+      if (virtualClock) TPlatform::AdvanceVirtualClock(static_cast<uint32_t>(options.stepMs));
+      const uint32_t now = TPlatform::GetTimeMs();
+      const float seconds = static_cast<float>(now - lastFrameMs) / 1000.0f;
+      lastFrameMs = now;
+      if (update) update(seconds);
+      if (frame % 2 == 0 && TSoundManager::Get()) TSoundManager::Get()->DeliverNotices();
+      if (render) render();
+
+      if (options.frames >= 0) {
+        if (frame == static_cast<uint64_t>(options.frames)) PushCloseRequest();
+        if (frame >= static_cast<uint64_t>(options.frames) + kCloseGraceFrames && !TPlatform::IsQuitting()) {
+          std::cerr << "harness: the game did not end after the close request; stopping" << std::endl;
+          TPlatform::Quit(3);
+        }
+      }
+      if (!virtualClock) {
+        const Uint64 real = SDL_GetTicks64();
+        if (real - lastRealFrame < kFrameMs)
+          SDL_Delay(static_cast<Uint32>(kFrameMs - (real - lastRealFrame)));
+        lastRealFrame = SDL_GetTicks64();
+      }
+    }
+  }
+
+  if (!options.screenshot.empty()) {
+    if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(options.screenshot))
+      std::cerr << "harness: cannot write the screenshot \"" << options.screenshot << "\"" << std::endl;
+  }
+  if (options.dumpWindows) {
+    std::cout << "[windows]\n" << EngineHarness::DumpWindows();
+    std::cout << "[end windows]" << std::endl;
+  }
+  if (shutdown) shutdown();
+
+  TPlatform::ClearTasks();
+  TWindowManager::Destroy();
+  SDL_StopTextInput();
+  TSoundManager::Destroy();
+  TRenderer::Destroy();
+  settings->Unwatch(titleWatch);
+  TPlatform::ReleaseCursors();
+  TPlatform::SetWindow(nullptr);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  TPlatform::ReleaseStringTable();
+  if (virtualClock) TPlatform::SetVirtualClock(false);
+  if (!started && !TPlatform::IsQuitting()) return 1;
+  return TPlatform::GetExitCode();
 }

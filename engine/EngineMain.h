@@ -15,9 +15,9 @@
 //   --events FILE     input events injected at given frames
 //   --screenshot FILE the last frame as PNG
 //   --dump-windows    prints the game's window tree before shut-down
-#include "engine/EngineEvent.h"
-
 #include <functional>
+
+#include "engine/EngineEvent.h"
 
 using EngineInitCallback = std::function<bool()>;
 using EngineEventCallback = std::function<bool(const EngineEvent&)>;

@@ -1,57 +1,87 @@
 #include "engine/EngineSdlEvents.h"
 
-#include "engine/TPlatform.h"
-
 #include <cstring>
+
+#include "engine/TPlatform.h"
 
 namespace EngineSdlEvents {
 
 namespace {
 
 struct Pointer {
-    int x = 0;
-    int y = 0;
-    Uint32 buttons = 0;  // held buttons of injected events, as SDL's button mask
-    int injectedX = 0;
-    int injectedY = 0;
+  int x = 0;
+  int y = 0;
+  Uint32 buttons = 0;  // held buttons of injected events, as SDL's button mask
+  int injectedX = 0;
+  int injectedY = 0;
 };
 
 Pointer& PointerState() {
-    static Pointer pointer;
-    return pointer;
+  static Pointer pointer;
+  return pointer;
 }
 
 struct KeyPair {
-    SDL_Keycode sdl;
-    int code;
+  SDL_Keycode sdl;
+  int code;
 };
 
 // Keys whose code is not their ASCII value. The first entry of a code is the one made
 // for injected events.
 const KeyPair kSpecialKeys[] = {
-    {SDLK_BACKSPACE, kKeyBackspace}, {SDLK_TAB, kKeyTab},        {SDLK_RETURN, kKeyEnter},
-    {SDLK_KP_ENTER, kKeyEnter},      {SDLK_ESCAPE, kKeyEscape},  {SDLK_UP, kKeyUp},
-    {SDLK_DOWN, kKeyDown},           {SDLK_LEFT, kKeyLeft},      {SDLK_RIGHT, kKeyRight},
-    {SDLK_INSERT, kKeyInsert},       {SDLK_PAGEUP, kKeyPageUp},  {SDLK_PAGEDOWN, kKeyPageDown},
-    {SDLK_LSHIFT, kKeyShift},        {SDLK_RSHIFT, kKeyShift},   {SDLK_LCTRL, kKeyCtrl},
-    {SDLK_RCTRL, kKeyCtrl},          {SDLK_LALT, kKeyAlt},       {SDLK_RALT, kKeyAlt},
-    {SDLK_F1, kKeyF1},               {SDLK_F2, kKeyF1 + 1},      {SDLK_F3, kKeyF1 + 2},
-    {SDLK_F4, kKeyF1 + 3},           {SDLK_F5, kKeyF1 + 4},      {SDLK_F6, kKeyF1 + 5},
-    {SDLK_F7, kKeyF1 + 6},           {SDLK_F8, kKeyF1 + 7},      {SDLK_F9, kKeyF1 + 8},
-    {SDLK_F10, kKeyF1 + 9},          {SDLK_F11, kKeyF1 + 10},    {SDLK_F12, kKeyF1 + 11},
-    {SDLK_DELETE, kKeyDelete},       {SDLK_KP_0, '0'},           {SDLK_KP_1, '1'},
-    {SDLK_KP_2, '2'},                {SDLK_KP_3, '3'},           {SDLK_KP_4, '4'},
-    {SDLK_KP_5, '5'},                {SDLK_KP_6, '6'},           {SDLK_KP_7, '7'},
-    {SDLK_KP_8, '8'},                {SDLK_KP_9, '9'},           {SDLK_KP_PERIOD, '.'},
-    {SDLK_KP_DIVIDE, '/'},           {SDLK_KP_MULTIPLY, '*'},    {SDLK_KP_MINUS, '-'},
+    {SDLK_BACKSPACE, kKeyBackspace},
+    {SDLK_TAB, kKeyTab},
+    {SDLK_RETURN, kKeyEnter},
+    {SDLK_KP_ENTER, kKeyEnter},
+    {SDLK_ESCAPE, kKeyEscape},
+    {SDLK_UP, kKeyUp},
+    {SDLK_DOWN, kKeyDown},
+    {SDLK_LEFT, kKeyLeft},
+    {SDLK_RIGHT, kKeyRight},
+    {SDLK_INSERT, kKeyInsert},
+    {SDLK_PAGEUP, kKeyPageUp},
+    {SDLK_PAGEDOWN, kKeyPageDown},
+    {SDLK_LSHIFT, kKeyShift},
+    {SDLK_RSHIFT, kKeyShift},
+    {SDLK_LCTRL, kKeyCtrl},
+    {SDLK_RCTRL, kKeyCtrl},
+    {SDLK_LALT, kKeyAlt},
+    {SDLK_RALT, kKeyAlt},
+    {SDLK_F1, kKeyF1},
+    {SDLK_F2, kKeyF1 + 1},
+    {SDLK_F3, kKeyF1 + 2},
+    {SDLK_F4, kKeyF1 + 3},
+    {SDLK_F5, kKeyF1 + 4},
+    {SDLK_F6, kKeyF1 + 5},
+    {SDLK_F7, kKeyF1 + 6},
+    {SDLK_F8, kKeyF1 + 7},
+    {SDLK_F9, kKeyF1 + 8},
+    {SDLK_F10, kKeyF1 + 9},
+    {SDLK_F11, kKeyF1 + 10},
+    {SDLK_F12, kKeyF1 + 11},
+    {SDLK_DELETE, kKeyDelete},
+    {SDLK_KP_0, '0'},
+    {SDLK_KP_1, '1'},
+    {SDLK_KP_2, '2'},
+    {SDLK_KP_3, '3'},
+    {SDLK_KP_4, '4'},
+    {SDLK_KP_5, '5'},
+    {SDLK_KP_6, '6'},
+    {SDLK_KP_7, '7'},
+    {SDLK_KP_8, '8'},
+    {SDLK_KP_9, '9'},
+    {SDLK_KP_PERIOD, '.'},
+    {SDLK_KP_DIVIDE, '/'},
+    {SDLK_KP_MULTIPLY, '*'},
+    {SDLK_KP_MINUS, '-'},
     {SDLK_KP_PLUS, '+'},
 };
 
 // Mouse buttons other than the left one, which has event types of its own.
 struct ButtonPair {
-    Uint8 sdl;
-    int down;
-    int up;
+  Uint8 sdl;
+  int down;
+  int up;
 };
 
 const ButtonPair kOtherButtons[] = {
@@ -62,253 +92,306 @@ const ButtonPair kOtherButtons[] = {
 };
 
 bool IsExtended(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_UP: case SDLK_DOWN: case SDLK_LEFT: case SDLK_RIGHT:
-        case SDLK_INSERT: case SDLK_DELETE: case SDLK_HOME: case SDLK_END:
-        case SDLK_PAGEUP: case SDLK_PAGEDOWN: case SDLK_KP_ENTER: case SDLK_RCTRL: case SDLK_RALT:
-            return true;
-        default:
-            return false;
-    }
+  switch (key) {
+    case SDLK_UP:
+    case SDLK_DOWN:
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_INSERT:
+    case SDLK_DELETE:
+    case SDLK_HOME:
+    case SDLK_END:
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+    case SDLK_KP_ENTER:
+    case SDLK_RCTRL:
+    case SDLK_RALT:
+      return true;
+    default:
+      return false;
+  }
 }
 
 EngineEvent Record(int type, int value, int modifiers) {
-    EngineEvent e;
-    e.type = type;
-    e.value = value;
-    e.x = PointerState().x;
-    e.y = PointerState().y;
-    e.modifiers = modifiers;
-    return e;
+  EngineEvent e;
+  e.type = type;
+  e.value = value;
+  e.x = PointerState().x;
+  e.y = PointerState().y;
+  e.modifiers = modifiers;
+  return e;
 }
 
 // A zeroed event of the given type.
 SDL_Event Blank(Uint32 type) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = type;
-    return e;
+  SDL_Event e;
+  SDL_zero(e);
+  e.type = type;
+  return e;
 }
 
 int MouseModifiers() { return EngineModifiers(SDL_GetModState(), SDLK_UNKNOWN); }
 
 // Decodes UTF-8 text into code points; a byte that starts no valid sequence is kept as is.
 void ForEachCodepoint(const char* text, std::vector<uint32_t>& out) {
-    const EngineString s(text);
-    const int n = s.Length();
-    for (int i = 0; i < n; ++i) out.push_back(s.CharAt(i));
+  const EngineString s(text);
+  const int n = s.Length();
+  for (int i = 0; i < n; ++i) out.push_back(s.CharAt(i));
 }
 
 }  // namespace
 
 int EngineKeyFromSdl(SDL_Keycode key) {
-    for (const KeyPair& pair : kSpecialKeys)
-        if (pair.sdl == key) return pair.code;
-    if (key >= 'a' && key <= 'z') return static_cast<int>(key - 'a' + 'A');
-    if (key >= 32 && key < 127) return static_cast<int>(key);
-    return 0;
+  for (const KeyPair& pair : kSpecialKeys)
+    if (pair.sdl == key) return pair.code;
+  if (key >= 'a' && key <= 'z') return static_cast<int>(key - 'a' + 'A');
+  if (key >= 32 && key < 127) return static_cast<int>(key);
+  return 0;
 }
 
 SDL_Keycode SdlKeyFromEngine(int code) {
-    for (const KeyPair& pair : kSpecialKeys)
-        if (pair.code == code && !(pair.sdl >= SDLK_KP_DIVIDE && pair.sdl <= SDLK_KP_PERIOD)) return pair.sdl;
-    if (code >= 'A' && code <= 'Z') return static_cast<SDL_Keycode>(code - 'A' + 'a');
-    if (code >= 32 && code < 127) return static_cast<SDL_Keycode>(code);
-    return SDLK_UNKNOWN;
+  for (const KeyPair& pair : kSpecialKeys)
+    if (pair.code == code && !(pair.sdl >= SDLK_KP_DIVIDE && pair.sdl <= SDLK_KP_PERIOD)) return pair.sdl;
+  if (code >= 'A' && code <= 'Z') return static_cast<SDL_Keycode>(code - 'A' + 'a');
+  if (code >= 32 && code < 127) return static_cast<SDL_Keycode>(code);
+  return SDLK_UNKNOWN;
 }
 
 int EngineModifiers(Uint16 sdlModifiers, SDL_Keycode key) {
-    int bits = 0;
-    if (sdlModifiers & KMOD_SHIFT) bits |= kModShift;
-    if (sdlModifiers & KMOD_CTRL) bits |= kModCtrl;
-    if (sdlModifiers & KMOD_ALT) bits |= kModAlt;
-    if (IsExtended(key)) bits |= kModExtended;
-    return bits;
+  int bits = 0;
+  if (sdlModifiers & KMOD_SHIFT) bits |= kModShift;
+  if (sdlModifiers & KMOD_CTRL) bits |= kModCtrl;
+  if (sdlModifiers & KMOD_ALT) bits |= kModAlt;
+  if (IsExtended(key)) bits |= kModExtended;
+  return bits;
 }
 
 void ResetPointer() { PointerState() = Pointer(); }
 
 void Translate(const SDL_Event& event, std::vector<EngineEvent>& out) {
-    Pointer& p = PointerState();
-    switch (event.type) {
-        case SDL_QUIT:
-            out.push_back(Record(kEventClose, 0, 0));
-            break;
-        case SDL_MOUSEMOTION:
-            p.x = event.motion.x;
-            p.y = event.motion.y;
-            out.push_back(Record(kEventMove, 0, MouseModifiers()));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            p.x = event.button.x;
-            p.y = event.button.y;
-            const int mods = MouseModifiers();
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                out.push_back(Record(down ? kEventLeftDown : kEventLeftUp, 0, mods));
-                break;
-            }
-            for (const ButtonPair& pair : kOtherButtons)
-                if (pair.sdl == event.button.button)
-                    out.push_back(Record(kEventButton, down ? pair.down : pair.up, mods));
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            int y = event.wheel.y;
-            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
-            if (y != 0) out.push_back(Record(kEventButton, y > 0 ? kWheelUp : kWheelDown, MouseModifiers()));
-            break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const SDL_Keycode key = event.key.keysym.sym;
-            const Uint16 mod = event.key.keysym.mod;
-            if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mod & KMOD_ALT)) {
-                // The full-screen combination; Enter itself does not reach the game.
-                if (event.type == SDL_KEYDOWN && !event.key.repeat)
-                    out.push_back(Record(kEventFullScreen, TPlatform::IsFullScreen() ? 0 : 1, 0));
-                break;
-            }
-            const int code = EngineKeyFromSdl(key);
-            if (code == 0) break;
-            const int mods = EngineModifiers(mod, key);
-            out.push_back(Record(event.type == SDL_KEYDOWN ? kEventKeyDown : kEventKeyUp, code, mods));
-            // SDL's text input leaves out control characters, but text fields take Return
-            // and Backspace as characters: type them here, repeats included, as a held
-            // Backspace keeps erasing. Not with Ctrl or Alt, which make them commands.
-            const bool typed = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_BACKSPACE;
-            if (typed && event.type == SDL_KEYDOWN && !(mod & (KMOD_CTRL | KMOD_ALT)))
-                out.push_back(Record(kEventChar, code, EngineModifiers(mod, SDLK_UNKNOWN)));
-            break;
-        }
-        case SDL_TEXTINPUT: {
-            std::vector<uint32_t> codepoints;
-            ForEachCodepoint(event.text.text, codepoints);
-            const int mods = EngineModifiers(SDL_GetModState(), SDLK_UNKNOWN);
-            for (uint32_t cp : codepoints) out.push_back(Record(kEventChar, static_cast<int>(cp), mods));
-            break;
-        }
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(Record(kEventActivate, 1, 0)); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(Record(kEventActivate, 0, 0)); break;
-                case SDL_WINDOWEVENT_LEAVE: out.push_back(Record(kEventLeave, 0, 0)); break;
-                case SDL_WINDOWEVENT_ENTER: out.push_back(Record(kEventHover, 0, 0)); break;
-                default: break;
-            }
-            break;
-        default:
-            break;
+  Pointer& p = PointerState();
+  switch (event.type) {
+    case SDL_QUIT:
+      out.push_back(Record(kEventClose, 0, 0));
+      break;
+    case SDL_MOUSEMOTION:
+      p.x = event.motion.x;
+      p.y = event.motion.y;
+      out.push_back(Record(kEventMove, 0, MouseModifiers()));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      p.x = event.button.x;
+      p.y = event.button.y;
+      const int mods = MouseModifiers();
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        out.push_back(Record(down ? kEventLeftDown : kEventLeftUp, 0, mods));
+        break;
+      }
+      for (const ButtonPair& pair : kOtherButtons)
+        if (pair.sdl == event.button.button)
+          out.push_back(Record(kEventButton, down ? pair.down : pair.up, mods));
+      break;
     }
+    case SDL_MOUSEWHEEL: {
+      int y = event.wheel.y;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+      if (y != 0) out.push_back(Record(kEventButton, y > 0 ? kWheelUp : kWheelDown, MouseModifiers()));
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const SDL_Keycode key = event.key.keysym.sym;
+      const Uint16 mod = event.key.keysym.mod;
+      if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mod & KMOD_ALT)) {
+        // The full-screen combination; Enter itself does not reach the game.
+        if (event.type == SDL_KEYDOWN && !event.key.repeat)
+          out.push_back(Record(kEventFullScreen, TPlatform::IsFullScreen() ? 0 : 1, 0));
+        break;
+      }
+      const int code = EngineKeyFromSdl(key);
+      if (code == 0) break;
+      const int mods = EngineModifiers(mod, key);
+      out.push_back(Record(event.type == SDL_KEYDOWN ? kEventKeyDown : kEventKeyUp, code, mods));
+      // SDL's text input leaves out control characters, but text fields take Return
+      // and Backspace as characters: type them here, repeats included, as a held
+      // Backspace keeps erasing. Not with Ctrl or Alt, which make them commands.
+      const bool typed = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_BACKSPACE;
+      if (typed && event.type == SDL_KEYDOWN && !(mod & (KMOD_CTRL | KMOD_ALT)))
+        out.push_back(Record(kEventChar, code, EngineModifiers(mod, SDLK_UNKNOWN)));
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      std::vector<uint32_t> codepoints;
+      ForEachCodepoint(event.text.text, codepoints);
+      const int mods = EngineModifiers(SDL_GetModState(), SDLK_UNKNOWN);
+      for (uint32_t cp : codepoints) out.push_back(Record(kEventChar, static_cast<int>(cp), mods));
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          out.push_back(Record(kEventActivate, 1, 0));
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          out.push_back(Record(kEventActivate, 0, 0));
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          out.push_back(Record(kEventLeave, 0, 0));
+          break;
+        case SDL_WINDOWEVENT_ENTER:
+          out.push_back(Record(kEventHover, 0, 0));
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int, int, int*, int*),
                    std::vector<SDL_Event>& out) {
-    Pointer& p = PointerState();
-    int wx = he.x;
-    int wy = he.y;
-    if (toWindow) toWindow(he.x, he.y, &wx, &wy);
-    auto motion = [&]() {
-        SDL_Event e = Blank(SDL_MOUSEMOTION);
-        e.motion.windowID = windowId;
-        e.motion.state = p.buttons;
-        e.motion.x = wx;
-        e.motion.y = wy;
-        e.motion.xrel = wx - p.injectedX;
-        e.motion.yrel = wy - p.injectedY;
-        p.injectedX = wx;
-        p.injectedY = wy;
-        out.push_back(e);
-    };
-    auto button = [&](Uint8 which, bool down) {
-        SDL_Event e = Blank(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
-        e.button.windowID = windowId;
-        e.button.button = which;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = wx;
-        e.button.y = wy;
-        if (down)
-            p.buttons |= SDL_BUTTON(which);
-        else
-            p.buttons &= ~SDL_BUTTON(which);
-        p.injectedX = wx;
-        p.injectedY = wy;
-        out.push_back(e);
-    };
-    auto key = [&](int code, bool down, int modifiers) {
-        SDL_Event e = Blank(down ? SDL_KEYDOWN : SDL_KEYUP);
-        e.key.windowID = windowId;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = SdlKeyFromEngine(code);
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
-        Uint16 mod = 0;
-        if (modifiers & kModShift) mod |= KMOD_LSHIFT;
-        if (modifiers & kModCtrl) mod |= KMOD_LCTRL;
-        if (modifiers & kModAlt) mod |= KMOD_LALT;
-        e.key.keysym.mod = mod;
-        out.push_back(e);
-    };
-    auto window = [&](Uint8 what) {
-        SDL_Event e = Blank(SDL_WINDOWEVENT);
-        e.window.windowID = windowId;
-        e.window.event = what;
-        out.push_back(e);
-    };
-    switch (he.kind) {
-        case HarnessEvent::kDown: motion(); button(SDL_BUTTON_LEFT, true); break;
-        case HarnessEvent::kUp: motion(); button(SDL_BUTTON_LEFT, false); break;
-        case HarnessEvent::kMove: motion(); break;
-        case HarnessEvent::kRightDown: motion(); button(SDL_BUTTON_RIGHT, true); break;
-        case HarnessEvent::kRightUp: motion(); button(SDL_BUTTON_RIGHT, false); break;
-        case HarnessEvent::kMiddleDown: motion(); button(SDL_BUTTON_MIDDLE, true); break;
-        case HarnessEvent::kMiddleUp: motion(); button(SDL_BUTTON_MIDDLE, false); break;
-        case HarnessEvent::kWheel: {
-            if (he.value == 0) break;
-            SDL_Event e = Blank(SDL_MOUSEWHEEL);
-            e.wheel.windowID = windowId;
-            e.wheel.y = he.value;
-            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-            out.push_back(e);
-            break;
-        }
-        case HarnessEvent::kKey:
-            key(he.value, true, he.modifiers);
-            key(he.value, false, he.modifiers);
-            break;
-        case HarnessEvent::kKeyDown: key(he.value, true, he.modifiers); break;
-        case HarnessEvent::kKeyUp: key(he.value, false, he.modifiers); break;
-        case HarnessEvent::kText: {
-            // SDL holds at most 31 bytes of text per event: split between characters.
-            const EngineString text(he.text);
-            std::string chunk;
-            auto flush = [&]() {
-                SDL_Event e = Blank(SDL_TEXTINPUT);
-                e.text.windowID = windowId;
-                std::memcpy(e.text.text, chunk.data(), chunk.size());
-                out.push_back(e);
-                chunk.clear();
-            };
-            for (int i = 0; i < text.Length(); ++i) {
-                std::string one;
-                EngineString::EncodeUtf8(text.CharAt(i), one);
-                if (chunk.size() + one.size() >= sizeof(SDL_Event{}.text.text)) flush();
-                chunk += one;
-            }
-            if (!chunk.empty()) flush();
-            break;
-        }
-        case HarnessEvent::kClose: out.push_back(Blank(SDL_QUIT)); break;
-        case HarnessEvent::kFocus: window(he.value ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST); break;
-        case HarnessEvent::kLeave: window(SDL_WINDOWEVENT_LEAVE); break;
-        case HarnessEvent::kEnter: window(SDL_WINDOWEVENT_ENTER); break;
-        // The full-screen combination: Return pressed with Alt held.
-        case HarnessEvent::kFullScreen: key(kKeyEnter, true, kModAlt); break;
-        case HarnessEvent::kQuit:
-        case HarnessEvent::kScreenshot:
-            break;
+  Pointer& p = PointerState();
+  int wx = he.x;
+  int wy = he.y;
+  if (toWindow) toWindow(he.x, he.y, &wx, &wy);
+  auto motion = [&]() {
+    SDL_Event e = Blank(SDL_MOUSEMOTION);
+    e.motion.windowID = windowId;
+    e.motion.state = p.buttons;
+    e.motion.x = wx;
+    e.motion.y = wy;
+    e.motion.xrel = wx - p.injectedX;
+    e.motion.yrel = wy - p.injectedY;
+    p.injectedX = wx;
+    p.injectedY = wy;
+    out.push_back(e);
+  };
+  auto button = [&](Uint8 which, bool down) {
+    SDL_Event e = Blank(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
+    e.button.windowID = windowId;
+    e.button.button = which;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = wx;
+    e.button.y = wy;
+    if (down)
+      p.buttons |= SDL_BUTTON(which);
+    else
+      p.buttons &= ~SDL_BUTTON(which);
+    p.injectedX = wx;
+    p.injectedY = wy;
+    out.push_back(e);
+  };
+  auto key = [&](int code, bool down, int modifiers) {
+    SDL_Event e = Blank(down ? SDL_KEYDOWN : SDL_KEYUP);
+    e.key.windowID = windowId;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SdlKeyFromEngine(code);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    Uint16 mod = 0;
+    if (modifiers & kModShift) mod |= KMOD_LSHIFT;
+    if (modifiers & kModCtrl) mod |= KMOD_LCTRL;
+    if (modifiers & kModAlt) mod |= KMOD_LALT;
+    e.key.keysym.mod = mod;
+    out.push_back(e);
+  };
+  auto window = [&](Uint8 what) {
+    SDL_Event e = Blank(SDL_WINDOWEVENT);
+    e.window.windowID = windowId;
+    e.window.event = what;
+    out.push_back(e);
+  };
+  switch (he.kind) {
+    case HarnessEvent::kDown:
+      motion();
+      button(SDL_BUTTON_LEFT, true);
+      break;
+    case HarnessEvent::kUp:
+      motion();
+      button(SDL_BUTTON_LEFT, false);
+      break;
+    case HarnessEvent::kMove:
+      motion();
+      break;
+    case HarnessEvent::kRightDown:
+      motion();
+      button(SDL_BUTTON_RIGHT, true);
+      break;
+    case HarnessEvent::kRightUp:
+      motion();
+      button(SDL_BUTTON_RIGHT, false);
+      break;
+    case HarnessEvent::kMiddleDown:
+      motion();
+      button(SDL_BUTTON_MIDDLE, true);
+      break;
+    case HarnessEvent::kMiddleUp:
+      motion();
+      button(SDL_BUTTON_MIDDLE, false);
+      break;
+    case HarnessEvent::kWheel: {
+      if (he.value == 0) break;
+      SDL_Event e = Blank(SDL_MOUSEWHEEL);
+      e.wheel.windowID = windowId;
+      e.wheel.y = he.value;
+      e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+      out.push_back(e);
+      break;
     }
+    case HarnessEvent::kKey:
+      key(he.value, true, he.modifiers);
+      key(he.value, false, he.modifiers);
+      break;
+    case HarnessEvent::kKeyDown:
+      key(he.value, true, he.modifiers);
+      break;
+    case HarnessEvent::kKeyUp:
+      key(he.value, false, he.modifiers);
+      break;
+    case HarnessEvent::kText: {
+      // SDL holds at most 31 bytes of text per event: split between characters.
+      const EngineString text(he.text);
+      std::string chunk;
+      auto flush = [&]() {
+        SDL_Event e = Blank(SDL_TEXTINPUT);
+        e.text.windowID = windowId;
+        std::memcpy(e.text.text, chunk.data(), chunk.size());
+        out.push_back(e);
+        chunk.clear();
+      };
+      for (int i = 0; i < text.Length(); ++i) {
+        std::string one;
+        EngineString::EncodeUtf8(text.CharAt(i), one);
+        if (chunk.size() + one.size() >= sizeof(SDL_Event{}.text.text)) flush();
+        chunk += one;
+      }
+      if (!chunk.empty()) flush();
+      break;
+    }
+    case HarnessEvent::kClose:
+      out.push_back(Blank(SDL_QUIT));
+      break;
+    case HarnessEvent::kFocus:
+      window(he.value ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+      break;
+    case HarnessEvent::kLeave:
+      window(SDL_WINDOWEVENT_LEAVE);
+      break;
+    case HarnessEvent::kEnter:
+      window(SDL_WINDOWEVENT_ENTER);
+      break;
+    // The full-screen combination: Return pressed with Alt held.
+    case HarnessEvent::kFullScreen:
+      key(kKeyEnter, true, kModAlt);
+      break;
+    case HarnessEvent::kQuit:
+    case HarnessEvent::kScreenshot:
+      break;
+  }
 }
 
 }  // namespace EngineSdlEvents

@@ -1,11 +1,12 @@
 #pragma once
 // Engine-private: SDL events to engine event records, and harness events to SDL events.
 // Only engine sources and tests include this (it includes SDL).
+#include <SDL.h>
+
+#include <vector>
+
 #include "engine/EngineEvent.h"
 #include "engine/EngineHarness.h"
-
-#include <SDL.h>
-#include <vector>
 
 namespace EngineSdlEvents {
 

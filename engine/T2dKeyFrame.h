@@ -20,6 +20,6 @@ class T2dKeyFrame {
   float scale = 1.0f;
   float rotation = 0.0f;  // radians
   float alpha = 1.0f;
-  uint32_t time = 0;      // milliseconds from the start of the animation
-  int loop = 0;           // 1 on the first key frame of an animation that repeats
+  uint32_t time = 0;  // milliseconds from the start of the animation
+  int loop = 0;       // 1 on the first key frame of an animation that repeats
 };

@@ -119,6 +119,6 @@ void TAnimatedSprite::DrawSelf(const TMat3& world, const TColor& color, float al
   if (!animation) return;
   const TKeyFramedAnimation::State state = animation->Evaluate(Elapsed());
   if (!state.key || !state.key->texture) return;
-  DrawTexture(state.key->texture.get(), state.key->useSource ? &state.key->source : nullptr, FrameMatrix(state) * world,
-              GetTint() * color, GetAlpha() * alpha * state.alpha, GetDrawMode());
+  DrawTexture(state.key->texture.get(), state.key->useSource ? &state.key->source : nullptr,
+              FrameMatrix(state) * world, GetTint() * color, GetAlpha() * alpha * state.alpha, GetDrawMode());
 }

@@ -48,6 +48,6 @@ class TAnimatedSprite : public TSprite {
   std::shared_ptr<TClock> mClock = TClock::GetAnimationClock();
   std::string mAnimation = "main";
   bool mPlaying = false;
-  uint64_t mStart = 0;    // clock time of the animation's start
-  uint64_t mHeldAt = 0;   // elapsed time while stopped
+  uint64_t mStart = 0;   // clock time of the animation's start
+  uint64_t mHeldAt = 0;  // elapsed time while stopped
 };

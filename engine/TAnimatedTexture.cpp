@@ -1,11 +1,10 @@
 #include "engine/TAnimatedTexture.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/EngineLog.h"
@@ -56,8 +55,8 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    EngineLog::Write("animation: '" + mName + "' is not well-formed XML at byte " + std::to_string(parsed.offset) + ": " +
-                     parsed.description());
+    EngineLog::Write("animation: '" + mName + "' is not well-formed XML at byte " +
+                     std::to_string(parsed.offset) + ": " + parsed.description());
     return false;
   }
   pugi::xml_node root = doc.child("animations");
@@ -95,11 +94,13 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
           key.source = TRect(rx, ry, rx + rw, ry + rh);
           key.useSource = true;
         } else {
-          EngineLog::Write("animation: '" + mName + "' has a bad rect \"" + rect + "\"; the whole picture is used");
+          EngineLog::Write("animation: '" + mName + "' has a bad rect \"" + rect +
+                           "\"; the whole picture is used");
         }
       }
       if (key.image.empty()) {
-        EngineLog::Write("animation: '" + mName + "' animation '" + animation.name + "' has a key frame without an image");
+        EngineLog::Write("animation: '" + mName + "' animation '" + animation.name +
+                         "' has a key frame without an image");
         key.texture = TTexture::Create(1, 1, 1, 0);
       } else {
         key.texture = TTexture::Load(key.image);
@@ -108,11 +109,13 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
       animation.keyFrames.push_back(std::move(key));
     }
     if (animation.keyFrames.empty()) {
-      EngineLog::Write("animation: '" + mName + "' animation '" + animation.name + "' has no key frames; skipped");
+      EngineLog::Write("animation: '" + mName + "' animation '" + animation.name +
+                       "' has no key frames; skipped");
       continue;
     }
     const int length = node.attribute("length").as_int(-1);
-    animation.length = length > 0 ? uint32_t(length) : lastTime + (animation.keyFrames.size() > 1 ? lastGap : 100);
+    animation.length =
+        length > 0 ? uint32_t(length) : lastTime + (animation.keyFrames.size() > 1 ? lastGap : 100);
     if (animation.length <= lastTime) animation.length = lastTime + 1;
     if (mFirst.empty()) mFirst = animation.name;
     mAnimations.emplace(animation.name, std::move(animation));
@@ -121,7 +124,8 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
     EngineLog::Write("animation: '" + mName + "' holds no animation");
     return false;
   }
-  if (!mAnimations.count("main")) EngineLog::Write("animation: '" + mName + "' has no animation named \"main\"");
+  if (!mAnimations.count("main"))
+    EngineLog::Write("animation: '" + mName + "' has no animation named \"main\"");
   const T2dKeyFrame& first = mAnimations[mFirst].keyFrames.front();
   mWidth = first.useSource ? first.source.Width() : first.texture->GetWidth();
   mHeight = first.useSource ? first.source.Height() : first.texture->GetHeight();

@@ -1,40 +1,41 @@
 #include "engine/TFile.h"
 
-#include "engine/TSettings.h"
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
-#include <unistd.h>
+
+#include "engine/TSettings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path& AssetRootSetting() {
-    static fs::path root;
-    return root;
+  static fs::path root;
+  return root;
 }
 
 fs::path& UserRootSetting() {
-    static fs::path root;
-    return root;
+  static fs::path root;
+  return root;
 }
 
 fs::path ProgramFolder() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path(ec);
-    return exe.parent_path();
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec);
+  return exe.parent_path();
 }
 
 // A folder name taken from a setting: one plain path component.
 std::string FolderComponent(const EngineString& value) {
-    std::string s = value.ToStd();
-    for (char& c : s)
-        if (c == '/' || c == '\\') c = '_';
-    if (s == "." || s == "..") s = "_";
-    return s;
+  std::string s = value.ToStd();
+  for (char& c : s)
+    if (c == '/' || c == '\\') c = '_';
+  if (s == "." || s == "..") s = "_";
+  return s;
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -42,203 +43,211 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 }  // namespace
 
 bool TFile::IsSafeRelativePath(const std::string& path) {
-    if (path.find('\0') != std::string::npos) return false;
-    if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return false;
-    if (path.size() >= 2 && path[1] == ':') return false;  // a drive letter
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    return true;
+  if (path.find('\0') != std::string::npos) return false;
+  if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return false;
+  if (path.size() >= 2 && path[1] == ':') return false;  // a drive letter
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of("/\\", start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 fs::path TFile::GetAssetRoot() {
-    if (!AssetRootSetting().empty()) return AssetRootSetting();
-    return ProgramFolder() / "assets";
+  if (!AssetRootSetting().empty()) return AssetRootSetting();
+  return ProgramFolder() / "assets";
 }
 
 fs::path TFile::GetUserRoot() {
-    if (!UserRootSetting().empty()) return UserRootSetting();
-    fs::path base;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home && home[0] ? home : "/tmp") / ".local" / "share";
-    }
-    const std::string publisher = FolderComponent(TSettings::Get()->GetString("publisher"));
-    const std::string game = FolderComponent(TSettings::Get()->GetString("gamename"));
-    if (!publisher.empty()) base /= publisher;
-    if (!game.empty()) base /= game;
-    return base;
+  if (!UserRootSetting().empty()) return UserRootSetting();
+  fs::path base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = fs::path(home && home[0] ? home : "/tmp") / ".local" / "share";
+  }
+  const std::string publisher = FolderComponent(TSettings::Get()->GetString("publisher"));
+  const std::string game = FolderComponent(TSettings::Get()->GetString("gamename"));
+  if (!publisher.empty()) base /= publisher;
+  if (!game.empty()) base /= game;
+  return base;
 }
 
 void TFile::SetAssetRoot(const fs::path& root) { AssetRootSetting() = root; }
 void TFile::SetUserRoot(const fs::path& root) { UserRootSetting() = root; }
 
 fs::path TFile::ResolvePath(const EngineString& name) {
-    const std::string& full = name.ToStd();
-    std::string rest;
-    fs::path root;
-    if (StartsWith(full, "user:")) {
-        root = GetUserRoot();
-        rest = full.substr(5);
-    } else if (StartsWith(full, "::assets/")) {
-        root = GetAssetRoot();
-        rest = full.substr(9);
-    } else if (StartsWith(full, "assets/")) {
-        root = GetAssetRoot();
-        rest = full.substr(7);
-    } else {
-        root = GetAssetRoot();
-        rest = full;
-    }
-    if (!IsSafeRelativePath(rest)) {
-        std::cerr << "file: refused \"" << full << "\": the path leaves its folder" << std::endl;
-        return fs::path();
-    }
-    for (char& c : rest)
-        if (c == '\\') c = '/';
-    if (rest.empty()) return root;
-    return root / fs::path(rest);
+  const std::string& full = name.ToStd();
+  std::string rest;
+  fs::path root;
+  if (StartsWith(full, "user:")) {
+    root = GetUserRoot();
+    rest = full.substr(5);
+  } else if (StartsWith(full, "::assets/")) {
+    root = GetAssetRoot();
+    rest = full.substr(9);
+  } else if (StartsWith(full, "assets/")) {
+    root = GetAssetRoot();
+    rest = full.substr(7);
+  } else {
+    root = GetAssetRoot();
+    rest = full;
+  }
+  if (!IsSafeRelativePath(rest)) {
+    std::cerr << "file: refused \"" << full << "\": the path leaves its folder" << std::endl;
+    return fs::path();
+  }
+  for (char& c : rest)
+    if (c == '\\') c = '/';
+  if (rest.empty()) return root;
+  return root / fs::path(rest);
 }
 
 TFile::~TFile() { Close(); }
 
 bool TFile::Open(const EngineString& name, int mode) {
-    Close();
-    const fs::path path = ResolvePath(name);
-    if (path.empty()) return false;
-    const char* how = "rb";
-    switch (mode) {
-        case kRead: how = "rb"; break;
-        case kWrite: how = "wb"; break;
-        case kAppend: how = "ab"; break;
-        case kReadWrite: how = "r+b"; break;
-        default:
-            std::cerr << "file: unknown open mode " << mode << " for \"" << name.ToStd() << "\"" << std::endl;
-            return false;
-    }
-    if (mode == kWrite || mode == kAppend) {
-        std::error_code ec;
-        fs::create_directories(path.parent_path(), ec);
-    }
+  Close();
+  const fs::path path = ResolvePath(name);
+  if (path.empty()) return false;
+  const char* how = "rb";
+  switch (mode) {
+    case kRead:
+      how = "rb";
+      break;
+    case kWrite:
+      how = "wb";
+      break;
+    case kAppend:
+      how = "ab";
+      break;
+    case kReadWrite:
+      how = "r+b";
+      break;
+    default:
+      std::cerr << "file: unknown open mode " << mode << " for \"" << name.ToStd() << "\"" << std::endl;
+      return false;
+  }
+  if (mode == kWrite || mode == kAppend) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return false;
-    m_file = std::fopen(path.c_str(), how);
-    if (!m_file) return false;
-    m_name = name;
-    return true;
+    fs::create_directories(path.parent_path(), ec);
+  }
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return false;
+  m_file = std::fopen(path.c_str(), how);
+  if (!m_file) return false;
+  m_name = name;
+  return true;
 }
 
 void TFile::Close() {
-    if (m_file) std::fclose(m_file);
-    m_file = nullptr;
+  if (m_file) std::fclose(m_file);
+  m_file = nullptr;
 }
 
 size_t TFile::Read(void* buffer, size_t count) {
-    if (!m_file || !buffer || count == 0) return 0;
-    return std::fread(buffer, 1, count, m_file);
+  if (!m_file || !buffer || count == 0) return 0;
+  return std::fread(buffer, 1, count, m_file);
 }
 
 size_t TFile::Write(const void* buffer, size_t count) {
-    if (!m_file || !buffer || count == 0) return 0;
-    const size_t written = std::fwrite(buffer, 1, count, m_file);
-    if (std::fflush(m_file) != 0) return 0;
-    return written;
+  if (!m_file || !buffer || count == 0) return 0;
+  const size_t written = std::fwrite(buffer, 1, count, m_file);
+  if (std::fflush(m_file) != 0) return 0;
+  return written;
 }
 
 size_t TFile::Length() {
-    if (!m_file) return 0;
-    const long here = std::ftell(m_file);
-    if (std::fseek(m_file, 0, SEEK_END) != 0) return 0;
-    const long end = std::ftell(m_file);
-    std::fseek(m_file, here < 0 ? 0 : here, SEEK_SET);
-    return end < 0 ? 0 : static_cast<size_t>(end);
+  if (!m_file) return 0;
+  const long here = std::ftell(m_file);
+  if (std::fseek(m_file, 0, SEEK_END) != 0) return 0;
+  const long end = std::ftell(m_file);
+  std::fseek(m_file, here < 0 ? 0 : here, SEEK_SET);
+  return end < 0 ? 0 : static_cast<size_t>(end);
 }
 
 bool TFile::Seek(size_t position) {
-    if (!m_file) return false;
-    return std::fseek(m_file, static_cast<long>(position), SEEK_SET) == 0;
+  if (!m_file) return false;
+  return std::fseek(m_file, static_cast<long>(position), SEEK_SET) == 0;
 }
 
 size_t TFile::Tell() {
-    if (!m_file) return 0;
-    const long here = std::ftell(m_file);
-    return here < 0 ? 0 : static_cast<size_t>(here);
+  if (!m_file) return 0;
+  const long here = std::ftell(m_file);
+  return here < 0 ? 0 : static_cast<size_t>(here);
 }
 
 bool TFile::ReadAll(std::string& out) {
-    out.clear();
-    if (!m_file) return false;
-    char block[65536];
-    size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, m_file)) > 0) out.append(block, got);
-    return std::ferror(m_file) == 0;
+  out.clear();
+  if (!m_file) return false;
+  char block[65536];
+  size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, m_file)) > 0) out.append(block, got);
+  return std::ferror(m_file) == 0;
 }
 
 bool TFile::Exists(const EngineString& name) {
-    const fs::path path = ResolvePath(name);
-    if (path.empty()) return false;
-    // A file that Open could read: a folder of that name does not count.
-    std::error_code ec;
-    return fs::exists(path, ec) && !fs::is_directory(path, ec);
+  const fs::path path = ResolvePath(name);
+  if (path.empty()) return false;
+  // A file that Open could read: a folder of that name does not count.
+  std::error_code ec;
+  return fs::exists(path, ec) && !fs::is_directory(path, ec);
 }
 
 // Delete and Rename act on files only: a name that resolves to a folder (the root itself,
 // for an empty name) is left alone.
 static bool IsFolder(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_directory(fs::symlink_status(path, ec));
+  std::error_code ec;
+  return fs::is_directory(fs::symlink_status(path, ec));
 }
 
 bool TFile::Delete(const EngineString& name) {
-    const fs::path path = ResolvePath(name);
-    if (path.empty() || IsFolder(path)) return false;
-    std::error_code ec;
-    return fs::remove(path, ec);
+  const fs::path path = ResolvePath(name);
+  if (path.empty() || IsFolder(path)) return false;
+  std::error_code ec;
+  return fs::remove(path, ec);
 }
 
 bool TFile::Rename(const EngineString& from, const EngineString& to) {
-    const fs::path a = ResolvePath(from);
-    const fs::path b = ResolvePath(to);
-    if (a.empty() || b.empty() || IsFolder(a) || IsFolder(b)) return false;
-    std::error_code ec;
-    fs::create_directories(b.parent_path(), ec);
-    fs::rename(a, b, ec);
-    return !ec;
+  const fs::path a = ResolvePath(from);
+  const fs::path b = ResolvePath(to);
+  if (a.empty() || b.empty() || IsFolder(a) || IsFolder(b)) return false;
+  std::error_code ec;
+  fs::create_directories(b.parent_path(), ec);
+  fs::rename(a, b, ec);
+  return !ec;
 }
 
 bool TFile::ReadWholeFile(const EngineString& name, std::string& out) {
-    TFile file;
-    if (!file.Open(name, kRead)) return false;
-    return file.ReadAll(out);
+  TFile file;
+  if (!file.Open(name, kRead)) return false;
+  return file.ReadAll(out);
 }
 
 bool TFile::WriteWholeFile(const EngineString& name, const std::string& bytes) {
-    const EngineString temporary = name + EngineString::Format(".tmp%d", static_cast<int>(getpid()));
-    {
-        TFile file;
-        if (!file.Open(temporary, kWrite)) return false;
-        if (!bytes.empty() && file.Write(bytes.data(), bytes.size()) != bytes.size()) {
-            file.Close();
-            Delete(temporary);
-            return false;
-        }
-        std::FILE* raw = file.m_file;
-        if (raw && fsync(fileno(raw)) != 0) {
-            file.Close();
-            Delete(temporary);
-            return false;
-        }
+  const EngineString temporary = name + EngineString::Format(".tmp%d", static_cast<int>(getpid()));
+  {
+    TFile file;
+    if (!file.Open(temporary, kWrite)) return false;
+    if (!bytes.empty() && file.Write(bytes.data(), bytes.size()) != bytes.size()) {
+      file.Close();
+      Delete(temporary);
+      return false;
     }
-    if (!Rename(temporary, name)) {
-        Delete(temporary);
-        return false;
+    std::FILE* raw = file.m_file;
+    if (raw && fsync(fileno(raw)) != 0) {
+      file.Close();
+      Delete(temporary);
+      return false;
     }
-    return true;
+  }
+  if (!Rename(temporary, name)) {
+    Delete(temporary);
+    return false;
+  }
+  return true;
 }

@@ -7,57 +7,57 @@
 // path and a bare path all name the asset tree (--assets, default <program folder>/assets).
 // Paths use "/" (a "\" counts as "/"). A path that would leave its root (absolute, a
 // drive letter, or any ".." segment) is refused with a message on stderr.
-#include "engine/EngineString.h"
-
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/EngineString.h"
+
 class TFile {
-public:
-    enum Mode {
-        kRead = 0,      // existing file, from the start
-        kWrite = 1,     // created or emptied; missing folders are made
-        kAppend = 2,    // created when missing; writes go to the end
-        kReadWrite = 3  // existing file, read and written in place
-    };
+ public:
+  enum Mode {
+    kRead = 0,      // existing file, from the start
+    kWrite = 1,     // created or emptied; missing folders are made
+    kAppend = 2,    // created when missing; writes go to the end
+    kReadWrite = 3  // existing file, read and written in place
+  };
 
-    TFile() = default;
-    ~TFile();
-    TFile(const TFile&) = delete;
-    TFile& operator=(const TFile&) = delete;
+  TFile() = default;
+  ~TFile();
+  TFile(const TFile&) = delete;
+  TFile& operator=(const TFile&) = delete;
 
-    bool Open(const EngineString& name, int mode = kRead);
-    void Close();
-    bool IsOpen() const { return m_file != nullptr; }
+  bool Open(const EngineString& name, int mode = kRead);
+  void Close();
+  bool IsOpen() const { return m_file != nullptr; }
 
-    size_t Read(void* buffer, size_t count);
-    size_t Write(const void* buffer, size_t count);
-    size_t Length();                 // in bytes; 0 when not open
-    bool Seek(size_t position);      // from the start
-    size_t Tell();
-    bool ReadAll(std::string& out);  // the rest of the file from the current position
+  size_t Read(void* buffer, size_t count);
+  size_t Write(const void* buffer, size_t count);
+  size_t Length();             // in bytes; 0 when not open
+  bool Seek(size_t position);  // from the start
+  size_t Tell();
+  bool ReadAll(std::string& out);  // the rest of the file from the current position
 
-    // Name helpers. ResolvePath gives the real path, empty when refused.
-    static std::filesystem::path ResolvePath(const EngineString& name);
-    static bool Exists(const EngineString& name);  // a file, not a folder
-    static bool Delete(const EngineString& name);
-    static bool Rename(const EngineString& from, const EngineString& to);  // replaces "to"
-    // Whole-file helpers; WriteWholeFile writes a temporary file and renames it into
-    // place, so a failed write leaves the old file intact.
-    static bool ReadWholeFile(const EngineString& name, std::string& out);
-    static bool WriteWholeFile(const EngineString& name, const std::string& bytes);
+  // Name helpers. ResolvePath gives the real path, empty when refused.
+  static std::filesystem::path ResolvePath(const EngineString& name);
+  static bool Exists(const EngineString& name);  // a file, not a folder
+  static bool Delete(const EngineString& name);
+  static bool Rename(const EngineString& from, const EngineString& to);  // replaces "to"
+  // Whole-file helpers; WriteWholeFile writes a temporary file and renames it into
+  // place, so a failed write leaves the old file intact.
+  static bool ReadWholeFile(const EngineString& name, std::string& out);
+  static bool WriteWholeFile(const EngineString& name, const std::string& bytes);
 
-    static void SetAssetRoot(const std::filesystem::path& root);
-    static void SetUserRoot(const std::filesystem::path& root);  // empty: back to the default
-    static std::filesystem::path GetAssetRoot();
-    static std::filesystem::path GetUserRoot();
+  static void SetAssetRoot(const std::filesystem::path& root);
+  static void SetUserRoot(const std::filesystem::path& root);  // empty: back to the default
+  static std::filesystem::path GetAssetRoot();
+  static std::filesystem::path GetUserRoot();
 
-    // Whether a relative path from data stays inside its root (no "..", not absolute).
-    static bool IsSafeRelativePath(const std::string& path);
+  // Whether a relative path from data stays inside its root (no "..", not absolute).
+  static bool IsSafeRelativePath(const std::string& path);
 
-private:
-    std::FILE* m_file = nullptr;
-    EngineString m_name;
+ private:
+  std::FILE* m_file = nullptr;
+  EngineString m_name;
 };

@@ -73,19 +73,27 @@ bool ReadDescription(const std::filesystem::path& file, const std::string& name,
       std::istringstream words(value);
       std::string word;
       while (words >> word) {
-        if (word == "bold") out.style |= TTF_STYLE_BOLD;
-        else if (word == "italic") out.style |= TTF_STYLE_ITALIC;
-        else if (word != "normal") EngineLog::Write("font: '" + name + "' has an unknown style '" + word + "'");
+        if (word == "bold")
+          out.style |= TTF_STYLE_BOLD;
+        else if (word == "italic")
+          out.style |= TTF_STYLE_ITALIC;
+        else if (word != "normal")
+          EngineLog::Write("font: '" + name + "' has an unknown style '" + word + "'");
       }
     } else if (key == "hinting") {
-      if (value == "none") out.hinting = TTF_HINTING_NONE;
-      else if (value == "light") out.hinting = TTF_HINTING_LIGHT;
-      else if (value == "mono") out.hinting = TTF_HINTING_MONO;
-      else out.hinting = TTF_HINTING_NORMAL;
+      if (value == "none")
+        out.hinting = TTF_HINTING_NONE;
+      else if (value == "light")
+        out.hinting = TTF_HINTING_LIGHT;
+      else if (value == "mono")
+        out.hinting = TTF_HINTING_MONO;
+      else
+        out.hinting = TTF_HINTING_NORMAL;
     } else if (key == "kerning") {
       out.kerning = value != "0" && value != "false";
     } else {
-      EngineLog::Write("font: '" + name + "' line " + std::to_string(number) + " has an unknown key '" + key + "'");
+      EngineLog::Write("font: '" + name + "' line " + std::to_string(number) + " has an unknown key '" + key +
+                       "'");
     }
   }
   if (!(out.scale > 0.0f && out.scale < 100.0f)) out.scale = 1.0f;
@@ -139,7 +147,8 @@ bool TFont::Open(const std::string& name, int lineSize) {
   mFacePath = face.string();
   if (!face.empty()) mFont = TTF_OpenFont(mFacePath.c_str(), pixels);
   if (!mFont && faceName != kDefaultFace) {
-    EngineLog::Write("font: cannot open the face '" + faceName + "' of '" + name + "'; using " + kDefaultFace);
+    EngineLog::Write("font: cannot open the face '" + faceName + "' of '" + name + "'; using " +
+                     kDefaultFace);
     face = TFile::ResolvePath(kDefaultFace);
     mFacePath = face.string();
     if (!face.empty()) mFont = TTF_OpenFont(mFacePath.c_str(), pixels);

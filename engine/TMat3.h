@@ -28,7 +28,9 @@ class TMat3 {
   void SetTranslation(const TVec3& t) { mRow[2] = t; }
   void SetTranslation(float x, float y) { mRow[2] = TVec3(x, y, 1.0f); }
 
-  bool operator==(const TMat3& o) const { return mRow[0] == o.mRow[0] && mRow[1] == o.mRow[1] && mRow[2] == o.mRow[2]; }
+  bool operator==(const TMat3& o) const {
+    return mRow[0] == o.mRow[0] && mRow[1] == o.mRow[1] && mRow[2] == o.mRow[2];
+  }
 
  private:
   TVec3 mRow[3];

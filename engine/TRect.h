@@ -10,5 +10,7 @@ struct TRect {
   TRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
-  bool operator==(const TRect& o) const { return left == o.left && top == o.top && right == o.right && bottom == o.bottom; }
+  bool operator==(const TRect& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
 };

@@ -38,7 +38,8 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
   } else {
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
     renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
-    if (!renderer->mRenderer) renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
+    if (!renderer->mRenderer)
+      renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
     if (!renderer->mRenderer) {
       EngineLog::Write(std::string("renderer: cannot make a renderer for the window: ") + SDL_GetError());
       delete renderer;
@@ -130,7 +131,8 @@ void TRenderer::SetLogicalSize(int width, int height) {
     SDL_SetRenderTarget(mRenderer, nullptr);
     SDL_RenderSetLogicalSize(mRenderer, width, height);
   }
-  if (!MakeTarget()) EngineLog::Write(std::string("renderer: cannot resize the frame picture: ") + SDL_GetError());
+  if (!MakeTarget())
+    EngineLog::Write(std::string("renderer: cannot resize the frame picture: ") + SDL_GetError());
 }
 
 void TRenderer::FollowWindowSize() {
@@ -150,7 +152,8 @@ void TRenderer::SetViewport(int x, int y, int width, int height) {
   if (!mHeadless && mWindow) SDL_GetWindowSize(mWindow, &ow, &oh);
   if (ow > 0 && oh > 0 && (ow != mWidth || oh != mHeight)) {
     const float scale = std::min(float(ow) / float(mWidth), float(oh) / float(mHeight));
-    const float offX = (float(ow) - float(mWidth) * scale) * 0.5f, offY = (float(oh) - float(mHeight) * scale) * 0.5f;
+    const float offX = (float(ow) - float(mWidth) * scale) * 0.5f,
+                offY = (float(oh) - float(mHeight) * scale) * 0.5f;
     lx0 = (lx0 - offX) / scale, lx1 = (lx1 - offX) / scale;
     ly0 = (ly0 - offY) / scale, ly1 = (ly1 - offY) / scale;
   }
@@ -184,7 +187,8 @@ bool TRenderer::SaveScreenshot(const std::string& path) {
   SDL_Texture* before = SDL_GetRenderTarget(mRenderer);
   if (before != mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
   SDL_RenderSetClipRect(mRenderer, nullptr);
-  bool ok = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   ApplyClip();
   if (before != mTarget) SDL_SetRenderTarget(mRenderer, before);
   if (ok) {

@@ -44,7 +44,8 @@ void TSprite::RemoveChild(const std::shared_ptr<TSprite>& child) { RemoveChild(c
 
 void TSprite::RemoveChild(TSprite* child) {
   if (!child) return;
-  auto it = std::find_if(mChildren.begin(), mChildren.end(), [child](const auto& c) { return c.get() == child; });
+  auto it =
+      std::find_if(mChildren.begin(), mChildren.end(), [child](const auto& c) { return c.get() == child; });
   if (it == mChildren.end()) return;
   std::shared_ptr<TSprite> keep = *it;  // the child is released after its link is cleared
   mChildren.erase(it);
@@ -89,8 +90,8 @@ void TSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
               mAlpha * alpha, mDrawMode);
 }
 
-void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& world, const TColor& color, float alpha,
-                          int drawMode) {
+void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& world, const TColor& color,
+                          float alpha, int drawMode) {
   TRenderer* renderer = TRenderer::Get();
   if (!texture || !renderer) return;
   SDL_Renderer* sdl = renderer->GetSDLRenderer();
@@ -117,7 +118,8 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
   }
 
   SDL_Rect src{0, 0, texture->GetWidth(), texture->GetHeight()};
-  if (source) src = SDL_Rect{source->left, source->top, source->right - source->left, source->bottom - source->top};
+  if (source)
+    src = SDL_Rect{source->left, source->top, source->right - source->left, source->bottom - source->top};
   if (src.w <= 0 || src.h <= 0) return;
 
   const float m00 = world[0].x, m01 = world[0].y, m10 = world[1].x, m11 = world[1].y;

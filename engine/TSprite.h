@@ -15,8 +15,8 @@ class TTexture;
 
 // What a parent hands down when it draws a child.
 struct TDrawState {
-  TMat3 matrix;    // the parent's world matrix
-  TColor color;    // multiplied into the child's tint
+  TMat3 matrix;  // the parent's world matrix
+  TColor color;  // multiplied into the child's tint
   float alpha = 1.0f;
   float depth = -1.0f;
 };

@@ -34,8 +34,10 @@ void TTextGraphic::SetAlignment(int flags) {
 TRect TTextGraphic::BoxRect() const {
   const int w = std::max(mBoxWidth, 0), h = std::max(mBoxHeight, 0);
   int left = 0;
-  if (mAlignment & kCentreX) left = -(w / 2);
-  else if (mAlignment & kRight) left = -w;
+  if (mAlignment & kCentreX)
+    left = -(w / 2);
+  else if (mAlignment & kRight)
+    left = -w;
   return TRect(left, -(h / 2), left + w, -(h / 2) + h);
 }
 
@@ -149,20 +151,27 @@ void TTextGraphic::Layout() {
   const int lineSkip = mFont ? mFont->GetLineSkip() : 0;
   const int total = lineSkip * int(mLines.size());
   int top = box.top;
-  if (mAlignment & kCentreY) top = box.top + (box.Height() - total) / 2;
-  else if (mAlignment & kBottom) top = box.bottom - total;
+  if (mAlignment & kCentreY)
+    top = box.top + (box.Height() - total) / 2;
+  else if (mAlignment & kBottom)
+    top = box.bottom - total;
   int left = box.left, right = box.left;
   bool first = true;
   for (auto& l : mLines) {
-    if (mAlignment & kCentreX) l.x = box.left + (box.Width() - l.width) / 2;
-    else if (mAlignment & kRight) l.x = box.right - l.width;
-    else l.x = box.left;
+    if (mAlignment & kCentreX)
+      l.x = box.left + (box.Width() - l.width) / 2;
+    else if (mAlignment & kRight)
+      l.x = box.right - l.width;
+    else
+      l.x = box.left;
     if (first || l.x < left) left = l.x;
     if (first || l.x + l.width > right) right = l.x + l.width;
     first = false;
   }
   if (mLines.empty()) {
-    left = right = (mAlignment & kCentreX) ? box.left + box.Width() / 2 : (mAlignment & kRight) ? box.right : box.left;
+    left = right = (mAlignment & kCentreX) ? box.left + box.Width() / 2
+                   : (mAlignment & kRight) ? box.right
+                                           : box.left;
   }
   mTextBounds = TRect(left, top, right, top + total);
 }
@@ -194,7 +203,8 @@ std::shared_ptr<TTexture> TTextGraphic::GetTexture() {
         for (int gy = 0; gy < argb->h; ++gy) {
           const int ty = y0 + gy;
           if (ty < 0 || ty >= h) continue;
-          const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + gy * argb->pitch);
+          const auto* src =
+              reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + gy * argb->pitch);
           for (int gx = 0; gx < argb->w; ++gx) {
             const int tx = x + gx;
             if (tx < 0 || tx >= w) continue;

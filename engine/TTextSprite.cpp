@@ -2,8 +2,9 @@
 
 #include "engine/TTexture.h"
 
-std::shared_ptr<TTextSprite> TTextSprite::Create(int width, int height, int alignment, const std::string& fontFile,
-                                                 int fontSize, const TColor& color) {
+std::shared_ptr<TTextSprite> TTextSprite::Create(int width, int height, int alignment,
+                                                 const std::string& fontFile, int fontSize,
+                                                 const TColor& color) {
   auto sprite = std::make_shared<TTextSprite>();
   sprite->mGraphic.SetBox(width, height);
   sprite->mGraphic.SetAlignment(alignment);
@@ -18,6 +19,7 @@ void TTextSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha)
   // The painted text covers the text bounds; centre it there.
   const TRect bounds = mGraphic.GetBounds(TTextGraphic::kBoundsText);
   TMat3 offset;
-  offset.SetTranslation(float(bounds.left) + float(bounds.Width()) * 0.5f, float(bounds.top) + float(bounds.Height()) * 0.5f);
+  offset.SetTranslation(float(bounds.left) + float(bounds.Width()) * 0.5f,
+                        float(bounds.top) + float(bounds.Height()) * 0.5f);
   DrawTexture(texture.get(), nullptr, offset * world, GetTint() * color, GetAlpha() * alpha, GetDrawMode());
 }

@@ -9,8 +9,8 @@
 
 class TTextSprite : public TSprite {
  public:
-  static std::shared_ptr<TTextSprite> Create(int width, int height, int alignment, const std::string& fontFile,
-                                             int fontSize, const TColor& color);
+  static std::shared_ptr<TTextSprite> Create(int width, int height, int alignment,
+                                             const std::string& fontFile, int fontSize, const TColor& color);
 
   void SetText(const EngineString& text) { mGraphic.SetText(text); }
   const EngineString& GetText() const { return mGraphic.GetText(); }

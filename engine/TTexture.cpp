@@ -66,7 +66,8 @@ std::shared_ptr<TTexture> TTexture::CreateFromPixels(int width, int height, cons
   uint32_t* pixels = nullptr;
   unsigned pitch = 0;
   if (argb && texture->Lock(kLockWrite, &pixels, &pitch)) {
-    for (int y = 0; y < texture->mHeight; ++y) std::memcpy(pixels + size_t(y) * pitch, argb + size_t(y) * width, size_t(width) * 4);
+    for (int y = 0; y < texture->mHeight; ++y)
+      std::memcpy(pixels + size_t(y) * pitch, argb + size_t(y) * width, size_t(width) * 4);
     texture->Unlock();
   }
   return texture;
@@ -160,7 +161,8 @@ SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
     mDirty = true;
   }
   if (!mDrawable) {
-    mDrawable = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, mWidth, mHeight);
+    mDrawable =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, mWidth, mHeight);
     if (!mDrawable) return nullptr;
     mDrawableOwner = renderer;
     mDrawableGeneration = TRenderer::GetGeneration();

@@ -7,12 +7,12 @@
 #include "core/vpTypeId.h"
 #include "engine/EngineString.h"
 
-#define VP_COMPONENT_IDENTITY(ClassName)                                            \
-public:                                                                             \
-    static EngineString StaticClassName() { return EngineString(#ClassName); }      \
-    static uint32_t StaticTypeID() {                                                \
-        static const uint32_t typeId = HashString(StaticClassName());               \
-        return typeId;                                                              \
-    }                                                                               \
-    uint32_t GetTypeID() const override { return StaticTypeID(); }                  \
-    EngineString GetClassName() const override { return StaticClassName(); }
+#define VP_COMPONENT_IDENTITY(ClassName)                                     \
+ public:                                                                     \
+  static EngineString StaticClassName() { return EngineString(#ClassName); } \
+  static uint32_t StaticTypeID() {                                           \
+    static const uint32_t typeId = HashString(StaticClassName());            \
+    return typeId;                                                           \
+  }                                                                          \
+  uint32_t GetTypeID() const override { return StaticTypeID(); }             \
+  EngineString GetClassName() const override { return StaticClassName(); }

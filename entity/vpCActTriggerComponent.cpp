@@ -4,9 +4,9 @@ vpCActTriggerComponent::vpCActTriggerComponent(vpIEntity* owner) : vpIComponent(
 vpCActTriggerComponent::~vpCActTriggerComponent() = default;
 
 vpIComponent* vpCActTriggerComponent::Clone(vpIEntity* newOwner) const {
-    auto* copy = new vpCActTriggerComponent(newOwner);
-    copy->m_actList = m_actList;
-    return copy;
+  auto* copy = new vpCActTriggerComponent(newOwner);
+  copy->m_actList = m_actList;
+  return copy;
 }
 
 void vpCActTriggerComponent::FillFromSettings(const vpSettingsMap&) {}

@@ -7,18 +7,18 @@
 #include "entity/vpIComponent.h"
 
 class vpCActTriggerComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(vpCActTriggerComponent)
-public:
-    explicit vpCActTriggerComponent(vpIEntity* owner);
-    ~vpCActTriggerComponent() override;
-    // The copy keeps the act list.
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCActTriggerComponent)
+ public:
+  explicit vpCActTriggerComponent(vpIEntity* owner);
+  ~vpCActTriggerComponent() override;
+  // The copy keeps the act list.
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 
-    virtual void FillFromSettings(const vpSettingsMap& settings);
+  virtual void FillFromSettings(const vpSettingsMap& settings);
 
-    const EngineString& GetActList() const { return m_actList; }
-    void SetActList(const EngineString& actList) { m_actList = actList; }
+  const EngineString& GetActList() const { return m_actList; }
+  void SetActList(const EngineString& actList) { m_actList = actList; }
 
-private:
-    EngineString m_actList;
+ private:
+  EngineString m_actList;
 };

@@ -7,74 +7,71 @@ vpCAttributeComponent::vpCAttributeComponent(vpIEntity* owner) : vpIComponent(ow
 vpCAttributeComponent::~vpCAttributeComponent() = default;
 
 void vpCAttributeComponent::Save(EngineString& text) {
-    for (const auto& entry : m_strings) {
-        text += entry.first;
-        text += "\n";
-        text += entry.second;
-        text += "\n";
-    }
-    text += "strEnd\n";
-    for (const auto& entry : m_bools) {
-        text += entry.first;
-        text += entry.second ? "\n1\n" : "\n0\n";
-    }
-    text += "boolEnd\n";
+  for (const auto& entry : m_strings) {
+    text += entry.first;
+    text += "\n";
+    text += entry.second;
+    text += "\n";
+  }
+  text += "strEnd\n";
+  for (const auto& entry : m_bools) {
+    text += entry.first;
+    text += entry.second ? "\n1\n" : "\n0\n";
+  }
+  text += "boolEnd\n";
 }
 
 void vpCAttributeComponent::Load(EngineString& text) {
-    // The values go to the attribute component the owner holds, normally this one.
-    vpCAttributeComponent* target = this;
-    if (GetOwner()) {
-        if (auto* held = dynamic_cast<vpCAttributeComponent*>(GetOwner()->GetComponent(StaticTypeID())))
-            target = held;
+  // The values go to the attribute component the owner holds, normally this one.
+  vpCAttributeComponent* target = this;
+  if (GetOwner()) {
+    if (auto* held = dynamic_cast<vpCAttributeComponent*>(GetOwner()->GetComponent(StaticTypeID())))
+      target = held;
+  }
+  bool stringsEnded = false;
+  while (!text.IsEmpty()) {
+    EngineString key = StrPopToken(text, "\n");
+    if (key == "strEnd") {
+      stringsEnded = true;
+      break;
     }
-    bool stringsEnded = false;
-    while (!text.IsEmpty()) {
-        EngineString key = StrPopToken(text, "\n");
-        if (key == "strEnd") {
-            stringsEnded = true;
-            break;
-        }
-        EngineString value = StrPopToken(text, "\n");
-        target->AddString(key, value);
-    }
-    if (!stringsEnded)
-        return;
-    while (!text.IsEmpty()) {
-        EngineString key = StrPopToken(text, "\n");
-        if (key == "boolEnd")
-            break;
-        EngineString value = StrPopToken(text, "\n");
-        target->AddBool(key, value == "1");
-    }
+    EngineString value = StrPopToken(text, "\n");
+    target->AddString(key, value);
+  }
+  if (!stringsEnded) return;
+  while (!text.IsEmpty()) {
+    EngineString key = StrPopToken(text, "\n");
+    if (key == "boolEnd") break;
+    EngineString value = StrPopToken(text, "\n");
+    target->AddBool(key, value == "1");
+  }
 }
 
 vpIComponent* vpCAttributeComponent::Clone(vpIEntity* newOwner) const {
-    auto* copy = new vpCAttributeComponent(newOwner);
-    copy->m_strings = m_strings;
-    copy->m_bools = m_bools;
-    return copy;
+  auto* copy = new vpCAttributeComponent(newOwner);
+  copy->m_strings = m_strings;
+  copy->m_bools = m_bools;
+  return copy;
 }
 
 void vpCAttributeComponent::AddString(const EngineString& key, const EngineString& value) {
-    m_strings.emplace(key, value);
+  m_strings.emplace(key, value);
 }
 
 void vpCAttributeComponent::AddBool(const EngineString& key, bool value) { m_bools.emplace(key, value); }
 
 bool vpCAttributeComponent::GetBool(const EngineString& key) const {
-    auto found = m_bools.find(key);
-    return found != m_bools.end() && found->second;
+  auto found = m_bools.find(key);
+  return found != m_bools.end() && found->second;
 }
 
 void vpCAttributeComponent::SetBool(const EngineString& key, bool value) {
-    auto found = m_bools.find(key);
-    if (found != m_bools.end())
-        found->second = value;
+  auto found = m_bools.find(key);
+  if (found != m_bools.end()) found->second = value;
 }
 
 const EngineString& vpCAttributeComponent::GetString(const EngineString& key) const {
-    static const EngineString empty;
-    auto found = m_strings.find(key);
-    return found == m_strings.end() ? empty : found->second;
+  static const EngineString empty;
+  auto found = m_strings.find(key);
+  return found == m_strings.end() ? empty : found->second;
 }

@@ -4,9 +4,9 @@
 #include "entity/vpIComponent.h"
 
 class vpCBonusComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(vpCBonusComponent)
-public:
-    explicit vpCBonusComponent(vpIEntity* owner);
-    ~vpCBonusComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCBonusComponent)
+ public:
+  explicit vpCBonusComponent(vpIEntity* owner);
+  ~vpCBonusComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -4,7 +4,7 @@ vpCCollectableComponent::vpCCollectableComponent(vpIEntity* owner) : vpIMouseOve
 vpCCollectableComponent::~vpCCollectableComponent() = default;
 
 vpIComponent* vpCCollectableComponent::Clone(vpIEntity* newOwner) const {
-    return new vpCCollectableComponent(newOwner);
+  return new vpCCollectableComponent(newOwner);
 }
 
 void vpCCollectableComponent::OnCollected() {}

@@ -4,12 +4,12 @@
 #include "entity/vpIMouseOverComponent.h"
 
 class vpCCollectableComponent : public vpIMouseOverComponent {
-    VP_COMPONENT_IDENTITY(vpCCollectableComponent)
-public:
-    explicit vpCCollectableComponent(vpIEntity* owner);
-    ~vpCCollectableComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCCollectableComponent)
+ public:
+  explicit vpCCollectableComponent(vpIEntity* owner);
+  ~vpCCollectableComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 
-    virtual void OnCollected();
-    virtual void OnUncollected();
+  virtual void OnCollected();
+  virtual void OnUncollected();
 };

@@ -3,4 +3,6 @@
 vpCCollectionListComponent::vpCCollectionListComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}
 vpCCollectionListComponent::~vpCCollectionListComponent() = default;
 
-vpIComponent* vpCCollectionListComponent::Clone(vpIEntity* newOwner) const { return new vpCCollectionListComponent(newOwner); }
+vpIComponent* vpCCollectionListComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCCollectionListComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpCCollectableComponent.h"
 
 class vpCCollectionListComponent : public vpCCollectableComponent {
-    VP_COMPONENT_IDENTITY(vpCCollectionListComponent)
-public:
-    explicit vpCCollectionListComponent(vpIEntity* owner);
-    ~vpCCollectionListComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCCollectionListComponent)
+ public:
+  explicit vpCCollectionListComponent(vpIEntity* owner);
+  ~vpCCollectionListComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

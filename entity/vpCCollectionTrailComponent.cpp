@@ -3,4 +3,6 @@
 vpCCollectionTrailComponent::vpCCollectionTrailComponent(vpIEntity* owner) : vpISceneComponent(owner) {}
 vpCCollectionTrailComponent::~vpCCollectionTrailComponent() = default;
 
-vpIComponent* vpCCollectionTrailComponent::Clone(vpIEntity* newOwner) const { return new vpCCollectionTrailComponent(newOwner); }
+vpIComponent* vpCCollectionTrailComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCCollectionTrailComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpISceneComponent.h"
 
 class vpCCollectionTrailComponent : public vpISceneComponent {
-    VP_COMPONENT_IDENTITY(vpCCollectionTrailComponent)
-public:
-    explicit vpCCollectionTrailComponent(vpIEntity* owner);
-    ~vpCCollectionTrailComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCCollectionTrailComponent)
+ public:
+  explicit vpCCollectionTrailComponent(vpIEntity* owner);
+  ~vpCCollectionTrailComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCFlipsawComponent::vpCFlipsawComponent(vpIEntity* owner) : vpISelectableMiniGameComponent(owner) {}
 vpCFlipsawComponent::~vpCFlipsawComponent() = default;
 
-vpIComponent* vpCFlipsawComponent::Clone(vpIEntity* newOwner) const { return new vpCFlipsawComponent(newOwner); }
+vpIComponent* vpCFlipsawComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCFlipsawComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpISelectableMiniGameComponent.h"
 
 class vpCFlipsawComponent : public vpISelectableMiniGameComponent {
-    VP_COMPONENT_IDENTITY(vpCFlipsawComponent)
-public:
-    explicit vpCFlipsawComponent(vpIEntity* owner);
-    ~vpCFlipsawComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCFlipsawComponent)
+ public:
+  explicit vpCFlipsawComponent(vpIEntity* owner);
+  ~vpCFlipsawComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

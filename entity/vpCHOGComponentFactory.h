@@ -3,8 +3,8 @@
 #include "entity/vpIComponentFactory.h"
 
 class vpCHOGComponentFactory : public vpIComponentFactory {
-public:
-    vpCHOGComponentFactory() = default;
-    ~vpCHOGComponentFactory() override;
-    void RegisterComponents() override;
+ public:
+  vpCHOGComponentFactory() = default;
+  ~vpCHOGComponentFactory() override;
+  void RegisterComponents() override;
 };

@@ -3,7 +3,7 @@
 #include "entity/vpIEntity.h"
 
 class vpCHOGEntity : public vpIEntity {
-public:
-    vpCHOGEntity() = default;
-    ~vpCHOGEntity() override;
+ public:
+  vpCHOGEntity() = default;
+  ~vpCHOGEntity() override;
 };

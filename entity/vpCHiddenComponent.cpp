@@ -3,4 +3,6 @@
 vpCHiddenComponent::vpCHiddenComponent(vpIEntity* owner) : vpIComponent(owner) {}
 vpCHiddenComponent::~vpCHiddenComponent() = default;
 
-vpIComponent* vpCHiddenComponent::Clone(vpIEntity* newOwner) const { return new vpCHiddenComponent(newOwner); }
+vpIComponent* vpCHiddenComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCHiddenComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpIComponent.h"
 
 class vpCHiddenComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(vpCHiddenComponent)
-public:
-    explicit vpCHiddenComponent(vpIEntity* owner);
-    ~vpCHiddenComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCHiddenComponent)
+ public:
+  explicit vpCHiddenComponent(vpIEntity* owner);
+  ~vpCHiddenComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

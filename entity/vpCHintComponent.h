@@ -4,9 +4,9 @@
 #include "entity/vpIMouseOverComponent.h"
 
 class vpCHintComponent : public vpIMouseOverComponent {
-    VP_COMPONENT_IDENTITY(vpCHintComponent)
-public:
-    explicit vpCHintComponent(vpIEntity* owner);
-    ~vpCHintComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCHintComponent)
+ public:
+  explicit vpCHintComponent(vpIEntity* owner);
+  ~vpCHintComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -4,9 +4,9 @@
 #include "entity/vpIComponent.h"
 
 class vpCHotComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(vpCHotComponent)
-public:
-    explicit vpCHotComponent(vpIEntity* owner);
-    ~vpCHotComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCHotComponent)
+ public:
+  explicit vpCHotComponent(vpIEntity* owner);
+  ~vpCHotComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCInputBlockingComponent::vpCInputBlockingComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
 vpCInputBlockingComponent::~vpCInputBlockingComponent() = default;
 
-vpIComponent* vpCInputBlockingComponent::Clone(vpIEntity* newOwner) const { return new vpCInputBlockingComponent(newOwner); }
+vpIComponent* vpCInputBlockingComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCInputBlockingComponent(newOwner);
+}

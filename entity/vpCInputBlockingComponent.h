@@ -4,9 +4,9 @@
 #include "entity/vpIMouseOverComponent.h"
 
 class vpCInputBlockingComponent : public vpIMouseOverComponent {
-    VP_COMPONENT_IDENTITY(vpCInputBlockingComponent)
-public:
-    explicit vpCInputBlockingComponent(vpIEntity* owner);
-    ~vpCInputBlockingComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCInputBlockingComponent)
+ public:
+  explicit vpCInputBlockingComponent(vpIEntity* owner);
+  ~vpCInputBlockingComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCInstantToolComponent::vpCInstantToolComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}
 vpCInstantToolComponent::~vpCInstantToolComponent() = default;
 
-vpIComponent* vpCInstantToolComponent::Clone(vpIEntity* newOwner) const { return new vpCInstantToolComponent(newOwner); }
+vpIComponent* vpCInstantToolComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCInstantToolComponent(newOwner);
+}

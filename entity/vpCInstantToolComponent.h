@@ -4,9 +4,9 @@
 #include "entity/vpCCollectableComponent.h"
 
 class vpCInstantToolComponent : public vpCCollectableComponent {
-    VP_COMPONENT_IDENTITY(vpCInstantToolComponent)
-public:
-    explicit vpCInstantToolComponent(vpIEntity* owner);
-    ~vpCInstantToolComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCInstantToolComponent)
+ public:
+  explicit vpCInstantToolComponent(vpIEntity* owner);
+  ~vpCInstantToolComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCInventoryComponent::vpCInventoryComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}
 vpCInventoryComponent::~vpCInventoryComponent() = default;
 
-vpIComponent* vpCInventoryComponent::Clone(vpIEntity* newOwner) const { return new vpCInventoryComponent(newOwner); }
+vpIComponent* vpCInventoryComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCInventoryComponent(newOwner);
+}

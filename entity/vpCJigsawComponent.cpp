@@ -3,4 +3,6 @@
 vpCJigsawComponent::vpCJigsawComponent(vpIEntity* owner) : vpIBoomerangComponent(owner) {}
 vpCJigsawComponent::~vpCJigsawComponent() = default;
 
-vpIComponent* vpCJigsawComponent::Clone(vpIEntity* newOwner) const { return new vpCJigsawComponent(newOwner); }
+vpIComponent* vpCJigsawComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCJigsawComponent(newOwner);
+}

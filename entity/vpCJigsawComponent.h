@@ -4,9 +4,9 @@
 #include "entity/vpIBoomerangComponent.h"
 
 class vpCJigsawComponent : public vpIBoomerangComponent {
-    VP_COMPONENT_IDENTITY(vpCJigsawComponent)
-public:
-    explicit vpCJigsawComponent(vpIEntity* owner);
-    ~vpCJigsawComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCJigsawComponent)
+ public:
+  explicit vpCJigsawComponent(vpIEntity* owner);
+  ~vpCJigsawComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

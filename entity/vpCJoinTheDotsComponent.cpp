@@ -3,4 +3,6 @@
 vpCJoinTheDotsComponent::vpCJoinTheDotsComponent(vpIEntity* owner) : vpISelectableMiniGameComponent(owner) {}
 vpCJoinTheDotsComponent::~vpCJoinTheDotsComponent() = default;
 
-vpIComponent* vpCJoinTheDotsComponent::Clone(vpIEntity* newOwner) const { return new vpCJoinTheDotsComponent(newOwner); }
+vpIComponent* vpCJoinTheDotsComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCJoinTheDotsComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpISelectableMiniGameComponent.h"
 
 class vpCJoinTheDotsComponent : public vpISelectableMiniGameComponent {
-    VP_COMPONENT_IDENTITY(vpCJoinTheDotsComponent)
-public:
-    explicit vpCJoinTheDotsComponent(vpIEntity* owner);
-    ~vpCJoinTheDotsComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCJoinTheDotsComponent)
+ public:
+  explicit vpCJoinTheDotsComponent(vpIEntity* owner);
+  ~vpCJoinTheDotsComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCJournalTaskComponent::vpCJournalTaskComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}
 vpCJournalTaskComponent::~vpCJournalTaskComponent() = default;
 
-vpIComponent* vpCJournalTaskComponent::Clone(vpIEntity* newOwner) const { return new vpCJournalTaskComponent(newOwner); }
+vpIComponent* vpCJournalTaskComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCJournalTaskComponent(newOwner);
+}

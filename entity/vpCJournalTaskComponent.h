@@ -4,9 +4,9 @@
 #include "entity/vpCCollectableComponent.h"
 
 class vpCJournalTaskComponent : public vpCCollectableComponent {
-    VP_COMPONENT_IDENTITY(vpCJournalTaskComponent)
-public:
-    explicit vpCJournalTaskComponent(vpIEntity* owner);
-    ~vpCJournalTaskComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCJournalTaskComponent)
+ public:
+  explicit vpCJournalTaskComponent(vpIEntity* owner);
+  ~vpCJournalTaskComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

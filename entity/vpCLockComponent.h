@@ -4,9 +4,9 @@
 #include "entity/vpCCollectableComponent.h"
 
 class vpCLockComponent : public vpCCollectableComponent {
-    VP_COMPONENT_IDENTITY(vpCLockComponent)
-public:
-    explicit vpCLockComponent(vpIEntity* owner);
-    ~vpCLockComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCLockComponent)
+ public:
+  explicit vpCLockComponent(vpIEntity* owner);
+  ~vpCLockComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

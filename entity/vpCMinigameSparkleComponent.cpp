@@ -3,4 +3,6 @@
 vpCMinigameSparkleComponent::vpCMinigameSparkleComponent(vpIEntity* owner) : vpISceneComponent(owner) {}
 vpCMinigameSparkleComponent::~vpCMinigameSparkleComponent() = default;
 
-vpIComponent* vpCMinigameSparkleComponent::Clone(vpIEntity* newOwner) const { return new vpCMinigameSparkleComponent(newOwner); }
+vpIComponent* vpCMinigameSparkleComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCMinigameSparkleComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpISceneComponent.h"
 
 class vpCMinigameSparkleComponent : public vpISceneComponent {
-    VP_COMPONENT_IDENTITY(vpCMinigameSparkleComponent)
-public:
-    explicit vpCMinigameSparkleComponent(vpIEntity* owner);
-    ~vpCMinigameSparkleComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCMinigameSparkleComponent)
+ public:
+  explicit vpCMinigameSparkleComponent(vpIEntity* owner);
+  ~vpCMinigameSparkleComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCNavigationComponent::vpCNavigationComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
 vpCNavigationComponent::~vpCNavigationComponent() = default;
 
-vpIComponent* vpCNavigationComponent::Clone(vpIEntity* newOwner) const { return new vpCNavigationComponent(newOwner); }
+vpIComponent* vpCNavigationComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCNavigationComponent(newOwner);
+}

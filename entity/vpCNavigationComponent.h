@@ -4,9 +4,9 @@
 #include "entity/vpIMouseOverComponent.h"
 
 class vpCNavigationComponent : public vpIMouseOverComponent {
-    VP_COMPONENT_IDENTITY(vpCNavigationComponent)
-public:
-    explicit vpCNavigationComponent(vpIEntity* owner);
-    ~vpCNavigationComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCNavigationComponent)
+ public:
+  explicit vpCNavigationComponent(vpIEntity* owner);
+  ~vpCNavigationComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

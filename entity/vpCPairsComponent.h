@@ -4,9 +4,9 @@
 #include "entity/vpISelectableMiniGameComponent.h"
 
 class vpCPairsComponent : public vpISelectableMiniGameComponent {
-    VP_COMPONENT_IDENTITY(vpCPairsComponent)
-public:
-    explicit vpCPairsComponent(vpIEntity* owner);
-    ~vpCPairsComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCPairsComponent)
+ public:
+  explicit vpCPairsComponent(vpIEntity* owner);
+  ~vpCPairsComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -4,12 +4,12 @@
 #include "entity/vpISceneComponent.h"
 
 class vpCParticleComponent : public vpISceneComponent {
-    VP_COMPONENT_IDENTITY(vpCParticleComponent)
-public:
-    explicit vpCParticleComponent(vpIEntity* owner);
-    ~vpCParticleComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCParticleComponent)
+ public:
+  explicit vpCParticleComponent(vpIEntity* owner);
+  ~vpCParticleComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 
-    // Whether the effect has a definition it can play.
-    virtual bool IsUsable();
+  // Whether the effect has a definition it can play.
+  virtual bool IsUsable();
 };

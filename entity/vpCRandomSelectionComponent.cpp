@@ -3,4 +3,6 @@
 vpCRandomSelectionComponent::vpCRandomSelectionComponent(vpIEntity* owner) : vpIComponent(owner) {}
 vpCRandomSelectionComponent::~vpCRandomSelectionComponent() = default;
 
-vpIComponent* vpCRandomSelectionComponent::Clone(vpIEntity* newOwner) const { return new vpCRandomSelectionComponent(newOwner); }
+vpIComponent* vpCRandomSelectionComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCRandomSelectionComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpIComponent.h"
 
 class vpCRandomSelectionComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(vpCRandomSelectionComponent)
-public:
-    explicit vpCRandomSelectionComponent(vpIEntity* owner);
-    ~vpCRandomSelectionComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCRandomSelectionComponent)
+ public:
+  explicit vpCRandomSelectionComponent(vpIEntity* owner);
+  ~vpCRandomSelectionComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCRequiredComponent::vpCRequiredComponent(vpIEntity* owner) : vpIComponent(owner) {}
 vpCRequiredComponent::~vpCRequiredComponent() = default;
 
-vpIComponent* vpCRequiredComponent::Clone(vpIEntity* newOwner) const { return new vpCRequiredComponent(newOwner); }
+vpIComponent* vpCRequiredComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCRequiredComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpIComponent.h"
 
 class vpCRequiredComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(vpCRequiredComponent)
-public:
-    explicit vpCRequiredComponent(vpIEntity* owner);
-    ~vpCRequiredComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCRequiredComponent)
+ public:
+  explicit vpCRequiredComponent(vpIEntity* owner);
+  ~vpCRequiredComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCRotateComponent::vpCRotateComponent(vpIEntity* owner) : vpISelectableMiniGameComponent(owner) {}
 vpCRotateComponent::~vpCRotateComponent() = default;
 
-vpIComponent* vpCRotateComponent::Clone(vpIEntity* newOwner) const { return new vpCRotateComponent(newOwner); }
+vpIComponent* vpCRotateComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCRotateComponent(newOwner);
+}

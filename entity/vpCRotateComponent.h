@@ -4,9 +4,9 @@
 #include "entity/vpISelectableMiniGameComponent.h"
 
 class vpCRotateComponent : public vpISelectableMiniGameComponent {
-    VP_COMPONENT_IDENTITY(vpCRotateComponent)
-public:
-    explicit vpCRotateComponent(vpIEntity* owner);
-    ~vpCRotateComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCRotateComponent)
+ public:
+  explicit vpCRotateComponent(vpIEntity* owner);
+  ~vpCRotateComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCRouletteComponent::vpCRouletteComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}
 vpCRouletteComponent::~vpCRouletteComponent() = default;
 
-vpIComponent* vpCRouletteComponent::Clone(vpIEntity* newOwner) const { return new vpCRouletteComponent(newOwner); }
+vpIComponent* vpCRouletteComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCRouletteComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpCCollectableComponent.h"
 
 class vpCRouletteComponent : public vpCCollectableComponent {
-    VP_COMPONENT_IDENTITY(vpCRouletteComponent)
-public:
-    explicit vpCRouletteComponent(vpIEntity* owner);
-    ~vpCRouletteComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCRouletteComponent)
+ public:
+  explicit vpCRouletteComponent(vpIEntity* owner);
+  ~vpCRouletteComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

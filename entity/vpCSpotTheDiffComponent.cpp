@@ -3,4 +3,6 @@
 vpCSpotTheDiffComponent::vpCSpotTheDiffComponent(vpIEntity* owner) : vpISelectableMiniGameComponent(owner) {}
 vpCSpotTheDiffComponent::~vpCSpotTheDiffComponent() = default;
 
-vpIComponent* vpCSpotTheDiffComponent::Clone(vpIEntity* newOwner) const { return new vpCSpotTheDiffComponent(newOwner); }
+vpIComponent* vpCSpotTheDiffComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCSpotTheDiffComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpISelectableMiniGameComponent.h"
 
 class vpCSpotTheDiffComponent : public vpISelectableMiniGameComponent {
-    VP_COMPONENT_IDENTITY(vpCSpotTheDiffComponent)
-public:
-    explicit vpCSpotTheDiffComponent(vpIEntity* owner);
-    ~vpCSpotTheDiffComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCSpotTheDiffComponent)
+ public:
+  explicit vpCSpotTheDiffComponent(vpIEntity* owner);
+  ~vpCSpotTheDiffComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCSubSceneComponent::vpCSubSceneComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
 vpCSubSceneComponent::~vpCSubSceneComponent() = default;
 
-vpIComponent* vpCSubSceneComponent::Clone(vpIEntity* newOwner) const { return new vpCSubSceneComponent(newOwner); }
+vpIComponent* vpCSubSceneComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCSubSceneComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpIMouseOverComponent.h"
 
 class vpCSubSceneComponent : public vpIMouseOverComponent {
-    VP_COMPONENT_IDENTITY(vpCSubSceneComponent)
-public:
-    explicit vpCSubSceneComponent(vpIEntity* owner);
-    ~vpCSubSceneComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCSubSceneComponent)
+ public:
+  explicit vpCSubSceneComponent(vpIEntity* owner);
+  ~vpCSubSceneComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -4,9 +4,9 @@
 #include "entity/vpIComponent.h"
 
 class vpCTaskComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(vpCTaskComponent)
-public:
-    explicit vpCTaskComponent(vpIEntity* owner);
-    ~vpCTaskComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCTaskComponent)
+ public:
+  explicit vpCTaskComponent(vpIEntity* owner);
+  ~vpCTaskComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -4,9 +4,9 @@
 #include "entity/vpISceneComponent.h"
 
 class vpCTextComponent : public vpISceneComponent {
-    VP_COMPONENT_IDENTITY(vpCTextComponent)
-public:
-    explicit vpCTextComponent(vpIEntity* owner);
-    ~vpCTextComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCTextComponent)
+ public:
+  explicit vpCTextComponent(vpIEntity* owner);
+  ~vpCTextComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCTutorialComponent::vpCTutorialComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}
 vpCTutorialComponent::~vpCTutorialComponent() = default;
 
-vpIComponent* vpCTutorialComponent::Clone(vpIEntity* newOwner) const { return new vpCTutorialComponent(newOwner); }
+vpIComponent* vpCTutorialComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCTutorialComponent(newOwner);
+}

@@ -4,9 +4,9 @@
 #include "entity/vpCCollectableComponent.h"
 
 class vpCTutorialComponent : public vpCCollectableComponent {
-    VP_COMPONENT_IDENTITY(vpCTutorialComponent)
-public:
-    explicit vpCTutorialComponent(vpIEntity* owner);
-    ~vpCTutorialComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCTutorialComponent)
+ public:
+  explicit vpCTutorialComponent(vpIEntity* owner);
+  ~vpCTutorialComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -3,4 +3,6 @@
 vpCWebPageComponent::vpCWebPageComponent(vpIEntity* owner) : vpIComponent(owner) {}
 vpCWebPageComponent::~vpCWebPageComponent() = default;
 
-vpIComponent* vpCWebPageComponent::Clone(vpIEntity* newOwner) const { return new vpCWebPageComponent(newOwner); }
+vpIComponent* vpCWebPageComponent::Clone(vpIEntity* newOwner) const {
+  return new vpCWebPageComponent(newOwner);
+}

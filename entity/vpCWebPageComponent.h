@@ -4,9 +4,9 @@
 #include "entity/vpIComponent.h"
 
 class vpCWebPageComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(vpCWebPageComponent)
-public:
-    explicit vpCWebPageComponent(vpIEntity* owner);
-    ~vpCWebPageComponent() override;
-    vpIComponent* Clone(vpIEntity* newOwner) const override;
+  VP_COMPONENT_IDENTITY(vpCWebPageComponent)
+ public:
+  explicit vpCWebPageComponent(vpIEntity* owner);
+  ~vpCWebPageComponent() override;
+  vpIComponent* Clone(vpIEntity* newOwner) const override;
 };

@@ -10,76 +10,80 @@
 class vpIComponent;
 
 class vpIEntity {
-public:
-    using ComponentMap = std::map<uint32_t, vpIComponent*>;
+ public:
+  using ComponentMap = std::map<uint32_t, vpIComponent*>;
 
-    // Applied to one element of the component map.
-    class FncForEachComponent {
-    public:
-        virtual ~FncForEachComponent() = default;
-        virtual void operator()(uint32_t typeId, vpIComponent* component) = 0;
-    };
-    class FncComponentInitLua : public FncForEachComponent {
-    public:
-        explicit FncComponentInitLua(const vpSettingsMap& settings) : m_settings(settings) {}
-        void operator()(uint32_t typeId, vpIComponent* component) override;
-    private:
-        const vpSettingsMap& m_settings;
-    };
-    class FncComponentInit : public FncForEachComponent {
-    public:
-        void operator()(uint32_t typeId, vpIComponent* component) override;
-    };
-    class FncComponentPostInit : public FncForEachComponent {
-    public:
-        void operator()(uint32_t typeId, vpIComponent* component) override;
-    };
-    // Appends the type-id line, then the component's own lines.
-    class FncComponentSave : public FncForEachComponent {
-    public:
-        explicit FncComponentSave(EngineString& text) : m_text(text) {}
-        void operator()(uint32_t typeId, vpIComponent* component) override;
-    private:
-        EngineString& m_text;
-    };
-    class FncComponentPostLoad : public FncForEachComponent {
-    public:
-        void operator()(uint32_t typeId, vpIComponent* component) override;
-    };
-    class FncComponentUpdate : public FncForEachComponent {
-    public:
-        explicit FncComponentUpdate(uint32_t elapsedMs) : m_elapsedMs(elapsedMs) {}
-        void operator()(uint32_t typeId, vpIComponent* component) override;
-    private:
-        uint32_t m_elapsedMs;
-    };
-    // Clones each component into the new entity; a type the new entity holds is kept.
-    class FncComponentClone : public FncForEachComponent {
-    public:
-        explicit FncComponentClone(vpIEntity* newEntity) : m_newEntity(newEntity) {}
-        void operator()(uint32_t typeId, vpIComponent* component) override;
-    private:
-        vpIEntity* m_newEntity;
-    };
+  // Applied to one element of the component map.
+  class FncForEachComponent {
+   public:
+    virtual ~FncForEachComponent() = default;
+    virtual void operator()(uint32_t typeId, vpIComponent* component) = 0;
+  };
+  class FncComponentInitLua : public FncForEachComponent {
+   public:
+    explicit FncComponentInitLua(const vpSettingsMap& settings) : m_settings(settings) {}
+    void operator()(uint32_t typeId, vpIComponent* component) override;
 
-    vpIEntity() = default;
-    vpIEntity(const vpIEntity&) = delete;
-    vpIEntity& operator=(const vpIEntity&) = delete;
-    virtual ~vpIEntity();
+   private:
+    const vpSettingsMap& m_settings;
+  };
+  class FncComponentInit : public FncForEachComponent {
+   public:
+    void operator()(uint32_t typeId, vpIComponent* component) override;
+  };
+  class FncComponentPostInit : public FncForEachComponent {
+   public:
+    void operator()(uint32_t typeId, vpIComponent* component) override;
+  };
+  // Appends the type-id line, then the component's own lines.
+  class FncComponentSave : public FncForEachComponent {
+   public:
+    explicit FncComponentSave(EngineString& text) : m_text(text) {}
+    void operator()(uint32_t typeId, vpIComponent* component) override;
 
-    // Creates the component of that type through the component factory and inserts it.
-    // A type the entity already holds gives the existing component and creates nothing;
-    // an unknown type gives null.
-    vpIComponent* AddComponent(uint32_t typeId);
-    vpIComponent* GetComponent(uint32_t typeId) const;
-    // Takes ownership of the component. When the type id is taken already, the existing
-    // component stays and the new one is deleted. Gives the component held under the id.
-    vpIComponent* InsertComponent(uint32_t typeId, vpIComponent* component);
+   private:
+    EngineString& m_text;
+  };
+  class FncComponentPostLoad : public FncForEachComponent {
+   public:
+    void operator()(uint32_t typeId, vpIComponent* component) override;
+  };
+  class FncComponentUpdate : public FncForEachComponent {
+   public:
+    explicit FncComponentUpdate(uint32_t elapsedMs) : m_elapsedMs(elapsedMs) {}
+    void operator()(uint32_t typeId, vpIComponent* component) override;
 
-    const ComponentMap& GetComponents() const { return m_components; }
-    // Walks the map in place, in ascending type id.
-    void ForEachComponent(FncForEachComponent& fnc);
+   private:
+    uint32_t m_elapsedMs;
+  };
+  // Clones each component into the new entity; a type the new entity holds is kept.
+  class FncComponentClone : public FncForEachComponent {
+   public:
+    explicit FncComponentClone(vpIEntity* newEntity) : m_newEntity(newEntity) {}
+    void operator()(uint32_t typeId, vpIComponent* component) override;
 
-private:
-    ComponentMap m_components;
+   private:
+    vpIEntity* m_newEntity;
+  };
+
+  vpIEntity() = default;
+  vpIEntity(const vpIEntity&) = delete;
+  vpIEntity& operator=(const vpIEntity&) = delete;
+  virtual ~vpIEntity();
+
+  // Creates the component of that type through the component factory and inserts it.
+  // A type the entity already holds gives the existing component and creates nothing;
+  // an unknown type gives null.
+  vpIComponent* AddComponent(uint32_t typeId);
+  vpIComponent* GetComponent(uint32_t typeId) const;
+  // Takes ownership of the component. When the type id is taken already, the existing
+  // component stays and the new one is deleted. Gives the component held under the id.
+  vpIComponent* InsertComponent(uint32_t typeId, vpIComponent* component);
+
+  const ComponentMap& GetComponents() const { return m_components; }
+  // Walks the map in place, in ascending type id.
+  void ForEachComponent(FncForEachComponent& fnc);
+
+ private:
+  ComponentMap m_components;
 };

@@ -12,10 +12,9 @@ void vpISceneComponent::AttachTo(std::shared_ptr<vpISpriteBase>) {}
 void vpISceneComponent::Detach() {}
 
 vpPoint GetSceneComponentPosition(vpISceneComponent* component) {
-    return component ? component->GetPosition() : vpPoint(0, 0);
+  return component ? component->GetPosition() : vpPoint(0, 0);
 }
 
 void AttachSceneComponent(vpISceneComponent* component, const std::shared_ptr<vpISpriteBase>& parent) {
-    if (component)
-        component->AttachTo(parent);
+  if (component) component->AttachTo(parent);
 }

@@ -10,13 +10,14 @@ class vpIEntity;
 using vpPieceGroups = std::vector<std::vector<vpIEntity*>>;
 
 class vpISelectableMiniGameComponent : public vpIBoomerangComponent {
-public:
-    using vpIBoomerangComponent::vpIBoomerangComponent;
-    ~vpISelectableMiniGameComponent() override;
+ public:
+  using vpIBoomerangComponent::vpIBoomerangComponent;
+  ~vpISelectableMiniGameComponent() override;
 
-    virtual bool CanSelect();
-    virtual void Activate();
-    // True when the piece's entity becomes the selected entity.
-    virtual bool Select(const vpPieceGroups& groups, vpIEntity* selected, int distanceX, int distanceY);
-    virtual void OnSelectRefused(const vpPieceGroups& groups, vpIEntity* selected, int distanceX, int distanceY);
+  virtual bool CanSelect();
+  virtual void Activate();
+  // True when the piece's entity becomes the selected entity.
+  virtual bool Select(const vpPieceGroups& groups, vpIEntity* selected, int distanceX, int distanceY);
+  virtual void OnSelectRefused(const vpPieceGroups& groups, vpIEntity* selected, int distanceX,
+                               int distanceY);
 };

@@ -29,7 +29,8 @@ void CGameSpecificGame::CreateLevel() {
 
 void CGameSpecificGame::TakePendingScene() {
   vpCWindowManager* windows = vpNGlobals::windowManager;
-  auto* fade = windows ? dynamic_cast<vpCHOGScreenFade*>(windows->FindWindowByName("ScreenFadeWindow")) : nullptr;
+  auto* fade =
+      windows ? dynamic_cast<vpCHOGScreenFade*>(windows->FindWindowByName("ScreenFadeWindow")) : nullptr;
   if ((fade && fade->running) || !sceneToEnter.IsEmpty()) return;
   vpCHOGCore* core = vpCHOGCore::GetInstance();
   if (!core) return;

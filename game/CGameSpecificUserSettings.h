@@ -4,7 +4,7 @@
 #include "persistence/vpCUserSettings.h"
 
 class CGameSpecificUserSettings : public vpCUserSettings {
-public:
+ public:
   explicit CGameSpecificUserSettings(const EngineString& name) : vpCUserSettings(name) {}
   ~CGameSpecificUserSettings() override = default;
   void OnProgressReset() override {}

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/vpNGlobals.h"
+#include "game/vpCDemoPanelMenu.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCWindowManager.h"
-#include "game/vpCDemoPanelMenu.h"
 #include "menus/vpCHOGConfirmMenu.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -27,199 +27,188 @@ namespace {
 const char* const kMusic = "audio/music/mainmenumusic.ogg";
 const char* const kClick = "audio/sfx/click.ogg";
 
-void Say(const char* line)
-{
-    std::printf("demo: %s\n", line);
-    std::fflush(stdout);
+void Say(const char* line) {
+  std::printf("demo: %s\n", line);
+  std::fflush(stdout);
 }
 
-std::shared_ptr<vpITextSprite> MakeLabel(const char* label, const char* font, int lineSize, int width, int height,
-                                         const char* colour, const vpPoint& centre)
-{
-    TextSpriteSetup setup;
-    setup.font = GetFont(font, lineSize);
-    setup.colour = ParseColour(colour);
-    setup.text = MenuText(label);
-    setup.width = static_cast<int16_t>(width);
-    setup.height = static_cast<int16_t>(height);
-    setup.alignment = 1;
-    std::shared_ptr<vpITextSprite> text = MakeTextSprite(setup);
-    text->SetPosition(centre);
-    return text;
+std::shared_ptr<vpITextSprite> MakeLabel(const char* label, const char* font, int lineSize, int width,
+                                         int height, const char* colour, const vpPoint& centre) {
+  TextSpriteSetup setup;
+  setup.font = GetFont(font, lineSize);
+  setup.colour = ParseColour(colour);
+  setup.text = MenuText(label);
+  setup.width = static_cast<int16_t>(width);
+  setup.height = static_cast<int16_t>(height);
+  setup.alignment = 1;
+  std::shared_ptr<vpITextSprite> text = MakeTextSprite(setup);
+  text->SetPosition(centre);
+  return text;
 }
 
-std::shared_ptr<vpISprite> MakePicture(const char* name, float scale, const vpPoint& centre)
-{
-    std::shared_ptr<vpISprite> picture = MakeSprite();
-    picture->LoadImage(name, false);
-    picture->SetScale(scale);
-    picture->SetPosition(centre);
-    return picture;
+std::shared_ptr<vpISprite> MakePicture(const char* name, float scale, const vpPoint& centre) {
+  std::shared_ptr<vpISprite> picture = MakeSprite();
+  picture->LoadImage(name, false);
+  picture->SetScale(scale);
+  picture->SetPosition(centre);
+  return picture;
 }
 
 }  // namespace
 
-void fncDemoMainMenuAction::operator()()
-{
-    if (menu) menu->Run(control);
+void fncDemoMainMenuAction::operator()() {
+  if (menu) menu->Run(control);
 }
 
-vpCDemoMainMenu::vpCDemoMainMenu()
-{
-    for (int i = 0; i < kControlCount; ++i) {
-        actions[i].menu = this;
-        actions[i].control = i;
-    }
+vpCDemoMainMenu::vpCDemoMainMenu() {
+  for (int i = 0; i < kControlCount; ++i) {
+    actions[i].menu = this;
+    actions[i].control = i;
+  }
 }
 
-vpCDemoMainMenu::~vpCDemoMainMenu()
-{
-    if (showcase) vpISpriteBase::RemoveChild(sprite.get(), showcase);
-    if (missCross) vpISpriteBase::RemoveChild(sprite.get(), missCross);
+vpCDemoMainMenu::~vpCDemoMainMenu() {
+  if (showcase) vpISpriteBase::RemoveChild(sprite.get(), showcase);
+  if (missCross) vpISpriteBase::RemoveChild(sprite.get(), missCross);
 }
 
-void vpCDemoMainMenu::BindControls()
-{
-    // The panel is built as a child, and only the outermost menu of a layout is bound by
-    // the builder: its controls are bound here, through it.
-    panel = dynamic_cast<vpCDemoPanelMenu*>(FindChildByName("DemoPanelWindow"));
-    if (panel) {
-        panel->BindControls();
-        // Its dimming is for a panel over a screen; here it is the screen.
-        if (panel->fadePanel) panel->fadePanel->GetSprite()->SetVisible(false);
-    } else {
-        std::fprintf(stderr, "demo: the main menu layout has no \"DemoPanelWindow\"\n");
-    }
-    const std::pair<const char*, int> controls[] = {{"DemoVaseButton", kVase},
-                                                    {"DemoOkButton", kOk},
-                                                    {"DemoInfoButton", kInfo},
-                                                    {"DemoConfirmButton", kConfirm}};
-    for (const auto& [name, control] : controls)
-        if (vpCWindow* button = FindChildByName(name)) button->SetAction(&actions[control]);
+void vpCDemoMainMenu::BindControls() {
+  // The panel is built as a child, and only the outermost menu of a layout is bound by
+  // the builder: its controls are bound here, through it.
+  panel = dynamic_cast<vpCDemoPanelMenu*>(FindChildByName("DemoPanelWindow"));
+  if (panel) {
+    panel->BindControls();
+    // Its dimming is for a panel over a screen; here it is the screen.
+    if (panel->fadePanel) panel->fadePanel->GetSprite()->SetVisible(false);
+  } else {
+    std::fprintf(stderr, "demo: the main menu layout has no \"DemoPanelWindow\"\n");
+  }
+  const std::pair<const char*, int> controls[] = {{"DemoVaseButton", kVase},
+                                                  {"DemoOkButton", kOk},
+                                                  {"DemoInfoButton", kInfo},
+                                                  {"DemoConfirmButton", kConfirm}};
+  for (const auto& [name, control] : controls)
+    if (vpCWindow* button = FindChildByName(name)) button->SetAction(&actions[control]);
 
-    BuildShowcase();
+  BuildShowcase();
 
-    // As the main menu does on entry: the screen is uncovered, effects stop, the menu
-    // music plays (on, when it already does).
-    if (vpCWindowManager* windows = vpNGlobals::windowManager) {
-        if (auto* fade = dynamic_cast<vpCHOGScreenFade*>(windows->FindWindowByName("ScreenFadeWindow"))) fade->FadeIn();
-    }
-    if (vpIAudioManager* audio = vpNGlobals::audioManager) {
-        audio->StopSounds(true);
-        audio->PlayMusic(kMusic);
-    }
-    corruptCheckPending = true;
+  // As the main menu does on entry: the screen is uncovered, effects stop, the menu
+  // music plays (on, when it already does).
+  if (vpCWindowManager* windows = vpNGlobals::windowManager) {
+    if (auto* fade = dynamic_cast<vpCHOGScreenFade*>(windows->FindWindowByName("ScreenFadeWindow")))
+      fade->FadeIn();
+  }
+  if (vpIAudioManager* audio = vpNGlobals::audioManager) {
+    audio->StopSounds(true);
+    audio->PlayMusic(kMusic);
+  }
+  corruptCheckPending = true;
 }
 
-void vpCDemoMainMenu::Update(int ms)
-{
-    if (corruptCheckPending)
-        corruptCheckPending = vpNGlobals::profileManager && vpNGlobals::profileManager->ShowCorruptSaveBox();
-    vpIHOGMenu::Update(ms);
+void vpCDemoMainMenu::Update(int ms) {
+  if (corruptCheckPending)
+    corruptCheckPending = vpNGlobals::profileManager && vpNGlobals::profileManager->ShowCorruptSaveBox();
+  vpIHOGMenu::Update(ms);
 }
 
 template <typename T>
-void vpCDemoMainMenu::Keep(const std::shared_ptr<T>& drawing)
-{
-    showcase->AddChild(drawing);
-    drawings.push_back(drawing);
+void vpCDemoMainMenu::Keep(const std::shared_ptr<T>& drawing) {
+  showcase->AddChild(drawing);
+  drawings.push_back(drawing);
 }
 
-void vpCDemoMainMenu::BuildShowcase()
-{
-    drawings.clear();
-    if (showcase) vpISpriteBase::RemoveChild(sprite.get(), showcase);
-    showcase = MakeEmptySprite();
-    showcase->Create();
-    // Drawn before the window elements, so the boxes opened over the screen dim it.
-    showcase->SetLayer(-1);
-    sprite->AddChild(showcase);
+void vpCDemoMainMenu::BuildShowcase() {
+  drawings.clear();
+  if (showcase) vpISpriteBase::RemoveChild(sprite.get(), showcase);
+  showcase = MakeEmptySprite();
+  showcase->Create();
+  // Drawn before the window elements, so the boxes opened over the screen dim it.
+  showcase->SetLayer(-1);
+  sprite->AddChild(showcase);
 
-    Keep(MakeLabel("demotitle", "fonts/Title.ttf", 36, 900, 50, "ffe6a0ff", vpPoint(0, -335)));
-    Keep(MakeLabel("demotext", "fonts/Body.ttf", 22, 700, 60, "ffffffff", vpPoint(0, -262)));
+  Keep(MakeLabel("demotitle", "fonts/Title.ttf", 36, 900, 50, "ffe6a0ff", vpPoint(0, -335)));
+  Keep(MakeLabel("demotext", "fonts/Body.ttf", 22, 700, 60, "ffffffff", vpPoint(0, -262)));
 
-    const int row = 230;
-    std::shared_ptr<vpIAnimatingSprite> spinner = MakeAnimatingSprite("demo/anim/spinner.xml");
-    spinner->SetScale(2.0f);
-    spinner->SetPosition(vpPoint(-330, row));
-    Keep(spinner);
-    spinner->SetVisible(true);
+  const int row = 230;
+  std::shared_ptr<vpIAnimatingSprite> spinner = MakeAnimatingSprite("demo/anim/spinner.xml");
+  spinner->SetScale(2.0f);
+  spinner->SetPosition(vpPoint(-330, row));
+  Keep(spinner);
+  spinner->SetVisible(true);
 
-    // A picture of the page list's: the list registers its parts by name.
-    if (vpNGlobals::textureManager) vpNGlobals::textureManager->LoadTexturePages("demo/pages/texturePage0.txt");
-    Keep(MakePicture("star", 2.0f, vpPoint(-110, row)));
+  // A picture of the page list's: the list registers its parts by name.
+  if (vpNGlobals::textureManager) vpNGlobals::textureManager->LoadTexturePages("demo/pages/texturePage0.txt");
+  Keep(MakePicture("star", 2.0f, vpPoint(-110, row)));
 
-    // The vase's white hit mask, tinted sky blue and a little transparent.
-    std::shared_ptr<vpISprite> tinted = MakePicture("demo/graphics/vase_hit.png", 0.75f, vpPoint(110, row));
-    tinted->SetColour(MakeColour(0.35f, 0.75f, 1.0f, 0.85f));
-    Keep(tinted);
+  // The vase's white hit mask, tinted sky blue and a little transparent.
+  std::shared_ptr<vpISprite> tinted = MakePicture("demo/graphics/vase_hit.png", 0.75f, vpPoint(110, row));
+  tinted->SetColour(MakeColour(0.35f, 0.75f, 1.0f, 0.85f));
+  Keep(tinted);
 
-    // The red gem adds its light to the blue one where they overlap.
-    Keep(MakePicture("gem_blue", 2.0f, vpPoint(312, row)));
-    std::shared_ptr<vpISprite> glow = MakePicture("gem_red", 2.0f, vpPoint(348, row));
-    glow->SetDrawModeFlag(false);
-    Keep(glow);
+  // The red gem adds its light to the blue one where they overlap.
+  Keep(MakePicture("gem_blue", 2.0f, vpPoint(312, row)));
+  std::shared_ptr<vpISprite> glow = MakePicture("gem_red", 2.0f, vpPoint(348, row));
+  glow->SetDrawModeFlag(false);
+  Keep(glow);
 
-    const std::pair<const char*, int> captions[] = {
-        {"demoanim", -330}, {"demopage", -110}, {"demotint", 110}, {"demoadd", 330}};
-    for (const auto& [label, x] : captions)
-        Keep(MakeLabel(label, "fonts/Body.ttf", 18, 210, 26, "c8d2e6ff", vpPoint(x, row + 62)));
-    Keep(MakeLabel("demohelp", "fonts/Body.ttf", 18, 1000, 26, "a0aab4ff", vpPoint(0, 350)));
+  const std::pair<const char*, int> captions[] = {
+      {"demoanim", -330}, {"demopage", -110}, {"demotint", 110}, {"demoadd", 330}};
+  for (const auto& [label, x] : captions)
+    Keep(MakeLabel(label, "fonts/Body.ttf", 18, 210, 26, "c8d2e6ff", vpPoint(x, row + 62)));
+  Keep(MakeLabel("demohelp", "fonts/Body.ttf", 18, 1000, 26, "a0aab4ff", vpPoint(0, 350)));
 
-    // Over the window elements, where the tap landed.
-    if (missCross) vpISpriteBase::RemoveChild(sprite.get(), missCross);
-    missCross = MakeAnimatingSprite("diff/miss.xml");
-    missCross->SetScale(1.5f);
-    missCross->SetLayer(1);
-    sprite->AddChild(missCross);
-    missCross->SetVisible(false);
+  // Over the window elements, where the tap landed.
+  if (missCross) vpISpriteBase::RemoveChild(sprite.get(), missCross);
+  missCross = MakeAnimatingSprite("diff/miss.xml");
+  missCross->SetScale(1.5f);
+  missCross->SetLayer(1);
+  sprite->AddChild(missCross);
+  missCross->SetVisible(false);
 }
 
-bool vpCDemoMainMenu::OnTap(const vpPoint& p, int kind, int count)
-{
-    if (missCross) {
-        missCross->SetPosition(p - GetScreenPosition());
-        missCross->SetVisible(true);
-        missCross->Restart();
-    }
-    const std::string line = "click on no control at " + std::to_string(p.x) + "," + std::to_string(p.y);
-    Say(line.c_str());
-    return vpIHOGMenu::OnTap(p, kind, count);
+bool vpCDemoMainMenu::OnTap(const vpPoint& p, int kind, int count) {
+  if (missCross) {
+    missCross->SetPosition(p - GetScreenPosition());
+    missCross->SetVisible(true);
+    missCross->Restart();
+  }
+  const std::string line = "click on no control at " + std::to_string(p.x) + "," + std::to_string(p.y);
+  Say(line.c_str());
+  return vpIHOGMenu::OnTap(p, kind, count);
 }
 
-void vpCDemoMainMenu::Run(int control)
-{
-    PlayGuiSound(kClick);
-    vpCWindowManager* windows = vpNGlobals::windowManager;
-    switch (control) {
+void vpCDemoMainMenu::Run(int control) {
+  PlayGuiSound(kClick);
+  vpCWindowManager* windows = vpNGlobals::windowManager;
+  switch (control) {
     case kVase:
-        if (panel) panel->vaseAction();
-        break;
+      if (panel) panel->vaseAction();
+      break;
     case kOk:
-        if (panel) panel->okAction();
-        break;
+      if (panel) panel->okAction();
+      break;
     case kInfo:
-        if (!windows || windows->FindWindowByName("InfoBoxWindow")) break;
-        if (windows->LoadLayout("gui/layouts/menus/infoBox.txt", true, vpNGlobals::rootWindow)) {
-            SetInfoBoxTexts(MenuText("demoinfotitle"), MenuText("demoinfomessage"));
-            Say("info box opened");
-        }
-        break;
+      if (!windows || windows->FindWindowByName("InfoBoxWindow")) break;
+      if (windows->LoadLayout("gui/layouts/menus/infoBox.txt", true, vpNGlobals::rootWindow)) {
+        SetInfoBoxTexts(MenuText("demoinfotitle"), MenuText("demoinfomessage"));
+        Say("info box opened");
+      }
+      break;
     case kConfirm:
-        if (!windows || windows->FindWindowByName("ConfirmMenuWindow")) break;
-        if (windows->LoadLayout("gui/layouts/menus/confirmMenu.txt", true, vpNGlobals::rootWindow)) {
-            SetConfirmTexts(MenuText("democonfirmtitle"), MenuText("democonfirmmessage"), &actions[kYes],
-                            &actions[kNo]);
-            Say("confirm box opened");
-        }
-        break;
+      if (!windows || windows->FindWindowByName("ConfirmMenuWindow")) break;
+      if (windows->LoadLayout("gui/layouts/menus/confirmMenu.txt", true, vpNGlobals::rootWindow)) {
+        SetConfirmTexts(MenuText("democonfirmtitle"), MenuText("democonfirmmessage"), &actions[kYes],
+                        &actions[kNo]);
+        Say("confirm box opened");
+      }
+      break;
     case kYes:
     case kNo:
-        Say(control == kYes ? "confirm box answered yes" : "confirm box answered no");
-        // Closes the box whose button runs this; this menu stays.
-        if (windows) windows->CloseWindow(windows->FindWindowByName("ConfirmMenuWindow"), false);
-        break;
+      Say(control == kYes ? "confirm box answered yes" : "confirm box answered no");
+      // Closes the box whose button runs this; this menu stays.
+      if (windows) windows->CloseWindow(windows->FindWindowByName("ConfirmMenuWindow"), false);
+      break;
     default:
-        break;
-    }
+      break;
+  }
 }

@@ -14,34 +14,33 @@ class vpCDemoPanelMenu;
 class vpCTextButton;
 
 class fncDemoClickAction : public fncButtonAction {
-public:
-    void operator()() override;
-    vpCDemoPanelMenu* menu = nullptr;
-    const char* control = "";
+ public:
+  void operator()() override;
+  vpCDemoPanelMenu* menu = nullptr;
+  const char* control = "";
 };
 
 class vpCDemoPanelMenu : public vpIHOGMenu {
-public:
-    vpCDemoPanelMenu();
-    ~vpCDemoPanelMenu() override = default;
-    static std::string StaticClassName() { return "vpCDemoPanelMenu"; }
-    static uint32_t StaticTypeID()
-    {
-        static const uint32_t id = TypeIdHash(StaticClassName());
-        return id;
-    }
-    void BindControls() override;
-    uint32_t GetTypeID() override { return StaticTypeID(); }
-    std::string GetClassName() override { return StaticClassName(); }
+ public:
+  vpCDemoPanelMenu();
+  ~vpCDemoPanelMenu() override = default;
+  static std::string StaticClassName() { return "vpCDemoPanelMenu"; }
+  static uint32_t StaticTypeID() {
+    static const uint32_t id = TypeIdHash(StaticClassName());
+    return id;
+  }
+  void BindControls() override;
+  uint32_t GetTypeID() override { return StaticTypeID(); }
+  std::string GetClassName() override { return StaticClassName(); }
 
-    // Counts the click, shows the mark and writes a line.
-    void Clicked(const char* control);
+  // Counts the click, shows the mark and writes a line.
+  void Clicked(const char* control);
 
-    int clicks = 0;
-    fncDemoClickAction vaseAction;
-    fncDemoClickAction okAction;
-    fncDemoClickAction nameAction;
-    fncDemoClickAction nameChangedAction;
-    fncDemoClickAction doneAction;
-    vpCTextButton* nameField = nullptr;
+  int clicks = 0;
+  fncDemoClickAction vaseAction;
+  fncDemoClickAction okAction;
+  fncDemoClickAction nameAction;
+  fncDemoClickAction nameChangedAction;
+  fncDemoClickAction doneAction;
+  vpCTextButton* nameField = nullptr;
 };

@@ -18,33 +18,33 @@ using LayoutStyleMap = std::map<EngineString, LayoutPropertyMap>;
 extern const EngineString LayoutEmptyMark;
 
 struct LayoutStatement {
-    EngineString key;
-    EngineString value;  // empty when the key had no value
-    int file = 0;        // index into LayoutReadContext::fileNames
-    int line = 0;        // 1-based line of the key
+  EngineString key;
+  EngineString value;  // empty when the key had no value
+  int file = 0;        // index into LayoutReadContext::fileNames
+  int line = 0;        // 1-based line of the key
 
-    bool HasValue() const { return !value.IsEmpty(); }
+  bool HasValue() const { return !value.IsEmpty(); }
 };
 
 // Reads one file of the asset tree for an include; false when it cannot be read.
 using LayoutFileLoader = std::function<bool(const EngineString& name, std::string& text)>;
 
 struct LayoutReadContext {
-    LayoutFileLoader loader;
-    std::vector<EngineString> fileNames;  // every file read, in the order first read
-    std::vector<int> includeStack;        // files being read, outermost first
-    int problems = 0;                     // messages written while reading
+  LayoutFileLoader loader;
+  std::vector<EngineString> fileNames;  // every file read, in the order first read
+  std::vector<int> includeStack;        // files being read, outermost first
+  int problems = 0;                     // messages written while reading
 
-    // "file:line: message" on stderr.
-    void Report(int file, int line, const std::string& message);
+  // "file:line: message" on stderr.
+  void Report(int file, int line, const std::string& message);
 };
 
 // One statement from the cursor; the cursor moves past it. Blank bytes are all bytes that
 // are at most 32 as signed 8-bit numbers; "#" after a skipped blank starts a comment.
 // "line" is kept up to date with the line feeds passed; "keyLine" gets the key's line.
 struct LayoutCursor {
-    const char* at;
-    int line = 1;
+  const char* at;
+  int line = 1;
 };
 LayoutStatement ReadLayoutToken(LayoutCursor& cursor);
 

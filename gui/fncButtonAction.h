@@ -3,7 +3,7 @@
 // other elements only borrow them. An action may delete the window that ran it.
 
 class fncButtonAction {
-public:
-    virtual ~fncButtonAction() = default;
-    virtual void operator()() = 0;
+ public:
+  virtual ~fncButtonAction() = default;
+  virtual void operator()() = 0;
 };

@@ -11,40 +11,40 @@
 class vpISprite;
 
 class vpCButton : public vpIWindowElement, public vpIKeyListener {
-public:
-    vpCButton(vpCWindow* parent, bool blocksInput);
-    ~vpCButton() override;
-    void Configure(LayoutPropertyMap& properties) override;
-    bool OnPointerDown(const vpPoint& p) override;
-    bool OnPointerMove(const vpPoint& p) override;
-    bool OnTap(const vpPoint& p, int kind, int count) override;
-    bool OnDragMove(const vpPoint& p) override;
-    bool OnDragEnd(const vpPoint& p) override;
-    VP_WINDOW_ELEMENT_TYPE("Button")
-    bool OnKey(uint8_t key) override;
+ public:
+  vpCButton(vpCWindow* parent, bool blocksInput);
+  ~vpCButton() override;
+  void Configure(LayoutPropertyMap& properties) override;
+  bool OnPointerDown(const vpPoint& p) override;
+  bool OnPointerMove(const vpPoint& p) override;
+  bool OnTap(const vpPoint& p, int kind, int count) override;
+  bool OnDragMove(const vpPoint& p) override;
+  bool OnDragEnd(const vpPoint& p) override;
+  VP_WINDOW_ELEMENT_TYPE("Button")
+  bool OnKey(uint8_t key) override;
 
-    void SetImages(const EngineString& up, const EngineString& over, const EngineString& down);
-    void LoadStateImage(int index, const EngineString& imageName);
-    // 0 up look, 1 over look (swapped for a toggle that is not selected).
-    void ShowState(int state);
-    bool HitTest(const vpPoint& p);
-    // Runs the action; afterwards the button may be gone.
-    void Click();
+  void SetImages(const EngineString& up, const EngineString& over, const EngineString& down);
+  void LoadStateImage(int index, const EngineString& imageName);
+  // 0 up look, 1 over look (swapped for a toggle that is not selected).
+  void ShowState(int state);
+  bool HitTest(const vpPoint& p);
+  // Runs the action; afterwards the button may be gone.
+  void Click();
 
-    // Whether this button (or one of its ancestors) is the top-most input-blocking window.
-    bool IsInTopModalWindow();
+  // Whether this button (or one of its ancestors) is the top-most input-blocking window.
+  bool IsInTopModalWindow();
 
-    std::shared_ptr<vpISprite> images[2];
-    EngineString imageUpName;
-    EngineString imageOverName;
-    EngineString imageDownName;
-    uint8_t shortcutKey = 0;
-    bool topScreen = false;
-    float stereoDepth = 0.0f;
-    bool hasImage[2] = {false, false};
-    bool isToggle = false;
-    bool isSelected = false;
-    bool pressed = false;
+  std::shared_ptr<vpISprite> images[2];
+  EngineString imageUpName;
+  EngineString imageOverName;
+  EngineString imageDownName;
+  uint8_t shortcutKey = 0;
+  bool topScreen = false;
+  float stereoDepth = 0.0f;
+  bool hasImage[2] = {false, false};
+  bool isToggle = false;
+  bool isSelected = false;
+  bool pressed = false;
 };
 
 // Plays a sound of the interface (clicks and typing).

@@ -3,9 +3,9 @@
 #include "gui/vpCPanel.h"
 
 class vpCFadePanel : public vpCPanel {
-public:
-    vpCFadePanel(vpCWindow* parent, bool blocksInput) : vpCPanel(parent, blocksInput) {}
-    ~vpCFadePanel() override = default;
-    // White with alpha = percent / 100.
-    void SetAlphaPercent(unsigned percent);
+ public:
+  vpCFadePanel(vpCWindow* parent, bool blocksInput) : vpCPanel(parent, blocksInput) {}
+  ~vpCFadePanel() override = default;
+  // White with alpha = percent / 100.
+  void SetAlphaPercent(unsigned percent);
 };

@@ -18,39 +18,39 @@ constexpr uint8_t kF1 = 156, kF12 = 167, kDelete = 255;
 }  // namespace vpNKeyCodes
 
 class vpCKeyInputHandler {
-public:
-    vpCKeyInputHandler() = default;
-    // Listeners that outlive the handler then find no handler to leave.
-    virtual ~vpCKeyInputHandler();
+ public:
+  vpCKeyInputHandler() = default;
+  // Listeners that outlive the handler then find no handler to leave.
+  virtual ~vpCKeyInputHandler();
 
-    void AddListener(vpIKeyListener* listener);
-    // Removes every occurrence; safe while a dispatch runs (the removed listener is not
-    // called again in that dispatch).
-    void RemoveListener(vpIKeyListener* listener);
-    void QueueKey(uint8_t key);
-    void QueueChar(char character);
-    // All queued characters first, then all queued keys; both queues are emptied.
-    void DispatchQueuedKeys();
+  void AddListener(vpIKeyListener* listener);
+  // Removes every occurrence; safe while a dispatch runs (the removed listener is not
+  // called again in that dispatch).
+  void RemoveListener(vpIKeyListener* listener);
+  void QueueKey(uint8_t key);
+  void QueueChar(char character);
+  // All queued characters first, then all queued keys; both queues are emptied.
+  void DispatchQueuedKeys();
 
-    // Whether a listener took a character in the current (or last) dispatch. Its keys come
-    // in the same dispatch, after every character.
-    bool CharacterTaken() const { return m_characterTaken; }
+  // Whether a listener took a character in the current (or last) dispatch. Its keys come
+  // in the same dispatch, after every character.
+  bool CharacterTaken() const { return m_characterTaken; }
 
-    const std::vector<vpIKeyListener*>& GetListeners() const { return m_listeners; }
-    size_t QueuedKeyCount() const { return m_keys.size(); }
-    size_t QueuedCharCount() const { return m_chars.size(); }
+  const std::vector<vpIKeyListener*>& GetListeners() const { return m_listeners; }
+  size_t QueuedKeyCount() const { return m_keys.size(); }
+  size_t QueuedCharCount() const { return m_chars.size(); }
 
-private:
-    // True when a listener took the item.
-    template <typename Offer>
-    bool OfferToListeners(Offer offer);
+ private:
+  // True when a listener took the item.
+  template <typename Offer>
+  bool OfferToListeners(Offer offer);
 
-    std::vector<vpIKeyListener*> m_listeners;
-    std::deque<uint8_t> m_keys;
-    std::deque<char> m_chars;
-    int m_dispatchDepth = 0;
-    bool m_characterTaken = false;
-    std::unordered_set<vpIKeyListener*> m_removedDuringDispatch;
+  std::vector<vpIKeyListener*> m_listeners;
+  std::deque<uint8_t> m_keys;
+  std::deque<char> m_chars;
+  int m_dispatchDepth = 0;
+  bool m_characterTaken = false;
+  std::unordered_set<vpIKeyListener*> m_removedDuringDispatch;
 };
 
 // Creates the handler into the service globals.

@@ -9,17 +9,17 @@
 class vpISprite;
 
 class vpCPanel : public vpIWindowElement {
-public:
-    vpCPanel(vpCWindow* parent, bool blocksInput);
-    ~vpCPanel() override;
-    void Configure(LayoutPropertyMap& properties) override;
-    VP_WINDOW_ELEMENT_TYPE("Panel")
-    virtual void PlaceImageAtPosition();
+ public:
+  vpCPanel(vpCWindow* parent, bool blocksInput);
+  ~vpCPanel() override;
+  void Configure(LayoutPropertyMap& properties) override;
+  VP_WINDOW_ELEMENT_TYPE("Panel")
+  virtual void PlaceImageAtPosition();
 
-    void SetImage(const EngineString& imageName, bool hitMap);
-    void ChangeImage(const EngineString& imageName);
+  void SetImage(const EngineString& imageName, bool hitMap);
+  void ChangeImage(const EngineString& imageName);
 
-    std::shared_ptr<vpISprite> image;
-    bool topScreen = false;
-    float stereoDepth = 0.0f;
+  std::shared_ptr<vpISprite> image;
+  bool topScreen = false;
+  float stereoDepth = 0.0f;
 };

@@ -1,161 +1,151 @@
 #include "gui/vpCTextButton.h"
 
 #include "core/vpNGlobals.h"
+#include "gui/fncButtonAction.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindowManager.h"
-#include "gui/fncButtonAction.h"
 #include "platform/vpCColourPF.h"
-#include "platform/vpIEmptySprite.h"
 #include "platform/vpCFontPF.h"
-#include "platform/vpISprite.h"
 #include "platform/vpCTextSpritePF.h"
+#include "platform/vpIEmptySprite.h"
+#include "platform/vpISprite.h"
 #include "platform/vpIStringTable.h"
 
 namespace {
-EngineString LookUpText(const EngineString& key)
-{
-    if (vpNGlobals::stringTable) return vpNGlobals::stringTable->GetText(key);
-    return key;
+EngineString LookUpText(const EngineString& key) {
+  if (vpNGlobals::stringTable) return vpNGlobals::stringTable->GetText(key);
+  return key;
 }
 }  // namespace
 
 vpCTextButton::vpCTextButton(vpCWindow* parent, bool blocks) : vpCButton(parent, blocks) {}
 
-vpCTextButton::~vpCTextButton()
-{
-    if (textSprite) vpISpriteBase::RemoveChild(sprite.get(), textSprite);
-    textSprite.reset();
+vpCTextButton::~vpCTextButton() {
+  if (textSprite) vpISpriteBase::RemoveChild(sprite.get(), textSprite);
+  textSprite.reset();
 }
 
-void vpCTextButton::Configure(LayoutPropertyMap& properties)
-{
-    topScreen = LayoutGetInt(properties, "topScreen") != 0;
-    stereoDepth = static_cast<float>(LayoutGetInt(properties, "stereoDepthPercent") / 100.0);
-    SetImages(LayoutGetText(properties, "imageUp"), LayoutGetText(properties, "imageOver"),
-              LayoutGetText(properties, "imageDown"));
-    const EngineString formatting = LayoutGetText(properties, "textHFormatting");
-    const int alignment = formatting == "left" ? 0 : (formatting == "right" ? 2 : 1);
-    SetupLabel(LayoutGetInt(properties, "lineSize"), LayoutGetInt(properties, "textXOff"),
-               LayoutGetInt(properties, "textYOff"), LayoutGetText(properties, "font"),
-               LayoutGetText(properties, "text"), alignment);
-    const EngineString key = LayoutGetText(properties, "shortcutKey");
-    if (key.Length() == 1) shortcutKey = static_cast<uint8_t>(key.CharAt(0));
-    vpCWindow::Configure(properties);
+void vpCTextButton::Configure(LayoutPropertyMap& properties) {
+  topScreen = LayoutGetInt(properties, "topScreen") != 0;
+  stereoDepth = static_cast<float>(LayoutGetInt(properties, "stereoDepthPercent") / 100.0);
+  SetImages(LayoutGetText(properties, "imageUp"), LayoutGetText(properties, "imageOver"),
+            LayoutGetText(properties, "imageDown"));
+  const EngineString formatting = LayoutGetText(properties, "textHFormatting");
+  const int alignment = formatting == "left" ? 0 : (formatting == "right" ? 2 : 1);
+  SetupLabel(LayoutGetInt(properties, "lineSize"), LayoutGetInt(properties, "textXOff"),
+             LayoutGetInt(properties, "textYOff"), LayoutGetText(properties, "font"),
+             LayoutGetText(properties, "text"), alignment);
+  const EngineString key = LayoutGetText(properties, "shortcutKey");
+  if (key.Length() == 1) shortcutKey = static_cast<uint8_t>(key.CharAt(0));
+  vpCWindow::Configure(properties);
 }
 
-void vpCTextButton::ApplyShortcutMarkup(const EngineString& text)
-{
-    EngineString shown = text;
-    if (textEntry) {
-        enteredText = text;
-        placeholderShown = false;
-    } else if (text.Length() >= 2 && text.CharAt(0) == '&') {
-        // A lone "&" has no character to take: it is shown as it is.
-        const uint32_t c = text.CharAt(1);
-        shortcutKey = static_cast<uint8_t>(c & ~0x20u);
-        shown = EngineString("<u>");
-        shown.AppendChar(c);
-        shown += "</u>";
-        shown += text.SubString(2);
-    }
-    if (textSprite) textSprite->SetText(shown);
-    textDirty = false;
+void vpCTextButton::ApplyShortcutMarkup(const EngineString& text) {
+  EngineString shown = text;
+  if (textEntry) {
+    enteredText = text;
+    placeholderShown = false;
+  } else if (text.Length() >= 2 && text.CharAt(0) == '&') {
+    // A lone "&" has no character to take: it is shown as it is.
+    const uint32_t c = text.CharAt(1);
+    shortcutKey = static_cast<uint8_t>(c & ~0x20u);
+    shown = EngineString("<u>");
+    shown.AppendChar(c);
+    shown += "</u>";
+    shown += text.SubString(2);
+  }
+  if (textSprite) textSprite->SetText(shown);
+  textDirty = false;
 }
 
-void vpCTextButton::SetTextByKey(const EngineString& key)
-{
-    if (textSprite) textSprite->SetText(LookUpText(key));
+void vpCTextButton::SetTextByKey(const EngineString& key) {
+  if (textSprite) textSprite->SetText(LookUpText(key));
 }
 
 void vpCTextButton::BeginTextEntry(const EngineString& initial, const EngineString& placeholderText,
-                                   unsigned maximumLength, fncButtonAction* onChange)
-{
-    changeAction = onChange;
-    placeholder = placeholderText;
-    maxLength = maximumLength;
-    textEntry = true;
-    if (!initial.IsEmpty()) {
-        enteredText = initial;
-        placeholderShown = false;
-    } else {
-        enteredText = placeholder;
-        placeholderShown = true;
-    }
-    if (textSprite) textSprite->SetText(enteredText);
+                                   unsigned maximumLength, fncButtonAction* onChange) {
+  changeAction = onChange;
+  placeholder = placeholderText;
+  maxLength = maximumLength;
+  textEntry = true;
+  if (!initial.IsEmpty()) {
+    enteredText = initial;
+    placeholderShown = false;
+  } else {
+    enteredText = placeholder;
+    placeholderShown = true;
+  }
+  if (textSprite) textSprite->SetText(enteredText);
 }
 
 EngineString vpCTextButton::GetText() const { return textSprite ? textSprite->GetText() : EngineString(); }
 
 void vpCTextButton::SetupLabel(int size, int xOffset, int yOffset, const EngineString& font,
-                               const EngineString& textKey, int alignment)
-{
-    fontName = font;
-    lineSize = size;
-    TextSpriteSetup setup;
-    setup.font = GetFont(font, size);
-    setup.colour = MakeColour(1.0f, 1.0f, 1.0f, 1.0f);
-    if (images[0]) {
-        setup.width = static_cast<int16_t>(images[0]->GetWidth());
-        setup.height = static_cast<int16_t>(images[0]->GetHeight());
-    }
-    setup.alignment = alignment;
-    if (textSprite) vpISpriteBase::RemoveChild(sprite.get(), textSprite);
-    textSprite = MakeTextSprite(setup);
-    ApplyShortcutMarkup(LookUpText(textKey));
-    textSprite->SetPosition(vpPoint(xOffset, yOffset));
-    if (topScreen) {
-        textSprite->MoveToTopScreen();
-        textSprite->SetStereoDepth(stereoDepth);
-    }
-    sprite->AddChild(textSprite);
+                               const EngineString& textKey, int alignment) {
+  fontName = font;
+  lineSize = size;
+  TextSpriteSetup setup;
+  setup.font = GetFont(font, size);
+  setup.colour = MakeColour(1.0f, 1.0f, 1.0f, 1.0f);
+  if (images[0]) {
+    setup.width = static_cast<int16_t>(images[0]->GetWidth());
+    setup.height = static_cast<int16_t>(images[0]->GetHeight());
+  }
+  setup.alignment = alignment;
+  if (textSprite) vpISpriteBase::RemoveChild(sprite.get(), textSprite);
+  textSprite = MakeTextSprite(setup);
+  ApplyShortcutMarkup(LookUpText(textKey));
+  textSprite->SetPosition(vpPoint(xOffset, yOffset));
+  if (topScreen) {
+    textSprite->MoveToTopScreen();
+    textSprite->SetStereoDepth(stereoDepth);
+  }
+  sprite->AddChild(textSprite);
 }
 
 bool vpCTextButton::TakesCharacters() { return textEntry && IsInTopModalWindow(); }
 
-bool vpCTextButton::AnyFieldTakesCharacters()
-{
-    if (!vpNGlobals::keyInputHandler) return false;
-    for (vpIKeyListener* listener : vpNGlobals::keyInputHandler->GetListeners()) {
-        auto* field = dynamic_cast<vpCTextButton*>(listener);
-        if (field && field->TakesCharacters()) return true;
-    }
-    return false;
+bool vpCTextButton::AnyFieldTakesCharacters() {
+  if (!vpNGlobals::keyInputHandler) return false;
+  for (vpIKeyListener* listener : vpNGlobals::keyInputHandler->GetListeners()) {
+    auto* field = dynamic_cast<vpCTextButton*>(listener);
+    if (field && field->TakesCharacters()) return true;
+  }
+  return false;
 }
 
-bool vpCTextButton::OnChar(int c)
-{
-    if (!textEntry) return false;
-    if (!IsInTopModalWindow()) return false;
-    if (placeholderShown) {
-        enteredText = EngineString();
-        placeholderShown = false;
-        textDirty = true;
-    }
-    if (c == 8) {
-        if (enteredText.IsEmpty()) return false;
-        enteredText.Erase(enteredText.Length() - 1, 1);
-        textDirty = true;
-        return true;
-    }
-    if (c == 13) {
-        // The same action a click runs; it may delete this field.
-        if (action) (*action)();
-        return true;
-    }
-    if (c < 32 || c == 127) return false;
-    if (static_cast<uint32_t>(enteredText.Length()) >= maxLength) return false;
-    if (c == 32 && enteredText.IsEmpty()) return true;
-    enteredText.AppendChar(static_cast<uint32_t>(c));
+bool vpCTextButton::OnChar(int c) {
+  if (!textEntry) return false;
+  if (!IsInTopModalWindow()) return false;
+  if (placeholderShown) {
+    enteredText = EngineString();
+    placeholderShown = false;
     textDirty = true;
-    PlayGuiSound("audio/sfx/click.ogg");
+  }
+  if (c == 8) {
+    if (enteredText.IsEmpty()) return false;
+    enteredText.Erase(enteredText.Length() - 1, 1);
+    textDirty = true;
     return true;
+  }
+  if (c == 13) {
+    // The same action a click runs; it may delete this field.
+    if (action) (*action)();
+    return true;
+  }
+  if (c < 32 || c == 127) return false;
+  if (static_cast<uint32_t>(enteredText.Length()) >= maxLength) return false;
+  if (c == 32 && enteredText.IsEmpty()) return true;
+  enteredText.AppendChar(static_cast<uint32_t>(c));
+  textDirty = true;
+  PlayGuiSound("audio/sfx/click.ogg");
+  return true;
 }
 
-void vpCTextButton::Update(int ms)
-{
-    if (textEntry && textDirty) {
-        ApplyShortcutMarkup(enteredText);
-        if (changeAction) (*changeAction)();
-    }
-    vpCWindow::Update(ms);
+void vpCTextButton::Update(int ms) {
+  if (textEntry && textDirty) {
+    ApplyShortcutMarkup(enteredText);
+    if (changeAction) (*changeAction)();
+  }
+  vpCWindow::Update(ms);
 }

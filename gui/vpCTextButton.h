@@ -7,43 +7,42 @@
 class vpITextSprite;
 
 class vpCTextButton : public vpCButton {
-public:
-    vpCTextButton(vpCWindow* parent, bool blocksInput);
-    ~vpCTextButton() override;
-    void Update(int ms) override;
-    void Configure(LayoutPropertyMap& properties) override;
-    uint32_t GetTypeID() override { return StaticTypeID(); }
-    std::string GetTypeName() override { return StaticTypeName(); }
-    static std::string StaticTypeName() { return "TextButton"; }
-    static uint32_t StaticTypeID()
-    {
-        static const uint32_t id = TypeIdHash("TextButton");
-        return id;
-    }
-    bool OnChar(int character) override;
+ public:
+  vpCTextButton(vpCWindow* parent, bool blocksInput);
+  ~vpCTextButton() override;
+  void Update(int ms) override;
+  void Configure(LayoutPropertyMap& properties) override;
+  uint32_t GetTypeID() override { return StaticTypeID(); }
+  std::string GetTypeName() override { return StaticTypeName(); }
+  static std::string StaticTypeName() { return "TextButton"; }
+  static uint32_t StaticTypeID() {
+    static const uint32_t id = TypeIdHash("TextButton");
+    return id;
+  }
+  bool OnChar(int character) override;
 
-    // "&X" at the start makes X the shortcut and underlines it; a field shows its text.
-    void ApplyShortcutMarkup(const EngineString& text);
-    void SetTextByKey(const EngineString& key);
-    void BeginTextEntry(const EngineString& initial, const EngineString& placeholderText, unsigned maximumLength,
-                        fncButtonAction* onChange);
-    EngineString GetText() const;
-    void SetupLabel(int size, int xOffset, int yOffset, const EngineString& font, const EngineString& textKey,
-                    int alignment);
+  // "&X" at the start makes X the shortcut and underlines it; a field shows its text.
+  void ApplyShortcutMarkup(const EngineString& text);
+  void SetTextByKey(const EngineString& key);
+  void BeginTextEntry(const EngineString& initial, const EngineString& placeholderText,
+                      unsigned maximumLength, fncButtonAction* onChange);
+  EngineString GetText() const;
+  void SetupLabel(int size, int xOffset, int yOffset, const EngineString& font, const EngineString& textKey,
+                  int alignment);
 
-    // Whether this field would take a typed character now.
-    bool TakesCharacters();
-    // Whether any text field of the key listeners takes characters now.
-    static bool AnyFieldTakesCharacters();
+  // Whether this field would take a typed character now.
+  bool TakesCharacters();
+  // Whether any text field of the key listeners takes characters now.
+  static bool AnyFieldTakesCharacters();
 
-    std::shared_ptr<vpITextSprite> textSprite;
-    EngineString fontName;
-    int32_t lineSize = 0;
-    bool textEntry = false;
-    uint32_t maxLength = 0;
-    EngineString enteredText;
-    EngineString placeholder;
-    bool placeholderShown = false;
-    bool textDirty = false;
-    fncButtonAction* changeAction = nullptr;
+  std::shared_ptr<vpITextSprite> textSprite;
+  EngineString fontName;
+  int32_t lineSize = 0;
+  bool textEntry = false;
+  uint32_t maxLength = 0;
+  EngineString enteredText;
+  EngineString placeholder;
+  bool placeholderShown = false;
+  bool textDirty = false;
+  fncButtonAction* changeAction = nullptr;
 };

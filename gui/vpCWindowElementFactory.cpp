@@ -4,24 +4,21 @@
 #include "gui/vpCPanel.h"
 #include "gui/vpCTextButton.h"
 
-void vpCWindowElementFactory::RegisterElementTypes()
-{
-    // In the order of the element type table; the element types of the other window
-    // elements join here as they are written.
-    Register(vpCPanel::StaticTypeID(), &CreateWindowElement<vpCPanel>);
-    Register(vpCButton::StaticTypeID(), &CreateWindowElement<vpCButton>);
-    Register(vpCTextButton::StaticTypeID(), &CreateWindowElement<vpCTextButton>);
-    RegisterGameElementTypes();
+void vpCWindowElementFactory::RegisterElementTypes() {
+  // In the order of the element type table; the element types of the other window
+  // elements join here as they are written.
+  Register(vpCPanel::StaticTypeID(), &CreateWindowElement<vpCPanel>);
+  Register(vpCButton::StaticTypeID(), &CreateWindowElement<vpCButton>);
+  Register(vpCTextButton::StaticTypeID(), &CreateWindowElement<vpCTextButton>);
+  RegisterGameElementTypes();
 }
 
-bool vpCWindowElementFactory::Register(uint32_t typeId, ElementCreator creator)
-{
-    return m_creators.emplace(typeId, creator).second;
+bool vpCWindowElementFactory::Register(uint32_t typeId, ElementCreator creator) {
+  return m_creators.emplace(typeId, creator).second;
 }
 
-vpIWindowElement* vpCWindowElementFactory::Create(uint32_t typeId, bool blocksInput) const
-{
-    auto it = m_creators.find(typeId);
-    if (it == m_creators.end() || !it->second) return nullptr;
-    return it->second(nullptr, blocksInput);
+vpIWindowElement* vpCWindowElementFactory::Create(uint32_t typeId, bool blocksInput) const {
+  auto it = m_creators.find(typeId);
+  if (it == m_creators.end() || !it->second) return nullptr;
+  return it->second(nullptr, blocksInput);
 }

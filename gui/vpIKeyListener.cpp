@@ -3,7 +3,6 @@
 #include "core/vpNGlobals.h"
 #include "gui/vpCKeyInputHandler.h"
 
-vpIKeyListener::~vpIKeyListener()
-{
-    if (vpNGlobals::keyInputHandler) vpNGlobals::keyInputHandler->RemoveListener(this);
+vpIKeyListener::~vpIKeyListener() {
+  if (vpNGlobals::keyInputHandler) vpNGlobals::keyInputHandler->RemoveListener(this);
 }

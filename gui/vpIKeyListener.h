@@ -5,10 +5,16 @@
 #include <cstdint>
 
 class vpIKeyListener {
-public:
-    virtual ~vpIKeyListener();
-    // True when the listener used the key; later listeners then do not see it.
-    virtual bool OnKey(uint8_t key) { (void)key; return false; }
-    // The queued byte sign-extended: bytes 128 to 255 arrive as -128 to -1.
-    virtual bool OnChar(int character) { (void)character; return false; }
+ public:
+  virtual ~vpIKeyListener();
+  // True when the listener used the key; later listeners then do not see it.
+  virtual bool OnKey(uint8_t key) {
+    (void)key;
+    return false;
+  }
+  // The queued byte sign-extended: bytes 128 to 255 arrive as -128 to -1.
+  virtual bool OnChar(int character) {
+    (void)character;
+    return false;
+  }
 };

@@ -6,21 +6,20 @@
 #include "gui/vpCWindow.h"
 
 class vpIWindowElement : public vpCWindow {
-public:
-    explicit vpIWindowElement(bool blocksInput) : vpCWindow(blocksInput) {}
-    ~vpIWindowElement() override = default;
-    virtual uint32_t GetTypeID() = 0;
-    virtual std::string GetTypeName() = 0;
+ public:
+  explicit vpIWindowElement(bool blocksInput) : vpCWindow(blocksInput) {}
+  ~vpIWindowElement() override = default;
+  virtual uint32_t GetTypeID() = 0;
+  virtual std::string GetTypeName() = 0;
 };
 
 // Static type name and type id of an element class; the id is the type-id hash of the
 // name, computed on first use.
-#define VP_WINDOW_ELEMENT_TYPE(typeName)                                              \
-    static std::string StaticTypeName() { return typeName; }                          \
-    static uint32_t StaticTypeID()                                                    \
-    {                                                                                 \
-        static const uint32_t id = TypeIdHash(typeName);                              \
-        return id;                                                                    \
-    }                                                                                 \
-    uint32_t GetTypeID() override { return StaticTypeID(); }                          \
-    std::string GetTypeName() override { return StaticTypeName(); }
+#define VP_WINDOW_ELEMENT_TYPE(typeName)                   \
+  static std::string StaticTypeName() { return typeName; } \
+  static uint32_t StaticTypeID() {                         \
+    static const uint32_t id = TypeIdHash(typeName);       \
+    return id;                                             \
+  }                                                        \
+  uint32_t GetTypeID() override { return StaticTypeID(); } \
+  std::string GetTypeName() override { return StaticTypeName(); }

@@ -12,12 +12,12 @@ class vpIEmptySprite;
 namespace vpNScreenInfo {
 
 struct Overrides {
-    // Any member left empty falls back to the display controller (or a neutral answer).
-    std::function<vpPoint(const vpPoint&)> screenToGame;
-    std::function<void(int& width, int& height)> screenSize;
-    std::function<void(int& width, int& height)> sceneSize;
-    std::function<void(const vpPoint&)> pointerMoved;  // the cursor follows the pointer
-    std::function<void()> pointerLeft;                  // the pointer left the screen
+  // Any member left empty falls back to the display controller (or a neutral answer).
+  std::function<vpPoint(const vpPoint&)> screenToGame;
+  std::function<void(int& width, int& height)> screenSize;
+  std::function<void(int& width, int& height)> sceneSize;
+  std::function<void(const vpPoint&)> pointerMoved;  // the cursor follows the pointer
+  std::function<void()> pointerLeft;                 // the pointer left the screen
 };
 
 // Tests (and the game, for the cursor) install their own answers; pass {} to clear.

@@ -9,7 +9,7 @@
 #include "menus/vpIHOGMenu.h"
 
 class vpCHOGConfirmMenu : public vpIHOGMenu {
-public:
+ public:
   vpCHOGConfirmMenu() = default;
   ~vpCHOGConfirmMenu() override = default;
 

@@ -10,12 +10,12 @@
 
 // Closes the box; with neither the main menu nor a scene open, shows the main menu.
 class fncInfoBoxOkAction : public fncButtonAction {
-public:
+ public:
   void operator()() override;
 };
 
 class vpCHOGInfoBoxMenu : public vpIHOGMenu {
-public:
+ public:
   vpCHOGInfoBoxMenu() = default;
   ~vpCHOGInfoBoxMenu() override = default;
 

@@ -6,12 +6,12 @@
 #include "core/vpNGlobals.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCWindowManager.h"
+#include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIPlatform.h"
-#include "menus/vpNMenuHelpers.h"
 
 namespace {
 

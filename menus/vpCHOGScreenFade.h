@@ -10,7 +10,7 @@
 #include "menus/vpIHOGMenu.h"
 
 class vpCHOGScreenFade : public vpIHOGMenu {
-public:
+ public:
   static constexpr int32_t kCovered = 400;
   // The most the cover moves in one update, so a long frame cannot jump the fade.
   static constexpr int32_t kMaxStep = 66;
@@ -46,7 +46,7 @@ public:
   bool keepMusic = false;
   float effectsStartVolume = 0.0f;
 
-private:
+ private:
   void UpdateSavingMessage(int ms);
   void ApplyCover();
 };

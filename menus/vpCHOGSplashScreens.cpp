@@ -15,7 +15,8 @@ void vpCHOGSplashScreens::BindControls() {
   while (FindChildByName(ScreenName(screenEnd))) ++screenEnd;
   currentScreen = 1;
   if (vpNGlobals::windowManager) {
-    if (auto* fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
+    if (auto* fade =
+            dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
       fade->FadeIn();
   }
 }

@@ -9,7 +9,7 @@
 #include "menus/vpIHOGMenu.h"
 
 class vpCHOGSplashScreens : public vpIHOGMenu {
-public:
+ public:
   static constexpr int32_t kScreenMs = 4000;
 
   vpCHOGSplashScreens() = default;

@@ -8,23 +8,22 @@
 #include "gui/vpCWindow.h"
 
 class vpIHOGMenu : public vpCWindow {
-public:
-    vpIHOGMenu() : vpCWindow(false) {}
-    ~vpIHOGMenu() override = default;
-    // Run once, after the menu's layout has been built and attached.
-    virtual void BindControls() = 0;
-    virtual uint32_t GetTypeID() = 0;
-    virtual std::string GetClassName() = 0;
+ public:
+  vpIHOGMenu() : vpCWindow(false) {}
+  ~vpIHOGMenu() override = default;
+  // Run once, after the menu's layout has been built and attached.
+  virtual void BindControls() = 0;
+  virtual uint32_t GetTypeID() = 0;
+  virtual std::string GetClassName() = 0;
 };
 
 // Static class name and type id of a menu class; the id is the type-id hash of the class
 // name, computed on first use.
-#define VP_HOG_MENU_CLASS(className)                                                  \
-    static std::string StaticClassName() { return #className; }                       \
-    static uint32_t StaticTypeID()                                                    \
-    {                                                                                 \
-        static const uint32_t id = TypeIdHash(#className);                            \
-        return id;                                                                    \
-    }                                                                                 \
-    uint32_t GetTypeID() override { return StaticTypeID(); }                          \
-    std::string GetClassName() override { return StaticClassName(); }
+#define VP_HOG_MENU_CLASS(className)                          \
+  static std::string StaticClassName() { return #className; } \
+  static uint32_t StaticTypeID() {                            \
+    static const uint32_t id = TypeIdHash(#className);        \
+    return id;                                                \
+  }                                                           \
+  uint32_t GetTypeID() override { return StaticTypeID(); }    \
+  std::string GetClassName() override { return StaticClassName(); }

@@ -37,14 +37,16 @@ void SwapEntries(int a, int b) {
 
 }  // namespace
 
-EngineString HighScoreKey(const EngineString& format, int index) { return EngineString::Format(format.c_str(), index); }
+EngineString HighScoreKey(const EngineString& format, int index) {
+  return EngineString::Format(format.c_str(), index);
+}
 
 void ResetHighScores() {
   const vpCHOGCore* core = vpCHOGCore::GetInstance();
   const vpSettingsMap* app = core ? core->appSettings : nullptr;
   for (int i = 0; i < highScoreCount; ++i) {
-    highScoreValues[i] = static_cast<uint32_t>(
-        GetSettingInt(app, HighScoreKey(vpNConstants::highScoreKeyFormat, i), static_cast<int>(kDefaultScores[i])));
+    highScoreValues[i] = static_cast<uint32_t>(GetSettingInt(
+        app, HighScoreKey(vpNConstants::highScoreKeyFormat, i), static_cast<int>(kDefaultScores[i])));
     highScoreNames[i] = GetSettingOr(app, HighScoreKey(vpNConstants::highNameKeyFormat, i), kDefaultNames[i]);
     highScoreHashes[i] = i + 1;
   }

@@ -3,10 +3,10 @@
 #include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCTextButton.h"
-#include "play/vpCCursorManager.h"
-#include "platform/vpICursor.h"
 #include "platform/vpCTextSpritePF.h"
+#include "platform/vpICursor.h"
 #include "platform/vpIStringTable.h"
+#include "play/vpCCursorManager.h"
 
 void SetMenuText(vpCWindow* window, const EngineString& text) {
   auto* textButton = dynamic_cast<vpCTextButton*>(window);

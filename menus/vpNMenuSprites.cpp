@@ -6,9 +6,8 @@
 #include "gui/vpCWindow.h"
 #include "platform/vpIEmptySprite.h"
 
-void ShareWindowSprite(vpCWindow* window, vpISceneComponent* component)
-{
-    if (!window || !component) return;
-    std::shared_ptr<vpISpriteBase> sprite = window->GetSprite();
-    AttachSceneComponent(component, sprite);
+void ShareWindowSprite(vpCWindow* window, vpISceneComponent* component) {
+  if (!window || !component) return;
+  std::shared_ptr<vpISpriteBase> sprite = window->GetSprite();
+  AttachSceneComponent(component, sprite);
 }

@@ -8,196 +8,201 @@
 
 namespace {
 bool Contains(const EngineString& haystack, const EngineString& needle) {
-    return haystack.ToStd().find(needle.ToStd()) != std::string::npos;
+  return haystack.ToStd().find(needle.ToStd()) != std::string::npos;
 }
 
 void PutU32(unsigned char* at, uint32_t value) {
-    at[0] = static_cast<unsigned char>(value);
-    at[1] = static_cast<unsigned char>(value >> 8);
-    at[2] = static_cast<unsigned char>(value >> 16);
-    at[3] = static_cast<unsigned char>(value >> 24);
+  at[0] = static_cast<unsigned char>(value);
+  at[1] = static_cast<unsigned char>(value >> 8);
+  at[2] = static_cast<unsigned char>(value >> 16);
+  at[3] = static_cast<unsigned char>(value >> 24);
 }
 
 uint32_t GetU32(const unsigned char* at) {
-    return uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) | (uint32_t(at[3]) << 24);
+  return uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) | (uint32_t(at[3]) << 24);
 }
 }  // namespace
 
-vpCDataMap::vpCDataMap(const EngineString& name) : fileName(name + ".dat"), cursor(entries.begin()) { Load(); }
+vpCDataMap::vpCDataMap(const EngineString& name) : fileName(name + ".dat"), cursor(entries.begin()) {
+  Load();
+}
 
 vpCDataMap::~vpCDataMap() = default;
 
 uint32_t vpCDataMap::TextChecksum(const unsigned char* text, size_t length) {
-    uint32_t h = 0;
-    for (size_t i = 0; i < length; ++i) {
-        h = h * 65599u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(text[i])));
-    }
-    return h ^ (h >> 16);
+  uint32_t h = 0;
+  for (size_t i = 0; i < length; ++i) {
+    h = h * 65599u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(text[i])));
+  }
+  return h ^ (h >> 16);
 }
 
 std::vector<unsigned char> vpCDataMap::BuildFileImage(const std::map<EngineString, EngineString>& pairs) {
-    std::string text;
-    for (const auto& [key, value] : pairs) {
-        text += key.ToStd();
-        text += '=';
-        text += value.ToStd();
-        text += '\t';
-    }
-    const size_t n = text.size();
-    const size_t padded = (n + 1 + 3) / 4 * 4;  // text and at least one zero byte, a multiple of 4
-    std::vector<unsigned char> image(8 + padded, 0);
-    const unsigned char* textBytes = reinterpret_cast<const unsigned char*>(text.data());
-    PutU32(image.data(), static_cast<uint32_t>(n));
-    PutU32(image.data() + 4, TextChecksum(textBytes, n) ^ kChecksumKey);
-    if (n != 0) std::memcpy(image.data() + 8, text.data(), n);
-    return image;
+  std::string text;
+  for (const auto& [key, value] : pairs) {
+    text += key.ToStd();
+    text += '=';
+    text += value.ToStd();
+    text += '\t';
+  }
+  const size_t n = text.size();
+  const size_t padded = (n + 1 + 3) / 4 * 4;  // text and at least one zero byte, a multiple of 4
+  std::vector<unsigned char> image(8 + padded, 0);
+  const unsigned char* textBytes = reinterpret_cast<const unsigned char*>(text.data());
+  PutU32(image.data(), static_cast<uint32_t>(n));
+  PutU32(image.data() + 4, TextChecksum(textBytes, n) ^ kChecksumKey);
+  if (n != 0) std::memcpy(image.data() + 8, text.data(), n);
+  return image;
 }
 
-int vpCDataMap::ParseFileImage(const unsigned char* bytes, size_t size, std::map<EngineString, EngineString>& pairs) {
-    // A file too short for its header is damaged, like one whose checksum fails.
-    if (bytes == nullptr || size < 8) return kChecksumMismatch;
-    const unsigned char* text = bytes + 8;
-    size_t length = 0;
-    while (8 + length < size && text[length] != 0) ++length;
-    if ((TextChecksum(text, length) ^ kChecksumKey) != GetU32(bytes + 4)) return kChecksumMismatch;
+int vpCDataMap::ParseFileImage(const unsigned char* bytes, size_t size,
+                               std::map<EngineString, EngineString>& pairs) {
+  // A file too short for its header is damaged, like one whose checksum fails.
+  if (bytes == nullptr || size < 8) return kChecksumMismatch;
+  const unsigned char* text = bytes + 8;
+  size_t length = 0;
+  while (8 + length < size && text[length] != 0) ++length;
+  if ((TextChecksum(text, length) ^ kChecksumKey) != GetU32(bytes + 4)) return kChecksumMismatch;
 
-    const char* p = reinterpret_cast<const char*>(text);
-    size_t i = 0;
-    while (i < length) {
-        const void* eq = std::memchr(p + i, '=', length - i);
-        if (eq == nullptr) break;
-        const size_t keyEnd = static_cast<size_t>(static_cast<const char*>(eq) - p);
-        const void* tab = std::memchr(p + keyEnd + 1, '\t', length - keyEnd - 1);
-        if (tab == nullptr) break;  // a pair cut short at the end is dropped
-        const size_t valueEnd = static_cast<size_t>(static_cast<const char*>(tab) - p);
-        EngineString key(p + i, keyEnd - i);
-        if (pairs.find(key) == pairs.end()) {
-            pairs.emplace(std::move(key), EngineString(p + keyEnd + 1, valueEnd - keyEnd - 1));
-        }
-        i = valueEnd + 1;
+  const char* p = reinterpret_cast<const char*>(text);
+  size_t i = 0;
+  while (i < length) {
+    const void* eq = std::memchr(p + i, '=', length - i);
+    if (eq == nullptr) break;
+    const size_t keyEnd = static_cast<size_t>(static_cast<const char*>(eq) - p);
+    const void* tab = std::memchr(p + keyEnd + 1, '\t', length - keyEnd - 1);
+    if (tab == nullptr) break;  // a pair cut short at the end is dropped
+    const size_t valueEnd = static_cast<size_t>(static_cast<const char*>(tab) - p);
+    EngineString key(p + i, keyEnd - i);
+    if (pairs.find(key) == pairs.end()) {
+      pairs.emplace(std::move(key), EngineString(p + keyEnd + 1, valueEnd - keyEnd - 1));
     }
-    return kLoaded;
+    i = valueEnd + 1;
+  }
+  return kLoaded;
 }
 
 void vpCDataMap::Load() {
-    status = kLoaded;
-    if (!FileExists(fileName, true)) {
-        status = kNoFile;
-        return;
-    }
-    unsigned char* buffer = nullptr;
-    size_t size = 0;
-    if (!ReadWholeFile(fileName, buffer, size)) {
-        status = kUnreadable;
-        return;
-    }
-    std::map<EngineString, EngineString> loaded = entries;
-    status = ParseFileImage(buffer, size, loaded);
-    delete[] buffer;
-    if (status != kLoaded) {
-        std::fprintf(stderr, "Data file \"user:%s\" is damaged (status %d); it is not used.\n", fileName.c_str(),
-                     status);
-        return;
-    }
-    entries.swap(loaded);
-    cursor = entries.begin();
+  status = kLoaded;
+  if (!FileExists(fileName, true)) {
+    status = kNoFile;
+    return;
+  }
+  unsigned char* buffer = nullptr;
+  size_t size = 0;
+  if (!ReadWholeFile(fileName, buffer, size)) {
+    status = kUnreadable;
+    return;
+  }
+  std::map<EngineString, EngineString> loaded = entries;
+  status = ParseFileImage(buffer, size, loaded);
+  delete[] buffer;
+  if (status != kLoaded) {
+    std::fprintf(stderr, "Data file \"user:%s\" is damaged (status %d); it is not used.\n", fileName.c_str(),
+                 status);
+    return;
+  }
+  entries.swap(loaded);
+  cursor = entries.begin();
 }
 
 bool vpCDataMap::Save() {
-    if (!dirty) return true;
-    const std::vector<unsigned char> image = BuildFileImage(entries);
-    // The whole-file write goes through a temporary file renamed into place.
-    if (WriteWholeFile(fileName, image.data(), image.size())) {
-        dirty = false;
-        return true;
-    }
-    std::fprintf(stderr, "Could not write the data file \"user:%s\"; the changes are kept in memory.\n",
-                 fileName.c_str());
-    return false;
+  if (!dirty) return true;
+  const std::vector<unsigned char> image = BuildFileImage(entries);
+  // The whole-file write goes through a temporary file renamed into place.
+  if (WriteWholeFile(fileName, image.data(), image.size())) {
+    dirty = false;
+    return true;
+  }
+  std::fprintf(stderr, "Could not write the data file \"user:%s\"; the changes are kept in memory.\n",
+               fileName.c_str());
+  return false;
 }
 
 void vpCDataMap::LoadFrom(const EngineString& name) {
-    const EngineString ownName = fileName;
-    const bool wasDirty = dirty;
-    fileName = name;
-    Load();
-    fileName = ownName;
-    dirty = wasDirty;
+  const EngineString ownName = fileName;
+  const bool wasDirty = dirty;
+  fileName = name;
+  Load();
+  fileName = ownName;
+  dirty = wasDirty;
 }
 
 bool vpCDataMap::SaveAs(const EngineString& name) {
-    const EngineString ownName = fileName;
-    const bool wasDirty = dirty;
-    fileName = name;
-    dirty = true;
-    const bool written = Save();
-    fileName = ownName;
-    dirty = wasDirty;
-    return written;
+  const EngineString ownName = fileName;
+  const bool wasDirty = dirty;
+  fileName = name;
+  dirty = true;
+  const bool written = Save();
+  fileName = ownName;
+  dirty = wasDirty;
+  return written;
 }
 
 EngineString vpCDataMap::GetString(const EngineString& key) const {
-    auto it = entries.find(key);
-    return it == entries.end() ? EngineString() : it->second;
+  auto it = entries.find(key);
+  return it == entries.end() ? EngineString() : it->second;
 }
 
 void vpCDataMap::SetString(const EngineString& key, const EngineString& value) {
-    auto it = entries.find(key);
-    if (it == entries.end()) {
-        entries.emplace(key, value);
-        dirty = true;
-    } else if (it->second != value) {
-        it->second = value;
-        dirty = true;
-    }
+  auto it = entries.find(key);
+  if (it == entries.end()) {
+    entries.emplace(key, value);
+    dirty = true;
+  } else if (it->second != value) {
+    it->second = value;
+    dirty = true;
+  }
 }
 
 int vpCDataMap::GetInt(const EngineString& key) const {
-    auto it = entries.find(key);
-    return it == entries.end() ? 0 : StringToInt(it->second);
+  auto it = entries.find(key);
+  return it == entries.end() ? 0 : StringToInt(it->second);
 }
 
-void vpCDataMap::SetInt(const EngineString& key, int value) { SetString(key, EngineString::Format("%d", value)); }
+void vpCDataMap::SetInt(const EngineString& key, int value) {
+  SetString(key, EngineString::Format("%d", value));
+}
 
 int vpCDataMap::CountKeysContaining(const EngineString& text) const {
-    static const EngineString navHistory("navHistory");
-    int count = 0;
-    for (const auto& entry : entries) {
-        if (Contains(entry.first, text) && !Contains(entry.first, navHistory)) ++count;
-    }
-    return count;
+  static const EngineString navHistory("navHistory");
+  int count = 0;
+  for (const auto& entry : entries) {
+    if (Contains(entry.first, text) && !Contains(entry.first, navHistory)) ++count;
+  }
+  return count;
 }
 
 void vpCDataMap::SetKeysContaining(const EngineString& text, const EngineString& value) {
-    for (auto& entry : entries) {
-        if (Contains(entry.first, text) && entry.second != value) {
-            entry.second = value;
-            dirty = true;
-        }
+  for (auto& entry : entries) {
+    if (Contains(entry.first, text) && entry.second != value) {
+      entry.second = value;
+      dirty = true;
     }
+  }
 }
 
 void vpCDataMap::EraseKeysContaining(const EngineString& text) {
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (Contains(it->first, text)) {
-            const bool atCursor = (it == cursor);
-            it = entries.erase(it);
-            if (atCursor) cursor = it;
-            dirty = true;
-        } else {
-            ++it;
-        }
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (Contains(it->first, text)) {
+      const bool atCursor = (it == cursor);
+      it = entries.erase(it);
+      if (atCursor) cursor = it;
+      dirty = true;
+    } else {
+      ++it;
     }
+  }
 }
 
 void vpCDataMap::Rewind() { cursor = entries.begin(); }
 
 bool vpCDataMap::NextKey(EngineString& key) {
-    if (cursor == entries.end()) {
-        key = EngineString();
-        return false;
-    }
-    key = cursor->first;
-    ++cursor;
-    return true;
+  if (cursor == entries.end()) {
+    key = EngineString();
+    return false;
+  }
+  key = cursor->first;
+  ++cursor;
+  return true;
 }

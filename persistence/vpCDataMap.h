@@ -10,49 +10,50 @@
 #include "engine/EngineString.h"
 
 class vpCDataMap {
-public:
-    enum Status { kLoaded = 0, kNoFile = 1, kUnreadable = 2, kChecksumMismatch = 3 };
-    // Mixed into every file's checksum; files written with another value fail the check.
-    static constexpr uint32_t kChecksumKey = 0x504c4d31u;
+ public:
+  enum Status { kLoaded = 0, kNoFile = 1, kUnreadable = 2, kChecksumMismatch = 3 };
+  // Mixed into every file's checksum; files written with another value fail the check.
+  static constexpr uint32_t kChecksumKey = 0x504c4d31u;
 
-    explicit vpCDataMap(const EngineString& name);
-    vpCDataMap(const vpCDataMap&) = delete;
-    vpCDataMap& operator=(const vpCDataMap&) = delete;
-    virtual ~vpCDataMap();
+  explicit vpCDataMap(const EngineString& name);
+  vpCDataMap(const vpCDataMap&) = delete;
+  vpCDataMap& operator=(const vpCDataMap&) = delete;
+  virtual ~vpCDataMap();
 
-    void Load();
-    // Writes the map when it is dirty. The file is written under a temporary name and
-    // renamed into place, so a failed or interrupted save leaves the old file whole.
-    // False when the write failed; the map then stays dirty.
-    bool Save();
-    void LoadFrom(const EngineString& name);
-    // Writes the whole map to the user-folder file named exactly "name"; the map's own
-    // dirty state is left as it was.
-    bool SaveAs(const EngineString& name);
+  void Load();
+  // Writes the map when it is dirty. The file is written under a temporary name and
+  // renamed into place, so a failed or interrupted save leaves the old file whole.
+  // False when the write failed; the map then stays dirty.
+  bool Save();
+  void LoadFrom(const EngineString& name);
+  // Writes the whole map to the user-folder file named exactly "name"; the map's own
+  // dirty state is left as it was.
+  bool SaveAs(const EngineString& name);
 
-    EngineString GetString(const EngineString& key) const;
-    void SetString(const EngineString& key, const EngineString& value);
-    int GetInt(const EngineString& key) const;
-    void SetInt(const EngineString& key, int value);
-    int CountKeysContaining(const EngineString& text) const;
-    void SetKeysContaining(const EngineString& text, const EngineString& value);
-    void EraseKeysContaining(const EngineString& text);
-    void Rewind();
-    bool NextKey(EngineString& key);
-    EngineString GetFileName() const { return fileName; }
+  EngineString GetString(const EngineString& key) const;
+  void SetString(const EngineString& key, const EngineString& value);
+  int GetInt(const EngineString& key) const;
+  void SetInt(const EngineString& key, int value);
+  int CountKeysContaining(const EngineString& text) const;
+  void SetKeysContaining(const EngineString& text, const EngineString& value);
+  void EraseKeysContaining(const EngineString& text);
+  void Rewind();
+  bool NextKey(EngineString& key);
+  EngineString GetFileName() const { return fileName; }
 
-    int GetStatus() const { return status; }
-    bool IsDirty() const { return dirty; }
+  int GetStatus() const { return status; }
+  bool IsDirty() const { return dirty; }
 
-    // The file image of a map and its parts, shared with the tests and tools.
-    static uint32_t TextChecksum(const unsigned char* text, size_t length);
-    static std::vector<unsigned char> BuildFileImage(const std::map<EngineString, EngineString>& entries);
-    // Parses a file image into entries (present keys are kept); gives the load status.
-    static int ParseFileImage(const unsigned char* bytes, size_t size, std::map<EngineString, EngineString>& entries);
+  // The file image of a map and its parts, shared with the tests and tools.
+  static uint32_t TextChecksum(const unsigned char* text, size_t length);
+  static std::vector<unsigned char> BuildFileImage(const std::map<EngineString, EngineString>& entries);
+  // Parses a file image into entries (present keys are kept); gives the load status.
+  static int ParseFileImage(const unsigned char* bytes, size_t size,
+                            std::map<EngineString, EngineString>& entries);
 
-    EngineString fileName;
-    std::map<EngineString, EngineString> entries;
-    bool dirty = false;
-    std::map<EngineString, EngineString>::iterator cursor;
-    int status = kLoaded;
+  EngineString fileName;
+  std::map<EngineString, EngineString> entries;
+  bool dirty = false;
+  std::map<EngineString, EngineString>::iterator cursor;
+  int status = kLoaded;
 };

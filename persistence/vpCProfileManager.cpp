@@ -51,7 +51,8 @@ vpCProfileManager::vpCProfileManager() {
   globalValues = new vpCDataMap(EngineString("globalValues"));
   globalStatus = globalValues->GetStatus();
   if (globalStatus == 2 || globalStatus == 3) {
-    std::fprintf(stderr, "profiles: %s could not be read intact (status %d); the player list will be rebuilt\n",
+    std::fprintf(stderr,
+                 "profiles: %s could not be read intact (status %d); the player list will be rebuilt\n",
                  globalValues->GetFileName().c_str(), globalStatus);
     corrupt = true;
     corruptBoxShown = false;
@@ -150,7 +151,8 @@ void vpCProfileManager::OpenPlayer(int index) {
   EngineString name = GetProfileFileName(index);
   if (!IsValidPlayerFileName(name)) {
     // An edited list must never make the game write or delete outside the player files.
-    std::fprintf(stderr, "profiles: player %d has the file name \"%s\", which is not a player file; not opened\n",
+    std::fprintf(stderr,
+                 "profiles: player %d has the file name \"%s\", which is not a player file; not opened\n",
                  index, name.c_str());
     return;
   }
@@ -182,7 +184,8 @@ bool vpCProfileManager::IsAnythingDirty() const {
 void vpCProfileManager::StartJobWithMessage(bool (*job)(void*)) {
   int id = vpNGlobals::threadManager->Start(job, this, 0.0f);
   if (!vpNGlobals::windowManager) return;
-  if (auto* fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
+  if (auto* fade =
+          dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
     fade->ShowSavingMessage(id);
 }
 
@@ -192,7 +195,8 @@ void vpCProfileManager::VerifyProfiles() {
     for (int i = 0; i < kMaxPlayers; ++i) {
       vpCDataMap probe(EngineString::Format("user%02x", i));
       if (probe.GetStatus() != 1) {
-        std::fprintf(stderr, "profiles: %s exists although no player is listed\n", probe.GetFileName().c_str());
+        std::fprintf(stderr, "profiles: %s exists although no player is listed\n",
+                     probe.GetFileName().c_str());
         corrupt = true;
         corruptBoxShown = false;
         return;
@@ -206,7 +210,8 @@ void vpCProfileManager::VerifyProfiles() {
     if (!seen.insert(name).second) {
       // Two players on one file would lose each other's progress, and deleting one would
       // delete the other.
-      std::fprintf(stderr, "profiles: player %d shares the file \"%s\" with another player\n", i, name.c_str());
+      std::fprintf(stderr, "profiles: player %d shares the file \"%s\" with another player\n", i,
+                   name.c_str());
       userSettings->CloseDataMap();
       corrupt = true;
       corruptBoxShown = false;
@@ -223,7 +228,8 @@ void vpCProfileManager::VerifyProfiles() {
     OpenPlayer(i);
     vpCDataMap* map = userSettings->GetDataMap();
     if (!map || map->GetStatus() != 0) {
-      std::fprintf(stderr, "profiles: the file of player %d (%s.dat) is missing or damaged\n", i, name.c_str());
+      std::fprintf(stderr, "profiles: the file of player %d (%s.dat) is missing or damaged\n", i,
+                   name.c_str());
       // Until the repair no player is open, so nothing writes over the damaged file.
       userSettings->CloseDataMap();
       corrupt = true;
@@ -338,8 +344,8 @@ bool vpCProfileManager::ShowCorruptSaveBox() {
   vpCWindowManager* windows = vpNGlobals::windowManager;
   if (!corruptBoxShown) {
     if (windows) {
-      vpCWindow* box = windows->LoadLayout(EngineString("gui/layouts/menus/infoBox.txt"), true,
-                                           vpNGlobals::rootWindow);
+      vpCWindow* box =
+          windows->LoadLayout(EngineString("gui/layouts/menus/infoBox.txt"), true, vpNGlobals::rootWindow);
       if (box) {
         if (box->fadePanel) box->fadePanel->SetAlphaPercent(100);
         EngineString message = vpNGlobals::stringTable ? vpNGlobals::stringTable->GetText("savecorrupt")
@@ -379,7 +385,8 @@ bool vpCProfileManager::RebuildProfileList() {
     EngineString file = globalValues->GetFileName();
     EngineString aside = file + ".bad";
     if (FileExists(file, true) && RenameFile(file, aside))
-      std::fprintf(stderr, "profiles: %s failed its checksum and was moved to %s\n", file.c_str(), aside.c_str());
+      std::fprintf(stderr, "profiles: %s failed its checksum and was moved to %s\n", file.c_str(),
+                   aside.c_str());
   }
   if (status == 2 || status == 3)
     SetLastProfile(-1);
@@ -399,11 +406,13 @@ bool vpCProfileManager::RebuildProfileList() {
       EngineString file = probe.GetFileName();
       EngineString aside = file + ".bad";
       if (RenameFile(file, aside))
-        std::fprintf(stderr, "profiles: %s failed its checksum and was moved to %s\n", file.c_str(), aside.c_str());
+        std::fprintf(stderr, "profiles: %s failed its checksum and was moved to %s\n", file.c_str(),
+                     aside.c_str());
       else
         std::fprintf(stderr, "profiles: %s failed its checksum and could not be moved aside\n", file.c_str());
     } else if (probeStatus == 2) {
-      std::fprintf(stderr, "profiles: %s could not be opened and is left alone\n", probe.GetFileName().c_str());
+      std::fprintf(stderr, "profiles: %s could not be opened and is left alone\n",
+                   probe.GetFileName().c_str());
     }
   }
   bool saved = true;

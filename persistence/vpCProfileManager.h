@@ -8,7 +8,7 @@ class vpCDataMap;
 class vpCUserSettings;
 
 class vpCProfileManager {
-public:
+ public:
   // The most players there can be: one file each, "user00" to "userfe".
   static constexpr int kMaxPlayers = 255;
 
@@ -49,7 +49,7 @@ public:
   static bool DeleteJob(void* data);
   static bool RepairJob(void* data);
 
-private:
+ private:
   void OpenPlayer(int index);
   bool SaveCurrentPlayerData();
   bool SaveGlobalsAndPlayer();

@@ -9,7 +9,7 @@
 class vpCDataMap;
 
 class vpCUserSettings {
-public:
+ public:
   explicit vpCUserSettings(const EngineString& name);
   vpCUserSettings(const vpCUserSettings&) = delete;
   vpCUserSettings& operator=(const vpCUserSettings&) = delete;
@@ -74,7 +74,7 @@ public:
   std::vector<EngineString> journalTasks;
   EngineString lastGui;
 
-private:
+ private:
   void ReadJournalLists();
   void WriteJournalEntries();
   void WriteJournalTasks();

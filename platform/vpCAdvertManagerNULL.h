@@ -1,18 +1,17 @@
 #pragma once
 // The advert service of a game without adverts: always idle.
-#include "platform/vpIAdvertManager.h"
-
 #include <cstdint>
 
-class vpCAdvertManagerNULL : public vpIAdvertManager
-{
-public:
-    vpCAdvertManagerNULL() = default;
-    void ReservedNoArg() override;
-    void Update(unsigned elapsedMs) override;
-    bool IsActive() const override { return state != 0; }
-    uint32_t GetState() const { return state; }
+#include "platform/vpIAdvertManager.h"
 
-private:
-    uint32_t state = 0;  // 0: idle; nothing changes it
+class vpCAdvertManagerNULL : public vpIAdvertManager {
+ public:
+  vpCAdvertManagerNULL() = default;
+  void ReservedNoArg() override;
+  void Update(unsigned elapsedMs) override;
+  bool IsActive() const override { return state != 0; }
+  uint32_t GetState() const { return state; }
+
+ private:
+  uint32_t state = 0;  // 0: idle; nothing changes it
 };

@@ -76,13 +76,17 @@ void vpCAnimatingSpritePF::SetLayer(int layer) { node->SetLayer(layer, 0); }
 void vpCAnimatingSpritePF::SetActive(bool active) {
   const auto& clock = node->GetAnimationData();
   if (!clock) return;
-  if (active) clock->Resume();
-  else clock->Pause();
+  if (active)
+    clock->Resume();
+  else
+    clock->Pause();
 }
 
 bool vpCAnimatingSpritePF::IsVisible() { return node->IsVisible(); }
 
-static TMat3 ParentMatrix(const TSprite* node) { return node->GetParent() ? node->GetParent()->GetMatrix() : TMat3(); }
+static TMat3 ParentMatrix(const TSprite* node) {
+  return node->GetParent() ? node->GetParent()->GetMatrix() : TMat3();
+}
 
 vpPoint vpCAnimatingSpritePF::GetCentre() {
   const TRect r = node->GetBoundingRect(ParentMatrix(node.get()), -1.0f);

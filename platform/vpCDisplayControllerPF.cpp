@@ -35,11 +35,13 @@ void vpCDisplayControllerPF::LoadSceneSizes() {
     int value = GetSettingInt(settings, key, 0);
     return value > 0 ? static_cast<unsigned>(value) : 0u;
   };
-  SetSceneSizes(size("gameSceneNormW"), size("gameSceneNormH"), size("gameSceneWideW"), size("gameSceneWideH"));
+  SetSceneSizes(size("gameSceneNormW"), size("gameSceneNormH"), size("gameSceneWideW"),
+                size("gameSceneWideH"));
   delete settings;
 }
 
-void vpCDisplayControllerPF::SetSceneSizes(unsigned normalW, unsigned normalH, unsigned wideW, unsigned wideH) {
+void vpCDisplayControllerPF::SetSceneSizes(unsigned normalW, unsigned normalH, unsigned wideW,
+                                           unsigned wideH) {
   if (normalW == 0 || normalH == 0) {
     std::fprintf(stderr,
                  "appSettings.txt: gameSceneNormW and gameSceneNormH must both be given and above 0; "
@@ -73,9 +75,9 @@ void vpCDisplayControllerPF::AddModes(TDisplayModeList& list) {
   });
 }
 
-vpSModeChoice vpCDisplayControllerPF::ChooseModesFrom(const std::vector<vpCScreenMode*>& sorted, unsigned normalW,
-                                                      unsigned normalH, unsigned wideW, unsigned wideH,
-                                                      unsigned desktopW, unsigned desktopH) {
+vpSModeChoice vpCDisplayControllerPF::ChooseModesFrom(const std::vector<vpCScreenMode*>& sorted,
+                                                      unsigned normalW, unsigned normalH, unsigned wideW,
+                                                      unsigned wideH, unsigned desktopW, unsigned desktopH) {
   vpSModeChoice choice;
   if (wideW != 0 && wideH != 0) {
     for (const vpCScreenMode* mode : sorted) {
@@ -105,8 +107,8 @@ vpSModeChoice vpCDisplayControllerPF::ChooseModesFrom(const std::vector<vpCScree
       choice.fullWidth = minW;
       choice.fullHeight = minH;
     }
-    std::fprintf(stderr, "display: no %s display mode listed; full screen uses %ux%u\n", useWide ? "wide" : "4:3",
-                 choice.fullWidth, choice.fullHeight);
+    std::fprintf(stderr, "display: no %s display mode listed; full screen uses %ux%u\n",
+                 useWide ? "wide" : "4:3", choice.fullWidth, choice.fullHeight);
   }
   choice.windowWidth = minW;
   choice.windowHeight = minH;

@@ -21,7 +21,7 @@ struct vpSModeChoice {
 };
 
 class vpCDisplayControllerPF : public vpIDisplayController {
-public:
+ public:
   // Fallback scene size when "appSettings.txt" gives none (a zero size would divide by 0).
   static constexpr unsigned kDefaultSceneWidth = 1024;
   static constexpr unsigned kDefaultSceneHeight = 768;
@@ -76,7 +76,7 @@ public:
   static vpPoint ScreenToGameFor(const vpPoint& pos, unsigned screenW, unsigned screenH, unsigned sceneW,
                                  unsigned sceneH);
 
-private:
+ private:
   void ChooseModes();
   void Relayout();
 

@@ -32,13 +32,33 @@ void vpCEmptySpritePF::DetachNode(const std::shared_ptr<TSprite>& child) {
   if (node && child) node->RemoveChild(child);
 }
 
-void vpCEmptySpritePF::AttachAnimatingSprite(std::shared_ptr<vpIAnimatingSprite> child) { AttachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::AttachParticleSprite(std::shared_ptr<vpIParticleSprite> child) { AttachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::AttachTextSprite(std::shared_ptr<vpITextSprite> child) { AttachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::AttachImageSprite(std::shared_ptr<vpISprite> child) { AttachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::AttachEmptySprite(std::shared_ptr<vpIEmptySprite> child) { AttachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::DetachAnimatingSprite(std::shared_ptr<vpIAnimatingSprite> child) { DetachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::DetachParticleSprite(std::shared_ptr<vpIParticleSprite> child) { DetachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::DetachTextSprite(std::shared_ptr<vpITextSprite> child) { DetachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::DetachImageSprite(std::shared_ptr<vpISprite> child) { DetachNode(child->GetEngineNode()); }
-void vpCEmptySpritePF::DetachEmptySprite(std::shared_ptr<vpIEmptySprite> child) { DetachNode(child->GetEngineNode()); }
+void vpCEmptySpritePF::AttachAnimatingSprite(std::shared_ptr<vpIAnimatingSprite> child) {
+  AttachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::AttachParticleSprite(std::shared_ptr<vpIParticleSprite> child) {
+  AttachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::AttachTextSprite(std::shared_ptr<vpITextSprite> child) {
+  AttachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::AttachImageSprite(std::shared_ptr<vpISprite> child) {
+  AttachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::AttachEmptySprite(std::shared_ptr<vpIEmptySprite> child) {
+  AttachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::DetachAnimatingSprite(std::shared_ptr<vpIAnimatingSprite> child) {
+  DetachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::DetachParticleSprite(std::shared_ptr<vpIParticleSprite> child) {
+  DetachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::DetachTextSprite(std::shared_ptr<vpITextSprite> child) {
+  DetachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::DetachImageSprite(std::shared_ptr<vpISprite> child) {
+  DetachNode(child->GetEngineNode());
+}
+void vpCEmptySpritePF::DetachEmptySprite(std::shared_ptr<vpIEmptySprite> child) {
+  DetachNode(child->GetEngineNode());
+}

@@ -7,21 +7,21 @@
 class TFile;
 
 class vpCFilePF : public vpIFile {
-public:
-    vpCFilePF();
-    vpCFilePF(const vpCFilePF&) = delete;
-    vpCFilePF& operator=(const vpCFilePF&) = delete;
-    ~vpCFilePF() override;
+ public:
+  vpCFilePF();
+  vpCFilePF(const vpCFilePF&) = delete;
+  vpCFilePF& operator=(const vpCFilePF&) = delete;
+  ~vpCFilePF() override;
 
-    EngineString ReadAllText() override;
-    int Read(void* buffer, int count) override;
-    void WriteText(const EngineString& text) override;
-    int Write(const void* buffer, int count) override;
-    int Size() override;
-    void Seek(int position) override;
-    bool Open(const EngineString& name, int mode) override;
-    void Close() override;
+  EngineString ReadAllText() override;
+  int Read(void* buffer, int count) override;
+  void WriteText(const EngineString& text) override;
+  int Write(const void* buffer, int count) override;
+  int Size() override;
+  void Seek(int position) override;
+  bool Open(const EngineString& name, int mode) override;
+  void Close() override;
 
-private:
-    std::unique_ptr<TFile> file;
+ private:
+  std::unique_ptr<TFile> file;
 };

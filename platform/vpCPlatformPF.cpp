@@ -26,7 +26,8 @@ void vpCPlatformPF::OpenUrl(const EngineString& url) {
 
 uint32_t vpCPlatformPF::HashDateTimeText(const std::string& text) {
   uint32_t h = 0;
-  for (char c : text) h = h * 65599u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+  for (char c : text)
+    h = h * 65599u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
   return h ^ (h >> 16);
 }
 

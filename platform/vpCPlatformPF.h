@@ -6,7 +6,7 @@
 #include "platform/vpIPlatform.h"
 
 class vpCPlatformPF : public vpIPlatform {
-public:
+ public:
   bool AllowsZoomToggle() override { return false; }
   bool AllowsCameraDrag() override { return false; }
   bool CanStart() override { return true; }

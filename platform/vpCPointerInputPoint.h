@@ -5,11 +5,11 @@
 class vpIGameInputManager;
 
 class vpCPointerInputPoint {
-public:
-    virtual ~vpCPointerInputPoint() = default;
+ public:
+  virtual ~vpCPointerInputPoint() = default;
 
-    int state = 0;  // 0 up, 1 pressed and not moved beyond the click radius, 2 dragging
-    vpPoint start;
-    vpPoint current;
-    vpIGameInputManager* owner = nullptr;
+  int state = 0;  // 0 up, 1 pressed and not moved beyond the click radius, 2 dragging
+  vpPoint start;
+  vpPoint current;
+  vpIGameInputManager* owner = nullptr;
 };

@@ -10,23 +10,23 @@ struct EngineEvent;
 class vpIGameInputManager;
 
 class vpCRawInputManagerPF : public vpIRawInputManager {
-public:
-    explicit vpCRawInputManagerPF(vpIGameInputManager* gameInput);
-    ~vpCRawInputManagerPF() override = default;
+ public:
+  explicit vpCRawInputManagerPF(vpIGameInputManager* gameInput);
+  ~vpCRawInputManagerPF() override = default;
 
-    // True when the event was used.
-    bool HandleEvent(const EngineEvent& event);
+  // True when the event was used.
+  bool HandleEvent(const EngineEvent& event);
 
-    bool IsLeftHeld() const { return m_leftHeld; }
-    const vpPoint& GetLastPosition() const { return m_lastPosition; }
+  bool IsLeftHeld() const { return m_leftHeld; }
+  const vpPoint& GetLastPosition() const { return m_lastPosition; }
 
-private:
-    void UpdateCursor(const vpPoint& pos);
-    void Leave();
+ private:
+  void UpdateCursor(const vpPoint& pos);
+  void Leave();
 
-    vpIGameInputManager* m_gameInput;
-    bool m_leftHeld = false;
-    vpPoint m_lastPosition;
+  vpIGameInputManager* m_gameInput;
+  bool m_leftHeld = false;
+  vpPoint m_lastPosition;
 };
 
 // Creates the raw input manager over the game input manager of the service globals.

@@ -5,8 +5,9 @@
 bool IsWideAspect(unsigned width, unsigned height);
 
 class vpCScreenMode {
-public:
-  vpCScreenMode(unsigned w, unsigned h, unsigned d) : width(w), height(h), depth(d), wide(IsWideAspect(w, h)) {}
+ public:
+  vpCScreenMode(unsigned w, unsigned h, unsigned d)
+      : width(w), height(h), depth(d), wide(IsWideAspect(w, h)) {}
   virtual ~vpCScreenMode() = default;
 
   unsigned width = 0;

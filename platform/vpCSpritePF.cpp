@@ -4,10 +4,10 @@
 #include "core/vpNGlobals.h"
 #include "engine/TSprite.h"
 #include "engine/TTexture.h"
-#include "platform/vpCTexturePF.h"
-#include "platform/vpCTextureManager.h"
-#include "platform/vpFileFunctions.h"
 #include "platform/vpCColourPF.h"
+#include "platform/vpCTextureManager.h"
+#include "platform/vpCTexturePF.h"
+#include "platform/vpFileFunctions.h"
 
 std::shared_ptr<vpCSpritePF> MakeSprite() { return std::make_shared<vpCSpritePF>(); }
 
@@ -29,8 +29,10 @@ void vpCSpritePF::ApplySourceRect() {
 std::shared_ptr<vpCTexturePF> vpCSpritePF::FetchTexture(const EngineString& name, bool makeMask) {
   vpCResourceFileName resolved(name);
   std::shared_ptr<vpITexture> found;
-  if (vpNGlobals::textureManager) found = vpNGlobals::textureManager->GetTexture(resolved, makeMask);
-  else found = std::make_shared<vpCTexturePF>(resolved, makeMask);
+  if (vpNGlobals::textureManager)
+    found = vpNGlobals::textureManager->GetTexture(resolved, makeMask);
+  else
+    found = std::make_shared<vpCTexturePF>(resolved, makeMask);
   return std::dynamic_pointer_cast<vpCTexturePF>(found);
 }
 
@@ -61,7 +63,8 @@ void vpCSpritePF::CopyFrom(std::shared_ptr<vpISprite> other) {
   scaleY = source->scaleY;
   rotation = source->rotation;
   for (int i = 0; i < 3; ++i) position[i] = source->position[i];
-  node = TSprite::Create(source->node ? source->node->GetLayer() : 0, texture ? texture->GetEngineTexture() : nullptr);
+  node = TSprite::Create(source->node ? source->node->GetLayer() : 0,
+                         texture ? texture->GetEngineTexture() : nullptr);
   if (source->node) node->SetMatrix(source->node->GetMatrix());
   ApplySourceRect();
 }

@@ -6,13 +6,13 @@
 class TStringTable;
 
 class vpCStringTablePF : public vpIStringTable {
-public:
-    explicit vpCStringTablePF(TStringTable* table);
-    EngineString GetText(const EngineString& label) override;
-    bool SetLanguage(int language, int second) override;
-    bool GetLocaleSuffix(EngineString& suffix) override;
-    ~vpCStringTablePF() override = default;
+ public:
+  explicit vpCStringTablePF(TStringTable* table);
+  EngineString GetText(const EngineString& label) override;
+  bool SetLanguage(int language, int second) override;
+  bool GetLocaleSuffix(EngineString& suffix) override;
+  ~vpCStringTablePF() override = default;
 
-private:
-    TStringTable* table;
+ private:
+  TStringTable* table;
 };

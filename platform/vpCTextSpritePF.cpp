@@ -17,7 +17,8 @@ vpCTextSpritePF::vpCTextSpritePF(const TextSpriteSetup& setup) {
     fontFile = setup.font->GetFileName().ToStd();
     fontSize = setup.font->GetLineSize();
   }
-  node = TTextSprite::Create(setup.width, 2 * setup.height, setup.alignment | TTextGraphic::kCentreY, fontFile, fontSize, colour);
+  node = TTextSprite::Create(setup.width, 2 * setup.height, setup.alignment | TTextGraphic::kCentreY,
+                             fontFile, fontSize, colour);
   SetPosition(vpPoint(0, 0));
   SetText(setup.text);
 }
@@ -47,9 +48,14 @@ void vpCTextSpritePF::SetPosition(const vpPoint& p) {
   const unsigned half = unsigned(node->GetBoxWidth()) >> 1;
   float x = float(p.x);
   switch (node->GetAlignment() & 3) {
-    case 0: x = float(p.x) - float(half); break;
-    case 2: x = float(p.x) + float(half); break;
-    default: break;
+    case 0:
+      x = float(p.x) - float(half);
+      break;
+    case 2:
+      x = float(p.x) + float(half);
+      break;
+    default:
+      break;
   }
   node->GetMatrix().SetTranslation(TVec3(x, float(p.y), 1.0f));
 }

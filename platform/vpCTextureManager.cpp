@@ -12,7 +12,8 @@ vpCTextureManager::~vpCTextureManager() {
   permanentTextures.clear();
 }
 
-std::shared_ptr<vpITexture> vpCTextureManager::GetTexture(const vpCResourceFileName& name, bool buildHitMaskNow) {
+std::shared_ptr<vpITexture> vpCTextureManager::GetTexture(const vpCResourceFileName& name,
+                                                          bool buildHitMaskNow) {
   const EngineString& key = name.GetPath();
   if (auto it = sceneTextures.find(key); it != sceneTextures.end()) return it->second;
   if (auto it = permanentTextures.find(key); it != permanentTextures.end()) return it->second;
@@ -56,7 +57,8 @@ void vpCTextureManager::LoadTexturePagesFromText(EngineString text, const Engine
     const int w = StrPopToken(line, ",").ToInt();
     const int h = line.ToInt();
     if (w <= 0 || h <= 0) {
-      EngineLog::Write("texture pages: '" + listFile.ToStd() + "' entry '" + name.ToStd() + "' has no size; skipped");
+      EngineLog::Write("texture pages: '" + listFile.ToStd() + "' entry '" + name.ToStd() +
+                       "' has no size; skipped");
       continue;
     }
     sceneTextures.emplace(name, std::make_shared<vpCTexturePF>(x, y, page, w, h));

@@ -41,7 +41,8 @@ void vpCTexturePF::Lock() {
   lockedPixels = nullptr;
   lockedPitch = 0;
   unsigned pitch = 0;
-  if (TTexture* t = LockTarget(); t && t->Lock(TTexture::kLockRead, &lockedPixels, &pitch)) lockedPitch = pitch;
+  if (TTexture* t = LockTarget(); t && t->Lock(TTexture::kLockRead, &lockedPixels, &pitch))
+    lockedPitch = pitch;
 }
 
 void vpCTexturePF::Unlock() {
@@ -87,7 +88,8 @@ void vpCTexturePF::FillFromRGBA(const uint8_t* rgba) {
   for (int row = 0; row < h; ++row) {
     uint32_t* out = pixels + size_t(row) * pitch;
     for (int col = 0; col < w; ++col, rgba += 4)
-      out[col] = uint32_t(rgba[3]) << 24 | uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | uint32_t(rgba[2]);
+      out[col] =
+          uint32_t(rgba[3]) << 24 | uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | uint32_t(rgba[2]);
   }
   engineTexture->Unlock();
   hitMaskBuilt = false;

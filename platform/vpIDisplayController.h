@@ -9,7 +9,7 @@ class vpIEmptySprite;
 class vpIAnimatingSprite;
 
 class vpIDisplayController {
-public:
+ public:
   virtual void Update() {}
   virtual void ApplyFullScreen(bool full) = 0;
   virtual void SetFullScreen(bool full) = 0;

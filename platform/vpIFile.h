@@ -7,14 +7,14 @@
 #include "engine/EngineString.h"
 
 class vpIFile {
-public:
-    virtual EngineString ReadAllText() = 0;
-    virtual int Read(void* buffer, int count) = 0;
-    virtual void WriteText(const EngineString& text) = 0;
-    virtual int Write(const void* buffer, int count) = 0;
-    virtual int Size() = 0;
-    virtual void Seek(int position) = 0;
-    virtual bool Open(const EngineString& name, int mode) = 0;
-    virtual void Close() = 0;
-    virtual ~vpIFile() = default;
+ public:
+  virtual EngineString ReadAllText() = 0;
+  virtual int Read(void* buffer, int count) = 0;
+  virtual void WriteText(const EngineString& text) = 0;
+  virtual int Write(const void* buffer, int count) = 0;
+  virtual int Size() = 0;
+  virtual void Seek(int position) = 0;
+  virtual bool Open(const EngineString& name, int mode) = 0;
+  virtual void Close() = 0;
+  virtual ~vpIFile() = default;
 };

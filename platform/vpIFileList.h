@@ -5,18 +5,18 @@
 #include "engine/EngineString.h"
 
 class vpIFileList {
-public:
-    struct Entry {
-        EngineString folder;  // the folder listed, relative to the asset tree
-        EngineString name;    // the file or folder found in it
-        bool isDirectory = false;
-    };
+ public:
+  struct Entry {
+    EngineString folder;  // the folder listed, relative to the asset tree
+    EngineString name;    // the file or folder found in it
+    bool isDirectory = false;
+  };
 
-    // Adds the items of "assets/" + folder; with a filter only those whose
-    // folder + "/" + name contains it. Recursion descends into every folder found.
-    virtual void List(const EngineString& folder, const EngineString& filter, bool recursive) = 0;
-    virtual ~vpIFileList() = default;
+  // Adds the items of "assets/" + folder; with a filter only those whose
+  // folder + "/" + name contains it. Recursion descends into every folder found.
+  virtual void List(const EngineString& folder, const EngineString& filter, bool recursive) = 0;
+  virtual ~vpIFileList() = default;
 
-    std::vector<Entry> entries;
-    EngineString filter;
+  std::vector<Entry> entries;
+  EngineString filter;
 };

@@ -8,54 +8,61 @@
 #include "platform/vpCPointerInputPoint.h"
 
 class vpIGameInputManager {
-public:
-    static constexpr int kPointerCount = 10;
-    // Moving further than this (in x or y) turns a press into a drag.
-    static constexpr int kClickRadius = 16;
+ public:
+  static constexpr int kPointerCount = 10;
+  // Moving further than this (in x or y) turns a press into a drag.
+  static constexpr int kClickRadius = 16;
 
-    vpIGameInputManager();
+  vpIGameInputManager();
 
-    virtual void PollDevices() {}
-    virtual ~vpIGameInputManager() = default;
-    virtual void OnPointerDown(const vpPoint& p) { (void)p; }
-    virtual void OnPointerMove(const vpPoint& p) { (void)p; }
-    virtual void OnTap(const vpPoint& p, int kind, int count) { (void)p; (void)kind; (void)count; }
-    virtual void OnDragBegin(const vpPoint& p) { (void)p; }
-    virtual void OnDragMove(const vpPoint& p) { (void)p; }
-    virtual void OnDragEnd(const vpPoint& p) { (void)p; }
-    virtual void OnGestureBegin() {}
-    virtual void OnGesture(const vpPoint& centreDelta, float distanceDelta) { (void)centreDelta; (void)distanceDelta; }
-    virtual void OnGestureEnd() {}
+  virtual void PollDevices() {}
+  virtual ~vpIGameInputManager() = default;
+  virtual void OnPointerDown(const vpPoint& p) { (void)p; }
+  virtual void OnPointerMove(const vpPoint& p) { (void)p; }
+  virtual void OnTap(const vpPoint& p, int kind, int count) {
+    (void)p;
+    (void)kind;
+    (void)count;
+  }
+  virtual void OnDragBegin(const vpPoint& p) { (void)p; }
+  virtual void OnDragMove(const vpPoint& p) { (void)p; }
+  virtual void OnDragEnd(const vpPoint& p) { (void)p; }
+  virtual void OnGestureBegin() {}
+  virtual void OnGesture(const vpPoint& centreDelta, float distanceDelta) {
+    (void)centreDelta;
+    (void)distanceDelta;
+  }
+  virtual void OnGestureEnd() {}
 
-    // Entries of the raw input manager: positions in screen pixels relative to the centre.
-    void PointerDown(const vpPoint& screenPos, uint32_t time, int id);
-    void PointerMove(const vpPoint& screenPos);
-    void PointerUp(const vpPoint& screenPos, uint32_t time, int id);
-    // Release at a position already in scene coordinates.
-    void Release(int id, const vpPoint& scenePos);
-    // The pointer left the screen: forget everything without notices.
-    void CancelAll();
-    void Update();
+  // Entries of the raw input manager: positions in screen pixels relative to the centre.
+  void PointerDown(const vpPoint& screenPos, uint32_t time, int id);
+  void PointerMove(const vpPoint& screenPos);
+  void PointerUp(const vpPoint& screenPos, uint32_t time, int id);
+  // Release at a position already in scene coordinates.
+  void Release(int id, const vpPoint& scenePos);
+  // The pointer left the screen: forget everything without notices.
+  void CancelAll();
+  void Update();
 
-    int GetState() const { return m_state; }
-    int GetActiveCount() const { return m_activeCount; }
-    int GetMaxCount() const { return m_maxCount; }
-    const vpCPointerInputPoint& GetPoint(int id) const { return m_points[id]; }
+  int GetState() const { return m_state; }
+  int GetActiveCount() const { return m_activeCount; }
+  int GetMaxCount() const { return m_maxCount; }
+  const vpCPointerInputPoint& GetPoint(int id) const { return m_points[id]; }
 
-protected:
-    void Press(const vpPoint& g, int id);
-    void Move(vpCPointerInputPoint& p, const vpPoint& g);
-    void BeginDrag(const vpPoint& start);
-    void Moved(const vpPoint& g);
-    void PointRelease(vpCPointerInputPoint& p, const vpPoint& g, int id);
-    void EndDrag(const vpPoint& g);
-    void ComputeGestureMetrics();
+ protected:
+  void Press(const vpPoint& g, int id);
+  void Move(vpCPointerInputPoint& p, const vpPoint& g);
+  void BeginDrag(const vpPoint& start);
+  void Moved(const vpPoint& g);
+  void PointRelease(vpCPointerInputPoint& p, const vpPoint& g, int id);
+  void EndDrag(const vpPoint& g);
+  void ComputeGestureMetrics();
 
-    vpCPointerInputPoint m_points[kPointerCount];
-    int m_state = 0;  // 0 idle, 1 pressed, 3 drag, 4 gesture, 5 waiting for every release
-    int m_activeCount = 0;
-    int m_maxCount = 0;
-    int m_activeIds[kPointerCount];
-    vpPoint m_gestureCentre;
-    float m_gestureDistance = 0.0f;
+  vpCPointerInputPoint m_points[kPointerCount];
+  int m_state = 0;  // 0 idle, 1 pressed, 3 drag, 4 gesture, 5 waiting for every release
+  int m_activeCount = 0;
+  int m_maxCount = 0;
+  int m_activeIds[kPointerCount];
+  vpPoint m_gestureCentre;
+  float m_gestureDistance = 0.0f;
 };

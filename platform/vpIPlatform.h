@@ -6,7 +6,7 @@
 class TStringTable;
 
 class vpIPlatform {
-public:
+ public:
   virtual bool AllowsZoomToggle() = 0;
   virtual bool AllowsCameraDrag() = 0;
   virtual bool CanStart() = 0;

@@ -78,9 +78,9 @@ TEST(GameShutdown, DestroysTheGamesServicesInOrderAndClearsTheirGlobals) {
   game.Shutdown();
 
   const std::vector<std::string> expected = {
-      "level",          "cursor manager",    "core",           "string table",
-      "window manager", "element factory",   "component factory", "entity factory",
-      "menu factory",   "key input handler", "texture cache"};
+      "level",           "cursor manager",    "core",           "string table", "window manager",
+      "element factory", "component factory", "entity factory", "menu factory", "key input handler",
+      "texture cache"};
   EXPECT_EQ(gGone, expected);
 
   EXPECT_EQ(game.GetLevel(), nullptr);

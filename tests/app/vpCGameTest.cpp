@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/vpCGame.h"
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestLogic.h"
-#include "app/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"
@@ -24,8 +24,8 @@
 #include "platform/vpCHOGInputManager.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCPublisherNULL.h"
-#include "platform/vpCTextureManager.h"
 #include "platform/vpCRawInputManagerPF.h"
+#include "platform/vpCTextureManager.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIDisplayController.h"
 #include "tests/support/ServiceFixture.h"

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/vpCGame.h"
+#include "app/vpProgram.h"
 #include "autotest/vpCTestLogicFactory.h"
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestInputManager.h"
 #include "autotest/vpITestLogic.h"
-#include "app/vpCGame.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
-#include "app/vpProgram.h"
 #include "engine/EngineEvent.h"
 #include "engine/TFile.h"
 #include "gui/vpCKeyInputHandler.h"
@@ -245,10 +245,20 @@ TEST_F(ProgramTest, ShutDownDestroysEverythingInOrderAndClearsTheGlobals) {
 
   ShutdownServices();
 
-  const std::vector<std::string> expected = {
-      "game",       "test factory", "test manager", "recorder", "advert",
-      "jobs",       "profiles",     "raw input",    "game input", "audio",
-      "publisher shut down", "publisher", "display controller", "platform"};
+  const std::vector<std::string> expected = {"game",
+                                             "test factory",
+                                             "test manager",
+                                             "recorder",
+                                             "advert",
+                                             "jobs",
+                                             "profiles",
+                                             "raw input",
+                                             "game input",
+                                             "audio",
+                                             "publisher shut down",
+                                             "publisher",
+                                             "display controller",
+                                             "platform"};
   EXPECT_EQ(gEvents, expected);
 
   EXPECT_EQ(vpNGlobals::game, nullptr);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/vpCGame.h"
-#include "core/vpCHOGCore.h"
-#include "core/vpNGlobals.h"
 #include "app/vpProgram.h"
 #include "app/vpUpdateTimerPF.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "engine/TPlatform.h"
 #include "engine/TTask.h"

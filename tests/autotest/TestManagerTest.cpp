@@ -28,9 +28,7 @@ class CountingLogic : public vpITestLogic {
 
 class TestManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-  }
+  void SetUp() override { TFile::SetAssetRoot(PELMORA_ASSET_DIR); }
   void TearDown() override {
     DestroyTestManager();
     delete vpNGlobals::core;
@@ -83,14 +81,16 @@ TEST_F(TestManagerTest, FactoryKeepsTheFirstRegistrationAndKnowsNamesAndIds) {
 
 TEST_F(TestManagerTest, PlayerNamesStartOnlyTheirOwnTest) {
   CreateTestManager();
-  vpNGlobals::testLogicFactory->Register("vpCTestPlayLevels", [] { return std::make_shared<CountingLogic>(7); });
+  vpNGlobals::testLogicFactory->Register("vpCTestPlayLevels",
+                                         [] { return std::make_shared<CountingLogic>(7); });
   vpCTestManager& manager = *vpNGlobals::testManager;
 
   struct Case {
     const char* name;
     bool starts;
   };
-  const Case cases[] = {{"vpplt", false}, {"vpPLT ", false}, {"Anna", false}, {"vpLLT", false}, {"vpPLT", true}};
+  const Case cases[] = {
+      {"vpplt", false}, {"vpPLT ", false}, {"Anna", false}, {"vpLLT", false}, {"vpPLT", true}};
   for (const Case& c : cases) {
     manager.testLogic.reset();
     EXPECT_EQ(StartTestByPlayerName(c.name, manager), c.starts) << c.name;

@@ -1,6 +1,5 @@
 // The real program, started headless on the demo tree: it starts up, ticks and shuts down.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -31,10 +30,10 @@ class HeadlessRunTest : public ::testing::Test {
   void SetUp() override { std::filesystem::create_directories(dir / "user"); }
 
   RunResult Run(const std::string& flags) {
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
-                                "' --assets '" + PELMORA_ASSET_DIR + "' --user-dir '" + (dir / "user").string() +
-                                "' --headless " + flags + " >'" + (dir / "out.txt").string() + "' 2>'" +
-                                (dir / "err.txt").string() + "'";
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                                PELMORA_BINARY + "' --assets '" + PELMORA_ASSET_DIR + "' --user-dir '" +
+                                (dir / "user").string() + "' --headless " + flags + " >'" +
+                                (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
     const int status = std::system(command.c_str());
     RunResult result;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);

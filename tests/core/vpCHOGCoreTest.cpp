@@ -17,102 +17,102 @@
 
 namespace {
 class PlayingAudio : public SilentAudio {
-public:
-    void PlayMusic(const EngineString& name) override { music = name; }
-    EngineString GetCurrentMusic() override { return music; }
-    EngineString music;
+ public:
+  void PlayMusic(const EngineString& name) override { music = name; }
+  EngineString GetCurrentMusic() override { return music; }
+  EngineString music;
 };
 
 class CoreSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::filesystem::create_directories(root / "scenes");
-        Write("appSettings.txt", "firstScene = \"scenes/first.txt\",\n");
-        Write("scenes/harbour.txt", "music = \"audio/music/sea.ogg\",\n");
-        Write("scenes/quiet.txt", "music = ,\n");
-        previousAssets = TFile::GetAssetRoot();
-        TFile::SetAssetRoot(root);
-        savedAudio = vpNGlobals::audioManager;
-        vpNGlobals::audioManager = &audio;
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(root / "scenes");
+    Write("appSettings.txt", "firstScene = \"scenes/first.txt\",\n");
+    Write("scenes/harbour.txt", "music = \"audio/music/sea.ogg\",\n");
+    Write("scenes/quiet.txt", "music = ,\n");
+    previousAssets = TFile::GetAssetRoot();
+    TFile::SetAssetRoot(root);
+    savedAudio = vpNGlobals::audioManager;
+    vpNGlobals::audioManager = &audio;
 
-        FixScreenSize();
-        vpNGlobals::windowManager = new vpCWindowManager();
-        fade = new vpCHOGScreenFade();
-        fade->SetName("ScreenFadeWindow");
-        vpCWindow::AttachChild(vpNGlobals::rootWindow, fade);
-    }
-    void TearDown() override {
-        delete vpNGlobals::windowManager;
-        vpNGlobals::windowManager = nullptr;
-        vpNScreenInfo::SetOverrides({});
-        vpNGlobals::audioManager = savedAudio;
-        TFile::SetAssetRoot(previousAssets);
-    }
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(root / name, std::ios::binary) << text;
-    }
-    TestFolder temp{"core"};
-    const std::filesystem::path& root = temp.path;
-    std::filesystem::path previousAssets;
-    PlayingAudio audio;
-    vpIAudioManager* savedAudio = nullptr;
-    vpCHOGScreenFade* fade = nullptr;
+    FixScreenSize();
+    vpNGlobals::windowManager = new vpCWindowManager();
+    fade = new vpCHOGScreenFade();
+    fade->SetName("ScreenFadeWindow");
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, fade);
+  }
+  void TearDown() override {
+    delete vpNGlobals::windowManager;
+    vpNGlobals::windowManager = nullptr;
+    vpNScreenInfo::SetOverrides({});
+    vpNGlobals::audioManager = savedAudio;
+    TFile::SetAssetRoot(previousAssets);
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(root / name, std::ios::binary) << text;
+  }
+  TestFolder temp{"core"};
+  const std::filesystem::path& root = temp.path;
+  std::filesystem::path previousAssets;
+  PlayingAudio audio;
+  vpIAudioManager* savedAudio = nullptr;
+  vpCHOGScreenFade* fade = nullptr;
 };
 }  // namespace
 
 TEST_F(CoreSceneTest, FirstSceneStartsAFullFadeWithoutTheMusicFade) {
-    vpCHOGCore core;
-    fade->level = 0;
-    fade->target = 0;
-    fade->holdCount = 5;
-    fade->keepMusic = true;
-    core.sameMusic = true;  // left over from an earlier scene request
-    core.StartFirstScene();
-    EXPECT_FALSE(core.sameMusic);  // the scene start then stops the music too
-    EXPECT_EQ(core.pendingScene, EngineString("scenes/first.txt"));
-    EXPECT_EQ(fade->target, 400);
-    EXPECT_TRUE(fade->running);
-    EXPECT_TRUE(fade->blocksInput);
-    EXPECT_EQ(fade->holdCount, 0);
-    EXPECT_FALSE(fade->keepMusic);
+  vpCHOGCore core;
+  fade->level = 0;
+  fade->target = 0;
+  fade->holdCount = 5;
+  fade->keepMusic = true;
+  core.sameMusic = true;  // left over from an earlier scene request
+  core.StartFirstScene();
+  EXPECT_FALSE(core.sameMusic);  // the scene start then stops the music too
+  EXPECT_EQ(core.pendingScene, EngineString("scenes/first.txt"));
+  EXPECT_EQ(fade->target, 400);
+  EXPECT_TRUE(fade->running);
+  EXPECT_TRUE(fade->blocksInput);
+  EXPECT_EQ(fade->holdCount, 0);
+  EXPECT_FALSE(fade->keepMusic);
 }
 
 TEST_F(CoreSceneTest, AFadeAlreadyCoveringDoesNotRun) {
-    vpCHOGCore core;
-    fade->level = 400;
-    fade->running = false;
-    core.GoToScene("scenes/quiet.txt");
-    EXPECT_EQ(fade->target, 400);
-    EXPECT_FALSE(fade->running);
-    EXPECT_FALSE(fade->blocksInput);
+  vpCHOGCore core;
+  fade->level = 400;
+  fade->running = false;
+  core.GoToScene("scenes/quiet.txt");
+  EXPECT_EQ(fade->target, 400);
+  EXPECT_FALSE(fade->running);
+  EXPECT_FALSE(fade->blocksInput);
 }
 
 TEST_F(CoreSceneTest, SameMusicFadesOnlyTheEffects) {
-    vpCHOGCore core;
-    audio.music = "audio/music/sea.ogg";
-    fade->level = 0;
-    core.GoToScene("scenes/harbour.txt-ACT2");  // the act suffix is cut off for the lookup
-    EXPECT_TRUE(core.sameMusic);
-    EXPECT_TRUE(fade->keepMusic);
-    EXPECT_TRUE(fade->running);
-    EXPECT_EQ(core.TakePendingScene(), EngineString("scenes/harbour.txt-ACT2"));
+  vpCHOGCore core;
+  audio.music = "audio/music/sea.ogg";
+  fade->level = 0;
+  core.GoToScene("scenes/harbour.txt-ACT2");  // the act suffix is cut off for the lookup
+  EXPECT_TRUE(core.sameMusic);
+  EXPECT_TRUE(fade->keepMusic);
+  EXPECT_TRUE(fade->running);
+  EXPECT_EQ(core.TakePendingScene(), EngineString("scenes/harbour.txt-ACT2"));
 
-    struct Case {
-        const char* scene;
-        const char* playing;
-    };
-    const Case differentMusic[] = {
-        {"scenes/harbour.txt", "audio/music/other.ogg"},
-        {"scenes/quiet.txt", ""},  // no music named: never the same
-        {"scenes/missing.txt", "audio/music/sea.ogg"},
-        {"harbour", "audio/music/sea.ogg"},
-    };
-    for (const Case& c : differentMusic) {
-        core.sameMusic = true;
-        fade->level = 0;
-        audio.music = c.playing;
-        core.GoToScene(c.scene);
-        EXPECT_FALSE(core.sameMusic) << c.scene;
-        EXPECT_FALSE(fade->keepMusic) << c.scene;
-    }
+  struct Case {
+    const char* scene;
+    const char* playing;
+  };
+  const Case differentMusic[] = {
+      {"scenes/harbour.txt", "audio/music/other.ogg"},
+      {"scenes/quiet.txt", ""},  // no music named: never the same
+      {"scenes/missing.txt", "audio/music/sea.ogg"},
+      {"harbour", "audio/music/sea.ogg"},
+  };
+  for (const Case& c : differentMusic) {
+    core.sameMusic = true;
+    fade->level = 0;
+    audio.music = c.playing;
+    core.GoToScene(c.scene);
+    EXPECT_FALSE(core.sameMusic) << c.scene;
+    EXPECT_FALSE(fade->keepMusic) << c.scene;
+  }
 }

@@ -1,6 +1,5 @@
 // Resource file names: the localised variant and the "!3ds/" variant of an asset name.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

@@ -1,13 +1,11 @@
 // The engine's drawing side: transforms, draw order, text layout and the animation clock.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include <cmath>
+#include <filesystem>
 
 #include "engine/TAnimatedSprite.h"
 #include "engine/TAnimatedTexture.h"
@@ -85,9 +83,9 @@ TEST_F(DrawingTest, ChildrenDrawInLayerOrderAndLaterAttachedOnTop) {
   root->GetMatrix().SetTranslation(16, 16);
   auto parentPicture = TSprite::Create(0, Solid(8, 8, 0xff0000ff));  // blue
   root->AddChild(parentPicture);
-  auto behind = TSprite::Create(-1, Solid(16, 16, 0xffff0000));      // red, larger, behind
-  auto first = TSprite::Create(1, Solid(4, 4, 0xff00ff00));          // green
-  auto second = TSprite::Create(1, Solid(4, 4, 0xffffffff));         // white, same layer, later
+  auto behind = TSprite::Create(-1, Solid(16, 16, 0xffff0000));  // red, larger, behind
+  auto first = TSprite::Create(1, Solid(4, 4, 0xff00ff00));      // green
+  auto second = TSprite::Create(1, Solid(4, 4, 0xffffffff));     // white, same layer, later
   parentPicture->AddChild(first);
   parentPicture->AddChild(behind);
   parentPicture->AddChild(second);
@@ -136,7 +134,7 @@ TEST_F(DrawingTest, MissingPictureIsATransparentPlaceholder) {
 TEST_F(DrawingTest, TextBoundsFollowTheAlignment) {
   struct Case {
     int flags;
-    int expectLeft;   // -1: compute from the width
+    int expectLeft;  // -1: compute from the width
     int expectRight;
   };
   TTextGraphic text;
@@ -148,7 +146,7 @@ TEST_F(DrawingTest, TextBoundsFollowTheAlignment) {
   const int width = left.Width();
   ASSERT_GT(width, 40);
   ASSERT_LT(width, 200);
-  EXPECT_EQ(left.left, 0);  // left-aligned: the origin is the box's left edge
+  EXPECT_EQ(left.left, 0);   // left-aligned: the origin is the box's left edge
   EXPECT_EQ(left.top, -50);  // top-aligned in a 100-high box centred on the origin
   text.SetAlignment(TTextGraphic::kRight | TTextGraphic::kBottom);
   const TRect right = text.GetBounds(TTextGraphic::kBoundsText);
@@ -220,10 +218,11 @@ TEST_F(DrawingTest, AnimationFilesWithFaultsStillGiveAnAnimation) {
   ASSERT_NE(missing->GetAnimation("main"), nullptr);
   EXPECT_EQ(missing->GetWidth(), 1);
   TAnimatedTexture good("test/good.xml");
-  ASSERT_TRUE(good.LoadFromText("<animations><animation name=\"main\">"
-                                "<keyframe image=\"demo/pages/page0.png\" rect=\"32,0,32,32\" time=\"0\" loop=\"1\"/>"
-                                "<keyframe image=\"demo/pages/page0.png\" time=\"50\" x=\"10\" loop=\"1\"/>"
-                                "</animation></animations>"));
+  ASSERT_TRUE(
+      good.LoadFromText("<animations><animation name=\"main\">"
+                        "<keyframe image=\"demo/pages/page0.png\" rect=\"32,0,32,32\" time=\"0\" loop=\"1\"/>"
+                        "<keyframe image=\"demo/pages/page0.png\" time=\"50\" x=\"10\" loop=\"1\"/>"
+                        "</animation></animations>"));
   const TKeyFramedAnimation* main = good.GetAnimation("main");
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(good.GetWidth(), 32);  // the first key frame's rectangle
@@ -249,7 +248,9 @@ TEST_F(DrawingTest, TheLogicalSizeIsTheDrawingAndScreenshotSize) {
   EXPECT_EQ(ReadPixel(1, 1), 0xff3c3cc8u);
   TRenderer::Get()->ResetViewport();
 
-  const std::string shot = (std::filesystem::temp_directory_path() / ("pelmora-logical-" + std::to_string(getpid()) + ".png")).string();
+  const std::string shot =
+      (std::filesystem::temp_directory_path() / ("pelmora-logical-" + std::to_string(getpid()) + ".png"))
+          .string();
   ASSERT_TRUE(TRenderer::Get()->SaveScreenshot(shot));
   SDL_Surface* saved = IMG_Load(shot.c_str());
   ASSERT_NE(saved, nullptr);

@@ -1,9 +1,8 @@
 // The real program, headless: the display modes and the desktop size in settings.xml decide
 // the screen the game chooses, seen in the size of its screenshot.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,9 +36,10 @@ class HeadlessDisplayRun : public ::testing::Test {
     fs::create_directories(user);
     const fs::path shot = dir / "shot.png";
     fs::remove(shot);
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
-                                "' --headless --assets '" + (dir / "assets").string() + "' --user-dir '" +
-                                user.string() + "' --step 16 --frames 2 --screenshot '" + shot.string() + "' 2>&1";
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                                PELMORA_BINARY + "' --headless --assets '" + (dir / "assets").string() +
+                                "' --user-dir '" + user.string() + "' --step 16 --frames 2 --screenshot '" +
+                                shot.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return "0x0";
     std::array<char, 4096> buffer;
@@ -65,16 +65,17 @@ TEST_F(HeadlessDisplayRun, TheModeListAndDesktopSettingsChooseTheScreen) {
     const char* screen;
   };
   const Case cases[] = {
-      {nullptr, nullptr, "1366x768"},                         // the default list has the wide size
-      {"1024x768x32 1280x1024x32", nullptr, "1024x768"},      // no wide mode: the 4:3 scene
-      {"800x600x32 1280x960x32", nullptr, "1280x960"},        // the smallest 4:3 mode that fits
-      {"1920x1080x32", nullptr, "1920x1080"},                 // the one wide mode
-      {"1366x768x16 1024x768x16", "1280x800", "1280x800"},   // no 24-bit mode: the desktop
+      {nullptr, nullptr, "1366x768"},                       // the default list has the wide size
+      {"1024x768x32 1280x1024x32", nullptr, "1024x768"},    // no wide mode: the 4:3 scene
+      {"800x600x32 1280x960x32", nullptr, "1280x960"},      // the smallest 4:3 mode that fits
+      {"1920x1080x32", nullptr, "1920x1080"},               // the one wide mode
+      {"1366x768x16 1024x768x16", "1280x800", "1280x800"},  // no 24-bit mode: the desktop
   };
   for (const Case& c : cases) {
     std::string settings;
     if (c.modes) settings += std::string("  <setting name=\"headlessmodes\" value=\"") + c.modes + "\"/>\n";
-    if (c.desktop) settings += std::string("  <setting name=\"headlessdesktop\" value=\"") + c.desktop + "\"/>\n";
+    if (c.desktop)
+      settings += std::string("  <setting name=\"headlessdesktop\" value=\"") + c.desktop + "\"/>\n";
     EXPECT_EQ(ScreenSize(settings), c.screen) << (c.modes ? c.modes : "(default modes)");
   }
 }

@@ -1,175 +1,175 @@
-#include "engine/TFile.h"
-#include "engine/TSettings.h"
-
-#include "EngineTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/TFile.h"
+#include "engine/TSettings.h"
 
 namespace {
 
 class TFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TFile::SetAssetRoot(assets.Path());
-        TFile::SetUserRoot(user.Path() / "Quillmere" / "Pelmora");
-    }
-    void TearDown() override {
-        TFile::SetAssetRoot({});
-        TFile::SetUserRoot({});
-    }
-    TempFolder assets;
-    TempFolder user;
+ protected:
+  void SetUp() override {
+    TFile::SetAssetRoot(assets.Path());
+    TFile::SetUserRoot(user.Path() / "Quillmere" / "Pelmora");
+  }
+  void TearDown() override {
+    TFile::SetAssetRoot({});
+    TFile::SetUserRoot({});
+  }
+  TempFolder assets;
+  TempFolder user;
 };
 
 TEST_F(TFileTest, PathsThatLeaveTheirRootAreRefused) {
-    struct Case {
-        const char* name;
-        bool allowed;
-    };
-    const Case cases[] = {
-        {"user:profile.dat", true},
-        {"user:players/1.dat", true},
-        {"user:../escape.dat", false},
-        {"user:a/../../escape.dat", false},
-        {"user:/etc/passwd", false},
-        {"user:..", false},
-        {"user:a\\..\\..\\b", false},
-        {"assets/gui/a.png", true},
-        {"assets/../secret", false},
-        {"::assets/settings.xml", true},
-        {"::assets/../settings.xml", false},
-        {"scenes/attic.txt", true},
-        {"/etc/passwd", false},
-        {"\\windows\\system", false},
-        {"C:/windows", false},
-        {"../outside", false},
-        {"scenes/..", false},
-        {"scenes/..hidden/x", true},  // a name that only starts with two dots stays inside
-        {"scenes/a..b", true},
-        {"./scenes/x", true},
-    };
-    for (const Case& c : cases) {
-        const std::filesystem::path p = TFile::ResolvePath(c.name);
-        EXPECT_EQ(!p.empty(), c.allowed) << c.name;
-        TFile f;
-        if (!c.allowed) {
-            EXPECT_FALSE(f.Open(c.name, TFile::kWrite)) << c.name;
-            EXPECT_FALSE(TFile::Exists(c.name)) << c.name;
-        }
+  struct Case {
+    const char* name;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"user:profile.dat", true},
+      {"user:players/1.dat", true},
+      {"user:../escape.dat", false},
+      {"user:a/../../escape.dat", false},
+      {"user:/etc/passwd", false},
+      {"user:..", false},
+      {"user:a\\..\\..\\b", false},
+      {"assets/gui/a.png", true},
+      {"assets/../secret", false},
+      {"::assets/settings.xml", true},
+      {"::assets/../settings.xml", false},
+      {"scenes/attic.txt", true},
+      {"/etc/passwd", false},
+      {"\\windows\\system", false},
+      {"C:/windows", false},
+      {"../outside", false},
+      {"scenes/..", false},
+      {"scenes/..hidden/x", true},  // a name that only starts with two dots stays inside
+      {"scenes/a..b", true},
+      {"./scenes/x", true},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path p = TFile::ResolvePath(c.name);
+    EXPECT_EQ(!p.empty(), c.allowed) << c.name;
+    TFile f;
+    if (!c.allowed) {
+      EXPECT_FALSE(f.Open(c.name, TFile::kWrite)) << c.name;
+      EXPECT_FALSE(TFile::Exists(c.name)) << c.name;
     }
-    EXPECT_FALSE(std::filesystem::exists(user.Path() / "Quillmere" / "escape.dat"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(user.Path() / "Quillmere" / "escape.dat"));
 }
 
 TEST_F(TFileTest, PrefixesNameTheirRoots) {
-    EXPECT_EQ(TFile::ResolvePath("user:p.dat"), user.Path() / "Quillmere" / "Pelmora" / "p.dat");
-    EXPECT_EQ(TFile::ResolvePath("assets/gui/a.png"), assets.Path() / "gui" / "a.png");
-    EXPECT_EQ(TFile::ResolvePath("::assets/settings.xml"), assets.Path() / "settings.xml");
-    EXPECT_EQ(TFile::ResolvePath("gui/a.png"), assets.Path() / "gui" / "a.png");
-    EXPECT_EQ(TFile::ResolvePath("gui\\a.png"), assets.Path() / "gui" / "a.png");
+  EXPECT_EQ(TFile::ResolvePath("user:p.dat"), user.Path() / "Quillmere" / "Pelmora" / "p.dat");
+  EXPECT_EQ(TFile::ResolvePath("assets/gui/a.png"), assets.Path() / "gui" / "a.png");
+  EXPECT_EQ(TFile::ResolvePath("::assets/settings.xml"), assets.Path() / "settings.xml");
+  EXPECT_EQ(TFile::ResolvePath("gui/a.png"), assets.Path() / "gui" / "a.png");
+  EXPECT_EQ(TFile::ResolvePath("gui\\a.png"), assets.Path() / "gui" / "a.png");
 }
 
 TEST_F(TFileTest, UserFolderFollowsXdgAndTheSettings) {
-    TFile::SetUserRoot({});
-    const char* old = std::getenv("XDG_DATA_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
-    TSettings::Get()->Set("publisher", "Quillmere");
+  TFile::SetUserRoot({});
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
+  TSettings::Get()->Set("publisher", "Quillmere");
+  TSettings::Get()->Set("gamename", "Pelmora");
+  EXPECT_EQ(TFile::GetUserRoot(), user.Path() / "Quillmere" / "Pelmora");
+  TSettings::Get()->Set("gamename", "../Evil");  // a setting cannot move the folder out
+  EXPECT_EQ(TFile::GetUserRoot().parent_path(), user.Path() / "Quillmere");
+  unsetenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (home) {
     TSettings::Get()->Set("gamename", "Pelmora");
-    EXPECT_EQ(TFile::GetUserRoot(), user.Path() / "Quillmere" / "Pelmora");
-    TSettings::Get()->Set("gamename", "../Evil");  // a setting cannot move the folder out
-    EXPECT_EQ(TFile::GetUserRoot().parent_path(), user.Path() / "Quillmere");
-    unsetenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (home) {
-        TSettings::Get()->Set("gamename", "Pelmora");
-        EXPECT_EQ(TFile::GetUserRoot(), std::filesystem::path(home) / ".local/share/Quillmere/Pelmora");
-    }
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    TSettings::Get()->Clear();
+    EXPECT_EQ(TFile::GetUserRoot(), std::filesystem::path(home) / ".local/share/Quillmere/Pelmora");
+  }
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  TSettings::Get()->Clear();
 }
 
 TEST_F(TFileTest, WriteMakesTheUserFolderAndReadsBack) {
-    EXPECT_FALSE(std::filesystem::exists(user.Path() / "Quillmere"));
-    {
-        TFile f;
-        ASSERT_TRUE(f.Open("user:players/p1.dat", TFile::kWrite));
-        const std::string bytes = "P\xC3\xA9lmora\0x";
-        EXPECT_EQ(f.Write(bytes.data(), bytes.size()), bytes.size());
-    }
+  EXPECT_FALSE(std::filesystem::exists(user.Path() / "Quillmere"));
+  {
     TFile f;
-    ASSERT_TRUE(f.Open("user:players/p1.dat", TFile::kRead));
-    EXPECT_EQ(f.Length(), 8u);
-    char buffer[3] = {};
-    ASSERT_TRUE(f.Seek(5));
-    EXPECT_EQ(f.Read(buffer, 3), 3u);
-    EXPECT_EQ(std::string(buffer, 3), "ora");
-    EXPECT_EQ(f.Read(buffer, 3), 0u);
+    ASSERT_TRUE(f.Open("user:players/p1.dat", TFile::kWrite));
+    const std::string bytes = "P\xC3\xA9lmora\0x";
+    EXPECT_EQ(f.Write(bytes.data(), bytes.size()), bytes.size());
+  }
+  TFile f;
+  ASSERT_TRUE(f.Open("user:players/p1.dat", TFile::kRead));
+  EXPECT_EQ(f.Length(), 8u);
+  char buffer[3] = {};
+  ASSERT_TRUE(f.Seek(5));
+  EXPECT_EQ(f.Read(buffer, 3), 3u);
+  EXPECT_EQ(std::string(buffer, 3), "ora");
+  EXPECT_EQ(f.Read(buffer, 3), 0u);
 
-    // Reading asset names does not find user files, and the other way round.
-    EXPECT_FALSE(TFile::Exists("players/p1.dat"));
-    EXPECT_TRUE(TFile::Exists("user:players/p1.dat"));
-    EXPECT_FALSE(TFile().Open("assets/players/p1.dat", TFile::kRead));
+  // Reading asset names does not find user files, and the other way round.
+  EXPECT_FALSE(TFile::Exists("players/p1.dat"));
+  EXPECT_TRUE(TFile::Exists("user:players/p1.dat"));
+  EXPECT_FALSE(TFile().Open("assets/players/p1.dat", TFile::kRead));
 }
 
 TEST_F(TFileTest, AppendReadWriteAndMissingFiles) {
-    TFile f;
-    EXPECT_FALSE(f.Open("user:none.txt", TFile::kRead));
-    EXPECT_FALSE(f.Open("user:none.txt", TFile::kReadWrite));
-    EXPECT_FALSE(f.Open("user:none.txt", 9));
-    ASSERT_TRUE(f.Open("user:log.txt", TFile::kAppend));
-    f.Write("ab", 2);
-    ASSERT_TRUE(f.Open("user:log.txt", TFile::kAppend));
-    f.Write("cd", 2);
-    ASSERT_TRUE(f.Open("user:log.txt", TFile::kReadWrite));
-    f.Seek(1);
-    f.Write("X", 1);
-    f.Close();
-    std::string text;
-    ASSERT_TRUE(TFile::ReadWholeFile("user:log.txt", text));
-    EXPECT_EQ(text, "aXcd");
-    EXPECT_FALSE(TFile().Open("user:", TFile::kRead));  // a folder is not a file
-    EXPECT_FALSE(TFile::Exists("user:"));
-    assets.Write("scenes/attic/attic.txt", "music = a.ogg,");
-    EXPECT_FALSE(TFile::Exists("scenes/attic"));
-    EXPECT_TRUE(TFile::Exists("scenes/attic/attic.txt"));
+  TFile f;
+  EXPECT_FALSE(f.Open("user:none.txt", TFile::kRead));
+  EXPECT_FALSE(f.Open("user:none.txt", TFile::kReadWrite));
+  EXPECT_FALSE(f.Open("user:none.txt", 9));
+  ASSERT_TRUE(f.Open("user:log.txt", TFile::kAppend));
+  f.Write("ab", 2);
+  ASSERT_TRUE(f.Open("user:log.txt", TFile::kAppend));
+  f.Write("cd", 2);
+  ASSERT_TRUE(f.Open("user:log.txt", TFile::kReadWrite));
+  f.Seek(1);
+  f.Write("X", 1);
+  f.Close();
+  std::string text;
+  ASSERT_TRUE(TFile::ReadWholeFile("user:log.txt", text));
+  EXPECT_EQ(text, "aXcd");
+  EXPECT_FALSE(TFile().Open("user:", TFile::kRead));  // a folder is not a file
+  EXPECT_FALSE(TFile::Exists("user:"));
+  assets.Write("scenes/attic/attic.txt", "music = a.ogg,");
+  EXPECT_FALSE(TFile::Exists("scenes/attic"));
+  EXPECT_TRUE(TFile::Exists("scenes/attic/attic.txt"));
 }
 
 TEST_F(TFileTest, WholeFilesDeleteAndRename) {
-    ASSERT_TRUE(TFile::WriteWholeFile("user:g.dat", "first"));
-    ASSERT_TRUE(TFile::WriteWholeFile("user:g.dat", "second"));
-    std::string text;
-    ASSERT_TRUE(TFile::ReadWholeFile("user:g.dat", text));
-    EXPECT_EQ(text, "second");
-    // Nothing is left of the temporary file.
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(TFile::GetUserRoot())) {
-        (void)entry;
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
-    EXPECT_FALSE(TFile::WriteWholeFile("user:../g.dat", "x"));
-    ASSERT_TRUE(TFile::WriteWholeFile("user:empty.dat", ""));
-    ASSERT_TRUE(TFile::ReadWholeFile("user:empty.dat", text));
-    EXPECT_EQ(text, "");
+  ASSERT_TRUE(TFile::WriteWholeFile("user:g.dat", "first"));
+  ASSERT_TRUE(TFile::WriteWholeFile("user:g.dat", "second"));
+  std::string text;
+  ASSERT_TRUE(TFile::ReadWholeFile("user:g.dat", text));
+  EXPECT_EQ(text, "second");
+  // Nothing is left of the temporary file.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TFile::GetUserRoot())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+  EXPECT_FALSE(TFile::WriteWholeFile("user:../g.dat", "x"));
+  ASSERT_TRUE(TFile::WriteWholeFile("user:empty.dat", ""));
+  ASSERT_TRUE(TFile::ReadWholeFile("user:empty.dat", text));
+  EXPECT_EQ(text, "");
 
-    EXPECT_TRUE(TFile::Rename("user:g.dat", "user:h.dat"));
-    EXPECT_FALSE(TFile::Exists("user:g.dat"));
-    EXPECT_TRUE(TFile::Delete("user:h.dat"));
-    EXPECT_FALSE(TFile::Delete("user:h.dat"));
-    EXPECT_FALSE(TFile::Rename("user:h.dat", "user:../h.dat"));
+  EXPECT_TRUE(TFile::Rename("user:g.dat", "user:h.dat"));
+  EXPECT_FALSE(TFile::Exists("user:g.dat"));
+  EXPECT_TRUE(TFile::Delete("user:h.dat"));
+  EXPECT_FALSE(TFile::Delete("user:h.dat"));
+  EXPECT_FALSE(TFile::Rename("user:h.dat", "user:../h.dat"));
 
-    // Folders are never deleted or moved, not even the empty user folder itself.
-    std::filesystem::create_directories(TFile::GetUserRoot() / "sub");
-    ASSERT_TRUE(TFile::WriteWholeFile("user:k.dat", "k"));
-    EXPECT_FALSE(TFile::Delete("user:sub"));
-    EXPECT_FALSE(TFile::Rename("user:sub", "user:moved"));
-    EXPECT_FALSE(TFile::Rename("user:k.dat", "user:sub"));
-    EXPECT_TRUE(std::filesystem::is_directory(TFile::GetUserRoot() / "sub"));
-    ASSERT_TRUE(TFile::Delete("user:k.dat"));
-    std::filesystem::remove(TFile::GetUserRoot() / "sub");
-    EXPECT_FALSE(TFile::Delete("user:"));
-    EXPECT_TRUE(std::filesystem::is_directory(TFile::GetUserRoot()));
+  // Folders are never deleted or moved, not even the empty user folder itself.
+  std::filesystem::create_directories(TFile::GetUserRoot() / "sub");
+  ASSERT_TRUE(TFile::WriteWholeFile("user:k.dat", "k"));
+  EXPECT_FALSE(TFile::Delete("user:sub"));
+  EXPECT_FALSE(TFile::Rename("user:sub", "user:moved"));
+  EXPECT_FALSE(TFile::Rename("user:k.dat", "user:sub"));
+  EXPECT_TRUE(std::filesystem::is_directory(TFile::GetUserRoot() / "sub"));
+  ASSERT_TRUE(TFile::Delete("user:k.dat"));
+  std::filesystem::remove(TFile::GetUserRoot() / "sub");
+  EXPECT_FALSE(TFile::Delete("user:"));
+  EXPECT_TRUE(std::filesystem::is_directory(TFile::GetUserRoot()));
 }
 
 }  // namespace

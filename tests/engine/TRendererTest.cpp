@@ -1,8 +1,7 @@
 // The renderer in a real (dummy-driver) window: the requested display mode stays the logical
 // drawing size and is scaled onto whatever size the window has, full screen or not.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ostream>
@@ -17,7 +16,9 @@ struct Rgb {
   bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
-void PrintTo(const Rgb& c, std::ostream* out) { *out << "rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")"; }
+void PrintTo(const Rgb& c, std::ostream* out) {
+  *out << "rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
+}
 
 // What the window shows at a window pixel, read from the surface the frame was shown on.
 Rgb WindowPixel(SDL_Window* window, int x, int y) {
@@ -81,9 +82,12 @@ TEST_F(TRendererWindowTest, FullScreenFillsTheDesktopWithBarsAndPointerPositions
     Rgb want;
   };
   const Probe probes[] = {
-      {desktop.w / 2, bar / 2, black},          {desktop.w / 2, desktop.h - bar / 2, black},
-      {1, bar + 1, red},                        {desktop.w - 2, bar + 1, red},
-      {desktop.w - 2, desktop.h - bar - 2, red}, {desktop.w / 2, desktop.h / 2, red},
+      {desktop.w / 2, bar / 2, black},
+      {desktop.w / 2, desktop.h - bar / 2, black},
+      {1, bar + 1, red},
+      {desktop.w - 2, bar + 1, red},
+      {desktop.w - 2, desktop.h - bar - 2, red},
+      {desktop.w / 2, desktop.h / 2, red},
   };
   for (const Probe& p : probes) EXPECT_EQ(WindowPixel(window, p.x, p.y), p.want) << p.x << "," << p.y;
 

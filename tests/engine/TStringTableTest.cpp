@@ -1,81 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
 #include "engine/TStringTable.h"
 
-#include "EngineTestSupport.h"
-
-#include <gtest/gtest.h>
-
 namespace {
 
 class TStringTableTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EngineLog::SetSink([this](const std::string& line) { log.push_back(line); });
-    }
-    void TearDown() override { EngineLog::SetSink(nullptr); }
-    std::vector<std::string> log;
+ protected:
+  void SetUp() override {
+    EngineLog::SetSink([this](const std::string& line) { log.push_back(line); });
+  }
+  void TearDown() override { EngineLog::SetSink(nullptr); }
+  std::vector<std::string> log;
 };
 
 TEST_F(TStringTableTest, ReadsEntriesCommentsEscapesAndLineEnds) {
-    TStringTable table;
-    EXPECT_TRUE(table.LoadFromText("\xEF\xBB\xBF# comment\r\n"
-                                   "windowtitle = Pelmora\r\n"
-                                   "\n"
-                                   "   # indented comment\n"
-                                   "formula=a=b\n"
-                                   "spaced =\\sleft and right\\s\n"
-                                   "lines = one\\ntwo\\tthree \\\\ \\q\n"
-                                   "utf = P\xC3\xA9lmora\n"
-                                   "last = no line end",
-                                   "t.txt"));
-    EXPECT_EQ(table.Count(), 6);
-    EXPECT_EQ(table.GetText("windowtitle"), "Pelmora");
-    EXPECT_EQ(table.GetText("formula"), "a=b");
-    EXPECT_EQ(table.GetText("spaced"), " left and right ");
-    EXPECT_EQ(table.GetText("lines"), "one\ntwo\tthree \\ \\q");
-    EXPECT_EQ(table.GetText("utf"), "P\xC3\xA9lmora");
-    EXPECT_EQ(table.GetText("last"), "no line end");
+  TStringTable table;
+  EXPECT_TRUE(
+      table.LoadFromText("\xEF\xBB\xBF# comment\r\n"
+                         "windowtitle = Pelmora\r\n"
+                         "\n"
+                         "   # indented comment\n"
+                         "formula=a=b\n"
+                         "spaced =\\sleft and right\\s\n"
+                         "lines = one\\ntwo\\tthree \\\\ \\q\n"
+                         "utf = P\xC3\xA9lmora\n"
+                         "last = no line end",
+                         "t.txt"));
+  EXPECT_EQ(table.Count(), 6);
+  EXPECT_EQ(table.GetText("windowtitle"), "Pelmora");
+  EXPECT_EQ(table.GetText("formula"), "a=b");
+  EXPECT_EQ(table.GetText("spaced"), " left and right ");
+  EXPECT_EQ(table.GetText("lines"), "one\ntwo\tthree \\ \\q");
+  EXPECT_EQ(table.GetText("utf"), "P\xC3\xA9lmora");
+  EXPECT_EQ(table.GetText("last"), "no line end");
 }
 
 TEST_F(TStringTableTest, FiveSubstitutions) {
-    TStringTable table;
-    table.Set("all", "%1-%2-%3-%4-%5");
-    table.Set("again", "%2%1%2 100%% %6 %");
-    EXPECT_EQ(table.GetText("all", "a", "b", "c", "d", "e"), "a-b-c-d-e");
-    EXPECT_EQ(table.GetText("all", "\xC3\xA9"), "\xC3\xA9----");
-    EXPECT_EQ(table.GetText("again", "x", "y"), "yxy 100% %6 %");
+  TStringTable table;
+  table.Set("all", "%1-%2-%3-%4-%5");
+  table.Set("again", "%2%1%2 100%% %6 %");
+  EXPECT_EQ(table.GetText("all", "a", "b", "c", "d", "e"), "a-b-c-d-e");
+  EXPECT_EQ(table.GetText("all", "\xC3\xA9"), "\xC3\xA9----");
+  EXPECT_EQ(table.GetText("again", "x", "y"), "yxy 100% %6 %");
 }
 
 TEST_F(TStringTableTest, MissingLabelGivesMarkerAndLogsUnlessSilenced) {
-    TStringTable table;
-    table.Set("known", "yes");
-    EXPECT_EQ(table.GetText("unknown"), "#####");
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("unknown"), std::string::npos);
-    table.SetLogMissing(false);
-    EXPECT_EQ(table.GetText("unknown", "a", "b"), "#####");
-    EXPECT_EQ(table.GetText("known"), "yes");
-    EXPECT_EQ(log.size(), 1u);
+  TStringTable table;
+  table.Set("known", "yes");
+  EXPECT_EQ(table.GetText("unknown"), "#####");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("unknown"), std::string::npos);
+  table.SetLogMissing(false);
+  EXPECT_EQ(table.GetText("unknown", "a", "b"), "#####");
+  EXPECT_EQ(table.GetText("known"), "yes");
+  EXPECT_EQ(log.size(), 1u);
 }
 
 TEST_F(TStringTableTest, FirstEntryCountsAndBadLinesAreReported) {
-    TStringTable table;
-    EXPECT_FALSE(table.LoadFromText("a = first\na = second\nno equals sign\n = no label\nb = 2\n", "t.txt"));
-    EXPECT_EQ(table.GetText("a"), "first");
-    EXPECT_EQ(table.GetText("b"), "2");
-    EXPECT_EQ(table.Count(), 2);
+  TStringTable table;
+  EXPECT_FALSE(table.LoadFromText("a = first\na = second\nno equals sign\n = no label\nb = 2\n", "t.txt"));
+  EXPECT_EQ(table.GetText("a"), "first");
+  EXPECT_EQ(table.GetText("b"), "2");
+  EXPECT_EQ(table.Count(), 2);
 }
 
 TEST_F(TStringTableTest, LoadsAFileOfTheAssetTree) {
-    TempFolder assets;
-    assets.Write("text/strings.txt", "savecorrupt = Save of %1 is broken\n");
-    TFile::SetAssetRoot(assets.Path());
-    TStringTable table;
-    EXPECT_TRUE(table.Load("assets/text/strings.txt"));
-    EXPECT_EQ(table.GetText("savecorrupt", "Ann"), "Save of Ann is broken");
-    EXPECT_FALSE(table.Load("assets/text/missing.txt"));
-    TFile::SetAssetRoot({});
+  TempFolder assets;
+  assets.Write("text/strings.txt", "savecorrupt = Save of %1 is broken\n");
+  TFile::SetAssetRoot(assets.Path());
+  TStringTable table;
+  EXPECT_TRUE(table.Load("assets/text/strings.txt"));
+  EXPECT_EQ(table.GetText("savecorrupt", "Ann"), "Save of Ann is broken");
+  EXPECT_FALSE(table.Load("assets/text/missing.txt"));
+  TFile::SetAssetRoot({});
 }
 
 }  // namespace
@@ -83,12 +83,13 @@ TEST_F(TStringTableTest, LoadsAFileOfTheAssetTree) {
 namespace {
 
 TEST(ShippedStringTable, ReadsWithoutFaultsAndHoldsTheStartUpTexts) {
-    TFile::SetAssetRoot(PELMORA_SOURCE_DIR "/assets");
-    TStringTable table;
-    EXPECT_TRUE(table.Load("assets/stringtable.txt"));
-    for (const char* label : {"windowtitle", "savecorrupt", "displayerror"}) EXPECT_TRUE(table.Has(label)) << label;
-    EXPECT_EQ(table.GetText("windowtitle"), "Pelmora");
-    TFile::SetAssetRoot({});
+  TFile::SetAssetRoot(PELMORA_SOURCE_DIR "/assets");
+  TStringTable table;
+  EXPECT_TRUE(table.Load("assets/stringtable.txt"));
+  for (const char* label : {"windowtitle", "savecorrupt", "displayerror"})
+    EXPECT_TRUE(table.Has(label)) << label;
+  EXPECT_EQ(table.GetText("windowtitle"), "Pelmora");
+  TFile::SetAssetRoot({});
 }
 
 }  // namespace

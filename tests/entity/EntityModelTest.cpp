@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EntityTestSupport.h"
 #include "core/vpStringHelpers.h"
 #include "core/vpTypeId.h"
 #include "entity/ComponentLines.h"
@@ -21,252 +22,270 @@
 #include "entity/vpIBoomerangComponent.h"
 #include "entity/vpISceneComponent.h"
 #include "entity/vpISelectableMiniGameComponent.h"
-#include "EntityTestSupport.h"
 
 namespace {
 
 enum Kind { kPlain, kMouseOver, kCollectable, kBoomerang, kSelectable, kScene };
 
 struct ClassRow {
-    const char* name;
-    Kind kind;
+  const char* name;
+  Kind kind;
 };
 
 // Ascending type id: the order of every visit.
 const ClassRow kClasses[] = {
-    {"vpCSubSceneComponent", kMouseOver},       {"vpCHiddenComponent", kPlain},
-    {"vpCInventoryComponent", kCollectable},    {"vpCLockComponent", kCollectable},
-    {"vpCJigsawComponent", kBoomerang},         {"vpCNameComponent", kPlain},
-    {"vpCInputBlockingComponent", kMouseOver},  {"vpCTaskComponent", kPlain},
-    {"vpCTutorialComponent", kCollectable},     {"vpCAnimatingSpriteComponent", kScene},
-    {"vpCJoinTheDotsComponent", kSelectable},   {"vpCNavigationComponent", kMouseOver},
-    {"vpCActTriggerComponent", kPlain},         {"vpCAttributeComponent", kPlain},
-    {"vpCBonusComponent", kPlain},              {"vpCCollectionTrailComponent", kScene},
-    {"vpCSpotTheDiffComponent", kSelectable},   {"vpCMinigameSparkleComponent", kScene},
-    {"vpCCollectableComponent", kCollectable},  {"vpCHintComponent", kMouseOver},
-    {"vpCParticleComponent", kScene},           {"vpCSpriteComponent", kScene},
-    {"vpCRouletteComponent", kCollectable},     {"vpCCollectionListComponent", kCollectable},
-    {"vpCFlipsawComponent", kSelectable},       {"vpCHotComponent", kPlain},
-    {"vpCRequiredComponent", kPlain},           {"vpCInstantToolComponent", kCollectable},
-    {"vpCTextComponent", kScene},               {"vpCJournalTaskComponent", kCollectable},
-    {"vpCRotateComponent", kSelectable},        {"vpCRandomSelectionComponent", kPlain},
-    {"vpCPairsComponent", kSelectable},         {"vpCWebPageComponent", kPlain},
+    {"vpCSubSceneComponent", kMouseOver},
+    {"vpCHiddenComponent", kPlain},
+    {"vpCInventoryComponent", kCollectable},
+    {"vpCLockComponent", kCollectable},
+    {"vpCJigsawComponent", kBoomerang},
+    {"vpCNameComponent", kPlain},
+    {"vpCInputBlockingComponent", kMouseOver},
+    {"vpCTaskComponent", kPlain},
+    {"vpCTutorialComponent", kCollectable},
+    {"vpCAnimatingSpriteComponent", kScene},
+    {"vpCJoinTheDotsComponent", kSelectable},
+    {"vpCNavigationComponent", kMouseOver},
+    {"vpCActTriggerComponent", kPlain},
+    {"vpCAttributeComponent", kPlain},
+    {"vpCBonusComponent", kPlain},
+    {"vpCCollectionTrailComponent", kScene},
+    {"vpCSpotTheDiffComponent", kSelectable},
+    {"vpCMinigameSparkleComponent", kScene},
+    {"vpCCollectableComponent", kCollectable},
+    {"vpCHintComponent", kMouseOver},
+    {"vpCParticleComponent", kScene},
+    {"vpCSpriteComponent", kScene},
+    {"vpCRouletteComponent", kCollectable},
+    {"vpCCollectionListComponent", kCollectable},
+    {"vpCFlipsawComponent", kSelectable},
+    {"vpCHotComponent", kPlain},
+    {"vpCRequiredComponent", kPlain},
+    {"vpCInstantToolComponent", kCollectable},
+    {"vpCTextComponent", kScene},
+    {"vpCJournalTaskComponent", kCollectable},
+    {"vpCRotateComponent", kSelectable},
+    {"vpCRandomSelectionComponent", kPlain},
+    {"vpCPairsComponent", kSelectable},
+    {"vpCWebPageComponent", kPlain},
 };
 
 // Counts its live instances, so that a component dropped on the floor shows.
 class CountedComponent : public vpIComponent {
-    VP_COMPONENT_IDENTITY(CountedComponent)
-public:
-    explicit CountedComponent(vpIEntity* owner) : vpIComponent(owner) { ++live; }
-    ~CountedComponent() override { --live; }
-    vpIComponent* Clone(vpIEntity* newOwner) const override { return new CountedComponent(newOwner); }
-    // One line of its own, so that a dropped duplicate must still consume it.
-    void Save(EngineString& text) override { text += "counted\n"; }
-    void Load(EngineString& text) override { StrPopToken(text, "\n"); }
-    static int live;
+  VP_COMPONENT_IDENTITY(CountedComponent)
+ public:
+  explicit CountedComponent(vpIEntity* owner) : vpIComponent(owner) { ++live; }
+  ~CountedComponent() override { --live; }
+  vpIComponent* Clone(vpIEntity* newOwner) const override { return new CountedComponent(newOwner); }
+  // One line of its own, so that a dropped duplicate must still consume it.
+  void Save(EngineString& text) override { text += "counted\n"; }
+  void Load(EngineString& text) override { StrPopToken(text, "\n"); }
+  static int live;
 };
 int CountedComponent::live = 0;
 
 class CountingFactory : public vpCHOGComponentFactory {
-public:
-    void RegisterComponents() override {
-        vpCHOGComponentFactory::RegisterComponents();
-        RegisterClass<CountedComponent>();
-    }
+ public:
+  void RegisterComponents() override {
+    vpCHOGComponentFactory::RegisterComponents();
+    RegisterClass<CountedComponent>();
+  }
 };
 
 class EntityModelTest : public EntityTest {
-protected:
-    void SetUp() override {
-        EntityTest::SetUp();
-        delete vpNGlobals::componentFactory;
-        vpNGlobals::componentFactory = new CountingFactory();
-        vpNGlobals::componentFactory->RegisterComponents();
-        CountedComponent::live = 0;
-    }
+ protected:
+  void SetUp() override {
+    EntityTest::SetUp();
+    delete vpNGlobals::componentFactory;
+    vpNGlobals::componentFactory = new CountingFactory();
+    vpNGlobals::componentFactory->RegisterComponents();
+    CountedComponent::live = 0;
+  }
 };
 
 }  // namespace
 
 TEST_F(EntityModelTest, TypeIdsAreTheNameHashesInTheTableOrder) {
-    // A few values pinned by saved scenes.
-    EXPECT_EQ(vpCSubSceneComponent::StaticTypeID(), 1354233u);
-    EXPECT_EQ(vpCNameComponent::StaticTypeID(), 741013346u);
-    EXPECT_EQ(vpCAttributeComponent::StaticTypeID(), 1747179093u);
-    EXPECT_EQ(vpCSpriteComponent::StaticTypeID(), 2645214424u);
-    EXPECT_EQ(vpCWebPageComponent::StaticTypeID(), 3962113116u);
+  // A few values pinned by saved scenes.
+  EXPECT_EQ(vpCSubSceneComponent::StaticTypeID(), 1354233u);
+  EXPECT_EQ(vpCNameComponent::StaticTypeID(), 741013346u);
+  EXPECT_EQ(vpCAttributeComponent::StaticTypeID(), 1747179093u);
+  EXPECT_EQ(vpCSpriteComponent::StaticTypeID(), 2645214424u);
+  EXPECT_EQ(vpCWebPageComponent::StaticTypeID(), 3962113116u);
 
-    // The registry is exactly the 34 classes, and in ascending type id they come in the
-    // table's order, each made with its own name, id and interface.
-    std::vector<uint32_t> registered;
-    for (const auto& entry : vpNGlobals::componentFactory->GetRegistry()) {
-        if (entry.first != CountedComponent::StaticTypeID())
-            registered.push_back(entry.first);
-    }
-    ASSERT_EQ(registered.size(), std::size(kClasses));
-    vpCHOGEntity owner;
-    for (size_t i = 0; i < registered.size(); ++i) {
-        const ClassRow& row = kClasses[i];
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(registered[i], TypeIdHash(row.name));
-        vpIComponent* component = vpNGlobals::componentFactory->Create(&owner, registered[i]);
-        ASSERT_NE(component, nullptr);
-        EXPECT_EQ(component->GetClassName(), EngineString(row.name));
-        EXPECT_EQ(component->GetTypeID(), registered[i]);
-        EXPECT_EQ(component->GetOwner(), &owner);
-        const bool mouseOver = dynamic_cast<vpIMouseOverComponent*>(component) != nullptr;
-        const bool collectable = dynamic_cast<vpCCollectableComponent*>(component) != nullptr;
-        const bool boomerang = dynamic_cast<vpIBoomerangComponent*>(component) != nullptr;
-        const bool selectable = dynamic_cast<vpISelectableMiniGameComponent*>(component) != nullptr;
-        const bool scene = dynamic_cast<vpISceneComponent*>(component) != nullptr;
-        EXPECT_EQ(mouseOver, row.kind == kMouseOver || row.kind == kCollectable || row.kind == kBoomerang ||
-                                 row.kind == kSelectable);
-        EXPECT_EQ(collectable, row.kind == kCollectable);
-        EXPECT_EQ(boomerang, row.kind == kBoomerang || row.kind == kSelectable);
-        EXPECT_EQ(selectable, row.kind == kSelectable);
-        EXPECT_EQ(scene, row.kind == kScene);
-        // A clone is a fresh component of the same class for the new owner.
-        vpCHOGEntity other;
-        vpIComponent* copy = component->Clone(&other);
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->GetTypeID(), registered[i]);
-        EXPECT_EQ(copy->GetOwner(), &other);
-        delete copy;
-        delete component;
-    }
-    for (size_t i = 1; i < std::size(kClasses); ++i)
-        EXPECT_LT(TypeIdHash(kClasses[i - 1].name), TypeIdHash(kClasses[i].name)) << kClasses[i].name;
-    EXPECT_EQ(vpNGlobals::componentFactory->Create(&owner, 12345u), nullptr);
+  // The registry is exactly the 34 classes, and in ascending type id they come in the
+  // table's order, each made with its own name, id and interface.
+  std::vector<uint32_t> registered;
+  for (const auto& entry : vpNGlobals::componentFactory->GetRegistry()) {
+    if (entry.first != CountedComponent::StaticTypeID()) registered.push_back(entry.first);
+  }
+  ASSERT_EQ(registered.size(), std::size(kClasses));
+  vpCHOGEntity owner;
+  for (size_t i = 0; i < registered.size(); ++i) {
+    const ClassRow& row = kClasses[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(registered[i], TypeIdHash(row.name));
+    vpIComponent* component = vpNGlobals::componentFactory->Create(&owner, registered[i]);
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->GetClassName(), EngineString(row.name));
+    EXPECT_EQ(component->GetTypeID(), registered[i]);
+    EXPECT_EQ(component->GetOwner(), &owner);
+    const bool mouseOver = dynamic_cast<vpIMouseOverComponent*>(component) != nullptr;
+    const bool collectable = dynamic_cast<vpCCollectableComponent*>(component) != nullptr;
+    const bool boomerang = dynamic_cast<vpIBoomerangComponent*>(component) != nullptr;
+    const bool selectable = dynamic_cast<vpISelectableMiniGameComponent*>(component) != nullptr;
+    const bool scene = dynamic_cast<vpISceneComponent*>(component) != nullptr;
+    EXPECT_EQ(mouseOver, row.kind == kMouseOver || row.kind == kCollectable || row.kind == kBoomerang ||
+                             row.kind == kSelectable);
+    EXPECT_EQ(collectable, row.kind == kCollectable);
+    EXPECT_EQ(boomerang, row.kind == kBoomerang || row.kind == kSelectable);
+    EXPECT_EQ(selectable, row.kind == kSelectable);
+    EXPECT_EQ(scene, row.kind == kScene);
+    // A clone is a fresh component of the same class for the new owner.
+    vpCHOGEntity other;
+    vpIComponent* copy = component->Clone(&other);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTypeID(), registered[i]);
+    EXPECT_EQ(copy->GetOwner(), &other);
+    delete copy;
+    delete component;
+  }
+  for (size_t i = 1; i < std::size(kClasses); ++i)
+    EXPECT_LT(TypeIdHash(kClasses[i - 1].name), TypeIdHash(kClasses[i].name)) << kClasses[i].name;
+  EXPECT_EQ(vpNGlobals::componentFactory->Create(&owner, 12345u), nullptr);
 
-    // A second registration under a taken type id leaves the first creator in place.
-    struct Reregistering : vpCHOGComponentFactory {
-        void RegisterComponents() override {
-            vpCHOGComponentFactory::RegisterComponents();
-            Register(vpCNameComponent::StaticTypeID(),
-                     [](vpIEntity* owner) -> vpIComponent* { return new CountedComponent(owner); });
-        }
-    } reregistering;
-    reregistering.RegisterComponents();
-    vpIComponent* name = reregistering.Create(&owner, vpCNameComponent::StaticTypeID());
-    EXPECT_NE(dynamic_cast<vpCNameComponent*>(name), nullptr);
-    EXPECT_EQ(CountedComponent::live, 0);
-    delete name;
+  // A second registration under a taken type id leaves the first creator in place.
+  struct Reregistering : vpCHOGComponentFactory {
+    void RegisterComponents() override {
+      vpCHOGComponentFactory::RegisterComponents();
+      Register(vpCNameComponent::StaticTypeID(),
+               [](vpIEntity* owner) -> vpIComponent* { return new CountedComponent(owner); });
+    }
+  } reregistering;
+  reregistering.RegisterComponents();
+  vpIComponent* name = reregistering.Create(&owner, vpCNameComponent::StaticTypeID());
+  EXPECT_NE(dynamic_cast<vpCNameComponent*>(name), nullptr);
+  EXPECT_EQ(CountedComponent::live, 0);
+  delete name;
 }
 
 TEST_F(EntityModelTest, VisitsGoInAscendingTypeIdWhateverTheAddingOrder) {
-    vpCHOGEntity entity;
-    for (uint32_t id : {vpCWebPageComponent::StaticTypeID(), vpCSpriteComponent::StaticTypeID(),
-                        vpCAttributeComponent::StaticTypeID(), vpCNameComponent::StaticTypeID(),
-                        vpCSubSceneComponent::StaticTypeID()})
-        ASSERT_NE(entity.AddComponent(id), nullptr);
+  vpCHOGEntity entity;
+  for (uint32_t id : {vpCWebPageComponent::StaticTypeID(), vpCSpriteComponent::StaticTypeID(),
+                      vpCAttributeComponent::StaticTypeID(), vpCNameComponent::StaticTypeID(),
+                      vpCSubSceneComponent::StaticTypeID()})
+    ASSERT_NE(entity.AddComponent(id), nullptr);
 
-    struct Recorder : vpIEntity::FncForEachComponent {
-        void operator()(uint32_t typeId, vpIComponent* component) override {
-            ids.push_back(typeId);
-            names.push_back(component->GetClassName().ToStd());
-        }
-        std::vector<uint32_t> ids;
-        std::vector<std::string> names;
-    } recorder;
-    entity.ForEachComponent(recorder);
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"vpCSubSceneComponent", "vpCNameComponent",
-                                                        "vpCAttributeComponent", "vpCSpriteComponent",
-                                                        "vpCWebPageComponent"}));
+  struct Recorder : vpIEntity::FncForEachComponent {
+    void operator()(uint32_t typeId, vpIComponent* component) override {
+      ids.push_back(typeId);
+      names.push_back(component->GetClassName().ToStd());
+    }
+    std::vector<uint32_t> ids;
+    std::vector<std::string> names;
+  } recorder;
+  entity.ForEachComponent(recorder);
+  EXPECT_EQ(recorder.names,
+            (std::vector<std::string>{"vpCSubSceneComponent", "vpCNameComponent", "vpCAttributeComponent",
+                                      "vpCSpriteComponent", "vpCWebPageComponent"}));
 
-    // Typed lookups follow the same order; a missing type leaves the caller's pointer.
-    vpCCollectableComponent* collectable = reinterpret_cast<vpCCollectableComponent*>(&recorder);
-    EXPECT_FALSE(GetComponent(&entity, collectable));
-    EXPECT_EQ(collectable, reinterpret_cast<vpCCollectableComponent*>(&recorder));
-    vpCNameComponent* name = nullptr;
-    EXPECT_TRUE(GetComponent(&entity, name));
-    EXPECT_EQ(name, entity.GetComponent(vpCNameComponent::StaticTypeID()));
-    EXPECT_EQ(GetFirstComponentImplementing<vpIMouseOverComponent>(&entity),
-              entity.GetComponent(vpCSubSceneComponent::StaticTypeID()));
-    EXPECT_FALSE(EntityHasComponentImplementing<vpCCollectableComponent>(&entity));
-    auto scene = GetComponentsImplementingInterface<vpISceneComponent>(&entity);
-    ASSERT_EQ(scene.size(), 1u);
-    EXPECT_EQ(scene[0], entity.GetComponent(vpCSpriteComponent::StaticTypeID()));
+  // Typed lookups follow the same order; a missing type leaves the caller's pointer.
+  vpCCollectableComponent* collectable = reinterpret_cast<vpCCollectableComponent*>(&recorder);
+  EXPECT_FALSE(GetComponent(&entity, collectable));
+  EXPECT_EQ(collectable, reinterpret_cast<vpCCollectableComponent*>(&recorder));
+  vpCNameComponent* name = nullptr;
+  EXPECT_TRUE(GetComponent(&entity, name));
+  EXPECT_EQ(name, entity.GetComponent(vpCNameComponent::StaticTypeID()));
+  EXPECT_EQ(GetFirstComponentImplementing<vpIMouseOverComponent>(&entity),
+            entity.GetComponent(vpCSubSceneComponent::StaticTypeID()));
+  EXPECT_FALSE(EntityHasComponentImplementing<vpCCollectableComponent>(&entity));
+  auto scene = GetComponentsImplementingInterface<vpISceneComponent>(&entity);
+  ASSERT_EQ(scene.size(), 1u);
+  EXPECT_EQ(scene[0], entity.GetComponent(vpCSpriteComponent::StaticTypeID()));
 
-    vpCHOGEntity empty;
-    EngineString text;
-    SaveEntityRecord(text, &empty);
-    EXPECT_EQ(text, "*ENT*\n");
-    EXPECT_EQ(empty.GetComponent(vpCNameComponent::StaticTypeID()), nullptr);
+  vpCHOGEntity empty;
+  EngineString text;
+  SaveEntityRecord(text, &empty);
+  EXPECT_EQ(text, "*ENT*\n");
+  EXPECT_EQ(empty.GetComponent(vpCNameComponent::StaticTypeID()), nullptr);
 }
 
 TEST(ComponentLinesTest, FlagLinesReadTrueOnlyForOne) {
-    struct Row {
-        const char* text;
-        bool value;
-        const char* rest;
-    };
-    const Row rows[] = {{"1\nx", true, "x"}, {"0\nx", false, "x"}, {"2\n", false, ""}, {"\n1\n", false, "1\n"},
-                        {"1", true, ""}};
-    for (const Row& row : rows) {
-        EngineString text(row.text);
-        bool value = !row.value;
-        LoadBoolLine(text, value);
-        EXPECT_EQ(value, row.value) << row.text;
-        EXPECT_EQ(text, row.rest) << row.text;
-    }
-    EngineString text;
-    SaveBoolLine(text, true);
-    SaveBoolLine(text, false);
-    EXPECT_EQ(text, "1\n0\n");
+  struct Row {
+    const char* text;
+    bool value;
+    const char* rest;
+  };
+  const Row rows[] = {{"1\nx", true, "x"},
+                      {"0\nx", false, "x"},
+                      {"2\n", false, ""},
+                      {"\n1\n", false, "1\n"},
+                      {"1", true, ""}};
+  for (const Row& row : rows) {
+    EngineString text(row.text);
+    bool value = !row.value;
+    LoadBoolLine(text, value);
+    EXPECT_EQ(value, row.value) << row.text;
+    EXPECT_EQ(text, row.rest) << row.text;
+  }
+  EngineString text;
+  SaveBoolLine(text, true);
+  SaveBoolLine(text, false);
+  EXPECT_EQ(text, "1\n0\n");
 }
 
 TEST_F(EntityModelTest, AnUnknownSectionIsSkippedAndTheRestOfTheRecordStillReads) {
-    // 12345 names no component class; its two lines must not be read as the next section.
-    EngineString text(
-        "741013346\nINV-key,INV-key\n"
-        "12345\n1747179093x\n99\n"
-        "1747179093\nfolder\nscenes/demo/\nstrEnd\nhidden\n1\nboolEnd\n"
-        "*ENT*\nnext record\n");
-    vpCHOGEntity entity;
-    LoadEntityComponents(text, &entity);
-    EXPECT_EQ(text, "next record\n");
-    EXPECT_EQ(GetEntityName(&entity), "INV-key");
-    EXPECT_EQ(GetEntityShortName(&entity), "key");
-    vpCAttributeComponent* attributes = nullptr;
-    ASSERT_TRUE(GetComponent(&entity, attributes));
-    EXPECT_TRUE(attributes->GetBool("hidden"));
-    EXPECT_EQ(GetEntityFolder(&entity), "scenes/demo/");
-    EXPECT_EQ(entity.GetComponents().size(), 2u);
+  // 12345 names no component class; its two lines must not be read as the next section.
+  EngineString text(
+      "741013346\nINV-key,INV-key\n"
+      "12345\n1747179093x\n99\n"
+      "1747179093\nfolder\nscenes/demo/\nstrEnd\nhidden\n1\nboolEnd\n"
+      "*ENT*\nnext record\n");
+  vpCHOGEntity entity;
+  LoadEntityComponents(text, &entity);
+  EXPECT_EQ(text, "next record\n");
+  EXPECT_EQ(GetEntityName(&entity), "INV-key");
+  EXPECT_EQ(GetEntityShortName(&entity), "key");
+  vpCAttributeComponent* attributes = nullptr;
+  ASSERT_TRUE(GetComponent(&entity, attributes));
+  EXPECT_TRUE(attributes->GetBool("hidden"));
+  EXPECT_EQ(GetEntityFolder(&entity), "scenes/demo/");
+  EXPECT_EQ(entity.GetComponents().size(), 2u);
 }
 
 TEST_F(EntityModelTest, ADuplicateComponentIsNeverLeaked) {
-    const uint32_t counted = CountedComponent::StaticTypeID();
-    {
-        vpCHOGEntity entity;
-        vpIComponent* first = entity.AddComponent(counted);
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(entity.AddComponent(counted), first);
-        EXPECT_EQ(CountedComponent::live, 1);
+  const uint32_t counted = CountedComponent::StaticTypeID();
+  {
+    vpCHOGEntity entity;
+    vpIComponent* first = entity.AddComponent(counted);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(entity.AddComponent(counted), first);
+    EXPECT_EQ(CountedComponent::live, 1);
 
-        EXPECT_EQ(entity.InsertComponent(counted, new CountedComponent(&entity)), first);
-        EXPECT_EQ(CountedComponent::live, 1);
+    EXPECT_EQ(entity.InsertComponent(counted, new CountedComponent(&entity)), first);
+    EXPECT_EQ(CountedComponent::live, 1);
 
-        // A record that repeats the section: the second copy is read and dropped, and the
-        // record's later sections still land where they belong.
-        EngineString text = EngineString::Format("%u\ncounted\n%u\ncounted\n*ENT*\n", counted, counted);
-        LoadEntityComponents(text, &entity);
-        EXPECT_EQ(CountedComponent::live, 1);
-        EXPECT_TRUE(text.IsEmpty());
+    // A record that repeats the section: the second copy is read and dropped, and the
+    // record's later sections still land where they belong.
+    EngineString text = EngineString::Format("%u\ncounted\n%u\ncounted\n*ENT*\n", counted, counted);
+    LoadEntityComponents(text, &entity);
+    EXPECT_EQ(CountedComponent::live, 1);
+    EXPECT_TRUE(text.IsEmpty());
 
-        // Cloning into an entity that holds the type keeps the one it has.
-        vpCHOGEntity target;
-        vpIComponent* kept = target.AddComponent(counted);
-        vpIEntity::FncComponentClone clone(&target);
-        entity.ForEachComponent(clone);
-        EXPECT_EQ(target.GetComponent(counted), kept);
-        EXPECT_EQ(CountedComponent::live, 2);
+    // Cloning into an entity that holds the type keeps the one it has.
+    vpCHOGEntity target;
+    vpIComponent* kept = target.AddComponent(counted);
+    vpIEntity::FncComponentClone clone(&target);
+    entity.ForEachComponent(clone);
+    EXPECT_EQ(target.GetComponent(counted), kept);
+    EXPECT_EQ(CountedComponent::live, 2);
 
-        // Every entity made by name gets the three standard parts exactly once.
-        vpIEntity* made = vpNGlobals::entityFactory->CreateEntityWithComponents(
-            {counted, vpCNameComponent::StaticTypeID(), counted});
-        EXPECT_EQ(CountedComponent::live, 3);
-        EXPECT_EQ(made->GetComponents().size(), 4u);
-        delete made;
-    }
-    EXPECT_EQ(CountedComponent::live, 0);
+    // Every entity made by name gets the three standard parts exactly once.
+    vpIEntity* made = vpNGlobals::entityFactory->CreateEntityWithComponents(
+        {counted, vpCNameComponent::StaticTypeID(), counted});
+    EXPECT_EQ(CountedComponent::live, 3);
+    EXPECT_EQ(made->GetComponents().size(), 4u);
+    delete made;
+  }
+  EXPECT_EQ(CountedComponent::live, 0);
 }

@@ -12,28 +12,28 @@
 #include "tests/support/ServiceFixture.h"
 
 class EntityTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_savedComponentFactory = vpNGlobals::componentFactory;
-        m_savedEntityFactory = vpNGlobals::entityFactory;
-        m_savedStringTable = vpNGlobals::stringTable;
-        vpNGlobals::componentFactory = new vpCHOGComponentFactory();
-        vpNGlobals::componentFactory->RegisterComponents();
-        vpNGlobals::entityFactory = new vpCHOGEntityFactory();
-        vpNGlobals::stringTable = &strings;
-    }
-    void TearDown() override {
-        delete vpNGlobals::entityFactory;
-        delete vpNGlobals::componentFactory;
-        vpNGlobals::componentFactory = m_savedComponentFactory;
-        vpNGlobals::entityFactory = m_savedEntityFactory;
-        vpNGlobals::stringTable = m_savedStringTable;
-    }
+ protected:
+  void SetUp() override {
+    m_savedComponentFactory = vpNGlobals::componentFactory;
+    m_savedEntityFactory = vpNGlobals::entityFactory;
+    m_savedStringTable = vpNGlobals::stringTable;
+    vpNGlobals::componentFactory = new vpCHOGComponentFactory();
+    vpNGlobals::componentFactory->RegisterComponents();
+    vpNGlobals::entityFactory = new vpCHOGEntityFactory();
+    vpNGlobals::stringTable = &strings;
+  }
+  void TearDown() override {
+    delete vpNGlobals::entityFactory;
+    delete vpNGlobals::componentFactory;
+    vpNGlobals::componentFactory = m_savedComponentFactory;
+    vpNGlobals::entityFactory = m_savedEntityFactory;
+    vpNGlobals::stringTable = m_savedStringTable;
+  }
 
-    MapStringTable strings;
+  MapStringTable strings;
 
-private:
-    vpCHOGComponentFactory* m_savedComponentFactory = nullptr;
-    vpCHOGEntityFactory* m_savedEntityFactory = nullptr;
-    vpIStringTable* m_savedStringTable = nullptr;
+ private:
+  vpCHOGComponentFactory* m_savedComponentFactory = nullptr;
+  vpCHOGEntityFactory* m_savedEntityFactory = nullptr;
+  vpIStringTable* m_savedStringTable = nullptr;
 };

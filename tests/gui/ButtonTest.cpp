@@ -20,256 +20,242 @@ const char* kTwoButtons = R"(Panel { name=Menu
 })";
 
 class ButtonTest : public GuiTest {
-protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        vpNScreenInfo::GetOverrides().screenToGame = [](const vpPoint& p) { return p; };
-    }
-    vpCButton* Button(const char* name) { return dynamic_cast<vpCButton*>(wm->FindWindowByName(name)); }
-    vpCTextButton* TextButton(const char* name)
-    {
-        return dynamic_cast<vpCTextButton*>(wm->FindWindowByName(name));
-    }
-    // The look a button shows: 0 up, 1 over, -1 neither or both.
-    static int Look(vpCButton* b)
-    {
-        const bool up = b->images[0]->IsVisible(), over = b->images[1]->IsVisible();
-        return up == over ? -1 : (up ? 0 : 1);
-    }
-    void Key(uint8_t key)
-    {
-        vpNGlobals::keyInputHandler->QueueKey(key);
-        vpNGlobals::keyInputHandler->DispatchQueuedKeys();
-    }
-    // One keystroke as the engine sends it: a character and a key in the same update.
-    void Type(char c, uint8_t key)
-    {
-        vpNGlobals::keyInputHandler->QueueKey(key);
-        vpNGlobals::keyInputHandler->QueueChar(c);
-        vpNGlobals::keyInputHandler->DispatchQueuedKeys();
-    }
-    vpCHOGInputManager input;
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    vpNScreenInfo::GetOverrides().screenToGame = [](const vpPoint& p) { return p; };
+  }
+  vpCButton* Button(const char* name) { return dynamic_cast<vpCButton*>(wm->FindWindowByName(name)); }
+  vpCTextButton* TextButton(const char* name) {
+    return dynamic_cast<vpCTextButton*>(wm->FindWindowByName(name));
+  }
+  // The look a button shows: 0 up, 1 over, -1 neither or both.
+  static int Look(vpCButton* b) {
+    const bool up = b->images[0]->IsVisible(), over = b->images[1]->IsVisible();
+    return up == over ? -1 : (up ? 0 : 1);
+  }
+  void Key(uint8_t key) {
+    vpNGlobals::keyInputHandler->QueueKey(key);
+    vpNGlobals::keyInputHandler->DispatchQueuedKeys();
+  }
+  // One keystroke as the engine sends it: a character and a key in the same update.
+  void Type(char c, uint8_t key) {
+    vpNGlobals::keyInputHandler->QueueKey(key);
+    vpNGlobals::keyInputHandler->QueueChar(c);
+    vpNGlobals::keyInputHandler->DispatchQueuedKeys();
+  }
+  vpCHOGInputManager input;
 };
 
-TEST_F(ButtonTest, AClickNeedsPressAndReleaseOnTheButtonsOpaquePixels)
-{
-    Load(kTwoButtons, false);
-    CountingAction a;
-    Button("A")->SetAction(&a);
-    input.PointerDown(vpPoint(5, 5), 0, 0);
-    EXPECT_EQ(wm->hotElement, Button("A"));
-    EXPECT_EQ(Look(Button("A")), 1);
-    input.PointerUp(vpPoint(5, 5), 0, 0);
-    EXPECT_EQ(a.runs, 1);
-    EXPECT_EQ(wm->hotElement, nullptr);
-    EXPECT_EQ(Look(Button("A")), 0);
+TEST_F(ButtonTest, AClickNeedsPressAndReleaseOnTheButtonsOpaquePixels) {
+  Load(kTwoButtons, false);
+  CountingAction a;
+  Button("A")->SetAction(&a);
+  input.PointerDown(vpPoint(5, 5), 0, 0);
+  EXPECT_EQ(wm->hotElement, Button("A"));
+  EXPECT_EQ(Look(Button("A")), 1);
+  input.PointerUp(vpPoint(5, 5), 0, 0);
+  EXPECT_EQ(a.runs, 1);
+  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(Look(Button("A")), 0);
 
-    // The picture's rounded corner is transparent in its hit mask.
-    input.PointerDown(vpPoint(-98, -26), 0, 0);
-    input.PointerUp(vpPoint(-98, -26), 0, 0);
-    EXPECT_EQ(a.runs, 1);
-    EXPECT_EQ(wm->hotElement, nullptr);
+  // The picture's rounded corner is transparent in its hit mask.
+  input.PointerDown(vpPoint(-98, -26), 0, 0);
+  input.PointerUp(vpPoint(-98, -26), 0, 0);
+  EXPECT_EQ(a.runs, 1);
+  EXPECT_EQ(wm->hotElement, nullptr);
 }
 
-TEST_F(ButtonTest, APressedButtonKeepsThePointerUntilTheRelease)
-{
-    Load(kTwoButtons, false);
-    CountingAction a, b;
-    Button("A")->SetAction(&a);
-    Button("B")->SetAction(&b);
-    // Pressed on A, dragged onto B and released there: B never lights up, nothing clicks.
-    input.PointerDown(vpPoint(0, 0), 0, 0);
-    input.PointerMove(vpPoint(0, 100));
-    EXPECT_EQ(wm->hotElement, Button("A"));
-    EXPECT_EQ(Look(Button("B")), 0);
-    EXPECT_EQ(Look(Button("A")), 0);
-    input.PointerUp(vpPoint(0, 100), 0, 0);
-    EXPECT_EQ(a.runs + b.runs, 0);
-    EXPECT_EQ(wm->hotElement, nullptr);
+TEST_F(ButtonTest, APressedButtonKeepsThePointerUntilTheRelease) {
+  Load(kTwoButtons, false);
+  CountingAction a, b;
+  Button("A")->SetAction(&a);
+  Button("B")->SetAction(&b);
+  // Pressed on A, dragged onto B and released there: B never lights up, nothing clicks.
+  input.PointerDown(vpPoint(0, 0), 0, 0);
+  input.PointerMove(vpPoint(0, 100));
+  EXPECT_EQ(wm->hotElement, Button("A"));
+  EXPECT_EQ(Look(Button("B")), 0);
+  EXPECT_EQ(Look(Button("A")), 0);
+  input.PointerUp(vpPoint(0, 100), 0, 0);
+  EXPECT_EQ(a.runs + b.runs, 0);
+  EXPECT_EQ(wm->hotElement, nullptr);
 
-    // Pressed, dragged off and released outside: no click, the up look.
-    input.PointerDown(vpPoint(0, 0), 0, 0);
-    input.PointerMove(vpPoint(300, 0));
-    input.PointerUp(vpPoint(300, 0), 0, 0);
-    EXPECT_EQ(a.runs, 0);
-    EXPECT_EQ(Look(Button("A")), 0);
+  // Pressed, dragged off and released outside: no click, the up look.
+  input.PointerDown(vpPoint(0, 0), 0, 0);
+  input.PointerMove(vpPoint(300, 0));
+  input.PointerUp(vpPoint(300, 0), 0, 0);
+  EXPECT_EQ(a.runs, 0);
+  EXPECT_EQ(Look(Button("A")), 0);
 
-    // Hovering lights a button up, leaving it lets the pointer go.
-    input.PointerMove(vpPoint(0, 100));
-    EXPECT_EQ(Look(Button("B")), 1);
-    EXPECT_EQ(wm->hotElement, Button("B"));
-    input.PointerMove(vpPoint(0, 300));
-    EXPECT_EQ(Look(Button("B")), 0);
-    EXPECT_EQ(wm->hotElement, nullptr);
+  // Hovering lights a button up, leaving it lets the pointer go.
+  input.PointerMove(vpPoint(0, 100));
+  EXPECT_EQ(Look(Button("B")), 1);
+  EXPECT_EQ(wm->hotElement, Button("B"));
+  input.PointerMove(vpPoint(0, 300));
+  EXPECT_EQ(Look(Button("B")), 0);
+  EXPECT_EQ(wm->hotElement, nullptr);
 }
 
-TEST_F(ButtonTest, AnActionThatClosesItsMenuReturnsThroughTheDispatch)
-{
-    vpCWindow* menu = Load(kTwoButtons, true);
-    CountingAction close;
-    close.then = [this, menu] { wm->CloseWindow(menu, false); };
-    Button("A")->SetAction(&close);
-    input.PointerDown(vpPoint(0, 0), 0, 0);
-    input.PointerUp(vpPoint(0, 0), 0, 0);
-    EXPECT_EQ(close.runs, 1);
-    EXPECT_EQ(wm->FindWindowByName("Menu"), nullptr);
-    EXPECT_EQ(wm->hotElement, nullptr);
+TEST_F(ButtonTest, AnActionThatClosesItsMenuReturnsThroughTheDispatch) {
+  vpCWindow* menu = Load(kTwoButtons, true);
+  CountingAction close;
+  close.then = [this, menu] { wm->CloseWindow(menu, false); };
+  Button("A")->SetAction(&close);
+  input.PointerDown(vpPoint(0, 0), 0, 0);
+  input.PointerUp(vpPoint(0, 0), 0, 0);
+  EXPECT_EQ(close.runs, 1);
+  EXPECT_EQ(wm->FindWindowByName("Menu"), nullptr);
+  EXPECT_EQ(wm->hotElement, nullptr);
 }
 
-TEST_F(ButtonTest, AToggleSwapsItsLooks)
-{
-    Load(kTwoButtons, false);
-    vpCButton* a = Button("A");
-    a->isToggle = true;
-    a->ShowState(0);
-    EXPECT_EQ(Look(a), 1);
-    a->ShowState(1);
-    EXPECT_EQ(Look(a), 0);
-    a->isSelected = true;
-    a->ShowState(1);
-    EXPECT_EQ(Look(a), 0);
+TEST_F(ButtonTest, AToggleSwapsItsLooks) {
+  Load(kTwoButtons, false);
+  vpCButton* a = Button("A");
+  a->isToggle = true;
+  a->ShowState(0);
+  EXPECT_EQ(Look(a), 1);
+  a->ShowState(1);
+  EXPECT_EQ(Look(a), 0);
+  a->isSelected = true;
+  a->ShowState(1);
+  EXPECT_EQ(Look(a), 0);
 }
 
-TEST_F(ButtonTest, ShortcutsFireOnlyInTheTopModalWindow)
-{
-    Load(kTwoButtons, false);
-    CountingAction a, b;
-    Button("A")->SetAction(&a);
-    Button("B")->SetAction(&b);
-    Key('Q');  // the root is the top modal window; the first registered button wins
-    EXPECT_EQ(a.runs, 1);
-    EXPECT_EQ(b.runs, 0);
-    Key('q');  // the key must match as written
-    EXPECT_EQ(a.runs, 1);
+TEST_F(ButtonTest, ShortcutsFireOnlyInTheTopModalWindow) {
+  Load(kTwoButtons, false);
+  CountingAction a, b;
+  Button("A")->SetAction(&a);
+  Button("B")->SetAction(&b);
+  Key('Q');  // the root is the top modal window; the first registered button wins
+  EXPECT_EQ(a.runs, 1);
+  EXPECT_EQ(b.runs, 0);
+  Key('q');  // the key must match as written
+  EXPECT_EQ(a.runs, 1);
 
-    vpCWindow* dialog = Load("Panel { name=Dialog Button { name=C shortcutKey=Q "
-                             "imageUp=gui/graphics/buttons/generic/buttonup.png } }",
-                             true);
-    CountingAction c;
-    Button("C")->SetAction(&c);
-    Key('Q');
-    EXPECT_EQ(a.runs, 1);
-    EXPECT_EQ(c.runs, 1);
+  vpCWindow* dialog = Load(
+      "Panel { name=Dialog Button { name=C shortcutKey=Q "
+      "imageUp=gui/graphics/buttons/generic/buttonup.png } }",
+      true);
+  CountingAction c;
+  Button("C")->SetAction(&c);
+  Key('Q');
+  EXPECT_EQ(a.runs, 1);
+  EXPECT_EQ(c.runs, 1);
 
-    // The scene window as the top blocking window lets every shortcut through.
-    dialog->SetName("vpCHOGGameLevel");
-    Key('Q');
-    EXPECT_EQ(a.runs, 2);
+  // The scene window as the top blocking window lets every shortcut through.
+  dialog->SetName("vpCHOGGameLevel");
+  Key('Q');
+  EXPECT_EQ(a.runs, 2);
 }
 
-TEST_F(ButtonTest, LabelMarkupSetsTheShortcut)
-{
-    strings.texts = {{"ok", "&ok"}, {"amp", "&"}, {"cap", "&Cancel"}};
-    Load(R"(Panel { name=M
+TEST_F(ButtonTest, LabelMarkupSetsTheShortcut) {
+  strings.texts = {{"ok", "&ok"}, {"amp", "&"}, {"cap", "&Cancel"}};
+  Load(R"(Panel { name=M
         TextButton { name=Ok text=ok font=fonts/Button.ttf lineSize=20 imageUp=gui/graphics/buttons/generic/buttonup.png }
         TextButton { name=Amp text=amp font=fonts/Button.ttf lineSize=20 }
         TextButton { name=Cap text=cap font=fonts/Button.ttf lineSize=20 shortcutKey=X }
         Button { name=Two shortcutKey=ab }
     })",
-         false);
-    EXPECT_EQ(TextButton("Ok")->shortcutKey, 'O');
-    EXPECT_EQ(TextButton("Ok")->GetText(), "<u>o</u>k");
-    // A lone "&" has nothing to underline: shown as it is, no shortcut.
-    EXPECT_EQ(TextButton("Amp")->shortcutKey, 0);
-    EXPECT_EQ(TextButton("Amp")->GetText(), "&");
-    // An explicit one-character key replaces the one of the label.
-    EXPECT_EQ(TextButton("Cap")->shortcutKey, 'X');
-    EXPECT_EQ(TextButton("Cap")->GetText(), "<u>C</u>ancel");
-    EXPECT_EQ(Button("Two")->shortcutKey, 0);
+       false);
+  EXPECT_EQ(TextButton("Ok")->shortcutKey, 'O');
+  EXPECT_EQ(TextButton("Ok")->GetText(), "<u>o</u>k");
+  // A lone "&" has nothing to underline: shown as it is, no shortcut.
+  EXPECT_EQ(TextButton("Amp")->shortcutKey, 0);
+  EXPECT_EQ(TextButton("Amp")->GetText(), "&");
+  // An explicit one-character key replaces the one of the label.
+  EXPECT_EQ(TextButton("Cap")->shortcutKey, 'X');
+  EXPECT_EQ(TextButton("Cap")->GetText(), "<u>C</u>ancel");
+  EXPECT_EQ(Button("Two")->shortcutKey, 0);
 }
 
 class TextFieldTest : public ButtonTest {
-protected:
-    void SetUp() override
-    {
-        ButtonTest::SetUp();
-        strings.texts = {{"name", "Name"}, {"accept", "&Accept"}};
-        menu = Load(R"(Panel { name=NewPlayer
+ protected:
+  void SetUp() override {
+    ButtonTest::SetUp();
+    strings.texts = {{"name", "Name"}, {"accept", "&Accept"}};
+    menu = Load(R"(Panel { name=NewPlayer
             TextButton { name=Field font=fonts/Button.ttf lineSize=20
                          imageUp=gui/graphics/buttons/generic/buttonup.png }
             TextButton { name=Accept text=accept font=fonts/Button.ttf lineSize=20 yPos=100
                          imageUp=gui/graphics/buttons/generic/buttonup.png }
         })",
-                    true);
-        field = TextButton("Field");
-        field->SetAction(&enter);
-        TextButton("Accept")->SetAction(&accept);
-        field->BeginTextEntry("", "Name", 5, &changed);
-    }
-    void Chars(const std::string& text)
-    {
-        for (char c : text) vpNGlobals::keyInputHandler->QueueChar(c);
-        vpNGlobals::keyInputHandler->DispatchQueuedKeys();
-    }
-    vpCWindow* menu = nullptr;
-    vpCTextButton* field = nullptr;
-    CountingAction enter, accept, changed;
+                true);
+    field = TextButton("Field");
+    field->SetAction(&enter);
+    TextButton("Accept")->SetAction(&accept);
+    field->BeginTextEntry("", "Name", 5, &changed);
+  }
+  void Chars(const std::string& text) {
+    for (char c : text) vpNGlobals::keyInputHandler->QueueChar(c);
+    vpNGlobals::keyInputHandler->DispatchQueuedKeys();
+  }
+  vpCWindow* menu = nullptr;
+  vpCTextButton* field = nullptr;
+  CountingAction enter, accept, changed;
 };
 
-TEST_F(TextFieldTest, TypingFollowsTheFieldRules)
-{
-    EXPECT_EQ(field->GetText(), "Name");
-    EXPECT_TRUE(field->placeholderShown);
-    EXPECT_TRUE(field->OnChar(' '));  // replaces the placeholder, but no leading space
-    EXPECT_FALSE(field->placeholderShown);
-    EXPECT_EQ(field->enteredText, "");
-    Chars("abc de");
-    EXPECT_EQ(field->enteredText, "abc d");
-    EXPECT_FALSE(field->OnChar('f'));  // full: goes on to the next listener
-    EXPECT_FALSE(field->OnChar(-23));  // bytes above 127 are refused
-    EXPECT_FALSE(field->OnChar(9));
-    EXPECT_EQ(changed.runs, 0);
-    wm->Update(16);
-    EXPECT_EQ(field->GetText(), "abc d");
-    EXPECT_EQ(changed.runs, 1);  // once per tick, after the label shows the text
-    wm->Update(16);
-    EXPECT_EQ(changed.runs, 1);
+TEST_F(TextFieldTest, TypingFollowsTheFieldRules) {
+  EXPECT_EQ(field->GetText(), "Name");
+  EXPECT_TRUE(field->placeholderShown);
+  EXPECT_TRUE(field->OnChar(' '));  // replaces the placeholder, but no leading space
+  EXPECT_FALSE(field->placeholderShown);
+  EXPECT_EQ(field->enteredText, "");
+  Chars("abc de");
+  EXPECT_EQ(field->enteredText, "abc d");
+  EXPECT_FALSE(field->OnChar('f'));  // full: goes on to the next listener
+  EXPECT_FALSE(field->OnChar(-23));  // bytes above 127 are refused
+  EXPECT_FALSE(field->OnChar(9));
+  EXPECT_EQ(changed.runs, 0);
+  wm->Update(16);
+  EXPECT_EQ(field->GetText(), "abc d");
+  EXPECT_EQ(changed.runs, 1);  // once per tick, after the label shows the text
+  wm->Update(16);
+  EXPECT_EQ(changed.runs, 1);
 
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(field->OnChar(8));
-    EXPECT_FALSE(field->OnChar(8));  // nothing left to remove
-    EXPECT_TRUE(field->OnChar(13));  // Return runs the click action and adds nothing
-    EXPECT_EQ(enter.runs, 1);
-    EXPECT_EQ(field->enteredText, "");
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(field->OnChar(8));
+  EXPECT_FALSE(field->OnChar(8));  // nothing left to remove
+  EXPECT_TRUE(field->OnChar(13));  // Return runs the click action and adds nothing
+  EXPECT_EQ(enter.runs, 1);
+  EXPECT_EQ(field->enteredText, "");
 }
 
-TEST_F(TextFieldTest, LettersTypedIntoTheFieldFireNoShortcut)
-{
-    Type('a', 'A');
-    EXPECT_EQ(field->enteredText, "a");
-    EXPECT_EQ(accept.runs, 0);
-    Key(13);  // not printable: Enter is no letter of a name
-    EXPECT_EQ(accept.runs, 0);
+TEST_F(TextFieldTest, LettersTypedIntoTheFieldFireNoShortcut) {
+  Type('a', 'A');
+  EXPECT_EQ(field->enteredText, "a");
+  EXPECT_EQ(accept.runs, 0);
+  Key(13);  // not printable: Enter is no letter of a name
+  EXPECT_EQ(accept.runs, 0);
 
-    // Once another modal window covers the field, it takes nothing and shortcuts work.
-    Load("Panel { name=Cover }", true);
-    EXPECT_FALSE(field->OnChar('b'));
-    wm->CloseWindow(wm->FindWindowByName("Cover"), false);
-    field->textEntry = false;
-    Type('a', 'A');
-    EXPECT_EQ(accept.runs, 1);
+  // Once another modal window covers the field, it takes nothing and shortcuts work.
+  Load("Panel { name=Cover }", true);
+  EXPECT_FALSE(field->OnChar('b'));
+  wm->CloseWindow(wm->FindWindowByName("Cover"), false);
+  field->textEntry = false;
+  Type('a', 'A');
+  EXPECT_EQ(accept.runs, 1);
 }
 
-TEST_F(TextFieldTest, ALetterTypedWithTheReturnThatClosesTheFieldFiresNoShortcut)
-{
-    // Reachable by its shortcut once the field's menu is gone.
-    Load("Panel { name=Below Button { name=Under shortcutKey=A "
-         "imageUp=gui/graphics/buttons/generic/buttonup.png } }",
-         false);
-    CountingAction under;
-    Button("Under")->SetAction(&under);
-    enter.then = [this] { wm->CloseWindow(menu, false); };
-    // "a" and Return in one update: both characters come before both keys.
-    vpNGlobals::keyInputHandler->QueueKey('A');
-    vpNGlobals::keyInputHandler->QueueChar('a');
-    vpNGlobals::keyInputHandler->QueueKey(13);
-    vpNGlobals::keyInputHandler->QueueChar(13);
-    vpNGlobals::keyInputHandler->DispatchQueuedKeys();
-    EXPECT_EQ(enter.runs, 1);
-    EXPECT_EQ(wm->FindWindowByName("NewPlayer"), nullptr);
-    EXPECT_EQ(under.runs, 0);
-    Key('A');  // a key of its own is a shortcut again
-    EXPECT_EQ(under.runs, 1);
+TEST_F(TextFieldTest, ALetterTypedWithTheReturnThatClosesTheFieldFiresNoShortcut) {
+  // Reachable by its shortcut once the field's menu is gone.
+  Load(
+      "Panel { name=Below Button { name=Under shortcutKey=A "
+      "imageUp=gui/graphics/buttons/generic/buttonup.png } }",
+      false);
+  CountingAction under;
+  Button("Under")->SetAction(&under);
+  enter.then = [this] { wm->CloseWindow(menu, false); };
+  // "a" and Return in one update: both characters come before both keys.
+  vpNGlobals::keyInputHandler->QueueKey('A');
+  vpNGlobals::keyInputHandler->QueueChar('a');
+  vpNGlobals::keyInputHandler->QueueKey(13);
+  vpNGlobals::keyInputHandler->QueueChar(13);
+  vpNGlobals::keyInputHandler->DispatchQueuedKeys();
+  EXPECT_EQ(enter.runs, 1);
+  EXPECT_EQ(wm->FindWindowByName("NewPlayer"), nullptr);
+  EXPECT_EQ(under.runs, 0);
+  Key('A');  // a key of its own is a shortcut again
+  EXPECT_EQ(under.runs, 1);
 }
 
 }  // namespace

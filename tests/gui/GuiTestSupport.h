@@ -17,34 +17,31 @@
 #include "tests/support/ServiceFixture.h"
 
 class GuiTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-        vpCWindowManager::fadeCoverQuery = [this](vpCWindow*) { return fadeCovers; };
-        StartWindowSystem(&strings);
-        wm = vpNGlobals::windowManager;
-        root = vpNGlobals::rootWindow;
-        // The display's top sprite: screen positions leave out the two topmost sprites.
-        top = MakeEmptySprite();
-        top->Create();
-        top->AddChild(root->GetSprite());
-    }
-    void TearDown() override
-    {
-        StopWindowSystem();
-        top.reset();
-    }
+ protected:
+  void SetUp() override {
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    vpCWindowManager::fadeCoverQuery = [this](vpCWindow*) { return fadeCovers; };
+    StartWindowSystem(&strings);
+    wm = vpNGlobals::windowManager;
+    root = vpNGlobals::rootWindow;
+    // The display's top sprite: screen positions leave out the two topmost sprites.
+    top = MakeEmptySprite();
+    top->Create();
+    top->AddChild(root->GetSprite());
+  }
+  void TearDown() override {
+    StopWindowSystem();
+    top.reset();
+  }
 
-    vpCWindow* Load(const std::string& text, bool modal = true, vpCWindow* parent = nullptr)
-    {
-        return wm->LoadLayoutText(text, "test.txt", modal, parent ? parent : root);
-    }
-    std::string Dump() const { return wm->DumpWindowTree(); }
+  vpCWindow* Load(const std::string& text, bool modal = true, vpCWindow* parent = nullptr) {
+    return wm->LoadLayoutText(text, "test.txt", modal, parent ? parent : root);
+  }
+  std::string Dump() const { return wm->DumpWindowTree(); }
 
-    MapStringTable strings;
-    vpCWindowManager* wm = nullptr;
-    vpCWindow* root = nullptr;
-    std::shared_ptr<vpCEmptySpritePF> top;
-    bool fadeCovers = true;
+  MapStringTable strings;
+  vpCWindowManager* wm = nullptr;
+  vpCWindow* root = nullptr;
+  std::shared_ptr<vpCEmptySpritePF> top;
+  bool fadeCovers = true;
 };

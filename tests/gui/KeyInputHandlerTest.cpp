@@ -13,104 +13,96 @@
 namespace {
 
 struct Log {
-    std::vector<std::string> lines;
+  std::vector<std::string> lines;
 };
 
 class Listener : public vpIKeyListener {
-public:
-    Listener(Log& log, std::string name, std::function<bool(bool isChar, int code)> take)
-        : m_log(log), m_name(std::move(name)), m_take(std::move(take))
-    {
-        vpNGlobals::keyInputHandler->AddListener(this);
-    }
-    bool OnKey(uint8_t key) override
-    {
-        m_log.lines.push_back(m_name + " key " + std::to_string(key));
-        return m_take(false, key);
-    }
-    bool OnChar(int c) override
-    {
-        m_log.lines.push_back(m_name + " char " + std::to_string(c));
-        return m_take(true, c);
-    }
+ public:
+  Listener(Log& log, std::string name, std::function<bool(bool isChar, int code)> take)
+      : m_log(log), m_name(std::move(name)), m_take(std::move(take)) {
+    vpNGlobals::keyInputHandler->AddListener(this);
+  }
+  bool OnKey(uint8_t key) override {
+    m_log.lines.push_back(m_name + " key " + std::to_string(key));
+    return m_take(false, key);
+  }
+  bool OnChar(int c) override {
+    m_log.lines.push_back(m_name + " char " + std::to_string(c));
+    return m_take(true, c);
+  }
 
-private:
-    Log& m_log;
-    std::string m_name;
-    std::function<bool(bool, int)> m_take;
+ private:
+  Log& m_log;
+  std::string m_name;
+  std::function<bool(bool, int)> m_take;
 };
 
 class KeyInputHandlerTest : public ::testing::Test {
-protected:
-    void SetUp() override { CreateKeyInputHandler(); }
-    void TearDown() override
-    {
-        delete vpNGlobals::keyInputHandler;
-        vpNGlobals::keyInputHandler = nullptr;
-    }
-    vpCKeyInputHandler& handler() { return *vpNGlobals::keyInputHandler; }
-    Log log;
+ protected:
+  void SetUp() override { CreateKeyInputHandler(); }
+  void TearDown() override {
+    delete vpNGlobals::keyInputHandler;
+    vpNGlobals::keyInputHandler = nullptr;
+  }
+  vpCKeyInputHandler& handler() { return *vpNGlobals::keyInputHandler; }
+  Log log;
 };
 
-TEST_F(KeyInputHandlerTest, CharactersComeFirstAndTheFirstTakerWins)
-{
-    Listener a(log, "a", [](bool isChar, int code) { return !isChar && code == 13; });
-    Listener b(log, "b", [](bool, int) { return true; });
-    handler().QueueKey(13);
-    handler().QueueKey(0);  // never delivered
-    handler().QueueChar('x');
-    handler().QueueChar(0);
-    handler().QueueKey(65);
-    handler().DispatchQueuedKeys();
-    const std::vector<std::string> expected = {"a char 120", "b char 120", "a key 13", "a key 65", "b key 65"};
-    EXPECT_EQ(log.lines, expected);
-    EXPECT_EQ(handler().QueuedKeyCount(), 0u);
-    EXPECT_EQ(handler().QueuedCharCount(), 0u);
+TEST_F(KeyInputHandlerTest, CharactersComeFirstAndTheFirstTakerWins) {
+  Listener a(log, "a", [](bool isChar, int code) { return !isChar && code == 13; });
+  Listener b(log, "b", [](bool, int) { return true; });
+  handler().QueueKey(13);
+  handler().QueueKey(0);  // never delivered
+  handler().QueueChar('x');
+  handler().QueueChar(0);
+  handler().QueueKey(65);
+  handler().DispatchQueuedKeys();
+  const std::vector<std::string> expected = {"a char 120", "b char 120", "a key 13", "a key 65", "b key 65"};
+  EXPECT_EQ(log.lines, expected);
+  EXPECT_EQ(handler().QueuedKeyCount(), 0u);
+  EXPECT_EQ(handler().QueuedCharCount(), 0u);
 }
 
-TEST_F(KeyInputHandlerTest, HighBytesArriveSignExtendedAndItemsNobodyWantsAreDropped)
-{
-    Listener a(log, "a", [](bool, int) { return false; });
-    handler().QueueChar(static_cast<char>(0xe9));
-    handler().QueueKey(255);
-    handler().DispatchQueuedKeys();
-    const std::vector<std::string> expected = {"a char -23", "a key 255"};
-    EXPECT_EQ(log.lines, expected);
-    log.lines.clear();
-    handler().DispatchQueuedKeys();
-    EXPECT_TRUE(log.lines.empty());
+TEST_F(KeyInputHandlerTest, HighBytesArriveSignExtendedAndItemsNobodyWantsAreDropped) {
+  Listener a(log, "a", [](bool, int) { return false; });
+  handler().QueueChar(static_cast<char>(0xe9));
+  handler().QueueKey(255);
+  handler().DispatchQueuedKeys();
+  const std::vector<std::string> expected = {"a char -23", "a key 255"};
+  EXPECT_EQ(log.lines, expected);
+  log.lines.clear();
+  handler().DispatchQueuedKeys();
+  EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(KeyInputHandlerTest, AListenerDeletedDuringTheDispatchIsNotCalledAgain)
-{
-    Listener* later = nullptr;
-    Listener first(log, "first", [&](bool, int) {
-        delete later;  // its destructor unregisters it in the middle of the walk
-        later = nullptr;
-        return false;
-    });
-    later = new Listener(log, "later", [](bool, int) { return true; });
-    Listener last(log, "last", [](bool, int) { return true; });
-    handler().QueueKey(32);
-    handler().QueueKey(33);
-    handler().DispatchQueuedKeys();
-    const std::vector<std::string> expected = {"first key 32", "last key 32", "first key 33", "last key 33"};
-    EXPECT_EQ(log.lines, expected);
-    EXPECT_EQ(handler().GetListeners().size(), 2u);
+TEST_F(KeyInputHandlerTest, AListenerDeletedDuringTheDispatchIsNotCalledAgain) {
+  Listener* later = nullptr;
+  Listener first(log, "first", [&](bool, int) {
+    delete later;  // its destructor unregisters it in the middle of the walk
+    later = nullptr;
+    return false;
+  });
+  later = new Listener(log, "later", [](bool, int) { return true; });
+  Listener last(log, "last", [](bool, int) { return true; });
+  handler().QueueKey(32);
+  handler().QueueKey(33);
+  handler().DispatchQueuedKeys();
+  const std::vector<std::string> expected = {"first key 32", "last key 32", "first key 33", "last key 33"};
+  EXPECT_EQ(log.lines, expected);
+  EXPECT_EQ(handler().GetListeners().size(), 2u);
 }
 
-TEST_F(KeyInputHandlerTest, ItemsQueuedDuringADispatchWaitForTheNextOne)
-{
-    Listener a(log, "a", [&](bool, int code) {
-        if (code == 1) handler().QueueKey(2);
-        return true;
-    });
-    handler().QueueKey(1);
-    handler().DispatchQueuedKeys();
-    EXPECT_EQ(log.lines.size(), 1u);
-    handler().DispatchQueuedKeys();
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[1], "a key 2");
+TEST_F(KeyInputHandlerTest, ItemsQueuedDuringADispatchWaitForTheNextOne) {
+  Listener a(log, "a", [&](bool, int code) {
+    if (code == 1) handler().QueueKey(2);
+    return true;
+  });
+  handler().QueueKey(1);
+  handler().DispatchQueuedKeys();
+  EXPECT_EQ(log.lines.size(), 1u);
+  handler().DispatchQueuedKeys();
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[1], "a key 2");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The real program, headless, with a damaged save in its user folder: past the splash, the
 // demo's first screen shows the "savecorrupt" info box; closing it repairs the save, so the
 // next start shows no box and finds the player again.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,8 +42,8 @@ class CorruptSaveHeadless : public ::testing::Test {
     std::ofstream(temp.path / "events.txt", std::ios::trunc) << events;
     return RunHeadless("--assets '" + std::string(PELMORA_ASSET_DIR) + "' --user-dir '" + temp.user.string() +
                        "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --events '" +
-                       (temp.path / "events.txt").string() + "' --screenshot '" + (temp.path / "shot.png").string() +
-                       "'");
+                       (temp.path / "events.txt").string() + "' --screenshot '" +
+                       (temp.path / "shot.png").string() + "'");
   }
 
   // The screen size the display chose, from the last run's picture.

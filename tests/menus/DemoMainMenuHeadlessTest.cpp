@@ -1,11 +1,10 @@
 // The real program, headless, past the splash pictures onto the demo's first screen: the
 // screen comes by time or by taps, holds the demo panel and the box buttons, and scripted
 // clicks open and close the info box and the confirm box and still reach the demo panel.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -98,14 +97,18 @@ TEST_F(DemoMainMenuHeadless, TheSplashGivesWayToTheDemoScreenWithItsControls) {
     EXPECT_EQ(c.run.exitCode, 0) << c.name << "\n" << out;
     EXPECT_EQ(Dump(out).find("SplashScreensWindow"), std::string::npos) << c.name << "\n" << out;
     EXPECT_NE(DumpLine(out, "MainMenuWindow").find("vpCDemoMainMenu 0,0 visible"), std::string::npos)
-        << c.name << "\n" << out;
+        << c.name << "\n"
+        << out;
     // The demo panel is a child of the screen and its controls are shown.
-    EXPECT_NE(Dump(out).find("\n    DemoPanelWindow vpCDemoPanelMenu"), std::string::npos) << c.name << "\n" << out;
+    EXPECT_NE(Dump(out).find("\n    DemoPanelWindow vpCDemoPanelMenu"), std::string::npos) << c.name << "\n"
+                                                                                           << out;
     for (const char* control : {"DemoVaseButton", "DemoOkButton", "DemoInfoButton", "DemoConfirmButton"})
-      EXPECT_NE(DumpLine(out, control).find("visible"), std::string::npos) << c.name << " " << control << "\n" << out;
+      EXPECT_NE(DumpLine(out, control).find("visible"), std::string::npos) << c.name << " " << control << "\n"
+                                                                           << out;
     EXPECT_NE(DumpLine(out, "DemoClickedMark").find("hidden"), std::string::npos) << c.name << "\n" << out;
     // Every picture, font, layout and text of the screen was found.
-    for (const char* trouble : {"demo/", "mainMenu.txt", "fonts/", "audio/", "missing label", "DemoPanelWindow\""})
+    for (const char* trouble :
+         {"demo/", "mainMenu.txt", "fonts/", "audio/", "missing label", "DemoPanelWindow\""})
       EXPECT_EQ(out.find(trouble), std::string::npos) << c.name << " " << trouble << "\n" << out;
   }
 }
@@ -152,7 +155,8 @@ TEST_F(DemoMainMenuHeadless, OnlyTheVaseBodyTakesTheClick) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "demo: click on no control"), 2u) << run.output;
   EXPECT_EQ(Count(run.output, "DemoVaseButton clicked"), 1u) << run.output;
-  EXPECT_LT(run.output.find("demo: click on no control"), run.output.find("DemoVaseButton clicked")) << run.output;
+  EXPECT_LT(run.output.find("demo: click on no control"), run.output.find("DemoVaseButton clicked"))
+      << run.output;
 }
 
 TEST_F(DemoMainMenuHeadless, TheBoxesCloseByTheKeysTheirButtonsShow) {

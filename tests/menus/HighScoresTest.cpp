@@ -42,7 +42,9 @@ class HighScoresTest : public ::testing::Test {
     player->GetDataMap()->SetString("score", EngineString::Format("%u", score));
     player->playerIdHash = id;
   }
-  std::vector<uint32_t> Scores() const { return {highScoreValues, highScoreValues + vpNConstants::highScoreCount}; }
+  std::vector<uint32_t> Scores() const {
+    return {highScoreValues, highScoreValues + vpNConstants::highScoreCount};
+  }
   int EntryOf(int32_t id) const {
     for (int i = 0; i < vpNConstants::highScoreCount; ++i)
       if (highScoreHashes[i] == id) return i;

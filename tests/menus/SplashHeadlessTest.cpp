@@ -1,10 +1,9 @@
 // The real program, headless: it opens on the splash pictures, which move on by time and
 // by a scripted tap. The screenshot's centre tells which picture is on top.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,9 +27,9 @@ GameRun RunGame(const std::string& name, int frames, const std::string& events =
   fs::create_directories(dir / "user");
   GameRun run;
   run.screenshot = dir / "shot.png";
-  std::string flags = std::string("--assets '") + PELMORA_ASSET_DIR + "' --user-dir '" + (dir / "user").string() +
-                      "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --screenshot '" +
-                      run.screenshot.string() + "'";
+  std::string flags = std::string("--assets '") + PELMORA_ASSET_DIR + "' --user-dir '" +
+                      (dir / "user").string() + "' --step 16 --frames " + std::to_string(frames) +
+                      " --dump-windows --screenshot '" + run.screenshot.string() + "'";
   if (!events.empty()) {
     std::ofstream(dir / "events.txt") << events;
     flags += " --events '" + (dir / "events.txt").string() + "'";
@@ -99,8 +98,9 @@ TEST(SplashHeadless, TapDuringTheFadeInIsSwallowed) {
 }
 
 TEST(SplashHeadless, ThreeTapsCloseTheSplash) {
-  GameRun run = RunGame("three-taps", 100, "45 down 683 384\n47 up 683 384\n60 down 683 384\n62 up 683 384\n"
-                                           "75 down 683 384\n77 up 683 384\n");
+  GameRun run = RunGame("three-taps", 100,
+                        "45 down 683 384\n47 up 683 384\n60 down 683 384\n62 up 683 384\n"
+                        "75 down 683 384\n77 up 683 384\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("[windows]"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("SplashScreensWindow"), std::string::npos) << run.output;

@@ -21,19 +21,20 @@
 namespace {
 
 class EchoStrings : public vpIStringTable {
-public:
+ public:
   EngineString GetText(const EngineString& label) override { return EngineString("[") + label + "]"; }
 };
 
 const char* kFade = "vpCHOGScreenFade\n{\n name=ScreenFadeWindow\n width=1024\n height=768\n}\n";
 
 class MessageBoxTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
     StartWindowSystem(&strings, RegisterHOGMenus);
     wm = vpNGlobals::windowManager;
-    fade = dynamic_cast<vpCHOGScreenFade*>(wm->LoadLayoutText(kFade, "fade.txt", false, vpNGlobals::rootWindow));
+    fade =
+        dynamic_cast<vpCHOGScreenFade*>(wm->LoadLayoutText(kFade, "fade.txt", false, vpNGlobals::rootWindow));
     ASSERT_NE(fade, nullptr);
   }
   void TearDown() override {
@@ -53,7 +54,8 @@ protected:
 }  // namespace
 
 TEST_F(MessageBoxTest, MenusAreRegisteredUnderTheirClassNames) {
-  for (const char* name : {"vpCHOGConfirmMenu", "vpCHOGInfoBoxMenu", "vpCHOGSplashScreens", "vpCHOGScreenFade"}) {
+  for (const char* name :
+       {"vpCHOGConfirmMenu", "vpCHOGInfoBoxMenu", "vpCHOGSplashScreens", "vpCHOGScreenFade"}) {
     vpIHOGMenu* menu = vpNGlobals::menuFactory->Create(TypeIdHash(name));
     ASSERT_NE(menu, nullptr) << name;
     EXPECT_EQ(menu->GetClassName(), name);
@@ -64,8 +66,8 @@ TEST_F(MessageBoxTest, MenusAreRegisteredUnderTheirClassNames) {
 }
 
 TEST_F(MessageBoxTest, InfoBoxOkClosesTheBoxOverTheMainMenu) {
-  vpCWindow* mainMenu = wm->LoadLayoutText("Panel\n{\n name=MainMenuWindow\n}\n", "main.txt", true,
-                                           vpNGlobals::rootWindow);
+  vpCWindow* mainMenu =
+      wm->LoadLayoutText("Panel\n{\n name=MainMenuWindow\n}\n", "main.txt", true, vpNGlobals::rootWindow);
   ASSERT_NE(mainMenu, nullptr);
   vpCWindow* box = wm->LoadLayout("gui/layouts/menus/infoBox.txt", true, mainMenu);
   ASSERT_NE(box, nullptr);

@@ -19,7 +19,7 @@
 namespace {
 
 class RecordingAudio : public SilentAudio {
-public:
+ public:
   void SetGroupVolume(float volume, int group) override {
     lastGroup = group;
     lastGroupVolume = volume;
@@ -37,7 +37,7 @@ public:
 };
 
 class ScreenFadeTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     savedAudio = vpNGlobals::audioManager;
     vpNGlobals::audioManager = &audio;
@@ -49,7 +49,7 @@ protected:
 
 // A game object with a cursor manager, as after the game's initialisation.
 class CursorGame : public vpCGame {
-public:
+ public:
   CursorGame() {
     cursorManager = new vpCCursorManager;
     vpNGlobals::game = this;
@@ -86,8 +86,8 @@ TEST_F(ScreenFadeTest, StartsCoveredAndFadesInWithBoundedSteps) {
   struct Step {
     int ms, level;
     bool running;
-  } steps[] = {{16, 384, true}, {1000, 318, true}, {66, 252, true}, {0, 252, true},
-               {100, 186, true}, {66, 120, true}, {66, 54, true}, {66, 0, true}, {16, 0, false}};
+  } steps[] = {{16, 384, true}, {1000, 318, true}, {66, 252, true}, {0, 252, true}, {100, 186, true},
+               {66, 120, true}, {66, 54, true},    {66, 0, true},   {16, 0, false}};
   for (const Step& s : steps) {
     fade.Update(s.ms);
     EXPECT_EQ(fade.level, s.level) << s.ms;

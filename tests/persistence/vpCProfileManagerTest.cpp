@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ProfileTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     vpNGlobals::threadManager = new vpCThreadManager();
     vpNGlobals::randomState = 99;
@@ -205,7 +205,8 @@ TEST_F(ProfileTest, LastProfileOutOfRangeCountsAsNoPlayer) {
 TEST_F(ProfileTest, EditedFileNameThatIsNoPlayerFileIsTreatedAsCorrupt) {
   // Hand-edited lists with a valid checksum: outside the user folder, another file of the
   // folder that deleting the player would remove, and names of the wrong form.
-  for (const char* edited : {"../../outside", "globalValues", "user1", "user001", "user0A", "userff", "user01.dat"}) {
+  for (const char* edited :
+       {"../../outside", "globalValues", "user1", "user001", "user0A", "userff", "user01.dat"}) {
     fs::remove_all(folder / "user");
     fs::create_directories(folder / "user");
     MakeThreePlayers();
@@ -332,7 +333,8 @@ TEST_F(ProfileTest, RestartFindsThePlayerInValidFramedFiles) {
   }
   for (const char* name : {"globalValues.dat", "user00.dat"}) {
     std::ifstream file(UserFile(name), std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
     ASSERT_GE(bytes.size(), 12u) << name;
     EXPECT_EQ(bytes.size() % 4, 0u) << name;
     EXPECT_EQ(bytes.back(), 0) << name;

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class FixedStrings : public vpIStringTable {
-public:
+ public:
   EngineString GetText(const EngineString& label) override {
     return label == "savecorrupt" ? EngineString("Your save was damaged.") : EngineString("#####");
   }
@@ -86,12 +86,13 @@ const char* kScreenFade = R"(vpCHOGScreenFade
 )";
 
 class ProfileRepairTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     fs::create_directories(folder / "assets/gui/layouts/menus");
     // The pictures and fonts come from the demo tree; the box layout is the test's own.
     fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "fonts", folder / "assets/fonts");
-    fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "gui/graphics", folder / "assets/gui/graphics");
+    fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "gui/graphics",
+                                 folder / "assets/gui/graphics");
     std::ofstream(folder / "assets/gui/layouts/menus/infoBox.txt") << kInfoBox;
     TFile::SetAssetRoot(folder / "assets");
     vpNGlobals::threadManager = new vpCThreadManager();
@@ -110,8 +111,8 @@ protected:
       vpNGlobals::menuFactory->RegisterMenu<vpCHOGInfoBoxMenu>();
       vpNGlobals::menuFactory->RegisterMenu<vpCHOGScreenFade>();
     });
-    fade = dynamic_cast<vpCHOGScreenFade*>(
-        vpNGlobals::windowManager->LoadLayoutText(kScreenFade, "screenFade.txt", false, vpNGlobals::rootWindow));
+    fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->LoadLayoutText(
+        kScreenFade, "screenFade.txt", false, vpNGlobals::rootWindow));
     ASSERT_NE(fade, nullptr);
   }
 

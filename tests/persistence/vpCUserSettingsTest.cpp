@@ -18,7 +18,7 @@ namespace {
 
 // Records the volumes it is given.
 class RecordingAudio : public SilentAudio {
-public:
+ public:
   void SetGroupVolume(float volume, int group) override { groups.emplace_back(group, volume); }
   void SetMasterVolume(float volume) override { master.push_back(volume); }
   std::vector<std::pair<int, float>> groups;
@@ -37,10 +37,13 @@ TEST(UserSettings, NewFirstPlayerGetsTheDefaults) {
   struct Case {
     const char* key;
     const char* value;
-  } cases[] = {{"sfxVol", "750"},   {"musicVol", "750"},        {"fullScr", "1"},       {"muteAll", "0"},
-               {"customCursor", "0"}, {"casualMode", "1"},      {"maleCharacter", "0"}, {"hintTime", "-1"},
-               {"jrnEntries", "0,"}, {"firstInventorySlot", "0"}, {"tutorialSkipped", "0"}, {"score", ""},
-               {"currentLocation", ""}, {"map", ""}};
+  } cases[] = {{"sfxVol", "750"},        {"musicVol", "750"},
+               {"fullScr", "1"},         {"muteAll", "0"},
+               {"customCursor", "0"},    {"casualMode", "1"},
+               {"maleCharacter", "0"},   {"hintTime", "-1"},
+               {"jrnEntries", "0,"},     {"firstInventorySlot", "0"},
+               {"tutorialSkipped", "0"}, {"score", ""},
+               {"currentLocation", ""},  {"map", ""}};
   for (const Case& c : cases) EXPECT_EQ(map->GetString(c.key).ToStd(), c.value) << c.key;
   int hash = map->GetInt("playerIdHash");
   EXPECT_GE(hash, 0);

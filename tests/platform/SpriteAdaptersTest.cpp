@@ -1,8 +1,7 @@
 // The sprite adapters: the tree, hit tests and masks, textures and pages, colours, fonts,
 // text placement and animating sprites.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
@@ -18,8 +17,8 @@
 #include "platform/vpCFontPF.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpCTextSpritePF.h"
-#include "platform/vpCTexturePF.h"
 #include "platform/vpCTextureManager.h"
+#include "platform/vpCTexturePF.h"
 
 namespace {
 
@@ -119,8 +118,8 @@ TEST_F(SpriteAdaptersTest, HitTestsOnAPictureWithTransparentCorners) {
     int x, y;
     bool hit;
   } cases[] = {
-      {8, 18, false},  {9, 18, true},   {8, 19, true},   {11, 19, true},  {12, 19, false},
-      {11, 21, false}, {10, 21, true},  {10, 22, false}, {7, 19, false},  {9, 17, false},
+      {8, 18, false},  {9, 18, true},  {8, 19, true},   {11, 19, true}, {12, 19, false},
+      {11, 21, false}, {10, 21, true}, {10, 22, false}, {7, 19, false}, {9, 17, false},
   };
   for (const Case& c : cases) EXPECT_EQ(sprite->HitTest(vpPoint(c.x, c.y), 1), c.hit) << c.x << "," << c.y;
 
@@ -197,7 +196,8 @@ TEST_F(SpriteAdaptersTest, TexturePageListsWithEveryLineEnding) {
       {"CRLF", "demo/pages/page0.png\r\nred,0,0,32,32\r\ngreen,32,0,32,32\r\nstar,32,32,32,32\r\n"},
       {"LF", "demo/pages/page0.png\nred,0,0,32,32\ngreen,32,0,32,32\nstar,32,32,32,32\n"},
       {"no final newline", "demo/pages/page0.png\r\nred,0,0,32,32\ngreen,32,0,32,32\nstar,32,32,32,32"},
-      {"blank lines", "demo/pages/page0.png\r\n\nred,0,0,32,32\n\ngreen,32,0,32,32\nstar,32,32,32,32\n\r\n\n"},
+      {"blank lines",
+       "demo/pages/page0.png\r\n\nred,0,0,32,32\n\ngreen,32,0,32,32\nstar,32,32,32,32\n\r\n\n"},
   };
   for (const Case& c : cases) {
     vpCTextureManager manager;
@@ -254,7 +254,8 @@ TEST_F(SpriteAdaptersTest, TheCacheLooksInTheSceneMapFirst) {
   EXPECT_EQ(manager.GetTexture(vpCResourceFileName("tests/graphics/corners4.png"), false), first);
 
   // A name in both maps: the scene map's texture (here a page cell) wins.
-  manager.LoadTexturePagesFromText("demo/pages/page0.png\r\ntests/graphics/corners4.png,32,0,32,32\n", "both");
+  manager.LoadTexturePagesFromText("demo/pages/page0.png\r\ntests/graphics/corners4.png,32,0,32,32\n",
+                                   "both");
   auto cell = manager.GetTexture(vpCResourceFileName("tests/graphics/corners4.png"), false);
   EXPECT_NE(cell, first);
   EXPECT_EQ(cell->GetWidth(), 32u);
@@ -266,8 +267,12 @@ TEST(ColourTest, ParsesEightHexDigitsAsRedGreenBlueAlpha) {
     const char* text;
     float r, g, b, a;
   } cases[] = {
-      {"ffffffff", 1, 1, 1, 1},     {"ff000080", 1, 0, 0, 128.0f / 255}, {"ffffff", 0, 1, 1, 1},
-      {"  0x00ff00ff", 0, 1, 0, 1}, {"garbage", 0, 0, 0, 0},             {"", 0, 0, 0, 0},
+      {"ffffffff", 1, 1, 1, 1},
+      {"ff000080", 1, 0, 0, 128.0f / 255},
+      {"ffffff", 0, 1, 1, 1},
+      {"  0x00ff00ff", 0, 1, 0, 1},
+      {"garbage", 0, 0, 0, 0},
+      {"", 0, 0, 0, 0},
       {"11223344zz", 0x11 / 255.0f, 0x22 / 255.0f, 0x33 / 255.0f, 0x44 / 255.0f},
   };
   for (const Case& c : cases) {

@@ -2,10 +2,9 @@
 // transparent parts, a tinted and a turned picture, an additive sub-texture, text and an
 // animation frame. Set PELMORA_UPDATE_GOLDEN=1 to store a new picture after a deliberate
 // change of the drawing.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -120,8 +119,8 @@ TEST(SpriteDrawingTest, HeadlessFrameMatchesTheStoredPicture) {
     root->Draw();
     EXPECT_EQ(TRenderer::Get()->GetDrawCount(), 8);
   }
-  const std::filesystem::path shot = std::filesystem::temp_directory_path() /
-                                     ("pelmora-sprite-tree-" + std::to_string(getpid()) + ".png");
+  const std::filesystem::path shot =
+      std::filesystem::temp_directory_path() / ("pelmora-sprite-tree-" + std::to_string(getpid()) + ".png");
   ASSERT_TRUE(TRenderer::Get()->SaveScreenshot(shot.string()));
   vpNGlobals::textureManager = nullptr;
   TClock::SetTimeSource(nullptr);
@@ -139,8 +138,10 @@ TEST(SpriteDrawingTest, HeadlessFrameMatchesTheStoredPicture) {
   // Small differences in glyph edges or blending are allowed; a moved or missing sprite is not.
   int differing = 0, worst = 0;
   for (int y = 0; y < actual->h; ++y) {
-    auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(actual->pixels) + y * actual->pitch);
-    auto* g = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(golden->pixels) + y * golden->pitch);
+    auto* a =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(actual->pixels) + y * actual->pitch);
+    auto* g =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(golden->pixels) + y * golden->pitch);
     for (int x = 0; x < actual->w; ++x) {
       int d = 0;
       for (int shift = 0; shift < 24; shift += 8)
@@ -149,7 +150,8 @@ TEST(SpriteDrawingTest, HeadlessFrameMatchesTheStoredPicture) {
       if (d > 6) ++differing;
     }
   }
-  EXPECT_LE(differing, actual->w * actual->h / 500) << "worst channel difference " << worst << "; see " << shot;
+  EXPECT_LE(differing, actual->w * actual->h / 500)
+      << "worst channel difference " << worst << "; see " << shot;
   SDL_FreeSurface(actual);
   SDL_FreeSurface(golden);
   if (!HasFailure()) std::filesystem::remove(shot);

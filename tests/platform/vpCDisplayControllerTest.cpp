@@ -23,7 +23,8 @@ struct ModeEntry {
   unsigned w, h, depth;
 };
 
-std::vector<vpCScreenMode*> SortedModes(vpCDisplayControllerPF& controller, const std::vector<ModeEntry>& entries) {
+std::vector<vpCScreenMode*> SortedModes(vpCDisplayControllerPF& controller,
+                                        const std::vector<ModeEntry>& entries) {
   TDisplayModeList list;
   for (const ModeEntry& m : entries) list.Add({m.w, m.h, m.depth});
   controller.AddModes(list);
@@ -36,17 +37,18 @@ TEST(DisplayController, WideAspect) {
   struct Case {
     unsigned w, h;
     bool wide;
-  } cases[] = {{1024, 768, false}, {1280, 800, true}, {1280, 1024, false}, {1366, 768, true},
-               {800, 600, false},  {1920, 1080, true}, {1152, 864, false}, {0, 0, false}};
+  } cases[] = {{1024, 768, false}, {1280, 800, true},  {1280, 1024, false}, {1366, 768, true},
+               {800, 600, false},  {1920, 1080, true}, {1152, 864, false},  {0, 0, false}};
   for (const Case& c : cases) EXPECT_EQ(IsWideAspect(c.w, c.h), c.wide) << c.w << "x" << c.h;
 }
 
 TEST(DisplayController, ModeListDropsShallowModesAndSortsByHeightWidthDepth) {
   vpCDisplayControllerPF controller;
-  auto modes = SortedModes(controller, {{1280, 1024, 32}, {1024, 768, 16}, {1024, 768, 32}, {1024, 768, 24},
-                                        {1280, 768, 32}, {800, 600, 32}});
-  std::vector<ModeEntry> expected = {{800, 600, 32}, {1024, 768, 24}, {1024, 768, 32}, {1280, 768, 32},
-                                    {1280, 1024, 32}};
+  auto modes = SortedModes(
+      controller,
+      {{1280, 1024, 32}, {1024, 768, 16}, {1024, 768, 32}, {1024, 768, 24}, {1280, 768, 32}, {800, 600, 32}});
+  std::vector<ModeEntry> expected = {
+      {800, 600, 32}, {1024, 768, 24}, {1024, 768, 32}, {1280, 768, 32}, {1280, 1024, 32}};
   ASSERT_EQ(modes.size(), expected.size());
   for (size_t i = 0; i < modes.size(); ++i) {
     EXPECT_EQ(modes[i]->width, expected[i].w) << i;
@@ -64,28 +66,104 @@ TEST(DisplayController, ModeChoiceTable) {
     unsigned fullW, fullH, windowW, windowH;
     bool wideAvailable;
   } cases[] = {
-      {"smallest fitting 4:3 mode", {{800, 600, 32}, {1024, 768, 32}, {1280, 1024, 32}},
-       1024, 768, 0, 0, 1920, 1080, 1024, 768, 1024, 768, false},
-      {"largest mode when none fits, window cut to it", {{800, 600, 32}, {1024, 768, 32}, {1280, 1024, 32}},
-       1400, 1050, 0, 0, 1920, 1080, 1280, 1024, 1280, 1024, false},
-      {"16-bit modes never count", {{1024, 768, 16}, {1280, 1024, 32}},
-       1024, 768, 0, 0, 1920, 1080, 1280, 1024, 1024, 768, false},
-      {"wide mode large enough for the wide scene", {{1024, 768, 32}, {1280, 800, 32}, {1366, 768, 32}, {1920, 1080, 32}},
-       1024, 768, 1366, 768, 1920, 1080, 1366, 768, 1366, 768, true},
-      {"wide modes too small: the 4:3 kind", {{1024, 768, 32}, {1280, 720, 32}},
-       1024, 768, 1366, 768, 1920, 1080, 1024, 768, 1024, 768, false},
-      {"no mode of the wanted kind: the desktop size", {{1920, 1080, 32}},
-       1024, 768, 0, 0, 1920, 1080, 1920, 1080, 1024, 768, false},
-      {"no mode and no desktop size: the scene size", {},
-       1024, 768, 0, 0, 0, 0, 1024, 768, 1024, 768, false},
-      {"only a smaller mode: window cut to it", {{800, 600, 32}},
-       1024, 768, 0, 0, 1920, 1080, 800, 600, 800, 600, false},
+      {"smallest fitting 4:3 mode",
+       {{800, 600, 32}, {1024, 768, 32}, {1280, 1024, 32}},
+       1024,
+       768,
+       0,
+       0,
+       1920,
+       1080,
+       1024,
+       768,
+       1024,
+       768,
+       false},
+      {"largest mode when none fits, window cut to it",
+       {{800, 600, 32}, {1024, 768, 32}, {1280, 1024, 32}},
+       1400,
+       1050,
+       0,
+       0,
+       1920,
+       1080,
+       1280,
+       1024,
+       1280,
+       1024,
+       false},
+      {"16-bit modes never count",
+       {{1024, 768, 16}, {1280, 1024, 32}},
+       1024,
+       768,
+       0,
+       0,
+       1920,
+       1080,
+       1280,
+       1024,
+       1024,
+       768,
+       false},
+      {"wide mode large enough for the wide scene",
+       {{1024, 768, 32}, {1280, 800, 32}, {1366, 768, 32}, {1920, 1080, 32}},
+       1024,
+       768,
+       1366,
+       768,
+       1920,
+       1080,
+       1366,
+       768,
+       1366,
+       768,
+       true},
+      {"wide modes too small: the 4:3 kind",
+       {{1024, 768, 32}, {1280, 720, 32}},
+       1024,
+       768,
+       1366,
+       768,
+       1920,
+       1080,
+       1024,
+       768,
+       1024,
+       768,
+       false},
+      {"no mode of the wanted kind: the desktop size",
+       {{1920, 1080, 32}},
+       1024,
+       768,
+       0,
+       0,
+       1920,
+       1080,
+       1920,
+       1080,
+       1024,
+       768,
+       false},
+      {"no mode and no desktop size: the scene size", {}, 1024, 768, 0, 0, 0, 0, 1024, 768, 1024, 768, false},
+      {"only a smaller mode: window cut to it",
+       {{800, 600, 32}},
+       1024,
+       768,
+       0,
+       0,
+       1920,
+       1080,
+       800,
+       600,
+       800,
+       600,
+       false},
   };
   for (const Case& c : cases) {
     vpCDisplayControllerPF controller;
     auto modes = SortedModes(controller, c.modes);
-    vpSModeChoice choice =
-        vpCDisplayControllerPF::ChooseModesFrom(modes, c.normalW, c.normalH, c.wideW, c.wideH, c.desktopW, c.desktopH);
+    vpSModeChoice choice = vpCDisplayControllerPF::ChooseModesFrom(modes, c.normalW, c.normalH, c.wideW,
+                                                                   c.wideH, c.desktopW, c.desktopH);
     EXPECT_EQ(choice.fullWidth, c.fullW) << c.what;
     EXPECT_EQ(choice.fullHeight, c.fullH) << c.what;
     EXPECT_EQ(choice.windowWidth, c.windowW) << c.what;
@@ -117,7 +195,8 @@ TEST(DisplayController, ScreenToGameScalesEachAxis) {
     controller.SetSceneSizes(1024, 768, 0, 0);
     controller.SetMode(c.screenW, c.screenH, false);
     EXPECT_EQ(controller.ScreenToGame(c.in), c.out) << c.screenW << "x" << c.screenH;
-    EXPECT_EQ(controller.GetScreenCentre(), vpPoint(static_cast<int>(c.screenW / 2), static_cast<int>(c.screenH / 2)));
+    EXPECT_EQ(controller.GetScreenCentre(),
+              vpPoint(static_cast<int>(c.screenW / 2), static_cast<int>(c.screenH / 2)));
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // Hands back a recorded seed, as a recorder does while it plays a recording.
 class ReplayingRecorder : public vpITestInputManager {
-public:
+ public:
   bool IsEventDue() override { return false; }
   void PopEvent(EngineEvent&) override {}
   void RecordEvent(const EngineEvent&) override {}

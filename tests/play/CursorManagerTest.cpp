@@ -25,8 +25,9 @@ class ClockGame : public vpCGame {
 class CursorManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    userDir = std::filesystem::temp_directory_path() /
-              (std::string("pelmora-cursor-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    userDir =
+        std::filesystem::temp_directory_path() /
+        (std::string("pelmora-cursor-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(userDir);
     std::filesystem::create_directories(userDir);
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);

@@ -12,39 +12,34 @@
 #include "engine/TSoundManager.h"
 
 class HeadlessSoundFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-        TPlatform::SetVirtualClock(true);
-        ASSERT_TRUE(TSoundManager::Create(true));
-        sounds = TSoundManager::Get();
-        ASSERT_NE(sounds, nullptr);
-    }
-    void TearDown() override
-    {
-        TSoundManager::Destroy();
-        TPlatform::SetVirtualClock(false);
-    }
-    // Game time passes and the notices due by then arrive.
-    void Pass(uint32_t ms)
-    {
-        TPlatform::AdvanceVirtualClock(ms);
-        sounds->DeliverNotices();
-    }
-    // One mixed block of "frames" frames.
-    std::vector<float> Block(int frames)
-    {
-        std::vector<float> block(size_t(frames) * size_t(sounds->GetChannels()));
-        sounds->Mix(block.data(), frames);
-        return block;
-    }
-    // Sum of squares of one mixed block.
-    double Energy(int frames)
-    {
-        double sum = 0;
-        for (float v : Block(frames)) sum += double(v) * v;
-        return sum;
-    }
-    TSoundManager* sounds = nullptr;
+ protected:
+  void SetUp() override {
+    TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+    TPlatform::SetVirtualClock(true);
+    ASSERT_TRUE(TSoundManager::Create(true));
+    sounds = TSoundManager::Get();
+    ASSERT_NE(sounds, nullptr);
+  }
+  void TearDown() override {
+    TSoundManager::Destroy();
+    TPlatform::SetVirtualClock(false);
+  }
+  // Game time passes and the notices due by then arrive.
+  void Pass(uint32_t ms) {
+    TPlatform::AdvanceVirtualClock(ms);
+    sounds->DeliverNotices();
+  }
+  // One mixed block of "frames" frames.
+  std::vector<float> Block(int frames) {
+    std::vector<float> block(size_t(frames) * size_t(sounds->GetChannels()));
+    sounds->Mix(block.data(), frames);
+    return block;
+  }
+  // Sum of squares of one mixed block.
+  double Energy(int frames) {
+    double sum = 0;
+    for (float v : Block(frames)) sum += double(v) * v;
+    return sum;
+  }
+  TSoundManager* sounds = nullptr;
 };

@@ -20,12 +20,12 @@
 #include "core/vpPoint.h"
 #include "engine/EngineString.h"
 #include "engine/TFile.h"
+#include "game/CGameSpecificHOGMenuFactory.h"
+#include "gui/fncButtonAction.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
 #include "gui/vpNScreenInfo.h"
-#include "gui/fncButtonAction.h"
-#include "game/CGameSpecificHOGMenuFactory.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIDisplayController.h"
@@ -37,7 +37,7 @@ inline void PrintTo(const EngineString& s, std::ostream* os) { *os << '"' << s.T
 // A folder of the running test's own, named after the process and the test so that
 // parallel runs do not collide; made empty at the start and removed at the end.
 class TestFolder {
-public:
+ public:
   explicit TestFolder(const std::string& prefix)
       : path(std::filesystem::temp_directory_path() /
              ("pelmora-" + prefix + "-" + std::to_string(getpid()) + "-" +
@@ -55,7 +55,7 @@ public:
 // A test folder that is the user folder while it lives; the user files go into its
 // subfolder `user` when one is named, else into the folder itself.
 class TempUserFolder : public TestFolder {
-public:
+ public:
   explicit TempUserFolder(const std::string& prefix, const std::string& subfolder = "")
       : TestFolder(prefix), user(subfolder.empty() ? path : path / subfolder) {
     std::filesystem::create_directories(user);
@@ -68,7 +68,7 @@ public:
 
 // Plays nothing; a test overrides what it wants to see.
 class SilentAudio : public vpIAudioManager {
-public:
+ public:
   void PlayMusic(const EngineString&) override {}
   EngineString GetCurrentMusic() override { return EngineString(); }
   void StopSound(const EngineString&) override {}
@@ -82,7 +82,7 @@ public:
 
 // A windowed 1024 x 768 display that draws nothing.
 class FixedDisplay : public vpIDisplayController {
-public:
+ public:
   void ApplyFullScreen(bool) override {}
   void SetFullScreen(bool) override {}
   bool CanRunWindowed() override { return true; }
@@ -106,7 +106,7 @@ public:
 
 // Texts by label; a missing label reads "#####" as in the real table.
 class MapStringTable : public vpIStringTable {
-public:
+ public:
   EngineString GetText(const EngineString& label) override {
     auto found = texts.find(label.ToStd());
     return found == texts.end() ? EngineString("#####") : EngineString(found->second);

@@ -38,7 +38,8 @@ void Picture::FillCircle(int cx, int cy, int r, uint32_t rgba) {
 bool SavePng(const std::filesystem::path& file, const Picture& picture) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA8888);
   if (!surface) {
     std::cerr << "assetgen: cannot make a surface for " << file << ": " << SDL_GetError() << "\n";
     return false;

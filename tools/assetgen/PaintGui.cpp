@@ -1,10 +1,10 @@
 // Paints the demo tree's interface pictures, a picture with a hit mask, a texture page
 // with its list, two animations, and the small pictures the drawing tests use.
-#include "AssetPainter.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "AssetPainter.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ void FillLine(Picture& p, float x0, float y0, float x1, float y1, float width, u
 bool PaintButtons(const fs::path& root) {
   const fs::path dir = root / "gui/graphics/buttons/generic";
   const Picture up = RoundedButton(200, 56, 14, Rgba(86, 140, 214), Rgba(34, 70, 140), Rgba(220, 232, 255));
-  const Picture over = RoundedButton(200, 56, 14, Rgba(128, 180, 245), Rgba(60, 104, 184), Rgba(255, 255, 255));
+  const Picture over =
+      RoundedButton(200, 56, 14, Rgba(128, 180, 245), Rgba(60, 104, 184), Rgba(255, 255, 255));
   const Picture down = RoundedButton(200, 56, 14, Rgba(26, 56, 120), Rgba(60, 100, 170), Rgba(180, 200, 240));
   return SavePng(dir / "buttonup.png", up) && SavePng(dir / "buttonrollover.png", over) &&
          SavePng(dir / "buttondown.png", down) && SavePng(dir / "buttonup_hit.png", MaskOf(up));
@@ -132,7 +133,8 @@ bool PaintAnimations(const fs::path& root) {
                 "    <keyframe image=\"demo/anim/spinner2.png\" time=\"240\"/>\n"
                 "    <keyframe image=\"demo/anim/spinner3.png\" time=\"360\"/>\n"
                 "  </animation>\n"
-                "</animations>\n") && ok;
+                "</animations>\n") &&
+       ok;
   Picture cross(32, 32, 0);
   FillLine(cross, 5, 5, 27, 27, 6, Rgba(230, 30, 30));
   FillLine(cross, 27, 5, 5, 27, 6, Rgba(230, 30, 30));
@@ -144,7 +146,8 @@ bool PaintAnimations(const fs::path& root) {
                 "    <keyframe image=\"diff/miss.png\" time=\"300\" scale=\"1.25\" alpha=\"1\"/>\n"
                 "    <keyframe image=\"diff/miss.png\" time=\"600\" scale=\"1.25\" alpha=\"0\"/>\n"
                 "  </animation>\n"
-                "</animations>\n") && ok;
+                "</animations>\n") &&
+       ok;
   return ok;
 }
 

@@ -1,7 +1,5 @@
 // Paints the demo tree's music and sound effects as short Ogg Vorbis files, each with its
 // own recognisable shape, so a listener can tell which sound the game played.
-#include "AssetPainter.h"
-
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+
+#include "AssetPainter.h"
 
 namespace {
 
@@ -147,14 +147,16 @@ bool WriteOgg(const std::filesystem::path& file, const Samples& samples) {
 void AddMelody(Samples& out, const std::vector<int>& notes, double beat, double level, int harmonics,
                double octave = 0) {
   for (size_t i = 0; i < notes.size(); ++i)
-    if (notes[i] != 99) AddTone(out, double(i) * beat, beat * 1.5, Note(notes[i]) * std::pow(2.0, octave), level, harmonics);
+    if (notes[i] != 99)
+      AddTone(out, double(i) * beat, beat * 1.5, Note(notes[i]) * std::pow(2.0, octave), level, harmonics);
 }
 
 Samples MainMenuMusic() {
   // Bright major arpeggios over a slow bass: C, F, G, C.
   Samples s = Silence(4.0);
   AddMelody(s, {3, 7, 10, 15, 8, 12, 15, 20, 10, 14, 17, 22, 15, 10, 7, 3}, 0.25, 0.25, 3);
-  for (int i = 0; i < 4; ++i) AddTone(s, i * 1.0, 1.0, Note(std::vector<int>{-21, -16, -14, -21}[i]), 0.3, 2, 1.0);
+  for (int i = 0; i < 4; ++i)
+    AddTone(s, i * 1.0, 1.0, Note(std::vector<int>{-21, -16, -14, -21}[i]), 0.3, 2, 1.0);
   return s;
 }
 
@@ -185,57 +187,67 @@ struct Effect {
 };
 
 const Effect kEffects[] = {
-    {"audio/sfx/fit.ogg", [] {  // low wooden thump
+    {"audio/sfx/fit.ogg",
+     [] {  // low wooden thump
        Samples s = Silence(0.2);
        AddTone(s, 0.0, 0.2, 110.0, 0.8, 2, 25.0);
        AddNoise(s, 0.0, 0.05, 0.4, 60.0, 7);
        return s;
      }},
-    {"audio/sfx/click.ogg", [] {  // very short tick
+    {"audio/sfx/click.ogg",
+     [] {  // very short tick
        Samples s = Silence(0.06);
        AddNoise(s, 0.0, 0.06, 0.7, 90.0, 11);
        AddTone(s, 0.0, 0.03, 2000.0, 0.2, 1, 80.0);
        return s;
      }},
-    {"audio/sfx/find.ogg", [] {  // rising two-note chime
+    {"audio/sfx/find.ogg",
+     [] {  // rising two-note chime
        Samples s = Silence(0.45);
        AddTone(s, 0.0, 0.2, Note(12), 0.4, 3, 6.0);
        AddTone(s, 0.15, 0.3, Note(19), 0.4, 3, 6.0);
        return s;
      }},
-    {"audio/sfx/fail.ogg", [] {  // falling buzz
+    {"audio/sfx/fail.ogg",
+     [] {  // falling buzz
        Samples s = Silence(0.5);
        AddSweep(s, 0.0, 0.5, 320.0, 140.0, 0.35);
        return s;
      }},
-    {"audio/sfx/correct.ogg", [] {  // quick major arpeggio up
+    {"audio/sfx/correct.ogg",
+     [] {  // quick major arpeggio up
        Samples s = Silence(0.6);
        AddTone(s, 0.0, 0.3, Note(3), 0.3, 2, 4.0);
        AddTone(s, 0.1, 0.3, Note(7), 0.3, 2, 4.0);
        AddTone(s, 0.2, 0.4, Note(10), 0.3, 2, 4.0);
        return s;
      }},
-    {"audio/sfx/hint.ogg", [] {  // high shimmering sparkle
+    {"audio/sfx/hint.ogg",
+     [] {  // high shimmering sparkle
        Samples s = Silence(0.7);
        for (int i = 0; i < 6; ++i) AddTone(s, i * 0.09, 0.25, Note(24 + (i % 3) * 5), 0.2, 1, 8.0);
        return s;
      }},
-    {"audio/sfx/volSliderFeedback.ogg", [] {  // plain mid beep at the current level
+    {"audio/sfx/volSliderFeedback.ogg",
+     [] {  // plain mid beep at the current level
        Samples s = Silence(0.25);
        AddTone(s, 0.0, 0.25, Note(0), 0.5, 1, 2.0);
        return s;
      }},
-    {"audio/sfx/congratulations1.ogg", [] {  // fanfare
+    {"audio/sfx/congratulations1.ogg",
+     [] {  // fanfare
        Samples s = Silence(0.9);
        AddMelody(s, {3, 7, 10, 15}, 0.18, 0.3, 4);
        return s;
      }},
-    {"audio/sfx/congratulations2.ogg", [] {  // descending bells
+    {"audio/sfx/congratulations2.ogg",
+     [] {  // descending bells
        Samples s = Silence(0.9);
        AddMelody(s, {22, 19, 15, 10}, 0.18, 0.3, 1);
        return s;
      }},
-    {"audio/ambient/wind.ogg", [] {  // soft wind, meant to loop
+    {"audio/ambient/wind.ogg",
+     [] {  // soft wind, meant to loop
        Samples s = Silence(2.0);
        AddNoise(s, 0.0, 2.0, 0.25, 0.0, 23, 0.5);
        return s;

@@ -1,10 +1,10 @@
 // Paints the three opening pictures of the splash sequence, the saving-message pictures and
 // the message boxes' background.
 // Each splash picture has its own background colour, so a screenshot tells which is showing.
-#include "AssetPainter.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "AssetPainter.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ uint32_t Rgba(int r, int g, int b, int a = 255) {
 Picture Splash(uint32_t background, uint32_t motif, int kind) {
   const int w = 1024, h = 768;
   Picture p(w, h, background);
-  const int br = int(background >> 24 & 0xff), bg = int(background >> 16 & 0xff), bb = int(background >> 8 & 0xff);
+  const int br = int(background >> 24 & 0xff), bg = int(background >> 16 & 0xff),
+            bb = int(background >> 8 & 0xff);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const float dx = float(x - w / 2) / float(w / 2), dy = float(y - h / 2) / float(h / 2);

@@ -1,7 +1,7 @@
 // Paints the demo tree's pictures, sounds and movie into the built asset folder.
-#include "AssetPainter.h"
-
 #include <iostream>
+
+#include "AssetPainter.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
