@@ -8,6 +8,19 @@
 #include "engine/TFont.h"
 #include "engine/TTexture.h"
 
+EngineString TTextGraphic::EscapeMarkup(const EngineString& text) {
+  std::string out;
+  for (char c : text.ToStd()) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else
+      out += c;
+  }
+  return EngineString(out);
+}
+
 void TTextGraphic::SetFont(const std::string& fontFile, int lineSize) {
   mFont = TFont::Get(fontFile, lineSize);
   mLaidOut = mPainted = false;
@@ -86,6 +99,12 @@ void TTextGraphic::Layout() {
     } else if (s.compare(i, 4, "<br>") == 0) {
       forceBreak();
       i += 4;
+    } else if (s.compare(i, 4, "&lt;") == 0) {
+      word += '<';
+      i += 4;
+    } else if (s.compare(i, 5, "&amp;") == 0) {
+      word += '&';
+      i += 5;
     } else if (s[i] == '\n') {
       forceBreak();
       i += 1;

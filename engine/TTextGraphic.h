@@ -1,7 +1,8 @@
 #pragma once
 // Lays out a text in a box with a font and alignment, and paints it into a texture.
-// Markup: "<u>" ... "</u>" underlines, "<br>" (or a line feed) breaks the line. Lines wrap
-// at spaces when they are wider than the box (a box width of 0 never wraps).
+// Markup: "<u>" ... "</u>" underlines, "<br>" (or a line feed) breaks the line; "&lt;" and
+// "&amp;" show "<" and "&", so a text from outside can be shown as written (EscapeMarkup).
+// Lines wrap at spaces when they are wider than the box (a box width of 0 never wraps).
 // Coordinates are the box's own: x = 0 is the box's left edge, centre or right edge for
 // left, centred and right alignment; y = 0 is the box's vertical centre.
 #include <memory>
@@ -18,6 +19,9 @@ class TTextGraphic {
  public:
   enum Alignment { kCentreX = 1, kRight = 2, kCentreY = 4, kBottom = 8 };
   enum BoundsMode { kBoundsBox = 0, kBoundsText = 1 };
+
+  // The text with "&" and "<" written as "&amp;" and "&lt;": it shows exactly as given.
+  static EngineString EscapeMarkup(const EngineString& text);
 
   void SetFont(const std::string& fontFile, int lineSize);
   void SetText(const EngineString& text);

@@ -125,22 +125,25 @@ bool vpCButton::OnDragMove(const vpPoint& p) { return OnPointerMove(p); }
 
 bool vpCButton::OnDragEnd(const vpPoint& p) { return OnTap(p, 0, 0); }
 
-bool vpCButton::IsInTopModalWindow() {
+bool vpCButton::IsInTopModalWindow(vpCWindow* window) {
   vpCWindow* top = windowManager ? windowManager->FindTopModalWindow() : nullptr;
-  for (vpCWindow* w = this; w; w = w->parent)
+  for (vpCWindow* w = window; w; w = w->parent)
     if (w == top) return true;
   return false;
 }
 
-bool vpCButton::OnKey(uint8_t key) {
-  if (key != shortcutKey || key == 0) return false;
+bool vpCButton::KeyTypedIntoField(uint8_t key) {
   // One keystroke queues a character and a key: a letter typed into a text field must
   // not also fire a shortcut, also when the field's box closed on a later character
   // (Return) of the same update.
-  if (key >= 32 && key < 127 &&
-      ((vpNGlobals::keyInputHandler && vpNGlobals::keyInputHandler->CharacterTaken()) ||
-       vpCTextButton::AnyFieldTakesCharacters()))
-    return false;
+  return key >= 32 && key < 127 &&
+         ((vpNGlobals::keyInputHandler && vpNGlobals::keyInputHandler->CharacterTaken()) ||
+          vpCTextButton::AnyFieldTakesCharacters());
+}
+
+bool vpCButton::OnKey(uint8_t key) {
+  if (key != shortcutKey || key == 0) return false;
+  if (KeyTypedIntoField(key)) return false;
   vpCWindow* top = windowManager ? windowManager->FindTopModalWindow() : nullptr;
   const bool fires =
       top == vpNGlobals::rootWindow || (top && top->name == "vpCHOGGameLevel") || IsInTopModalWindow();

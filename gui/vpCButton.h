@@ -32,7 +32,13 @@ class vpCButton : public vpIWindowElement, public vpIKeyListener {
   void Click();
 
   // Whether this button (or one of its ancestors) is the top-most input-blocking window.
-  bool IsInTopModalWindow();
+  bool IsInTopModalWindow() { return IsInTopModalWindow(this); }
+  // The same for any window: the chain of ancestors ends at the root, so every window
+  // counts while nothing below the root blocks input.
+  static bool IsInTopModalWindow(vpCWindow* window);
+  // Whether a printable key of this update went (or would go) into a text field as a
+  // character, so it must fire no shortcut.
+  static bool KeyTypedIntoField(uint8_t key);
 
   std::shared_ptr<vpISprite> images[2];
   EngineString imageUpName;

@@ -13,6 +13,8 @@
 
 namespace {
 EngineString LookUpText(const EngineString& key) {
+  // No "text" key: no label (the table would give its missing-text mark).
+  if (key.IsEmpty()) return key;
   if (vpNGlobals::stringTable) return vpNGlobals::stringTable->GetText(key);
   return key;
 }
@@ -40,22 +42,38 @@ void vpCTextButton::Configure(LayoutPropertyMap& properties) {
   vpCWindow::Configure(properties);
 }
 
+EngineString vpCTextButton::MarkShortcut(const EngineString& text, uint8_t& key) {
+  // A lone "&" has no character to take: it is shown as it is.
+  if (text.Length() < 2 || text.CharAt(0) != '&') return text;
+  const uint32_t c = text.CharAt(1);
+  key = static_cast<uint8_t>(c & ~0x20u);
+  EngineString shown("<u>");
+  shown.AppendChar(c);
+  shown += "</u>";
+  shown += text.SubString(2);
+  return shown;
+}
+
 void vpCTextButton::ApplyShortcutMarkup(const EngineString& text) {
-  EngineString shown = text;
+  EngineString shown;
   if (textEntry) {
     enteredText = text;
     placeholderShown = false;
-  } else if (text.Length() >= 2 && text.CharAt(0) == '&') {
-    // A lone "&" has no character to take: it is shown as it is.
-    const uint32_t c = text.CharAt(1);
-    shortcutKey = static_cast<uint8_t>(c & ~0x20u);
-    shown = EngineString("<u>");
-    shown.AppendChar(c);
-    shown += "</u>";
-    shown += text.SubString(2);
+    // What a player typed is shown as typed, markup characters included.
+    shown = EscapeTextMarkup(text);
+  } else {
+    shown = MarkShortcut(text, shortcutKey);
   }
   if (textSprite) textSprite->SetText(shown);
   textDirty = false;
+}
+
+void vpCTextButton::SetPlainText(const EngineString& text) {
+  if (textEntry) {
+    ApplyShortcutMarkup(text);
+    return;
+  }
+  if (textSprite) textSprite->SetText(EscapeTextMarkup(text));
 }
 
 void vpCTextButton::SetTextByKey(const EngineString& key) {
@@ -71,14 +89,18 @@ void vpCTextButton::BeginTextEntry(const EngineString& initial, const EngineStri
   if (!initial.IsEmpty()) {
     enteredText = initial;
     placeholderShown = false;
+    if (textSprite) textSprite->SetText(EscapeTextMarkup(enteredText));
   } else {
     enteredText = placeholder;
     placeholderShown = true;
+    if (textSprite) textSprite->SetText(enteredText);
   }
-  if (textSprite) textSprite->SetText(enteredText);
 }
 
-EngineString vpCTextButton::GetText() const { return textSprite ? textSprite->GetText() : EngineString(); }
+EngineString vpCTextButton::GetText() const {
+  if (textEntry) return enteredText;
+  return textSprite ? textSprite->GetText() : EngineString();
+}
 
 void vpCTextButton::SetupLabel(int size, int xOffset, int yOffset, const EngineString& font,
                                const EngineString& textKey, int alignment) {

@@ -23,9 +23,15 @@ class vpCTextButton : public vpCButton {
 
   // "&X" at the start makes X the shortcut and underlines it; a field shows its text.
   void ApplyShortcutMarkup(const EngineString& text);
+  // The caption for "&X..." (X underlined) and its shortcut key (X with bit 5 cleared);
+  // a text without a character after a leading "&" comes back as it is, key untouched.
+  static EngineString MarkShortcut(const EngineString& text, uint8_t& key);
+  // Shows a text exactly as written (a player's name): no shortcut, no markup.
+  void SetPlainText(const EngineString& text);
   void SetTextByKey(const EngineString& key);
   void BeginTextEntry(const EngineString& initial, const EngineString& placeholderText,
                       unsigned maximumLength, fncButtonAction* onChange);
+  // A field's entered text (its placeholder while that shows), else the caption.
   EngineString GetText() const;
   void SetupLabel(int size, int xOffset, int yOffset, const EngineString& font, const EngineString& textKey,
                   int alignment);

@@ -1,7 +1,11 @@
 #include "gui/vpCWindowElementFactory.h"
 
 #include "gui/vpCButton.h"
+#include "gui/vpCCheckBox.h"
+#include "gui/vpCMoveablePanel.h"
 #include "gui/vpCPanel.h"
+#include "gui/vpCRadioButton.h"
+#include "gui/vpCSlider.h"
 #include "gui/vpCTextButton.h"
 
 void vpCWindowElementFactory::RegisterElementTypes() {
@@ -10,6 +14,10 @@ void vpCWindowElementFactory::RegisterElementTypes() {
   Register(vpCPanel::StaticTypeID(), &CreateWindowElement<vpCPanel>);
   Register(vpCButton::StaticTypeID(), &CreateWindowElement<vpCButton>);
   Register(vpCTextButton::StaticTypeID(), &CreateWindowElement<vpCTextButton>);
+  Register(vpCCheckBox::StaticTypeID(), &CreateWindowElement<vpCCheckBox>);
+  Register(vpCRadioButton::StaticTypeID(), &CreateWindowElement<vpCRadioButton>);
+  Register(vpCSlider::StaticTypeID(), &CreateWindowElement<vpCSlider>);
+  Register(vpCMoveablePanel::StaticTypeID(), &CreateWindowElement<vpCMoveablePanel>);
   RegisterGameElementTypes();
 }
 

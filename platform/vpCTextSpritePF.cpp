@@ -78,3 +78,5 @@ void vpCTextSpritePF::SetLayer(int layer) { node->SetLayer(layer, 0); }
 bool vpCTextSpritePF::IsVisible() { return node->IsVisible(); }
 
 std::shared_ptr<TSprite> vpCTextSpritePF::GetEngineNode() const { return node; }
+
+EngineString EscapeTextMarkup(const EngineString& text) { return TTextGraphic::EscapeMarkup(text); }

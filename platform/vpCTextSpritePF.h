@@ -36,3 +36,5 @@ class vpCTextSpritePF : public vpITextSprite {
 };
 
 std::shared_ptr<vpCTextSpritePF> MakeTextSprite(const TextSpriteSetup& setup);
+// The text with its markup characters escaped, so a text sprite shows it as written.
+EngineString EscapeTextMarkup(const EngineString& text);

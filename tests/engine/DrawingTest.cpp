@@ -163,6 +163,12 @@ TEST_F(DrawingTest, TextBoundsFollowTheAlignment) {
   EXPECT_EQ(text.GetLineCount(), 1);
   text.SetText("Find<br>the vase");
   EXPECT_EQ(text.GetLineCount(), 2);
+  // Escaped, the same text shows its tags as written: one line, wider than without them.
+  text.SetText(TTextGraphic::EscapeMarkup("Find<br>the vase"));
+  EXPECT_EQ(text.GetText(), "Find&lt;br>the vase");
+  EXPECT_EQ(text.GetLineCount(), 1);
+  EXPECT_GT(text.GetBounds(TTextGraphic::kBoundsText).Width(), width);
+  EXPECT_EQ(TTextGraphic::EscapeMarkup("&lt;&"), "&amp;lt;&amp;");
   text.SetBox(60, 100);
   text.SetText("one two three four");
   EXPECT_GE(text.GetLineCount(), 3);

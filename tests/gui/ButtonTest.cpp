@@ -7,6 +7,7 @@
 #include "gui/vpCTextButton.h"
 #include "platform/vpCHOGInputManager.h"
 #include "platform/vpISprite.h"
+#include "platform/vpITextSprite.h"
 
 namespace {
 
@@ -218,6 +219,18 @@ TEST_F(TextFieldTest, TypingFollowsTheFieldRules) {
   EXPECT_TRUE(field->OnChar(13));  // Return runs the click action and adds nothing
   EXPECT_EQ(enter.runs, 1);
   EXPECT_EQ(field->enteredText, "");
+}
+
+TEST_F(TextFieldTest, WhatIsTypedShowsAsTypedWithoutMarkup) {
+  Chars("<u>&");
+  wm->Update(16);
+  EXPECT_EQ(field->GetText(), "<u>&");
+  EXPECT_EQ(field->textSprite->GetText(), "&lt;u>&amp;");
+  // A player's name as a caption: no shortcut from a leading "&", no markup.
+  vpCTextButton* accept = TextButton("Accept");
+  accept->SetPlainText("&<br>x");
+  EXPECT_EQ(accept->textSprite->GetText(), "&amp;&lt;br>x");
+  EXPECT_EQ(accept->shortcutKey, 'A');  // the label's own shortcut stays
 }
 
 TEST_F(TextFieldTest, LettersTypedIntoTheFieldFireNoShortcut) {

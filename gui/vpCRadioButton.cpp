@@ -1,0 +1,55 @@
+#include "gui/vpCRadioButton.h"
+
+#include "gui/vpCButton.h"
+
+vpCRadioButton::vpCRadioButton(vpCWindow* parent, bool blocks) : vpCCheckBox(parent, blocks) {
+  value = &selected;
+}
+
+vpCRadioButton::~vpCRadioButton() { value = nullptr; }
+
+void vpCRadioButton::Configure(LayoutPropertyMap& properties) {
+  selected = LayoutGetText(properties, "radioValue") == "true";
+  group = LayoutGetInt(properties, "radioGroup");
+  vpCCheckBox::Configure(properties);
+  ShowIdleLook();
+}
+
+void vpCRadioButton::ClearGroup() {
+  if (!parent) return;
+  for (vpCWindow* sibling : parent->children) {
+    if (sibling == this || !sibling->IsRadio()) continue;
+    auto* radio = dynamic_cast<vpCRadioButton*>(sibling);
+    if (!radio || radio->group != group) continue;
+    radio->selected = false;
+    radio->ShowIdleLook();
+  }
+}
+
+void vpCRadioButton::Toggle() {
+  ClearGroup();
+  vpCCheckBox::Toggle();
+}
+
+void vpCRadioButton::Choose() {
+  if (!selected)
+    Toggle();
+  else
+    ShowIdleLook();
+}
+
+bool vpCRadioButton::OnTap(const vpPoint& p, int, int) {
+  pressed = false;
+  if (!IsHot()) return false;
+  SetHot(false);
+  // A release off the picture is taken too, and changes nothing.
+  if (HitTest(p)) Choose();
+  return true;
+}
+
+bool vpCRadioButton::OnKey(uint8_t key) {
+  if (key == 0 || key != shortcutKey) return false;
+  if (vpCButton::KeyTypedIntoField(key) || !vpCButton::IsInTopModalWindow(this)) return false;
+  Choose();
+  return true;
+}
