@@ -1,0 +1,28 @@
+// Writes the painter library's pictures into the asset tree: objects and inventory icons.
+#include <functional>
+#include <vector>
+
+#include "AssetPainter.h"
+#include "art/Jobs.h"
+#include "art/Objects.h"
+#include "art/Text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool PaintArt(const fs::path& root) {
+  art::SetFontFolder(root / "fonts");
+  std::vector<std::function<bool()>> jobs;
+  for (const std::string& name : art::ObjectNames()) {
+    jobs.emplace_back([root, name] {
+      return art::RenderObject(name, 256, 256).SavePng(root / "pictures/objects" / (name + ".png")) &&
+             art::RenderIcon(name, 64).SavePng(root / "pictures/icons" / (name + ".png"));
+    });
+  }
+  return art::RunParallel(jobs);
+}
+
+AssetPainter art("painted art", PaintArt);
+
+}  // namespace
