@@ -2,6 +2,7 @@
 
 #include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
+#include "gui/vpCTextBox.h"
 #include "gui/vpCTextButton.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpICursor.h"
@@ -9,6 +10,10 @@
 #include "play/vpCCursorManager.h"
 
 void SetMenuText(vpCWindow* window, const EngineString& text) {
+  if (auto* textBox = dynamic_cast<vpCTextBox*>(window)) {
+    textBox->SetText(text);
+    return;
+  }
   auto* textButton = dynamic_cast<vpCTextButton*>(window);
   if (textButton && textButton->textSprite) textButton->textSprite->SetText(text);
 }

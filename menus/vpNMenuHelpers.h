@@ -4,7 +4,7 @@
 
 class vpCWindow;
 
-// Sets the text of a text-showing element (a text button or text field); other windows
+// Sets the text of a text-showing element (a text box, text button or text field); other windows
 // show no text and are left alone. A null window is skipped.
 void SetMenuText(vpCWindow* window, const EngineString& text);
 // The text of the string-table label (the label itself when no table is loaded).
