@@ -2,21 +2,27 @@
 
 #include "gui/vpCButton.h"
 #include "gui/vpCCheckBox.h"
+#include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCMoveablePanel.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCRadioButton.h"
+#include "gui/vpCRevealingTextBox.h"
 #include "gui/vpCSlider.h"
+#include "gui/vpCTextBox.h"
 #include "gui/vpCTextButton.h"
 
 void vpCWindowElementFactory::RegisterElementTypes() {
   // In the order of the element type table; the element types of the other window
   // elements join here as they are written.
   Register(vpCPanel::StaticTypeID(), &CreateWindowElement<vpCPanel>);
+  Register(vpCTextBox::StaticTypeID(), &CreateWindowElement<vpCTextBox>);
   Register(vpCButton::StaticTypeID(), &CreateWindowElement<vpCButton>);
   Register(vpCTextButton::StaticTypeID(), &CreateWindowElement<vpCTextButton>);
+  Register(vpCDelayedTextButton::StaticTypeID(), &CreateWindowElement<vpCDelayedTextButton>);
   Register(vpCCheckBox::StaticTypeID(), &CreateWindowElement<vpCCheckBox>);
   Register(vpCRadioButton::StaticTypeID(), &CreateWindowElement<vpCRadioButton>);
   Register(vpCSlider::StaticTypeID(), &CreateWindowElement<vpCSlider>);
+  Register(vpCRevealingTextBox::StaticTypeID(), &CreateWindowElement<vpCRevealingTextBox>);
   Register(vpCMoveablePanel::StaticTypeID(), &CreateWindowElement<vpCMoveablePanel>);
   RegisterGameElementTypes();
 }

@@ -23,8 +23,8 @@ vpIWindowElement* MakeButtonInstead(vpCWindow* parent, bool blocks) { return new
 
 TEST_F(ElementFactoryTest, MakesTheRegisteredTypesDetachedAndKeepsTheFirstCreator) {
   vpCWindowElementFactory& factory = *vpNGlobals::windowElementFactory;
-  for (const char* type :
-       {"Panel", "Button", "TextButton", "CheckBox", "RadioButton", "Slider", "MoveablePanel"}) {
+  for (const char* type : {"Panel", "TextBox", "Button", "TextButton", "DelayedTextButton", "CheckBox",
+                           "RadioButton", "Slider", "RevealingTextBox", "MoveablePanel"}) {
     vpIWindowElement* element = factory.Create(TypeIdHash(type), true);
     ASSERT_NE(element, nullptr) << type;
     EXPECT_EQ(element->GetTypeName(), type);
