@@ -5,7 +5,7 @@
 #include "core/vpNGlobals.h"
 #include "engine/TPlatform.h"
 
-vpUpdateTimerPF::vpUpdateTimerPF() : lastUpdateMs(TPlatform::GetTimeMs()) {}
+vpUpdateTimerPF::vpUpdateTimerPF() : m_lastUpdateMs(TPlatform::GetTimeMs()) {}
 
 vpUpdateTimerPF::~vpUpdateTimerPF() = default;
 
@@ -13,14 +13,14 @@ bool vpUpdateTimerPF::IsReady(int phase) { return phase == 1; }
 
 bool vpUpdateTimerPF::Run() {
   const uint32_t now = TPlatform::GetTimeMs();
-  const uint32_t elapsed = now - lastUpdateMs;  // wraps with the clock
-  lastElapsedMs = elapsed;
+  const uint32_t elapsed = now - m_lastUpdateMs;  // wraps with the clock
+  m_lastElapsedMs = elapsed;
   if (elapsed < kMinUpdateMs) {
-    lastElapsedMs = 0;
+    m_lastElapsedMs = 0;
   } else {
     // No upper clamp: a long stall is handed over whole.
     if (vpNGlobals::game) vpNGlobals::game->Update(elapsed);
-    lastUpdateMs = now;
+    m_lastUpdateMs = now;
   }
   vpCHOGCore* core = vpCHOGCore::GetInstance();
   if (core && core->quit) TPlatform::Quit(0);

@@ -17,9 +17,9 @@ class vpUpdateTimerPF : public TTask {
   bool Run() override;
 
   // Milliseconds handed to the game update in this frame; 0 in a frame without one.
-  uint32_t GetLastElapsedMs() const { return lastElapsedMs; }
+  uint32_t GetLastElapsedMs() const { return m_lastElapsedMs; }
 
  private:
-  uint32_t lastUpdateMs;
-  uint32_t lastElapsedMs = 0;
+  uint32_t m_lastUpdateMs;
+  uint32_t m_lastElapsedMs = 0;
 };

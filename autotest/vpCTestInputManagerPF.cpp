@@ -20,6 +20,6 @@ void vpCTestInputManagerPF::PopEvent(EngineEvent&) {}
 void vpCTestInputManagerPF::RecordEvent(const EngineEvent&) {}
 
 uint32_t vpCTestInputManagerPF::ExchangeSeed(uint32_t newSeed) {
-  seed = newSeed;
-  return seed;
+  m_seed = newSeed;
+  return m_seed;
 }

@@ -20,10 +20,10 @@ class vpCTestInputManagerPF : public vpITestInputManager {
   void RecordEvent(const EngineEvent& event) override;
   uint32_t ExchangeSeed(uint32_t seed) override;
 
-  Mode GetMode() const { return mode; }
-  uint32_t GetSeed() const { return seed; }
+  Mode GetMode() const { return m_mode; }
+  uint32_t GetSeed() const { return m_seed; }
 
  private:
-  Mode mode = kOff;
-  uint32_t seed = 0;
+  Mode m_mode = kOff;
+  uint32_t m_seed = 0;
 };

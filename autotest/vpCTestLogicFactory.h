@@ -20,9 +20,9 @@ class vpCTestLogicFactory {
   void Register(const EngineString& className, Creator creator);
   std::shared_ptr<vpITestLogic> CreateByName(const EngineString& className) const;
   std::shared_ptr<vpITestLogic> CreateById(uint32_t typeId) const;
-  bool IsRegistered(const EngineString& className) const { return names.count(className) != 0; }
+  bool IsRegistered(const EngineString& className) const { return m_names.count(className) != 0; }
 
  private:
-  std::map<uint32_t, Creator> creators;
-  std::map<EngineString, uint32_t> names;
+  std::map<uint32_t, Creator> m_creators;
+  std::map<EngineString, uint32_t> m_names;
 };

@@ -4,9 +4,11 @@
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIStringTable.h"
 
-vpCResourceFileName::vpCResourceFileName(const EngineString& name) : path(name) { ResolveLocalized(path); }
+vpCResourceFileName::vpCResourceFileName(const EngineString& name) : m_path(name) {
+  ResolveLocalized(m_path);
+}
 
-bool vpCResourceFileName::IsTextFile() const { return path.Find(".txt") >= 0; }
+bool vpCResourceFileName::IsTextFile() const { return m_path.Find(".txt") >= 0; }
 
 void vpCResourceFileName::ResolveLocalized(EngineString& name) const {
   const int dot = name.Find(".", EngineString::kBackwards);

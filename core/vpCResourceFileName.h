@@ -8,7 +8,7 @@ class vpCResourceFileName {
   vpCResourceFileName(const char* name) : vpCResourceFileName(EngineString(name)) {}
   virtual ~vpCResourceFileName() = default;
 
-  virtual const EngineString& GetPath() const { return path; }
+  virtual const EngineString& GetPath() const { return m_path; }
   // True when the path holds ".txt" anywhere.
   virtual bool IsTextFile() const;
   // The same file in a "!3ds/" subfolder of the name's folder, when it exists; else the name.
@@ -17,5 +17,5 @@ class vpCResourceFileName {
   virtual void ResolveLocalized(EngineString& name) const;
 
  private:
-  EngineString path;
+  EngineString m_path;
 };

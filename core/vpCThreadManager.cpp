@@ -3,8 +3,8 @@
 #include "core/vpCThreadPF.h"
 
 vpCThreadManager::~vpCThreadManager() {
-  for (auto& entry : threads) delete entry.second;
-  threads.clear();
+  for (auto& entry : m_threads) delete entry.second;
+  m_threads.clear();
 }
 
 template <typename Job>
@@ -13,9 +13,9 @@ int vpCThreadManager::StartJob(Job job, void* data, float priority) {
   thread->started = true;
   thread->Start(job, data, 4096, priority);
   // The id is taken only now, so a job started from inside this one gets the lower id.
-  const int id = nextId++;
-  if (thread->IsFinished() && !thread->Succeeded()) failedIds.insert(id);
-  threads[id] = thread;
+  const int id = m_nextId++;
+  if (thread->IsFinished() && !thread->Succeeded()) m_failedIds.insert(id);
+  m_threads[id] = thread;
   return id;
 }
 
@@ -28,23 +28,23 @@ int vpCThreadManager::Start(vpCheckedJobFunction job, void* data, float priority
 }
 
 bool vpCThreadManager::IsFinished(int id) {
-  auto it = threads.find(id);
-  return it == threads.end() || it->second->IsFinished();
+  auto it = m_threads.find(id);
+  return it == m_threads.end() || it->second->IsFinished();
 }
 
 bool vpCThreadManager::HasFailed(int id) const {
-  if (failedIds.count(id) != 0) return true;
-  auto it = threads.find(id);
-  return it != threads.end() && it->second->IsFinished() && !it->second->Succeeded();
+  if (m_failedIds.count(id) != 0) return true;
+  auto it = m_threads.find(id);
+  return it != m_threads.end() && it->second->IsFinished() && !it->second->Succeeded();
 }
 
 void vpCThreadManager::ReapFinished() {
-  for (auto it = threads.begin(); it != threads.end();) {
+  for (auto it = m_threads.begin(); it != m_threads.end();) {
     vpIThread* thread = it->second;
     if (thread->started && thread->IsFinished()) {
-      if (!thread->Succeeded()) failedIds.insert(it->first);
+      if (!thread->Succeeded()) m_failedIds.insert(it->first);
       delete thread;
-      it = threads.erase(it);
+      it = m_threads.erase(it);
     } else {
       ++it;
     }

@@ -24,7 +24,7 @@ class vpCThreadManager {
   template <typename Job>
   int StartJob(Job job, void* data, float priority);
 
-  std::map<int, vpIThread*> threads;
-  int nextId = 0;
-  std::set<int> failedIds;
+  std::map<int, vpIThread*> m_threads;
+  int m_nextId = 0;
+  std::set<int> m_failedIds;
 };

@@ -9,5 +9,5 @@ void vpCThreadPF::Start(vpJobFunction job, void* data, int stackSize, float prio
 void vpCThreadPF::Start(vpCheckedJobFunction job, void* data, int stackSize, float priority) {
   (void)stackSize;
   (void)priority;
-  if (job != nullptr) succeeded = job(data);
+  if (job != nullptr) m_succeeded = job(data);
 }

@@ -7,8 +7,8 @@ class vpCThreadPF : public vpIThread {
   void Start(vpJobFunction job, void* data, int stackSize, float priority) override;
   void Start(vpCheckedJobFunction job, void* data, int stackSize, float priority) override;
   bool IsFinished() override { return true; }
-  bool Succeeded() override { return succeeded; }
+  bool Succeeded() override { return m_succeeded; }
 
  private:
-  bool succeeded = true;
+  bool m_succeeded = true;
 };

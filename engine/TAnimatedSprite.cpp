@@ -11,44 +11,44 @@ std::shared_ptr<TAnimatedTexture> TAnimatedSprite::GetTexture() const {
 
 void TAnimatedSprite::SetTexture(std::shared_ptr<TTexture> texture) {
   TSprite::SetTexture(std::move(texture));
-  mPlaying = false;
-  mHeldAt = 0;
+  m_playing = false;
+  m_heldAt = 0;
 }
 
 void TAnimatedSprite::SetAnimationData(std::shared_ptr<TClock> clock) {
   const uint64_t elapsed = Elapsed();
-  mClock = clock ? std::move(clock) : TClock::GetAnimationClock();
-  if (mPlaying) mStart = mClock->GetTime() - std::min<uint64_t>(elapsed, mClock->GetTime());
+  m_clock = clock ? std::move(clock) : TClock::GetAnimationClock();
+  if (m_playing) m_start = m_clock->GetTime() - std::min<uint64_t>(elapsed, m_clock->GetTime());
 }
 
 const TKeyFramedAnimation* TAnimatedSprite::Current() const {
   auto texture = GetTexture();
-  return texture ? texture->GetAnimation(mAnimation) : nullptr;
+  return texture ? texture->GetAnimation(m_animation) : nullptr;
 }
 
 uint64_t TAnimatedSprite::Elapsed() {
-  if (!mPlaying) return mHeldAt;
-  const uint64_t now = mClock->GetTime();
-  return now >= mStart ? now - mStart : 0;
+  if (!m_playing) return m_heldAt;
+  const uint64_t now = m_clock->GetTime();
+  return now >= m_start ? now - m_start : 0;
 }
 
 bool TAnimatedSprite::Play(const std::string& name) {
   auto texture = GetTexture();
   if (!texture || !texture->GetAnimation(name)) return false;
-  mAnimation = name;
-  mStart = mClock->GetTime();
-  mPlaying = true;
+  m_animation = name;
+  m_start = m_clock->GetTime();
+  m_playing = true;
   return true;
 }
 
 void TAnimatedSprite::Stop() {
-  mHeldAt = Elapsed();
-  mPlaying = false;
+  m_heldAt = Elapsed();
+  m_playing = false;
 }
 
 bool TAnimatedSprite::IsDone(int) {
   const TKeyFramedAnimation* animation = Current();
-  if (!mPlaying || !animation) return true;
+  if (!m_playing || !animation) return true;
   return animation->IsFinished(Elapsed());
 }
 
@@ -60,11 +60,11 @@ int TAnimatedSprite::GetFrame() {
 void TAnimatedSprite::SetFrame(int frame) {
   const TKeyFramedAnimation* animation = Current();
   const uint64_t at = animation ? animation->FrameTime(frame) : 0;
-  if (mPlaying) {
-    const uint64_t now = mClock->GetTime();
-    mStart = now >= at ? now - at : 0;
+  if (m_playing) {
+    const uint64_t now = m_clock->GetTime();
+    m_start = now >= at ? now - at : 0;
   } else {
-    mHeldAt = at;
+    m_heldAt = at;
   }
 }
 

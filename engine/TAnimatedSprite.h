@@ -18,13 +18,13 @@ class TAnimatedSprite : public TSprite {
   void SetTexture(std::shared_ptr<TTexture> texture) override;
 
   void SetAnimationData(std::shared_ptr<TClock> clock);
-  const std::shared_ptr<TClock>& GetAnimationData() const { return mClock; }
+  const std::shared_ptr<TClock>& GetAnimationData() const { return m_clock; }
 
   // Starts the named animation from its first key frame; false when there is none.
   bool Play(const std::string& name);
   // Holds the animation at the moment it has reached.
   void Stop();
-  bool IsPlaying() const { return mPlaying; }
+  bool IsPlaying() const { return m_playing; }
   // True when nothing plays: never started, stopped, or a one-shot animation at its end.
   // The argument names a track and is kept for callers (-1: the sprite's animation).
   bool IsDone(int track = -1);
@@ -45,9 +45,9 @@ class TAnimatedSprite : public TSprite {
   // The frame's own transform, before the node's matrix.
   static TMat3 FrameMatrix(const TKeyFramedAnimation::State& state);
 
-  std::shared_ptr<TClock> mClock = TClock::GetAnimationClock();
-  std::string mAnimation = "main";
-  bool mPlaying = false;
-  uint64_t mStart = 0;   // clock time of the animation's start
-  uint64_t mHeldAt = 0;  // elapsed time while stopped
+  std::shared_ptr<TClock> m_clock = TClock::GetAnimationClock();
+  std::string m_animation = "main";
+  bool m_playing = false;
+  uint64_t m_start = 0;   // clock time of the animation's start
+  uint64_t m_heldAt = 0;  // elapsed time while stopped
 };

@@ -30,12 +30,12 @@ std::shared_ptr<TAnimatedTexture> TAnimatedTexture::Get(const std::string& name)
 }
 
 bool TAnimatedTexture::Load() {
-  if (mLoaded) return !mPlaceholder;
-  mLoaded = true;
-  std::filesystem::path path = TFile::ResolvePath(mName);
+  if (m_loaded) return !m_placeholder;
+  m_loaded = true;
+  std::filesystem::path path = TFile::ResolvePath(m_name);
   std::ifstream in(path, std::ios::binary);
   if (path.empty() || !in) {
-    EngineLog::Write("animation: cannot open '" + mName + "'");
+    EngineLog::Write("animation: cannot open '" + m_name + "'");
     UsePlaceholder();
     return false;
   }
@@ -49,26 +49,26 @@ bool TAnimatedTexture::Load() {
 }
 
 bool TAnimatedTexture::LoadFromText(const std::string& text) {
-  mLoaded = true;
-  mAnimations.clear();
-  mFirst.clear();
+  m_loaded = true;
+  m_animations.clear();
+  m_first.clear();
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    EngineLog::Write("animation: '" + mName + "' is not well-formed XML at byte " +
+    EngineLog::Write("animation: '" + m_name + "' is not well-formed XML at byte " +
                      std::to_string(parsed.offset) + ": " + parsed.description());
     return false;
   }
   pugi::xml_node root = doc.child("animations");
   if (!root) {
-    EngineLog::Write("animation: '" + mName + "' has no <animations> element");
+    EngineLog::Write("animation: '" + m_name + "' has no <animations> element");
     return false;
   }
   for (pugi::xml_node node : root.children("animation")) {
     TKeyFramedAnimation animation;
     animation.name = node.attribute("name").as_string();
     if (animation.name.empty()) {
-      EngineLog::Write("animation: '" + mName + "' has an animation without a name; skipped");
+      EngineLog::Write("animation: '" + m_name + "' has an animation without a name; skipped");
       continue;
     }
     uint32_t lastTime = 0, lastGap = 100;
@@ -94,12 +94,12 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
           key.source = TRect(rx, ry, rx + rw, ry + rh);
           key.useSource = true;
         } else {
-          EngineLog::Write("animation: '" + mName + "' has a bad rect \"" + rect +
+          EngineLog::Write("animation: '" + m_name + "' has a bad rect \"" + rect +
                            "\"; the whole picture is used");
         }
       }
       if (key.image.empty()) {
-        EngineLog::Write("animation: '" + mName + "' animation '" + animation.name +
+        EngineLog::Write("animation: '" + m_name + "' animation '" + animation.name +
                          "' has a key frame without an image");
         key.texture = TTexture::Create(1, 1, 1, 0);
       } else {
@@ -109,7 +109,7 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
       animation.keyFrames.push_back(std::move(key));
     }
     if (animation.keyFrames.empty()) {
-      EngineLog::Write("animation: '" + mName + "' animation '" + animation.name +
+      EngineLog::Write("animation: '" + m_name + "' animation '" + animation.name +
                        "' has no key frames; skipped");
       continue;
     }
@@ -117,19 +117,19 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
     animation.length =
         length > 0 ? uint32_t(length) : lastTime + (animation.keyFrames.size() > 1 ? lastGap : 100);
     if (animation.length <= lastTime) animation.length = lastTime + 1;
-    if (mFirst.empty()) mFirst = animation.name;
-    mAnimations.emplace(animation.name, std::move(animation));
+    if (m_first.empty()) m_first = animation.name;
+    m_animations.emplace(animation.name, std::move(animation));
   }
-  if (mAnimations.empty()) {
-    EngineLog::Write("animation: '" + mName + "' holds no animation");
+  if (m_animations.empty()) {
+    EngineLog::Write("animation: '" + m_name + "' holds no animation");
     return false;
   }
-  if (!mAnimations.count("main"))
-    EngineLog::Write("animation: '" + mName + "' has no animation named \"main\"");
-  const T2dKeyFrame& first = mAnimations[mFirst].keyFrames.front();
-  mWidth = first.useSource ? first.source.Width() : first.texture->GetWidth();
-  mHeight = first.useSource ? first.source.Height() : first.texture->GetHeight();
-  mPlaceholder = false;
+  if (!m_animations.count("main"))
+    EngineLog::Write("animation: '" + m_name + "' has no animation named \"main\"");
+  const T2dKeyFrame& first = m_animations[m_first].keyFrames.front();
+  m_width = first.useSource ? first.source.Width() : first.texture->GetWidth();
+  m_height = first.useSource ? first.source.Height() : first.texture->GetHeight();
+  m_placeholder = false;
   return true;
 }
 
@@ -140,14 +140,14 @@ void TAnimatedTexture::UsePlaceholder() {
   key.texture = TTexture::Create(1, 1, 1, 0);
   animation.keyFrames.push_back(key);
   animation.length = 1;
-  mAnimations.clear();
-  mAnimations.emplace("main", std::move(animation));
-  mFirst = "main";
-  mWidth = mHeight = 1;
-  mPlaceholder = true;
+  m_animations.clear();
+  m_animations.emplace("main", std::move(animation));
+  m_first = "main";
+  m_width = m_height = 1;
+  m_placeholder = true;
 }
 
 const TKeyFramedAnimation* TAnimatedTexture::GetAnimation(const std::string& name) const {
-  auto it = mAnimations.find(name);
-  return it == mAnimations.end() ? nullptr : &it->second;
+  auto it = m_animations.find(name);
+  return it == m_animations.end() ? nullptr : &it->second;
 }

@@ -21,10 +21,10 @@ class TAnimatedTexture : public TTexture {
 
   // The named animation, or null.
   const TKeyFramedAnimation* GetAnimation(const std::string& name) const;
-  size_t GetAnimationCount() const { return mAnimations.size(); }
+  size_t GetAnimationCount() const { return m_animations.size(); }
 
  private:
   void UsePlaceholder();
-  std::map<std::string, TKeyFramedAnimation> mAnimations;
-  std::string mFirst;
+  std::map<std::string, TKeyFramedAnimation> m_animations;
+  std::string m_first;
 };

@@ -4,14 +4,14 @@
 
 class TAsset {
  public:
-  explicit TAsset(std::string name) : mName(std::move(name)) {}
+  explicit TAsset(std::string name) : m_name(std::move(name)) {}
   virtual ~TAsset() = default;
-  const std::string& GetName() const { return mName; }
-  bool IsLoaded() const { return mLoaded; }
+  const std::string& GetName() const { return m_name; }
+  bool IsLoaded() const { return m_loaded; }
   // Loads the asset; false (with a message on stderr) when it cannot.
   virtual bool Load() = 0;
 
  protected:
-  std::string mName;
-  bool mLoaded = false;
+  std::string m_name;
+  bool m_loaded = false;
 };

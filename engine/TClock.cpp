@@ -22,28 +22,28 @@ void TClock::SetTimeSource(TimeSource source) {
   TClock& shared = *GetAnimationClock();
   shared.Catch();
   Source() = std::move(source);
-  shared.mLastRaw = RawNow();
+  shared.m_lastRaw = RawNow();
 }
 
-TClock::TClock() : mLastRaw(RawNow()) {}
+TClock::TClock() : m_lastRaw(RawNow()) {}
 
 void TClock::Catch() {
   const uint32_t now = RawNow();
-  if (!mPaused) mElapsed += uint32_t(now - mLastRaw);  // unsigned difference survives the wrap
-  mLastRaw = now;
+  if (!m_paused) m_elapsed += uint32_t(now - m_lastRaw);  // unsigned difference survives the wrap
+  m_lastRaw = now;
 }
 
 uint64_t TClock::GetTime() {
   Catch();
-  return mElapsed;
+  return m_elapsed;
 }
 
 void TClock::Pause() {
   Catch();
-  mPaused = true;
+  m_paused = true;
 }
 
 void TClock::Resume() {
   Catch();
-  mPaused = false;
+  m_paused = false;
 }

@@ -21,11 +21,11 @@ class TClock {
   uint64_t GetTime();
   void Pause();
   void Resume();
-  bool IsPaused() const { return mPaused; }
+  bool IsPaused() const { return m_paused; }
 
  private:
   void Catch();
-  uint32_t mLastRaw = 0;
-  uint64_t mElapsed = 0;
-  bool mPaused = false;
+  uint32_t m_lastRaw = 0;
+  uint64_t m_elapsed = 0;
+  bool m_paused = false;
 };

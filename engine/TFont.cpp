@@ -117,12 +117,12 @@ std::shared_ptr<TFont> TFont::Get(const std::string& name, int lineSize) {
 void TFont::ClearCache() { Cache().clear(); }
 
 TFont::~TFont() {
-  if (mFont && TTF_WasInit()) TTF_CloseFont(mFont);
+  if (m_font && TTF_WasInit()) TTF_CloseFont(m_font);
 }
 
 bool TFont::Open(const std::string& name, int lineSize) {
-  mName = name;
-  mLineSize = lineSize;
+  m_name = name;
+  m_lineSize = lineSize;
   if (!TextLibraryReady()) return false;
   FontDescription desc;
   std::string faceName;
@@ -144,30 +144,30 @@ bool TFont::Open(const std::string& name, int lineSize) {
   int pixels = int(std::lround(float(lineSize > 0 ? lineSize : 16) * desc.scale));
   if (pixels < 1) pixels = 1;
   std::filesystem::path face = TFile::ResolvePath(faceName);
-  mFacePath = face.string();
-  if (!face.empty()) mFont = TTF_OpenFont(mFacePath.c_str(), pixels);
-  if (!mFont && faceName != kDefaultFace) {
+  m_facePath = face.string();
+  if (!face.empty()) m_font = TTF_OpenFont(m_facePath.c_str(), pixels);
+  if (!m_font && faceName != kDefaultFace) {
     EngineLog::Write("font: cannot open the face '" + faceName + "' of '" + name + "'; using " +
                      kDefaultFace);
     face = TFile::ResolvePath(kDefaultFace);
-    mFacePath = face.string();
-    if (!face.empty()) mFont = TTF_OpenFont(mFacePath.c_str(), pixels);
+    m_facePath = face.string();
+    if (!face.empty()) m_font = TTF_OpenFont(m_facePath.c_str(), pixels);
   }
-  if (!mFont) {
+  if (!m_font) {
     EngineLog::Write("font: no face for '" + name + "': " + TTF_GetError());
     return false;
   }
-  TTF_SetFontStyle(mFont, desc.style);
-  TTF_SetFontHinting(mFont, desc.hinting);
-  TTF_SetFontKerning(mFont, desc.kerning ? 1 : 0);
-  mLineSkip = int(std::lround(float(TTF_FontLineSkip(mFont)) * desc.lineSpacing));
-  if (mLineSkip < 1) mLineSkip = 1;
+  TTF_SetFontStyle(m_font, desc.style);
+  TTF_SetFontHinting(m_font, desc.hinting);
+  TTF_SetFontKerning(m_font, desc.kerning ? 1 : 0);
+  m_lineSkip = int(std::lround(float(TTF_FontLineSkip(m_font)) * desc.lineSpacing));
+  if (m_lineSkip < 1) m_lineSkip = 1;
   return true;
 }
 
 int TFont::MeasureWidth(const std::string& utf8) const {
-  if (!mFont || utf8.empty()) return 0;
+  if (!m_font || utf8.empty()) return 0;
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(mFont, utf8.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(m_font, utf8.c_str(), &w, &h) != 0) return 0;
   return w;
 }

@@ -20,23 +20,23 @@ class TFont {
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
 
-  const std::string& GetName() const { return mName; }
-  int GetLineSize() const { return mLineSize; }
-  const std::string& GetFacePath() const { return mFacePath; }
+  const std::string& GetName() const { return m_name; }
+  int GetLineSize() const { return m_lineSize; }
+  const std::string& GetFacePath() const { return m_facePath; }
   // Distance between two baselines, in pixels.
-  int GetLineSkip() const { return mLineSkip; }
+  int GetLineSkip() const { return m_lineSkip; }
   // Width of a run of UTF-8 text, in pixels.
   int MeasureWidth(const std::string& utf8) const;
 
   // Engine-private.
-  TTF_Font* GetTTF() const { return mFont; }
+  TTF_Font* GetTTF() const { return m_font; }
 
  private:
   bool Open(const std::string& name, int lineSize);
 
-  std::string mName;
-  std::string mFacePath;
-  int mLineSize = 0;
-  int mLineSkip = 0;
-  TTF_Font* mFont = nullptr;
+  std::string m_name;
+  std::string m_facePath;
+  int m_lineSize = 0;
+  int m_lineSkip = 0;
+  TTF_Font* m_font = nullptr;
 };

@@ -3,9 +3,9 @@
 #include <cmath>
 
 void TMat3::Identity() {
-  mRow[0] = TVec3(1, 0, 0);
-  mRow[1] = TVec3(0, 1, 0);
-  mRow[2] = TVec3(0, 0, 1);
+  m_row[0] = TVec3(1, 0, 0);
+  m_row[1] = TVec3(0, 1, 0);
+  m_row[2] = TVec3(0, 0, 1);
 }
 
 void TMat3::Rotate(float radians) {
@@ -15,17 +15,17 @@ void TMat3::Rotate(float radians) {
 }
 
 void TMat3::Scale(float sx, float sy) {
-  mRow[0] = mRow[0] * sx;
-  mRow[1] = mRow[1] * sy;
+  m_row[0] = m_row[0] * sx;
+  m_row[1] = m_row[1] * sy;
 }
 
 TMat3 TMat3::operator*(const TMat3& o) const {
   TMat3 r;
   for (int i = 0; i < 3; ++i) {
-    const TVec3& a = mRow[i];
-    r.mRow[i] = TVec3(a.x * o.mRow[0].x + a.y * o.mRow[1].x + a.z * o.mRow[2].x,
-                      a.x * o.mRow[0].y + a.y * o.mRow[1].y + a.z * o.mRow[2].y,
-                      a.x * o.mRow[0].z + a.y * o.mRow[1].z + a.z * o.mRow[2].z);
+    const TVec3& a = m_row[i];
+    r.m_row[i] = TVec3(a.x * o.m_row[0].x + a.y * o.m_row[1].x + a.z * o.m_row[2].x,
+                       a.x * o.m_row[0].y + a.y * o.m_row[1].y + a.z * o.m_row[2].y,
+                       a.x * o.m_row[0].z + a.y * o.m_row[1].z + a.z * o.m_row[2].z);
   }
   return r;
 }
@@ -36,13 +36,14 @@ TMat3& TMat3::operator*=(const TMat3& o) {
 }
 
 TVec2 TMat3::Transform(const TVec2& p) const {
-  return TVec2(p.x * mRow[0].x + p.y * mRow[1].x + mRow[2].x, p.x * mRow[0].y + p.y * mRow[1].y + mRow[2].y);
+  return TVec2(p.x * m_row[0].x + p.y * m_row[1].x + m_row[2].x,
+               p.x * m_row[0].y + p.y * m_row[1].y + m_row[2].y);
 }
 
 TMat3 TMat3::Inverse() const {
-  const float a = mRow[0].x, b = mRow[0].y, c = mRow[0].z;
-  const float d = mRow[1].x, e = mRow[1].y, f = mRow[1].z;
-  const float g = mRow[2].x, h = mRow[2].y, i = mRow[2].z;
+  const float a = m_row[0].x, b = m_row[0].y, c = m_row[0].z;
+  const float d = m_row[1].x, e = m_row[1].y, f = m_row[1].z;
+  const float g = m_row[2].x, h = m_row[2].y, i = m_row[2].z;
   const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
   const float det = a * A + b * B + c * C;
   if (std::fabs(det) < 1e-12f) return TMat3();

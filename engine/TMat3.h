@@ -7,7 +7,7 @@
 class TMat3 {
  public:
   TMat3() { Identity(); }
-  TMat3(const TVec3& r0, const TVec3& r1, const TVec3& r2) : mRow{r0, r1, r2} {}
+  TMat3(const TVec3& r0, const TVec3& r1, const TVec3& r2) : m_row{r0, r1, r2} {}
 
   void Identity();
   // Both operations act before what the matrix already holds (M := R * M, M := S * M),
@@ -22,16 +22,16 @@ class TMat3 {
   // The inverse; identity when the matrix cannot be inverted.
   TMat3 Inverse() const;
 
-  TVec3& operator[](int row) { return mRow[row]; }
-  const TVec3& operator[](int row) const { return mRow[row]; }
-  TVec3 GetTranslation() const { return mRow[2]; }
-  void SetTranslation(const TVec3& t) { mRow[2] = t; }
-  void SetTranslation(float x, float y) { mRow[2] = TVec3(x, y, 1.0f); }
+  TVec3& operator[](int row) { return m_row[row]; }
+  const TVec3& operator[](int row) const { return m_row[row]; }
+  TVec3 GetTranslation() const { return m_row[2]; }
+  void SetTranslation(const TVec3& t) { m_row[2] = t; }
+  void SetTranslation(float x, float y) { m_row[2] = TVec3(x, y, 1.0f); }
 
   bool operator==(const TMat3& o) const {
-    return mRow[0] == o.mRow[0] && mRow[1] == o.mRow[1] && mRow[2] == o.mRow[2];
+    return m_row[0] == o.m_row[0] && m_row[1] == o.m_row[1] && m_row[2] == o.m_row[2];
   }
 
  private:
-  TVec3 mRow[3];
+  TVec3 m_row[3];
 };

@@ -19,41 +19,41 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
   if (width <= 0) width = 800;
   if (height <= 0) height = 600;
   auto* renderer = new TRenderer();
-  renderer->mWindow = window;
-  renderer->mHeadless = headless || window == nullptr;
-  renderer->mWidth = width;
-  renderer->mHeight = height;
+  renderer->m_window = window;
+  renderer->m_headless = headless || window == nullptr;
+  renderer->m_width = width;
+  renderer->m_height = height;
   // Every frame is drawn into a target picture of the logical size: headless it is the
   // off-screen surface; in a window it is then scaled onto the window when shown, so the
   // game's sizes stay exact whatever the window's real size, and a screenshot reads the
   // whole last frame. A change of display mode replaces only that picture.
-  if (renderer->mHeadless) {
-    renderer->mBaseSurface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (renderer->mBaseSurface) renderer->mRenderer = SDL_CreateSoftwareRenderer(renderer->mBaseSurface);
-    if (!renderer->mRenderer || !renderer->MakeTarget()) {
+  if (renderer->m_headless) {
+    renderer->m_baseSurface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (renderer->m_baseSurface) renderer->m_renderer = SDL_CreateSoftwareRenderer(renderer->m_baseSurface);
+    if (!renderer->m_renderer || !renderer->MakeTarget()) {
       EngineLog::Write(std::string("renderer: cannot make the off-screen renderer: ") + SDL_GetError());
       delete renderer;
       return false;
     }
   } else {
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
-    renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
-    if (!renderer->mRenderer)
-      renderer->mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
-    if (!renderer->mRenderer) {
+    renderer->m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!renderer->m_renderer)
+      renderer->m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
+    if (!renderer->m_renderer) {
       EngineLog::Write(std::string("renderer: cannot make a renderer for the window: ") + SDL_GetError());
       delete renderer;
       return false;
     }
     // Pointer positions from SDL come in logical pixels through the logical size.
-    SDL_RenderSetLogicalSize(renderer->mRenderer, width, height);
+    SDL_RenderSetLogicalSize(renderer->m_renderer, width, height);
     if (!renderer->MakeTarget()) {
       EngineLog::Write(std::string("renderer: cannot make the frame picture: ") + SDL_GetError());
       delete renderer;
       return false;
     }
   }
-  SDL_SetRenderDrawBlendMode(renderer->mRenderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer->m_renderer, SDL_BLENDMODE_BLEND);
   ++gGeneration;
   gRenderer = renderer;
   return true;
@@ -68,79 +68,80 @@ void TRenderer::Destroy() {
 }
 
 TRenderer::~TRenderer() {
-  if (mTarget) SDL_DestroyTexture(mTarget);
-  if (mRenderer) SDL_DestroyRenderer(mRenderer);
-  if (mBaseSurface) SDL_FreeSurface(mBaseSurface);
+  if (m_target) SDL_DestroyTexture(m_target);
+  if (m_renderer) SDL_DestroyRenderer(m_renderer);
+  if (m_baseSurface) SDL_FreeSurface(m_baseSurface);
 }
 
 bool TRenderer::MakeTarget() {
-  if (mTarget) {
-    SDL_SetRenderTarget(mRenderer, nullptr);
-    SDL_DestroyTexture(mTarget);
+  if (m_target) {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_DestroyTexture(m_target);
   }
-  mTarget = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, mWidth, mHeight);
-  if (!mTarget) return false;
-  SDL_SetTextureBlendMode(mTarget, SDL_BLENDMODE_NONE);
-  if (mHeadless) return SDL_SetRenderTarget(mRenderer, mTarget) == 0;
-  SDL_SetTextureScaleMode(mTarget, SDL_ScaleModeLinear);
+  m_target =
+      SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_width, m_height);
+  if (!m_target) return false;
+  SDL_SetTextureBlendMode(m_target, SDL_BLENDMODE_NONE);
+  if (m_headless) return SDL_SetRenderTarget(m_renderer, m_target) == 0;
+  SDL_SetTextureScaleMode(m_target, SDL_ScaleModeLinear);
   return true;
 }
 
 void TRenderer::BeginDraw() {
-  mDrawCount = 0;
-  if (SDL_GetRenderTarget(mRenderer) != mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
-  SDL_RenderSetClipRect(mRenderer, nullptr);
-  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-  SDL_RenderClear(mRenderer);
+  m_drawCount = 0;
+  if (SDL_GetRenderTarget(m_renderer) != m_target) SDL_SetRenderTarget(m_renderer, m_target);
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_renderer);
   ApplyClip();
 }
 
-void TRenderer::Begin2d() { SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND); }
+void TRenderer::Begin2d() { SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND); }
 
 void TRenderer::End2d() {}
 
 void TRenderer::ApplyClip() {
-  if (mClipped) {
-    SDL_Rect rect{mClip[0], mClip[1], mClip[2], mClip[3]};
-    SDL_RenderSetClipRect(mRenderer, &rect);
+  if (m_clipped) {
+    SDL_Rect rect{m_clip[0], m_clip[1], m_clip[2], m_clip[3]};
+    SDL_RenderSetClipRect(m_renderer, &rect);
   } else {
-    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
   }
 }
 
 void TRenderer::FinishFrame(int) {
-  if (mHeadless) return;
+  if (m_headless) return;
   // Show the frame picture scaled into the window's logical area (letterboxed).
-  SDL_SetRenderTarget(mRenderer, nullptr);
-  SDL_RenderSetLogicalSize(mRenderer, mWidth, mHeight);  // follows a window the system resized
-  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-  SDL_RenderClear(mRenderer);
-  SDL_RenderCopy(mRenderer, mTarget, nullptr, nullptr);
-  SDL_RenderPresent(mRenderer);
+  SDL_SetRenderTarget(m_renderer, nullptr);
+  SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);  // follows a window the system resized
+  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_renderer);
+  SDL_RenderCopy(m_renderer, m_target, nullptr, nullptr);
+  SDL_RenderPresent(m_renderer);
   // The window stays the target between frames, so SDL maps pointer events through the
   // window's logical size; BeginDraw takes the frame picture again.
 }
 
 void TRenderer::SetLogicalSize(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  if (width == mWidth && height == mHeight) return;
-  mWidth = width;
-  mHeight = height;
-  mClipped = false;
-  if (!mHeadless) {
-    SDL_SetRenderTarget(mRenderer, nullptr);
-    SDL_RenderSetLogicalSize(mRenderer, width, height);
+  if (width == m_width && height == m_height) return;
+  m_width = width;
+  m_height = height;
+  m_clipped = false;
+  if (!m_headless) {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetLogicalSize(m_renderer, width, height);
   }
   if (!MakeTarget())
     EngineLog::Write(std::string("renderer: cannot resize the frame picture: ") + SDL_GetError());
 }
 
 void TRenderer::FollowWindowSize() {
-  if (mHeadless) return;
-  SDL_Texture* before = SDL_GetRenderTarget(mRenderer);
-  if (before) SDL_SetRenderTarget(mRenderer, nullptr);
-  SDL_RenderSetLogicalSize(mRenderer, mWidth, mHeight);
-  if (before) SDL_SetRenderTarget(mRenderer, before);
+  if (m_headless) return;
+  SDL_Texture* before = SDL_GetRenderTarget(m_renderer);
+  if (before) SDL_SetRenderTarget(m_renderer, nullptr);
+  SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+  if (before) SDL_SetRenderTarget(m_renderer, before);
 }
 
 void TRenderer::SetViewport(int x, int y, int width, int height) {
@@ -148,49 +149,49 @@ void TRenderer::SetViewport(int x, int y, int width, int height) {
   // convert it (the window shows the logical screen letterboxed) and clip only when it
   // leaves part of the logical screen out.
   float lx0 = float(x), ly0 = float(y), lx1 = float(x + width), ly1 = float(y + height);
-  int ow = mWidth, oh = mHeight;
-  if (!mHeadless && mWindow) SDL_GetWindowSize(mWindow, &ow, &oh);
-  if (ow > 0 && oh > 0 && (ow != mWidth || oh != mHeight)) {
-    const float scale = std::min(float(ow) / float(mWidth), float(oh) / float(mHeight));
-    const float offX = (float(ow) - float(mWidth) * scale) * 0.5f,
-                offY = (float(oh) - float(mHeight) * scale) * 0.5f;
+  int ow = m_width, oh = m_height;
+  if (!m_headless && m_window) SDL_GetWindowSize(m_window, &ow, &oh);
+  if (ow > 0 && oh > 0 && (ow != m_width || oh != m_height)) {
+    const float scale = std::min(float(ow) / float(m_width), float(oh) / float(m_height));
+    const float offX = (float(ow) - float(m_width) * scale) * 0.5f,
+                offY = (float(oh) - float(m_height) * scale) * 0.5f;
     lx0 = (lx0 - offX) / scale, lx1 = (lx1 - offX) / scale;
     ly0 = (ly0 - offY) / scale, ly1 = (ly1 - offY) / scale;
   }
   SDL_Rect rect{int(lx0), int(ly0), int(lx1 - lx0 + 0.5f), int(ly1 - ly0 + 0.5f)};
-  SDL_Rect screen{0, 0, mWidth, mHeight};
+  SDL_Rect screen{0, 0, m_width, m_height};
   SDL_Rect clip;
   if (!SDL_IntersectRect(&rect, &screen, &clip)) clip = SDL_Rect{0, 0, 0, 0};
-  mClipped = !SDL_RectEquals(&clip, &screen);
-  mClip[0] = clip.x, mClip[1] = clip.y, mClip[2] = clip.w, mClip[3] = clip.h;
+  m_clipped = !SDL_RectEquals(&clip, &screen);
+  m_clip[0] = clip.x, m_clip[1] = clip.y, m_clip[2] = clip.w, m_clip[3] = clip.h;
   ApplyClip();
 }
 
 void TRenderer::ResetViewport() {
-  mClipped = false;
+  m_clipped = false;
   ApplyClip();
 }
 
 void TRenderer::Clear(float r, float g, float b, float a) {
   auto channel = [](float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : int(v * 255.0f + 0.5f)); };
-  SDL_SetRenderDrawColor(mRenderer, channel(r), channel(g), channel(b), channel(a));
-  SDL_RenderClear(mRenderer);
+  SDL_SetRenderDrawColor(m_renderer, channel(r), channel(g), channel(b), channel(a));
+  SDL_RenderClear(m_renderer);
 }
 
 bool TRenderer::SaveScreenshot(const std::string& path) {
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) {
     EngineLog::Write("renderer: cannot save the screenshot '" + path + "': " + SDL_GetError());
     return false;
   }
   // The frame picture holds the last frame drawn, at the logical size.
-  SDL_Texture* before = SDL_GetRenderTarget(mRenderer);
-  if (before != mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
-  SDL_RenderSetClipRect(mRenderer, nullptr);
+  SDL_Texture* before = SDL_GetRenderTarget(m_renderer);
+  if (before != m_target) SDL_SetRenderTarget(m_renderer, m_target);
+  SDL_RenderSetClipRect(m_renderer, nullptr);
   bool ok =
-      SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   ApplyClip();
-  if (before != mTarget) SDL_SetRenderTarget(mRenderer, before);
+  if (before != m_target) SDL_SetRenderTarget(m_renderer, before);
   if (ok) {
     // Screens are opaque; keep the saved picture so.
     for (int y = 0; y < shot->h; ++y) {

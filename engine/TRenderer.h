@@ -28,8 +28,8 @@ class TRenderer {
   // Scales the logical size onto the window's present size (after a mode switch or a
   // resize; every shown frame does it too).
   void FollowWindowSize();
-  int GetLogicalWidth() const { return mWidth; }
-  int GetLogicalHeight() const { return mHeight; }
+  int GetLogicalWidth() const { return m_width; }
+  int GetLogicalHeight() const { return m_height; }
   // Restricts drawing to a rectangle given in the window's pixels (converted to the logical
   // drawing size; a rectangle covering the whole window clips nothing). ResetViewport draws
   // everywhere again.
@@ -41,13 +41,13 @@ class TRenderer {
   // Saves the last drawn frame as PNG at the logical size.
   bool SaveScreenshot(const std::string& path);
 
-  bool IsHeadless() const { return mHeadless; }
+  bool IsHeadless() const { return m_headless; }
   // Counts the pictures drawn since BeginDraw (for tests and benchmarks).
-  int GetDrawCount() const { return mDrawCount; }
-  void CountDraw() { ++mDrawCount; }
+  int GetDrawCount() const { return m_drawCount; }
+  void CountDraw() { ++m_drawCount; }
 
   // Engine-private: for the engine's own .cpp files only.
-  SDL_Renderer* GetSDLRenderer() const { return mRenderer; }
+  SDL_Renderer* GetSDLRenderer() const { return m_renderer; }
   // Counts the renderers made so far; textures drawn by an older one are made again.
   static unsigned GetGeneration();
 
@@ -57,14 +57,14 @@ class TRenderer {
   bool MakeTarget();
   void ApplyClip();
 
-  SDL_Window* mWindow = nullptr;
-  SDL_Renderer* mRenderer = nullptr;
-  struct SDL_Surface* mBaseSurface = nullptr;
-  SDL_Texture* mTarget = nullptr;  // the frame picture, logical size
-  bool mHeadless = false;
-  int mWidth = 0;
-  int mHeight = 0;
-  int mDrawCount = 0;
-  bool mClipped = false;
-  int mClip[4] = {0, 0, 0, 0};
+  SDL_Window* m_window = nullptr;
+  SDL_Renderer* m_renderer = nullptr;
+  struct SDL_Surface* m_baseSurface = nullptr;
+  SDL_Texture* m_target = nullptr;  // the frame picture, logical size
+  bool m_headless = false;
+  int m_width = 0;
+  int m_height = 0;
+  int m_drawCount = 0;
+  bool m_clipped = false;
+  int m_clip[4] = {0, 0, 0, 0};
 };

@@ -39,19 +39,19 @@ std::shared_ptr<TSound> TSound::Get(const EngineString& assetName) {
   TSoundManager* manager = TSoundManager::Get();
   if (manager == nullptr) return nullptr;
   std::shared_ptr<TSound> sound(new TSound());
-  sound->mAssetName = assetName;
-  ParseAssetName(assetName, sound->mFileName, sound->mGroup, sound->mInMemory);
-  sound->mPath = TFile::ResolvePath(sound->mFileName);
-  auto decoder =
-      TSoundDecoder::Open(sound->mPath, sound->mFileName.c_str(), manager->GetRate(), manager->GetChannels());
+  sound->m_assetName = assetName;
+  ParseAssetName(assetName, sound->m_fileName, sound->m_group, sound->m_inMemory);
+  sound->m_path = TFile::ResolvePath(sound->m_fileName);
+  auto decoder = TSoundDecoder::Open(sound->m_path, sound->m_fileName.c_str(), manager->GetRate(),
+                                     manager->GetChannels());
   if (!decoder) return nullptr;
-  if (sound->mInMemory) {
-    sound->mSamples = decoder->ReadAll();
-    const size_t frames = sound->mSamples.size() / size_t(manager->GetChannels());
-    sound->mLengthMs =
+  if (sound->m_inMemory) {
+    sound->m_samples = decoder->ReadAll();
+    const size_t frames = sound->m_samples.size() / size_t(manager->GetChannels());
+    sound->m_lengthMs =
         uint32_t((frames * 1000 + size_t(manager->GetRate()) - 1) / size_t(manager->GetRate()));
   } else {
-    sound->mLengthMs = decoder->GetLengthMs();
+    sound->m_lengthMs = decoder->GetLengthMs();
   }
   return sound;
 }
@@ -64,23 +64,23 @@ std::shared_ptr<TSoundInstance> TSound::Play(bool loop, float start, TSoundCallB
   const int channels = manager->GetChannels();
   // Within the sound (a NaN counts as 0), so the conversions below stay in range.
   if (!(start > 0.0f)) start = 0.0f;
-  start = std::min(start, float(mLengthMs) / 1000.0f);
-  const uint32_t startMs = std::min(uint32_t(start * 1000.0f), mLengthMs);
-  if (!mInMemory) {
-    instance->mDecoder = TSoundDecoder::Open(mPath, mFileName.c_str(), rate, channels);
-    if (!instance->mDecoder) return nullptr;
+  start = std::min(start, float(m_lengthMs) / 1000.0f);
+  const uint32_t startMs = std::min(uint32_t(start * 1000.0f), m_lengthMs);
+  if (!m_inMemory) {
+    instance->m_decoder = TSoundDecoder::Open(m_path, m_fileName.c_str(), rate, channels);
+    if (!instance->m_decoder) return nullptr;
     // Skip to the start position; whole blocks are cheap to throw away for short offsets.
     size_t skip = size_t(double(start) * rate);
     std::vector<float> scratch(size_t(1024) * channels);
     while (skip > 0) {
-      int got = instance->mDecoder->Read(scratch.data(), int(std::min<size_t>(skip, 1024)));
+      int got = instance->m_decoder->Read(scratch.data(), int(std::min<size_t>(skip, 1024)));
       if (got <= 0) break;
       skip -= size_t(got);
     }
   } else {
-    instance->mPosition = std::min(size_t(double(start) * rate), mSamples.size() / size_t(channels));
+    instance->m_position = std::min(size_t(double(start) * rate), m_samples.size() / size_t(channels));
   }
-  instance->mLengthMs = mLengthMs > startMs ? mLengthMs - startMs : 0;
+  instance->m_lengthMs = m_lengthMs > startMs ? m_lengthMs - startMs : 0;
   instance->SetCallBack(loop ? nullptr : callBack);
   manager->Start(instance);
   return instance;

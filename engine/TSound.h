@@ -26,11 +26,11 @@ class TSound : public std::enable_shared_from_this<TSound> {
   // does not loop, "callBack" (not owned) hears of its end on the main thread.
   std::shared_ptr<TSoundInstance> Play(bool loop, float start = 0.0f, TSoundCallBack* callBack = nullptr);
 
-  const EngineString& GetAssetName() const { return mAssetName; }
-  const EngineString& GetFileName() const { return mFileName; }
-  int GetGroup() const { return mGroup; }
-  bool IsStreamed() const { return !mInMemory; }
-  uint32_t GetLengthMs() const { return mLengthMs; }
+  const EngineString& GetAssetName() const { return m_assetName; }
+  const EngineString& GetFileName() const { return m_fileName; }
+  int GetGroup() const { return m_group; }
+  bool IsStreamed() const { return !m_inMemory; }
+  uint32_t GetLengthMs() const { return m_lengthMs; }
 
   TSound(const TSound&) = delete;
   TSound& operator=(const TSound&) = delete;
@@ -40,11 +40,11 @@ class TSound : public std::enable_shared_from_this<TSound> {
   friend class TSoundInstance;
   TSound() = default;
 
-  EngineString mAssetName;
-  EngineString mFileName;
-  std::filesystem::path mPath;
-  int mGroup = 0;
-  bool mInMemory = false;
-  uint32_t mLengthMs = 0;
-  std::vector<float> mSamples;  // interleaved, mixer rate and channels; in-memory sounds only
+  EngineString m_assetName;
+  EngineString m_fileName;
+  std::filesystem::path m_path;
+  int m_group = 0;
+  bool m_inMemory = false;
+  uint32_t m_lengthMs = 0;
+  std::vector<float> m_samples;  // interleaved, mixer rate and channels; in-memory sounds only
 };

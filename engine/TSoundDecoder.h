@@ -25,8 +25,8 @@ class TSoundDecoder {
   // Decodes the rest of the file.
   std::vector<float> ReadAll();
 
-  int64_t GetSourceFrames() const { return mSourceFrames; }
-  int GetSourceRate() const { return mSourceRate; }
+  int64_t GetSourceFrames() const { return m_sourceFrames; }
+  int GetSourceRate() const { return m_sourceRate; }
   // Length in milliseconds, rounded up.
   uint32_t GetLengthMs() const;
 
@@ -35,12 +35,12 @@ class TSoundDecoder {
   bool Refill();
 
   struct Vorbis;
-  std::unique_ptr<Vorbis> mVorbis;
-  _SDL_AudioStream* mStream = nullptr;
-  int mOutChannels = 2;
-  int mSourceChannels = 0;
-  int mSourceRate = 0;
-  int64_t mSourceFrames = 0;
-  bool mEndOfFile = false;
-  std::vector<float> mScratch;
+  std::unique_ptr<Vorbis> m_vorbis;
+  _SDL_AudioStream* m_stream = nullptr;
+  int m_outChannels = 2;
+  int m_sourceChannels = 0;
+  int m_sourceRate = 0;
+  int64_t m_sourceFrames = 0;
+  bool m_endOfFile = false;
+  std::vector<float> m_scratch;
 };

@@ -15,16 +15,16 @@
 
 TSoundManager* TSoundManager::sInstance = nullptr;
 
-TSoundManager::TSoundManager(bool headless) : mHeadless(headless) {
-  std::fill(std::begin(mGroupVolume), std::end(mGroupVolume), 1.0f);
+TSoundManager::TSoundManager(bool headless) : m_headless(headless) {
+  std::fill(std::begin(m_groupVolume), std::end(m_groupVolume), 1.0f);
 }
 
 TSoundManager::~TSoundManager() {
   CloseDevice();
-  std::lock_guard<std::mutex> guard(mLock);
-  for (auto& voice : mVoices) voice->mDone = true;
-  mVoices.clear();
-  mEnded.clear();
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (auto& voice : m_voices) voice->m_done = true;
+  m_voices.clear();
+  m_ended.clear();
 }
 
 bool TSoundManager::Create(bool headless) {
@@ -32,7 +32,7 @@ bool TSoundManager::Create(bool headless) {
   sInstance = new TSoundManager(headless);
   if (!sInstance->OpenDevice()) {
     // Without a device the game still runs: sounds end on the clock, silently.
-    sInstance->mClocked = true;
+    sInstance->m_clocked = true;
   }
   return true;
 }
@@ -47,18 +47,18 @@ void TSoundManager::Destroy() {
 bool TSoundManager::OpenDevice() {
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     // Headless runs must stay silent whatever the environment says.
-    if (mHeadless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (m_headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       EngineLog::Write(std::string("sound: no audio: ") + SDL_GetError());
       return false;
     }
-    mOwnsAudioSubsystem = true;
+    m_ownsAudioSubsystem = true;
   }
   if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
     EngineLog::Write(std::string("sound: cannot open the audio device: ") + Mix_GetError());
     return false;
   }
-  mDeviceOpen = true;
+  m_deviceOpen = true;
   int rate = 0;
   Uint16 format = 0;
   int channels = 0;
@@ -66,24 +66,24 @@ bool TSoundManager::OpenDevice() {
     EngineLog::Write("sound: the audio device has an unexpected format");
     return false;
   }
-  mRate = rate;
-  mChannels = channels;
+  m_rate = rate;
+  m_channels = channels;
   // Headless the dummy device is open but nothing is mixed: the clock decides when a
   // sound ends, since the dummy device does not run at the real rate.
-  mClocked = mHeadless;
-  if (!mClocked) Mix_SetPostMix(&TSoundManager::PostMix, this);
+  m_clocked = m_headless;
+  if (!m_clocked) Mix_SetPostMix(&TSoundManager::PostMix, this);
   return true;
 }
 
 void TSoundManager::CloseDevice() {
-  if (mDeviceOpen) {
+  if (m_deviceOpen) {
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
-    mDeviceOpen = false;
+    m_deviceOpen = false;
   }
-  if (mOwnsAudioSubsystem) {
+  if (m_ownsAudioSubsystem) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mOwnsAudioSubsystem = false;
+    m_ownsAudioSubsystem = false;
   }
 }
 
@@ -95,72 +95,73 @@ uint32_t TSoundManager::NowMs() {
 
 void TSoundManager::PostMix(void* self, unsigned char* stream, int length) {
   auto* manager = static_cast<TSoundManager*>(self);
-  const int frames = length / int(sizeof(float)) / manager->mChannels;
+  const int frames = length / int(sizeof(float)) / manager->m_channels;
   manager->MixInto(reinterpret_cast<float*>(stream), frames);
 }
 
 void TSoundManager::MixInto(float* out, int frames) {
-  std::lock_guard<std::mutex> guard(mLock);
-  const size_t samples = size_t(frames) * size_t(mChannels);
-  mMixBuffer.assign(samples, 0.0f);
-  for (auto& voice : mVoices) {
-    if (voice->mDone) continue;
-    const float gain = mGroupVolume[voice->GetGroup()] * mVolume;
-    if (voice->Mix(mMixBuffer.data(), frames, mChannels, gain)) mEnded.push_back(voice);
+  std::lock_guard<std::mutex> guard(m_lock);
+  const size_t samples = size_t(frames) * size_t(m_channels);
+  m_mixBuffer.assign(samples, 0.0f);
+  for (auto& voice : m_voices) {
+    if (voice->m_done) continue;
+    const float gain = m_groupVolume[voice->GetGroup()] * m_volume;
+    if (voice->Mix(m_mixBuffer.data(), frames, m_channels, gain)) m_ended.push_back(voice);
   }
-  for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i] + mMixBuffer[i], -1.0f, 1.0f);
+  for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i] + m_mixBuffer[i], -1.0f, 1.0f);
 }
 
 void TSoundManager::Mix(float* out, int frames) {
-  std::fill(out, out + size_t(frames) * size_t(mChannels), 0.0f);
+  std::fill(out, out + size_t(frames) * size_t(m_channels), 0.0f);
   MixInto(out, frames);
 }
 
 void TSoundManager::Start(const std::shared_ptr<TSoundInstance>& instance) {
-  instance->mStartMs = NowMs();
-  std::lock_guard<std::mutex> guard(mLock);
-  mVoices.push_back(instance);
-  ++mStarted;
+  instance->m_startMs = NowMs();
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_voices.push_back(instance);
+  ++m_started;
 }
 
 uint32_t TSoundManager::GetStartedCount() const {
-  std::lock_guard<std::mutex> guard(mLock);
-  return mStarted;
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_started;
 }
 
 void TSoundManager::Stop(TSoundInstance* instance, float fadeSeconds) {
-  std::lock_guard<std::mutex> guard(mLock);
+  std::lock_guard<std::mutex> guard(m_lock);
   // Stopped, it tells nobody of its end, not even of one the mixer has just reached.
-  std::erase_if(mEnded, [instance](const std::shared_ptr<TSoundInstance>& v) { return v.get() == instance; });
-  if (instance->mDone) return;
-  if (fadeSeconds > 0.0f && !mClocked) {
-    if (instance->mFadeFramesLeft < 0) {
-      instance->mFadeFramesTotal = std::max(1, int(fadeSeconds * float(mRate)));
-      instance->mFadeFramesLeft = instance->mFadeFramesTotal;
+  std::erase_if(m_ended,
+                [instance](const std::shared_ptr<TSoundInstance>& v) { return v.get() == instance; });
+  if (instance->m_done) return;
+  if (fadeSeconds > 0.0f && !m_clocked) {
+    if (instance->m_fadeFramesLeft < 0) {
+      instance->m_fadeFramesTotal = std::max(1, int(fadeSeconds * float(m_rate)));
+      instance->m_fadeFramesLeft = instance->m_fadeFramesTotal;
     }
     return;
   }
-  instance->mDone = true;
+  instance->m_done = true;
 }
 
 void TSoundManager::DeliverNotices() {
   std::vector<std::shared_ptr<TSoundInstance>> ended;
   {
-    std::lock_guard<std::mutex> guard(mLock);
-    if (mClocked) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_clocked) {
       const uint32_t now = NowMs();
-      for (auto& voice : mVoices) {
-        if (voice->mDone || voice->mLoop) continue;
-        if (uint32_t(now - voice->mStartMs) >= voice->mLengthMs) {
-          voice->mDone = true;
-          mEnded.push_back(voice);
+      for (auto& voice : m_voices) {
+        if (voice->m_done || voice->m_loop) continue;
+        if (uint32_t(now - voice->m_startMs) >= voice->m_lengthMs) {
+          voice->m_done = true;
+          m_ended.push_back(voice);
         }
       }
     }
-    ended.swap(mEnded);
-    mVoices.erase(std::remove_if(mVoices.begin(), mVoices.end(),
-                                 [](const std::shared_ptr<TSoundInstance>& v) { return v->mDone.load(); }),
-                  mVoices.end());
+    ended.swap(m_ended);
+    m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(),
+                                  [](const std::shared_ptr<TSoundInstance>& v) { return v->m_done.load(); }),
+                   m_voices.end());
   }
   // Each notice reads the receiver afresh: an earlier notice may have withdrawn it.
   for (auto& instance : ended) {
@@ -176,40 +177,40 @@ void TSoundManager::DeliverNotices() {
 
 void TSoundManager::SetGroupVolume(float volume, int group) {
   if (group < 0 || group >= kGroupCount) return;
-  std::lock_guard<std::mutex> guard(mLock);
-  mGroupVolume[group] = std::clamp(volume, 0.0f, 1.0f);
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_groupVolume[group] = std::clamp(volume, 0.0f, 1.0f);
 }
 
 float TSoundManager::GetGroupVolume(int group) const {
   if (group < 0 || group >= kGroupCount) return 0.0f;
-  std::lock_guard<std::mutex> guard(mLock);
-  return mGroupVolume[group];
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_groupVolume[group];
 }
 
 void TSoundManager::SetVolume(float volume) {
-  std::lock_guard<std::mutex> guard(mLock);
-  mVolume = std::clamp(volume, 0.0f, 1.0f);
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 float TSoundManager::GetVolume() const {
-  std::lock_guard<std::mutex> guard(mLock);
-  return mVolume;
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_volume;
 }
 
 void TSoundManager::StopSounds(int group) {
-  std::lock_guard<std::mutex> guard(mLock);
+  std::lock_guard<std::mutex> guard(m_lock);
   auto inGroup = [group](const std::shared_ptr<TSoundInstance>& v) {
     return group < 0 || v->GetGroup() == group;
   };
-  std::erase_if(mEnded, inGroup);
-  for (auto& voice : mVoices)
-    if (inGroup(voice)) voice->mDone = true;
+  std::erase_if(m_ended, inGroup);
+  for (auto& voice : m_voices)
+    if (inGroup(voice)) voice->m_done = true;
 }
 
 int TSoundManager::CountPlaying(int group) const {
-  std::lock_guard<std::mutex> guard(mLock);
+  std::lock_guard<std::mutex> guard(m_lock);
   int count = 0;
-  for (auto& voice : mVoices)
-    if (!voice->mDone && (group < 0 || voice->GetGroup() == group)) ++count;
+  for (auto& voice : m_voices)
+    if (!voice->m_done && (group < 0 || voice->GetGroup() == group)) ++count;
   return count;
 }

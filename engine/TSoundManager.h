@@ -44,11 +44,11 @@ class TSoundManager {
   // channels), as the device does. Clocked, nothing else mixes, so tests can listen.
   void Mix(float* out, int frames);
 
-  bool IsHeadless() const { return mHeadless; }
+  bool IsHeadless() const { return m_headless; }
   // True when sounds end on the engine clock instead of the mixer (headless, or no device).
-  bool IsClocked() const { return mClocked; }
-  int GetRate() const { return mRate; }
-  int GetChannels() const { return mChannels; }
+  bool IsClocked() const { return m_clocked; }
+  int GetRate() const { return m_rate; }
+  int GetChannels() const { return m_channels; }
 
  private:
   friend class TSoundInstance;
@@ -65,20 +65,20 @@ class TSoundManager {
   void Stop(TSoundInstance* instance, float fadeSeconds);
   static uint32_t NowMs();
 
-  bool mHeadless;
-  bool mClocked = true;
-  bool mDeviceOpen = false;
-  bool mOwnsAudioSubsystem = false;
-  int mRate = 44100;
-  int mChannels = 2;
+  bool m_headless;
+  bool m_clocked = true;
+  bool m_deviceOpen = false;
+  bool m_ownsAudioSubsystem = false;
+  int m_rate = 44100;
+  int m_channels = 2;
 
-  mutable std::mutex mLock;  // guards everything below; the mixer holds it while mixing
-  std::vector<std::shared_ptr<TSoundInstance>> mVoices;
-  std::vector<std::shared_ptr<TSoundInstance>> mEnded;  // queued notices
-  float mGroupVolume[kGroupCount];
-  float mVolume = 1.0f;
-  uint32_t mStarted = 0;
-  std::vector<float> mMixBuffer;
+  mutable std::mutex m_lock;  // guards everything below; the mixer holds it while mixing
+  std::vector<std::shared_ptr<TSoundInstance>> m_voices;
+  std::vector<std::shared_ptr<TSoundInstance>> m_ended;  // queued notices
+  float m_groupVolume[kGroupCount];
+  float m_volume = 1.0f;
+  uint32_t m_started = 0;
+  std::vector<float> m_mixBuffer;
 
   static TSoundManager* sInstance;
 };

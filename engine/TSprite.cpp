@@ -12,32 +12,32 @@ std::shared_ptr<TSprite> TSprite::Create() { return std::make_shared<TSprite>();
 
 std::shared_ptr<TSprite> TSprite::Create(int layer, std::shared_ptr<TTexture> texture) {
   auto sprite = std::make_shared<TSprite>();
-  sprite->mLayer = layer;
+  sprite->m_layer = layer;
   sprite->SetTexture(std::move(texture));
   return sprite;
 }
 
 TSprite::~TSprite() {
-  for (auto& child : mChildren) child->mParent = nullptr;
+  for (auto& child : m_children) child->m_parent = nullptr;
 }
 
-void TSprite::SetTexture(std::shared_ptr<TTexture> texture) { mTexture = std::move(texture); }
+void TSprite::SetTexture(std::shared_ptr<TTexture> texture) { m_texture = std::move(texture); }
 
 void TSprite::SetLayer(int layer, int) {
-  if (layer == mLayer) return;
-  mLayer = layer;
-  if (mParent) mParent->mChildrenSorted = false;
+  if (layer == m_layer) return;
+  m_layer = layer;
+  if (m_parent) m_parent->m_childrenSorted = false;
 }
 
 void TSprite::AddChild(const std::shared_ptr<TSprite>& child, int) {
   if (!child || child.get() == this) return;
   std::shared_ptr<TSprite> keep = child;  // the old parent may hold the last reference
-  if (child->mParent) child->mParent->RemoveChild(child.get());
+  if (child->m_parent) child->m_parent->RemoveChild(child.get());
   static uint64_t attachCount = 0;
-  child->mAttachOrder = ++attachCount;
-  if (!mChildren.empty() && mChildren.back()->mLayer > child->mLayer) mChildrenSorted = false;
-  mChildren.push_back(keep);
-  child->mParent = this;
+  child->m_attachOrder = ++attachCount;
+  if (!m_children.empty() && m_children.back()->m_layer > child->m_layer) m_childrenSorted = false;
+  m_children.push_back(keep);
+  child->m_parent = this;
 }
 
 void TSprite::RemoveChild(const std::shared_ptr<TSprite>& child) { RemoveChild(child.get()); }
@@ -45,49 +45,49 @@ void TSprite::RemoveChild(const std::shared_ptr<TSprite>& child) { RemoveChild(c
 void TSprite::RemoveChild(TSprite* child) {
   if (!child) return;
   auto it =
-      std::find_if(mChildren.begin(), mChildren.end(), [child](const auto& c) { return c.get() == child; });
-  if (it == mChildren.end()) return;
+      std::find_if(m_children.begin(), m_children.end(), [child](const auto& c) { return c.get() == child; });
+  if (it == m_children.end()) return;
   std::shared_ptr<TSprite> keep = *it;  // the child is released after its link is cleared
-  mChildren.erase(it);
-  child->mParent = nullptr;
+  m_children.erase(it);
+  child->m_parent = nullptr;
 }
 
 void TSprite::DetachFromParent() {
-  if (mParent) mParent->RemoveChild(this);
+  if (m_parent) m_parent->RemoveChild(this);
 }
 
 void TSprite::SortChildren() {
-  std::sort(mChildren.begin(), mChildren.end(), [](const auto& a, const auto& b) {
-    return a->mLayer != b->mLayer ? a->mLayer < b->mLayer : a->mAttachOrder < b->mAttachOrder;
+  std::sort(m_children.begin(), m_children.end(), [](const auto& a, const auto& b) {
+    return a->m_layer != b->m_layer ? a->m_layer < b->m_layer : a->m_attachOrder < b->m_attachOrder;
   });
-  mChildrenSorted = true;
+  m_childrenSorted = true;
 }
 
 TMat3 TSprite::GetWorldMatrix() const {
-  TMat3 world = mMatrix;
-  for (const TSprite* p = mParent; p; p = p->mParent) world *= p->mMatrix;
+  TMat3 world = m_matrix;
+  for (const TSprite* p = m_parent; p; p = p->m_parent) world *= p->m_matrix;
   return world;
 }
 
 void TSprite::Draw(const TDrawState& outer) {
-  if (!mVisible) return;
-  if (!mChildrenSorted) SortChildren();
+  if (!m_visible) return;
+  if (!m_childrenSorted) SortChildren();
   TDrawState inner;
-  inner.matrix = mMatrix * outer.matrix;
+  inner.matrix = m_matrix * outer.matrix;
   inner.color = outer.color;
   inner.alpha = outer.alpha;
   inner.depth = outer.depth;
   size_t i = 0;
   // A child's draw must not change this list (nothing here attaches or detaches).
-  for (; i < mChildren.size() && mChildren[i]->mLayer < 0; ++i) mChildren[i]->Draw(inner);
+  for (; i < m_children.size() && m_children[i]->m_layer < 0; ++i) m_children[i]->Draw(inner);
   DrawSelf(inner.matrix, inner.color, inner.alpha);
-  for (; i < mChildren.size(); ++i) mChildren[i]->Draw(inner);
+  for (; i < m_children.size(); ++i) m_children[i]->Draw(inner);
 }
 
 void TSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
-  if (!mTexture) return;
-  DrawTexture(mTexture.get(), (mFlags & kUseSourceRect) ? &mSourceRect : nullptr, world, mTint * color,
-              mAlpha * alpha, mDrawMode);
+  if (!m_texture) return;
+  DrawTexture(m_texture.get(), (m_flags & kUseSourceRect) ? &m_sourceRect : nullptr, world, m_tint * color,
+              m_alpha * alpha, m_drawMode);
 }
 
 void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& world, const TColor& color,

@@ -35,36 +35,36 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
   TSprite& operator=(const TSprite&) = delete;
 
   virtual void SetTexture(std::shared_ptr<TTexture> texture);
-  const std::shared_ptr<TTexture>& GetTexture() const { return mTexture; }
+  const std::shared_ptr<TTexture>& GetTexture() const { return m_texture; }
 
-  TMat3& GetMatrix() { return mMatrix; }
-  const TMat3& GetMatrix() const { return mMatrix; }
-  void SetMatrix(const TMat3& m) { mMatrix = m; }
+  TMat3& GetMatrix() { return m_matrix; }
+  const TMat3& GetMatrix() const { return m_matrix; }
+  void SetMatrix(const TMat3& m) { m_matrix = m; }
 
-  void SetVisible(bool visible) { mVisible = visible; }
-  bool IsVisible() const { return mVisible; }
+  void SetVisible(bool visible) { m_visible = visible; }
+  bool IsVisible() const { return m_visible; }
 
   // The second value is a sub-layer kept for callers; only the layer orders drawing.
   void SetLayer(int layer, int subLayer = 0);
-  int GetLayer() const { return mLayer; }
+  int GetLayer() const { return m_layer; }
 
-  void SetTint(const TColor& tint) { mTint = tint; }
-  const TColor& GetTint() const { return mTint; }
-  void SetAlpha(float alpha) { mAlpha = alpha; }
-  float GetAlpha() const { return mAlpha; }
+  void SetTint(const TColor& tint) { m_tint = tint; }
+  const TColor& GetTint() const { return m_tint; }
+  void SetAlpha(float alpha) { m_alpha = alpha; }
+  float GetAlpha() const { return m_alpha; }
   // Tint and alpha together (the alpha channel is the node's alpha).
   void SetColor(const TColor& color) {
-    mTint = color;
-    mAlpha = color.a;
+    m_tint = color;
+    m_alpha = color.a;
   }
 
   // Edges in the texture's pixels; used when kUseSourceRect is set.
-  void SetSourceRect(const TRect& rect) { mSourceRect = rect; }
-  const TRect& GetSourceRect() const { return mSourceRect; }
-  void SetFlags(int flags) { mFlags = flags; }
-  int GetFlags() const { return mFlags; }
-  void SetDrawMode(int mode) { mDrawMode = mode; }
-  int GetDrawMode() const { return mDrawMode; }
+  void SetSourceRect(const TRect& rect) { m_sourceRect = rect; }
+  const TRect& GetSourceRect() const { return m_sourceRect; }
+  void SetFlags(int flags) { m_flags = flags; }
+  int GetFlags() const { return m_flags; }
+  void SetDrawMode(int mode) { m_drawMode = mode; }
+  int GetDrawMode() const { return m_drawMode; }
 
   // Attaches a child (moving it from any old parent). The insert position is kept for
   // callers; children always go after their equals so that the newest draws on top.
@@ -72,8 +72,8 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
   virtual void RemoveChild(const std::shared_ptr<TSprite>& child);
   void RemoveChild(TSprite* child);
   void DetachFromParent();
-  TSprite* GetParent() const { return mParent; }
-  const std::vector<std::shared_ptr<TSprite>>& GetChildren() const { return mChildren; }
+  TSprite* GetParent() const { return m_parent; }
+  const std::vector<std::shared_ptr<TSprite>>& GetChildren() const { return m_children; }
 
   // Draws this node and its subtree.
   virtual void Draw(const TDrawState& outer);
@@ -90,17 +90,17 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
  private:
   void SortChildren();
 
-  std::shared_ptr<TTexture> mTexture;
-  TMat3 mMatrix;
-  bool mVisible = true;
-  int mLayer = 0;
-  TColor mTint;
-  float mAlpha = 1.0f;
-  TRect mSourceRect;
-  int mFlags = 0;
-  int mDrawMode = kDrawDefault;
-  TSprite* mParent = nullptr;
-  uint64_t mAttachOrder = 0;  // orders children of one layer after any change of layers
-  std::vector<std::shared_ptr<TSprite>> mChildren;
-  bool mChildrenSorted = true;
+  std::shared_ptr<TTexture> m_texture;
+  TMat3 m_matrix;
+  bool m_visible = true;
+  int m_layer = 0;
+  TColor m_tint;
+  float m_alpha = 1.0f;
+  TRect m_sourceRect;
+  int m_flags = 0;
+  int m_drawMode = kDrawDefault;
+  TSprite* m_parent = nullptr;
+  uint64_t m_attachOrder = 0;  // orders children of one layer after any change of layers
+  std::vector<std::shared_ptr<TSprite>> m_children;
+  bool m_childrenSorted = true;
 };

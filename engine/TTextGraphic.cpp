@@ -22,34 +22,34 @@ EngineString TTextGraphic::EscapeMarkup(const EngineString& text) {
 }
 
 void TTextGraphic::SetFont(const std::string& fontFile, int lineSize) {
-  mFont = TFont::Get(fontFile, lineSize);
-  mLaidOut = mPainted = false;
+  m_font = TFont::Get(fontFile, lineSize);
+  m_laidOut = m_painted = false;
 }
 
 void TTextGraphic::SetText(const EngineString& text) {
-  if (text == mText) return;
-  mText = text;
-  mLaidOut = mPainted = false;
+  if (text == m_text) return;
+  m_text = text;
+  m_laidOut = m_painted = false;
 }
 
 void TTextGraphic::SetBox(int width, int height) {
-  mBoxWidth = width;
-  mBoxHeight = height;
-  mLaidOut = mPainted = false;
+  m_boxWidth = width;
+  m_boxHeight = height;
+  m_laidOut = m_painted = false;
 }
 
 void TTextGraphic::SetAlignment(int flags) {
-  if (flags == mAlignment) return;
-  mAlignment = flags;
-  mLaidOut = mPainted = false;
+  if (flags == m_alignment) return;
+  m_alignment = flags;
+  m_laidOut = m_painted = false;
 }
 
 TRect TTextGraphic::BoxRect() const {
-  const int w = std::max(mBoxWidth, 0), h = std::max(mBoxHeight, 0);
+  const int w = std::max(m_boxWidth, 0), h = std::max(m_boxHeight, 0);
   int left = 0;
-  if (mAlignment & kCentreX)
+  if (m_alignment & kCentreX)
     left = -(w / 2);
-  else if (mAlignment & kRight)
+  else if (m_alignment & kRight)
     left = -w;
   return TRect(left, -(h / 2), left + w, -(h / 2) + h);
 }
@@ -57,23 +57,23 @@ TRect TTextGraphic::BoxRect() const {
 TRect TTextGraphic::GetBounds(int mode) {
   if (mode == kBoundsBox) return BoxRect();
   Layout();
-  return mTextBounds;
+  return m_textBounds;
 }
 
 int TTextGraphic::GetLineCount() {
   Layout();
-  return int(mLines.size());
+  return int(m_lines.size());
 }
 
 void TTextGraphic::Layout() {
-  if (mLaidOut) return;
-  mLaidOut = true;
-  mLines.clear();
+  if (m_laidOut) return;
+  m_laidOut = true;
+  m_lines.clear();
 
   // Split the markup into words, spaces and forced breaks.
   std::vector<Piece> pieces;
   std::vector<bool> breakAfter;  // a break follows the piece at the same index
-  const std::string& s = mText.ToStd();
+  const std::string& s = m_text.ToStd();
   bool underline = false;
   std::string word;
   auto flushWord = [&]() {
@@ -122,7 +122,7 @@ void TTextGraphic::Layout() {
   }
   flushWord();
 
-  TTF_Font* ttf = mFont ? mFont->GetTTF() : nullptr;
+  TTF_Font* ttf = m_font ? m_font->GetTTF() : nullptr;
   const int baseStyle = ttf ? TTF_GetFontStyle(ttf) : 0;
   for (auto& piece : pieces) {
     if (piece.text.empty() || !ttf) continue;
@@ -139,7 +139,7 @@ void TTextGraphic::Layout() {
     while (!line.pieces.empty() && line.pieces.back().space) line.pieces.pop_back();
     line.width = 0;
     for (auto& p : line.pieces) line.width += p.width;
-    mLines.push_back(line);
+    m_lines.push_back(line);
     line = Line();
   };
   bool wrapped = false;
@@ -157,29 +157,29 @@ void TTextGraphic::Layout() {
       width += p.width;
       hasWord = hasWord || !p.space;
     }
-    if (!piece.space && mBoxWidth > 0 && hasWord && width + piece.width > mBoxWidth) {
+    if (!piece.space && m_boxWidth > 0 && hasWord && width + piece.width > m_boxWidth) {
       endLine();
       wrapped = true;
     }
     line.pieces.push_back(piece);
   }
   endLine();
-  if (mText.IsEmpty()) mLines.clear();
+  if (m_text.IsEmpty()) m_lines.clear();
 
   const TRect box = BoxRect();
-  const int lineSkip = mFont ? mFont->GetLineSkip() : 0;
-  const int total = lineSkip * int(mLines.size());
+  const int lineSkip = m_font ? m_font->GetLineSkip() : 0;
+  const int total = lineSkip * int(m_lines.size());
   int top = box.top;
-  if (mAlignment & kCentreY)
+  if (m_alignment & kCentreY)
     top = box.top + (box.Height() - total) / 2;
-  else if (mAlignment & kBottom)
+  else if (m_alignment & kBottom)
     top = box.bottom - total;
   int left = box.left, right = box.left;
   bool first = true;
-  for (auto& l : mLines) {
-    if (mAlignment & kCentreX)
+  for (auto& l : m_lines) {
+    if (m_alignment & kCentreX)
       l.x = box.left + (box.Width() - l.width) / 2;
-    else if (mAlignment & kRight)
+    else if (m_alignment & kRight)
       l.x = box.right - l.width;
     else
       l.x = box.left;
@@ -187,29 +187,29 @@ void TTextGraphic::Layout() {
     if (first || l.x + l.width > right) right = l.x + l.width;
     first = false;
   }
-  if (mLines.empty()) {
-    left = right = (mAlignment & kCentreX) ? box.left + box.Width() / 2
-                   : (mAlignment & kRight) ? box.right
-                                           : box.left;
+  if (m_lines.empty()) {
+    left = right = (m_alignment & kCentreX) ? box.left + box.Width() / 2
+                   : (m_alignment & kRight) ? box.right
+                                            : box.left;
   }
-  mTextBounds = TRect(left, top, right, top + total);
+  m_textBounds = TRect(left, top, right, top + total);
 }
 
 std::shared_ptr<TTexture> TTextGraphic::GetTexture() {
   Layout();
-  if (mPainted) return mTexture;
-  mPainted = true;
-  mTexture.reset();
-  TTF_Font* ttf = mFont ? mFont->GetTTF() : nullptr;
-  const int w = mTextBounds.Width(), h = mTextBounds.Height();
+  if (m_painted) return m_texture;
+  m_painted = true;
+  m_texture.reset();
+  TTF_Font* ttf = m_font ? m_font->GetTTF() : nullptr;
+  const int w = m_textBounds.Width(), h = m_textBounds.Height();
   if (!ttf || w <= 0 || h <= 0) return nullptr;
   std::vector<uint32_t> pixels(size_t(w) * size_t(h), 0x00ffffffu);
   const int baseStyle = TTF_GetFontStyle(ttf);
-  const int lineSkip = mFont->GetLineSkip();
+  const int lineSkip = m_font->GetLineSkip();
   const SDL_Color white{255, 255, 255, 255};
   int row = 0;
-  for (auto& line : mLines) {
-    int x = line.x - mTextBounds.left;
+  for (auto& line : m_lines) {
+    int x = line.x - m_textBounds.left;
     const int y0 = row * lineSkip;
     for (auto& piece : line.pieces) {
       if (piece.text.empty()) continue;
@@ -239,6 +239,6 @@ std::shared_ptr<TTexture> TTextGraphic::GetTexture() {
     ++row;
   }
   TTF_SetFontStyle(ttf, baseStyle);
-  mTexture = TTexture::CreateFromPixels(w, h, pixels.data());
-  return mTexture;
+  m_texture = TTexture::CreateFromPixels(w, h, pixels.data());
+  return m_texture;
 }

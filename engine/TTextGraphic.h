@@ -25,12 +25,12 @@ class TTextGraphic {
 
   void SetFont(const std::string& fontFile, int lineSize);
   void SetText(const EngineString& text);
-  const EngineString& GetText() const { return mText; }
+  const EngineString& GetText() const { return m_text; }
   void SetBox(int width, int height);
-  int GetBoxWidth() const { return mBoxWidth; }
-  int GetBoxHeight() const { return mBoxHeight; }
+  int GetBoxWidth() const { return m_boxWidth; }
+  int GetBoxHeight() const { return m_boxHeight; }
   void SetAlignment(int flags);
-  int GetAlignment() const { return mAlignment; }
+  int GetAlignment() const { return m_alignment; }
 
   // kBoundsBox: the box; kBoundsText: the extent of the laid-out text.
   TRect GetBounds(int mode);
@@ -38,7 +38,7 @@ class TTextGraphic {
   // The painted text (white, coverage in alpha), covering GetBounds(kBoundsText); null
   // for an empty text.
   std::shared_ptr<TTexture> GetTexture();
-  const std::shared_ptr<TFont>& GetFont() const { return mFont; }
+  const std::shared_ptr<TFont>& GetFont() const { return m_font; }
 
  private:
   struct Piece {
@@ -55,14 +55,14 @@ class TTextGraphic {
   void Layout();
   TRect BoxRect() const;
 
-  std::shared_ptr<TFont> mFont;
-  EngineString mText;
-  int mBoxWidth = 0;
-  int mBoxHeight = 0;
-  int mAlignment = 0;
-  bool mLaidOut = false;
-  bool mPainted = false;
-  std::vector<Line> mLines;
-  TRect mTextBounds;
-  std::shared_ptr<TTexture> mTexture;
+  std::shared_ptr<TFont> m_font;
+  EngineString m_text;
+  int m_boxWidth = 0;
+  int m_boxHeight = 0;
+  int m_alignment = 0;
+  bool m_laidOut = false;
+  bool m_painted = false;
+  std::vector<Line> m_lines;
+  TRect m_textBounds;
+  std::shared_ptr<TTexture> m_texture;
 };

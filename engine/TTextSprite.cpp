@@ -6,18 +6,18 @@ std::shared_ptr<TTextSprite> TTextSprite::Create(int width, int height, int alig
                                                  const std::string& fontFile, int fontSize,
                                                  const TColor& color) {
   auto sprite = std::make_shared<TTextSprite>();
-  sprite->mGraphic.SetBox(width, height);
-  sprite->mGraphic.SetAlignment(alignment);
-  sprite->mGraphic.SetFont(fontFile, fontSize);
+  sprite->m_graphic.SetBox(width, height);
+  sprite->m_graphic.SetAlignment(alignment);
+  sprite->m_graphic.SetFont(fontFile, fontSize);
   sprite->SetColor(color);
   return sprite;
 }
 
 void TTextSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
-  std::shared_ptr<TTexture> texture = mGraphic.GetTexture();
+  std::shared_ptr<TTexture> texture = m_graphic.GetTexture();
   if (!texture) return;
   // The painted text covers the text bounds; centre it there.
-  const TRect bounds = mGraphic.GetBounds(TTextGraphic::kBoundsText);
+  const TRect bounds = m_graphic.GetBounds(TTextGraphic::kBoundsText);
   TMat3 offset;
   offset.SetTranslation(float(bounds.left) + float(bounds.Width()) * 0.5f,
                         float(bounds.top) + float(bounds.Height()) * 0.5f);

@@ -12,16 +12,16 @@ class TTextSprite : public TSprite {
   static std::shared_ptr<TTextSprite> Create(int width, int height, int alignment,
                                              const std::string& fontFile, int fontSize, const TColor& color);
 
-  void SetText(const EngineString& text) { mGraphic.SetText(text); }
-  const EngineString& GetText() const { return mGraphic.GetText(); }
-  void SetAlignment(int flags) { mGraphic.SetAlignment(flags); }
-  int GetAlignment() const { return mGraphic.GetAlignment(); }
-  int GetBoxWidth() const { return mGraphic.GetBoxWidth(); }
-  int GetBoxHeight() const { return mGraphic.GetBoxHeight(); }
-  TTextGraphic& GetGraphic() { return mGraphic; }
+  void SetText(const EngineString& text) { m_graphic.SetText(text); }
+  const EngineString& GetText() const { return m_graphic.GetText(); }
+  void SetAlignment(int flags) { m_graphic.SetAlignment(flags); }
+  int GetAlignment() const { return m_graphic.GetAlignment(); }
+  int GetBoxWidth() const { return m_graphic.GetBoxWidth(); }
+  int GetBoxHeight() const { return m_graphic.GetBoxHeight(); }
+  TTextGraphic& GetGraphic() { return m_graphic; }
 
   void DrawSelf(const TMat3& world, const TColor& color, float alpha) override;
 
  private:
-  TTextGraphic mGraphic;
+  TTextGraphic m_graphic;
 };

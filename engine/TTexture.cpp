@@ -49,7 +49,7 @@ TTexture::TTexture(std::string name) : TAsset(std::move(name)) {}
 
 TTexture::~TTexture() {
   ReleaseDrawable();
-  if (mSurface) SDL_FreeSurface(mSurface);
+  if (m_surface) SDL_FreeSurface(m_surface);
 }
 
 std::shared_ptr<TTexture> TTexture::Create(int width, int height, int, int) {
@@ -57,7 +57,7 @@ std::shared_ptr<TTexture> TTexture::Create(int width, int height, int, int) {
   if (width < 1) width = 1;
   if (height < 1) height = 1;
   texture->SetSurface(MakeArgbSurface(width, height));
-  texture->mLoaded = true;
+  texture->m_loaded = true;
   return texture;
 }
 
@@ -66,7 +66,7 @@ std::shared_ptr<TTexture> TTexture::CreateFromPixels(int width, int height, cons
   uint32_t* pixels = nullptr;
   unsigned pitch = 0;
   if (argb && texture->Lock(kLockWrite, &pixels, &pitch)) {
-    for (int y = 0; y < texture->mHeight; ++y)
+    for (int y = 0; y < texture->m_height; ++y)
       std::memcpy(pixels + size_t(y) * pitch, argb + size_t(y) * width, size_t(width) * 4);
     texture->Unlock();
   }
@@ -91,12 +91,12 @@ std::shared_ptr<TTexture> TTexture::Load(const std::string& name) {
 }
 
 bool TTexture::Load() {
-  if (mLoaded) return !mPlaceholder;
-  mLoaded = true;
+  if (m_loaded) return !m_placeholder;
+  m_loaded = true;
   SDL_Surface* loaded = nullptr;
-  std::filesystem::path path = FindPicture(mName);
+  std::filesystem::path path = FindPicture(m_name);
   if (path.empty()) {
-    EngineLog::Write("texture: picture '" + mName + "' not found; using a transparent placeholder");
+    EngineLog::Write("texture: picture '" + m_name + "' not found; using a transparent placeholder");
   } else if (!ImageLibraryReady()) {
     EngineLog::Write(std::string("texture: the image library does not start: ") + IMG_GetError());
   } else {
@@ -109,71 +109,71 @@ bool TTexture::Load() {
     SDL_FreeSurface(argb);
     argb = nullptr;
   }
-  mPlaceholder = argb == nullptr;
+  m_placeholder = argb == nullptr;
   if (!argb) argb = MakeArgbSurface(1, 1);
   SetSurface(argb);
-  return !mPlaceholder;
+  return !m_placeholder;
 }
 
 bool TTexture::SetSurface(SDL_Surface* argbSurface) {
-  if (mSurface) SDL_FreeSurface(mSurface);
-  mSurface = argbSurface;
-  mWidth = mSurface ? mSurface->w : 0;
-  mHeight = mSurface ? mSurface->h : 0;
-  mDirty = true;
+  if (m_surface) SDL_FreeSurface(m_surface);
+  m_surface = argbSurface;
+  m_width = m_surface ? m_surface->w : 0;
+  m_height = m_surface ? m_surface->h : 0;
+  m_dirty = true;
   ReleaseDrawable();
-  return mSurface != nullptr;
+  return m_surface != nullptr;
 }
 
 void TTexture::ReleaseDrawable() {
-  if (mDrawable && mDrawableGeneration == TRenderer::GetGeneration()) SDL_DestroyTexture(mDrawable);
-  mDrawable = nullptr;
-  mDrawableOwner = nullptr;
-  mDrawState = DrawState();
+  if (m_drawable && m_drawableGeneration == TRenderer::GetGeneration()) SDL_DestroyTexture(m_drawable);
+  m_drawable = nullptr;
+  m_drawableOwner = nullptr;
+  m_drawState = DrawState();
 }
 
 bool TTexture::Lock(int mode, uint32_t** pixels, unsigned* pitch) {
-  if (!mSurface) {
+  if (!m_surface) {
     if (pixels) *pixels = nullptr;
     if (pitch) *pitch = 0;
     return false;
   }
-  mLockMode = mode;
-  if (pixels) *pixels = static_cast<uint32_t*>(mSurface->pixels);
-  if (pitch) *pitch = unsigned(mSurface->pitch / 4);
+  m_lockMode = mode;
+  if (pixels) *pixels = static_cast<uint32_t*>(m_surface->pixels);
+  if (pitch) *pitch = unsigned(m_surface->pitch / 4);
   return true;
 }
 
 void TTexture::Unlock() {
-  if (mLockMode & kLockWrite) mDirty = true;
-  mLockMode = 0;
+  if (m_lockMode & kLockWrite) m_dirty = true;
+  m_lockMode = 0;
 }
 
 uint32_t TTexture::GetPixel(int x, int y) const {
-  if (!mSurface || x < 0 || y < 0 || x >= mWidth || y >= mHeight) return 0;
-  return static_cast<const uint32_t*>(mSurface->pixels)[size_t(y) * (mSurface->pitch / 4) + x];
+  if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
+  return static_cast<const uint32_t*>(m_surface->pixels)[size_t(y) * (m_surface->pitch / 4) + x];
 }
 
 SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
-  if (!mSurface || !renderer) return nullptr;
-  if (mDrawable && (mDrawableOwner != renderer || mDrawableGeneration != TRenderer::GetGeneration())) {
+  if (!m_surface || !renderer) return nullptr;
+  if (m_drawable && (m_drawableOwner != renderer || m_drawableGeneration != TRenderer::GetGeneration())) {
     ReleaseDrawable();
-    mDirty = true;
+    m_dirty = true;
   }
-  if (!mDrawable) {
-    mDrawable =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, mWidth, mHeight);
-    if (!mDrawable) return nullptr;
-    mDrawableOwner = renderer;
-    mDrawableGeneration = TRenderer::GetGeneration();
-    SDL_SetTextureBlendMode(mDrawable, SDL_BLENDMODE_BLEND);
-    mDrawState = DrawState();
-    mDrawState.blend = SDL_BLENDMODE_BLEND;
-    mDirty = true;
+  if (!m_drawable) {
+    m_drawable =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_width, m_height);
+    if (!m_drawable) return nullptr;
+    m_drawableOwner = renderer;
+    m_drawableGeneration = TRenderer::GetGeneration();
+    SDL_SetTextureBlendMode(m_drawable, SDL_BLENDMODE_BLEND);
+    m_drawState = DrawState();
+    m_drawState.blend = SDL_BLENDMODE_BLEND;
+    m_dirty = true;
   }
-  if (mDirty) {
-    SDL_UpdateTexture(mDrawable, nullptr, mSurface->pixels, mSurface->pitch);
-    mDirty = false;
+  if (m_dirty) {
+    SDL_UpdateTexture(m_drawable, nullptr, m_surface->pixels, m_surface->pitch);
+    m_dirty = false;
   }
-  return mDrawable;
+  return m_drawable;
 }

@@ -34,10 +34,10 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // Loads the named picture; a missing or broken picture becomes a 1x1 transparent
   // placeholder (with a message on stderr), so the texture always has a size.
   bool Load() override;
-  bool IsPlaceholder() const { return mPlaceholder; }
+  bool IsPlaceholder() const { return m_placeholder; }
 
-  virtual int GetWidth() const { return mWidth; }
-  virtual int GetHeight() const { return mHeight; }
+  virtual int GetWidth() const { return m_width; }
+  virtual int GetHeight() const { return m_height; }
 
   // CPU access to the pixels: ARGB words, pitch counted in pixels. A write lock marks the
   // texture for upload at Unlock. False when the texture has no pixels.
@@ -54,20 +54,20 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     int blend = -1;
   };
-  DrawState& GetDrawState() { return mDrawState; }
+  DrawState& GetDrawState() { return m_drawState; }
 
  protected:
   bool SetSurface(SDL_Surface* argbSurface);
   void ReleaseDrawable();
 
-  SDL_Surface* mSurface = nullptr;  // ARGB8888
-  SDL_Texture* mDrawable = nullptr;
-  SDL_Renderer* mDrawableOwner = nullptr;
-  unsigned mDrawableGeneration = 0;
-  bool mDirty = true;
-  bool mPlaceholder = false;
-  int mLockMode = 0;
-  int mWidth = 0;
-  int mHeight = 0;
-  DrawState mDrawState;
+  SDL_Surface* m_surface = nullptr;  // ARGB8888
+  SDL_Texture* m_drawable = nullptr;
+  SDL_Renderer* m_drawableOwner = nullptr;
+  unsigned m_drawableGeneration = 0;
+  bool m_dirty = true;
+  bool m_placeholder = false;
+  int m_lockMode = 0;
+  int m_width = 0;
+  int m_height = 0;
+  DrawState m_drawState;
 };

@@ -3,13 +3,13 @@
 #include "gui/vpCButton.h"
 
 vpCRadioButton::vpCRadioButton(vpCWindow* parent, bool blocks) : vpCCheckBox(parent, blocks) {
-  value = &selected;
+  value = &m_selected;
 }
 
 vpCRadioButton::~vpCRadioButton() { value = nullptr; }
 
 void vpCRadioButton::Configure(LayoutPropertyMap& properties) {
-  selected = LayoutGetText(properties, "radioValue") == "true";
+  m_selected = LayoutGetText(properties, "radioValue") == "true";
   group = LayoutGetInt(properties, "radioGroup");
   vpCCheckBox::Configure(properties);
   ShowIdleLook();
@@ -21,7 +21,7 @@ void vpCRadioButton::ClearGroup() {
     if (sibling == this || !sibling->IsRadio()) continue;
     auto* radio = dynamic_cast<vpCRadioButton*>(sibling);
     if (!radio || radio->group != group) continue;
-    radio->selected = false;
+    radio->m_selected = false;
     radio->ShowIdleLook();
   }
 }
@@ -32,7 +32,7 @@ void vpCRadioButton::Toggle() {
 }
 
 void vpCRadioButton::Choose() {
-  if (!selected)
+  if (!m_selected)
     Toggle();
   else
     ShowIdleLook();

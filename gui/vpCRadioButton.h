@@ -22,7 +22,7 @@ class vpCRadioButton : public vpCCheckBox {
 
   // Deselects the other radio buttons of the group under the same parent (no actions).
   void ClearGroup();
-  bool IsSelected() const { return selected; }
+  bool IsSelected() const { return m_selected; }
 
   int32_t group = 0;
 
@@ -30,5 +30,5 @@ class vpCRadioButton : public vpCCheckBox {
   // A click or the shortcut: selects this one unless it is selected already.
   void Choose();
 
-  bool selected = false;
+  bool m_selected = false;
 };

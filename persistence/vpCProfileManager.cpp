@@ -49,11 +49,11 @@ bool vpCProfileManager::IsValidPlayerFileName(const EngineString& name) {
 vpCProfileManager::vpCProfileManager() {
   userSettings = new vpCUserSettings(EngineString());
   globalValues = new vpCDataMap(EngineString("globalValues"));
-  globalStatus = globalValues->GetStatus();
-  if (globalStatus == 2 || globalStatus == 3) {
+  m_globalStatus = globalValues->GetStatus();
+  if (m_globalStatus == 2 || m_globalStatus == 3) {
     std::fprintf(stderr,
                  "profiles: %s could not be read intact (status %d); the player list will be rebuilt\n",
-                 globalValues->GetFileName().c_str(), globalStatus);
+                 globalValues->GetFileName().c_str(), m_globalStatus);
     corrupt = true;
     corruptBoxShown = false;
     SetLastProfile(-1);

@@ -68,7 +68,7 @@ class vpCProfileManager {
   bool corrupt = false;
   bool corruptBoxShown = false;
   // The load status of the global values at construction (0 loaded, 1 missing, 2, 3).
-  int globalStatus = 1;
+  int m_globalStatus = 1;
 };
 
 // Makes the profile manager into vpNGlobals::profileManager.

@@ -9,9 +9,9 @@ class vpCAdvertManagerNULL : public vpIAdvertManager {
   vpCAdvertManagerNULL() = default;
   void ReservedNoArg() override;
   void Update(unsigned elapsedMs) override;
-  bool IsActive() const override { return state != 0; }
-  uint32_t GetState() const { return state; }
+  bool IsActive() const override { return m_state != 0; }
+  uint32_t GetState() const { return m_state; }
 
  private:
-  uint32_t state = 0;  // 0: idle; nothing changes it
+  uint32_t m_state = 0;  // 0: idle; nothing changes it
 };

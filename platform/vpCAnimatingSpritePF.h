@@ -14,7 +14,7 @@ class vpCAnimatingSpritePF : public vpIAnimatingSprite {
   ~vpCAnimatingSpritePF() override;
 
   void SetScale(float s) override;
-  float GetScale() override { return scale; }
+  float GetScale() override { return m_scale; }
   unsigned GetHeight() override;
   unsigned GetWidth() override;
   void SetPosition(const vpPoint& p) override;
@@ -37,17 +37,17 @@ class vpCAnimatingSpritePF : public vpIAnimatingSprite {
   void Stop() override;
   void SetZoom(float factor, int dx, int dy) override;
 
-  const std::shared_ptr<TAnimatedSprite>& GetAnimatedNode() const { return node; }
+  const std::shared_ptr<TAnimatedSprite>& GetAnimatedNode() const { return m_node; }
 
  private:
   void Rebuild();
 
-  float scale = 1.0f;
-  float position[3] = {0.0f, 0.0f, 0.0f};
-  float zoomBasePosition[3] = {0.0f, 0.0f, 0.0f};
-  bool zoomBaseSaved = false;
-  float zoomBaseScale = 1.0f;
-  std::shared_ptr<TAnimatedSprite> node;
+  float m_scale = 1.0f;
+  float m_position[3] = {0.0f, 0.0f, 0.0f};
+  float m_zoomBasePosition[3] = {0.0f, 0.0f, 0.0f};
+  bool m_zoomBaseSaved = false;
+  float m_zoomBaseScale = 1.0f;
+  std::shared_ptr<TAnimatedSprite> m_node;
 };
 
 std::shared_ptr<vpCAnimatingSpritePF> MakeAnimatingSprite(const EngineString& name);

@@ -20,7 +20,7 @@ vpCAudioManagerPF::PlayingSound::~PlayingSound() {
 void vpCAudioManagerPF::SCompleted::OnNotice(TSoundInstance* instance, int flag) {
   (void)flag;
   // This callback may be deleted by the call; nothing of it is touched afterwards.
-  manager->OnSoundCompleted(instance);
+  m_manager->OnSoundCompleted(instance);
 }
 
 vpCAudioManagerPF::vpCAudioManagerPF() {
@@ -32,8 +32,8 @@ vpCAudioManagerPF::vpCAudioManagerPF() {
 
 vpCAudioManagerPF::~vpCAudioManagerPF() {
   // The sounds play on; only the bookkeeping goes (records withdraw their callbacks).
-  playing.clear();
-  soundCache.clear();
+  m_playing.clear();
+  m_soundCache.clear();
 }
 
 EngineString vpCAudioManagerPF::MakeAssetName(const EngineString& fileName, bool streamed, int group) {
@@ -43,29 +43,29 @@ EngineString vpCAudioManagerPF::MakeAssetName(const EngineString& fileName, bool
 
 void vpCAudioManagerPF::PlaySound(const EngineString& fileName, bool loop, bool streamed, int group) {
   if (group == kSpeechRequest) {
-    currentSpeech = fileName;
+    m_currentSpeech = fileName;
     group = kEffectsGroup;
   }
   const EngineString assetName = MakeAssetName(fileName, streamed, group);
   std::shared_ptr<TSound> sound;
-  auto cached = soundCache.find(assetName);
-  if (cached != soundCache.end()) {
+  auto cached = m_soundCache.find(assetName);
+  if (cached != m_soundCache.end()) {
     sound = cached->second->sound;
   } else {
     sound = TSound::Get(assetName);
     if (!sound) return;  // missing or unreadable: nothing cached, nothing plays
-    soundCache.emplace(assetName, std::make_unique<SoundHolder>(SoundHolder{sound}));
+    m_soundCache.emplace(assetName, std::make_unique<SoundHolder>(SoundHolder{sound}));
   }
   auto record = std::make_unique<PlayingSound>();
   if (!loop) record->callback = std::make_unique<SCompleted>(this);
   record->instance = sound->Play(loop, 0.0f, record->callback.get());
   if (!record->instance) return;
   record->name = fileName;
-  playing.push_back(std::move(record));
+  m_playing.push_back(std::move(record));
 }
 
 void vpCAudioManagerPF::PlayMusic(const EngineString& fileName) {
-  for (auto it = playing.begin(); it != playing.end();) {
+  for (auto it = m_playing.begin(); it != m_playing.end();) {
     if ((*it)->instance->GetGroup() != kMusicGroup) {
       ++it;
       continue;
@@ -77,52 +77,52 @@ void vpCAudioManagerPF::PlayMusic(const EngineString& fileName) {
 }
 
 EngineString vpCAudioManagerPF::GetCurrentMusic() {
-  for (auto& record : playing)
+  for (auto& record : m_playing)
     if (record->instance->GetGroup() == kMusicGroup) return record->name;
   return EngineString();
 }
 
 vpCAudioManagerPF::Records::iterator vpCAudioManagerPF::FindContaining(const EngineString& name) {
-  for (auto it = playing.begin(); it != playing.end(); ++it)
+  for (auto it = m_playing.begin(); it != m_playing.end(); ++it)
     if ((*it)->instance->GetAssetName().Find(name) >= 0) return it;
-  return playing.end();
+  return m_playing.end();
 }
 
 vpCAudioManagerPF::Records::iterator vpCAudioManagerPF::StopAndRemove(Records::iterator record) {
-  soundCache.erase((*record)->instance->GetAssetName());
+  m_soundCache.erase((*record)->instance->GetAssetName());
   (*record)->instance->Stop(0.0f);
   (*record)->instance->SetCallBack(nullptr);
-  return playing.erase(record);
+  return m_playing.erase(record);
 }
 
 void vpCAudioManagerPF::StopSound(const EngineString& name) {
   auto it = FindContaining(name);
-  if (it == playing.end()) return;
+  if (it == m_playing.end()) return;
   if (!(*it)->instance->IsDonePlaying()) (*it)->instance->Stop(0.0f);
   (*it)->instance->SetCallBack(nullptr);
-  playing.erase(it);
+  m_playing.erase(it);
 }
 
 void vpCAudioManagerPF::StopSpeech() {
-  if (currentSpeech.IsEmpty()) return;
-  StopSound(currentSpeech);
-  currentSpeech.Clear();
+  if (m_currentSpeech.IsEmpty()) return;
+  StopSound(m_currentSpeech);
+  m_currentSpeech.Clear();
 }
 
 bool vpCAudioManagerPF::IsSoundPlaying(const EngineString& name) {
   auto it = FindContaining(name);
-  return it != playing.end() && !(*it)->instance->IsDonePlaying();
+  return it != m_playing.end() && !(*it)->instance->IsDonePlaying();
 }
 
 void vpCAudioManagerPF::StopSounds(bool keepMusic) {
   TSoundManager* sounds = TSoundManager::Get();
   if (!keepMusic) {
     if (sounds) sounds->StopSounds(-1);
-    playing.clear();
-    soundCache.clear();
+    m_playing.clear();
+    m_soundCache.clear();
     return;
   }
-  for (auto it = playing.begin(); it != playing.end();) {
+  for (auto it = m_playing.begin(); it != m_playing.end();) {
     if ((*it)->instance->GetGroup() == kEffectsGroup)
       it = StopAndRemove(it);
     else
@@ -142,9 +142,9 @@ void vpCAudioManagerPF::SetMasterVolume(float volume) {
 void vpCAudioManagerPF::OnSoundCompleted(TSoundInstance* instance) {
   // The record of the very instance that ended, not merely one of the same sound: with
   // two instances playing, the other one stays known.
-  for (auto it = playing.begin(); it != playing.end(); ++it) {
+  for (auto it = m_playing.begin(); it != m_playing.end(); ++it) {
     if ((*it)->instance.get() == instance) {
-      playing.erase(it);
+      m_playing.erase(it);
       return;
     }
   }

@@ -31,21 +31,21 @@ class vpCAudioManagerPF : public vpIAudioManager {
   void OnSoundCompleted(TSoundInstance* instance);
 
   // For tests and diagnostics.
-  size_t GetPlayingCount() const { return playing.size(); }
-  size_t GetCacheSize() const { return soundCache.size(); }
-  bool IsCached(const EngineString& assetName) const { return soundCache.count(assetName) != 0; }
-  const EngineString& GetCurrentSpeech() const { return currentSpeech; }
+  size_t GetPlayingCount() const { return m_playing.size(); }
+  size_t GetCacheSize() const { return m_soundCache.size(); }
+  bool IsCached(const EngineString& assetName) const { return m_soundCache.count(assetName) != 0; }
+  const EngineString& GetCurrentSpeech() const { return m_currentSpeech; }
 
   // Engine asset name of a request: the file with its group and streaming options.
   static EngineString MakeAssetName(const EngineString& fileName, bool streamed, int group);
 
   class SCompleted : public TSoundCallBack {
    public:
-    explicit SCompleted(vpCAudioManagerPF* owner) : manager(owner) {}
+    explicit SCompleted(vpCAudioManagerPF* owner) : m_manager(owner) {}
     void OnNotice(TSoundInstance* instance, int flag) override;
 
    private:
-    vpCAudioManagerPF* manager;
+    vpCAudioManagerPF* m_manager;
   };
 
  private:
@@ -66,7 +66,7 @@ class vpCAudioManagerPF : public vpIAudioManager {
 
   // Keyed by the full engine asset name, so one file asked for in two groups (or once
   // streamed, once in memory) keeps two sounds.
-  std::map<EngineString, std::unique_ptr<SoundHolder>> soundCache;
-  Records playing;
-  EngineString currentSpeech;
+  std::map<EngineString, std::unique_ptr<SoundHolder>> m_soundCache;
+  Records m_playing;
+  EngineString m_currentSpeech;
 };

@@ -8,21 +8,21 @@
 
 class vpCColourPF : public vpIColour {
  public:
-  vpCColourPF(float r, float g, float b, float a) : red(r), green(g), blue(b), alpha(a) {}
-  void SetRed(float v) override { red = v; }
-  void SetGreen(float v) override { green = v; }
-  void SetBlue(float v) override { blue = v; }
-  void SetAlpha(float v) override { alpha = v; }
-  float GetRed() override { return red; }
-  float GetBlue() override { return blue; }
-  float GetGreen() override { return green; }
-  float GetAlpha() override { return alpha; }
+  vpCColourPF(float r, float g, float b, float a) : m_red(r), m_green(g), m_blue(b), m_alpha(a) {}
+  void SetRed(float v) override { m_red = v; }
+  void SetGreen(float v) override { m_green = v; }
+  void SetBlue(float v) override { m_blue = v; }
+  void SetAlpha(float v) override { m_alpha = v; }
+  float GetRed() override { return m_red; }
+  float GetBlue() override { return m_blue; }
+  float GetGreen() override { return m_green; }
+  float GetAlpha() override { return m_alpha; }
 
  private:
-  float red;
-  float green;
-  float blue;
-  float alpha;
+  float m_red;
+  float m_green;
+  float m_blue;
+  float m_alpha;
 };
 
 std::shared_ptr<vpIColour> MakeColour(float red, float green, float blue, float alpha);

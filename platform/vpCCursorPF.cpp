@@ -18,45 +18,45 @@ void vpCCursorPF::ShowSystemCursor(bool show) {
   TPlatform::ShowCursor(true);
 }
 
-void vpCCursorPF::Hide() { visible = false; }
+void vpCCursorPF::Hide() { m_visible = false; }
 
 void vpCCursorPF::Load() {
-  if (custom) ShowSystemCursor(false);
+  if (m_custom) ShowSystemCursor(false);
 }
 
 void vpCCursorPF::SetKind(unsigned newKind, unsigned offset) {
   const unsigned k = newKind + offset;
-  if (k == kind) return;
-  if (!custom) crackTimeMs = 0;
-  kind = k;
+  if (k == m_kind) return;
+  if (!m_custom) m_crackTimeMs = 0;
+  m_kind = k;
 }
 
 void vpCCursorPF::MoveTo(const vpPoint& point) {
   SetPosition(point);
-  if (custom && systemCursorShown) {
+  if (m_custom && m_systemCursorShown) {
     // The pointer has come back into the window.
     ShowSystemCursor(false);
-    systemCursorShown = false;
+    m_systemCursorShown = false;
   }
 }
 
 void vpCCursorPF::OnPointerLeft() {
-  if (!custom) return;
+  if (!m_custom) return;
   ShowSystemCursor(true);
-  systemCursorShown = true;
+  m_systemCursorShown = true;
 }
 
-void vpCCursorPF::SetPosition(const vpPoint& point) { position = point; }
+void vpCCursorPF::SetPosition(const vpPoint& point) { m_position = point; }
 
 void vpCCursorPF::Update(int elapsedMs) {
-  if (custom || kind != kCrazyKind) return;
+  if (m_custom || m_kind != kCrazyKind) return;
   // The hardware crack cycles through the eight direction kinds, 64 ms each.
-  crackTimeMs += elapsedMs;
-  if ((crackTimeMs >> 6) + 7 > 14) crackTimeMs = 0;
+  m_crackTimeMs += elapsedMs;
+  if ((m_crackTimeMs >> 6) + 7 > 14) m_crackTimeMs = 0;
 }
 
 void vpCCursorPF::SetCustomCursor(bool on) {
-  if (on != custom) ShowSystemCursor(!(on && visible));
-  custom = on;
-  MoveTo(position);
+  if (on != m_custom) ShowSystemCursor(!(on && m_visible));
+  m_custom = on;
+  MoveTo(m_position);
 }

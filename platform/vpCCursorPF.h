@@ -22,22 +22,22 @@ class vpCCursorPF : public vpICursor {
   void MoveTo(const vpPoint& point) override;
   void OnPointerLeft() override;
   void SetPosition(const vpPoint& point) override;
-  unsigned GetKind() override { return kind; }
+  unsigned GetKind() override { return m_kind; }
   void Update(int elapsedMs) override;
   void SetCustomCursor(bool on) override;
 
-  bool IsCustom() const { return custom; }
-  bool IsVisible() const { return visible; }
-  bool IsSystemCursorShown() const { return systemCursorShown; }
-  const vpPoint& GetPosition() const { return position; }
+  bool IsCustom() const { return m_custom; }
+  bool IsVisible() const { return m_visible; }
+  bool IsSystemCursorShown() const { return m_systemCursorShown; }
+  const vpPoint& GetPosition() const { return m_position; }
 
  private:
   void ShowSystemCursor(bool show);
 
-  bool systemCursorShown = true;
-  bool custom = false;
-  unsigned kind = 0;
-  vpPoint position;
-  int crackTimeMs = 0;
-  bool visible = true;
+  bool m_systemCursorShown = true;
+  bool m_custom = false;
+  unsigned m_kind = 0;
+  vpPoint m_position;
+  int m_crackTimeMs = 0;
+  bool m_visible = true;
 };

@@ -16,16 +16,16 @@
 void CreateDisplayController() { vpNGlobals::displayController = new vpCDisplayControllerPF(); }
 
 vpCDisplayControllerPF::vpCDisplayControllerPF() {
-  topSprite = MakeEmptySprite();
-  if (topSprite) topSprite->Create();
+  m_topSprite = MakeEmptySprite();
+  if (m_topSprite) m_topSprite->Create();
   LoadSceneSizes();
 }
 
 vpCDisplayControllerPF::~vpCDisplayControllerPF() {
-  for (vpCScreenMode* mode : modes) delete mode;
-  modes.clear();
-  rootSprite.reset();
-  topSprite.reset();
+  for (vpCScreenMode* mode : m_modes) delete mode;
+  m_modes.clear();
+  m_rootSprite.reset();
+  m_topSprite.reset();
 }
 
 void vpCDisplayControllerPF::LoadSceneSizes() {
@@ -50,10 +50,10 @@ void vpCDisplayControllerPF::SetSceneSizes(unsigned normalW, unsigned normalH, u
     normalW = kDefaultSceneWidth;
     normalH = kDefaultSceneHeight;
   }
-  normalSceneWidth = normalW;
-  normalSceneHeight = normalH;
-  wideSceneWidth = wideW;
-  wideSceneHeight = wideH;
+  m_normalSceneWidth = normalW;
+  m_normalSceneHeight = normalH;
+  m_wideSceneWidth = wideW;
+  m_wideSceneHeight = wideH;
 }
 
 void vpCDisplayControllerPF::EnumerateModes() {
@@ -66,9 +66,9 @@ void vpCDisplayControllerPF::AddModes(TDisplayModeList& list) {
   TDisplayMode mode;
   while (list.Next(mode)) {
     if (mode.depth < 24) continue;
-    modes.push_back(new vpCScreenMode(mode.width, mode.height, mode.depth));
+    m_modes.push_back(new vpCScreenMode(mode.width, mode.height, mode.depth));
   }
-  std::stable_sort(modes.begin(), modes.end(), [](const vpCScreenMode* a, const vpCScreenMode* b) {
+  std::stable_sort(m_modes.begin(), m_modes.end(), [](const vpCScreenMode* a, const vpCScreenMode* b) {
     if (a->height != b->height) return a->height < b->height;
     if (a->width != b->width) return a->width < b->width;
     return a->depth < b->depth;
@@ -123,17 +123,17 @@ void vpCDisplayControllerPF::ChooseModes() {
   EnumerateModes();
   unsigned desktopW = 0, desktopH = 0;
   TPlatform::GetDesktopSize(desktopW, desktopH);
-  vpSModeChoice choice = ChooseModesFrom(modes, normalSceneWidth, normalSceneHeight, wideSceneWidth,
-                                         wideSceneHeight, desktopW, desktopH);
-  wideModeAvailable = choice.wideAvailable;
-  fullScreenWidth = choice.fullWidth;
-  fullScreenHeight = choice.fullHeight;
-  windowedWidth = choice.windowWidth;
-  windowedHeight = choice.windowHeight;
+  vpSModeChoice choice = ChooseModesFrom(m_modes, m_normalSceneWidth, m_normalSceneHeight, m_wideSceneWidth,
+                                         m_wideSceneHeight, desktopW, desktopH);
+  m_wideModeAvailable = choice.wideAvailable;
+  m_fullScreenWidth = choice.fullWidth;
+  m_fullScreenHeight = choice.fullHeight;
+  m_windowedWidth = choice.windowWidth;
+  m_windowedHeight = choice.windowHeight;
 }
 
 void vpCDisplayControllerPF::ChooseInitialMode() {
-  if (windowedWidth == 0) ChooseModes();
+  if (m_windowedWidth == 0) ChooseModes();
   bool full = true;
   vpCProfileManager* profiles = vpNGlobals::profileManager;
   if (profiles && profiles->GetGlobalValues() && profiles->GetUserSettings()) {
@@ -142,20 +142,20 @@ void vpCDisplayControllerPF::ChooseInitialMode() {
     if (player && profiles->GetUserSettings()->GetDataMap()) full = profiles->GetUserSettings()->fullScr;
   }
   if (full)
-    SetMode(fullScreenWidth, fullScreenHeight, true);
+    SetMode(m_fullScreenWidth, m_fullScreenHeight, true);
   else
-    SetMode(windowedWidth, windowedHeight, false);
+    SetMode(m_windowedWidth, m_windowedHeight, false);
 }
 
 void vpCDisplayControllerPF::SetMode(unsigned width, unsigned height, bool full) {
-  if (full == fullScreen && width == screenWidth && height == screenHeight) return;
+  if (full == m_fullScreen && width == m_screenWidth && height == m_screenHeight) return;
   TPlatform::SetDisplayMode(width, height, full);
-  screenWidth = width;
-  screenHeight = height;
+  m_screenWidth = width;
+  m_screenHeight = height;
   unsigned actualW = 0, actualH = 0;
   bool actualFull = false;
   TPlatform::GetDisplayMode(actualW, actualH, actualFull);
-  fullScreen = actualFull;
+  m_fullScreen = actualFull;
   if (TRenderer* renderer = TRenderer::Get()) {
     // The engine draws at the requested size; a viewport of that whole size is the whole
     // screen, also while a window manager is still resizing the window.
@@ -169,21 +169,21 @@ void vpCDisplayControllerPF::SetMode(unsigned width, unsigned height, bool full)
 
 void vpCDisplayControllerPF::ApplyFullScreen(bool full) {
   if (full)
-    SetMode(fullScreenWidth, fullScreenHeight, true);
+    SetMode(m_fullScreenWidth, m_fullScreenHeight, true);
   else
-    SetMode(windowedWidth, windowedHeight, false);
+    SetMode(m_windowedWidth, m_windowedHeight, false);
   Relayout();
 }
 
 void vpCDisplayControllerPF::SetFullScreen(bool full) {
-  if (full == fullScreen) return;
+  if (full == m_fullScreen) return;
   // Switched even when both sizes are equal, so the flag always matches the screen.
   ApplyFullScreen(full);
   if (vpNGlobals::profileManager) {
     vpCUserSettings* settings = vpNGlobals::profileManager->GetUserSettings();
     if (settings) {
-      settings->fullScr = fullScreen;
-      if (vpCDataMap* map = settings->GetDataMap()) map->SetInt("fullScr", fullScreen ? 1 : 0);
+      settings->fullScr = m_fullScreen;
+      if (vpCDataMap* map = settings->GetDataMap()) map->SetInt("fullScr", m_fullScreen ? 1 : 0);
     }
   }
 }
@@ -191,25 +191,25 @@ void vpCDisplayControllerPF::SetFullScreen(bool full) {
 bool vpCDisplayControllerPF::CanRunWindowed() { return TPlatform::CanRunWindowed(); }
 
 vpPoint vpCDisplayControllerPF::GetScreenCentre() {
-  return vpPoint(static_cast<int32_t>(screenWidth >> 1), static_cast<int32_t>(screenHeight >> 1));
+  return vpPoint(static_cast<int32_t>(m_screenWidth >> 1), static_cast<int32_t>(m_screenHeight >> 1));
 }
 
 void vpCDisplayControllerPF::AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite) {
-  rootSprite = sprite;
-  if (topSprite && sprite) topSprite->AddChild(sprite);
-  wide = wideSceneWidth != 0 && wideSceneHeight != 0 && IsWideAspect(screenWidth, screenHeight);
+  m_rootSprite = sprite;
+  if (m_topSprite && sprite) m_topSprite->AddChild(sprite);
+  m_wide = m_wideSceneWidth != 0 && m_wideSceneHeight != 0 && IsWideAspect(m_screenWidth, m_screenHeight);
   Relayout();
 }
 
 void vpCDisplayControllerPF::AttachCursorSprite(const std::shared_ptr<vpIAnimatingSprite>& sprite) {
-  if (topSprite && sprite) topSprite->AddChild(sprite);
+  if (m_topSprite && sprite) m_topSprite->AddChild(sprite);
 }
 
 void vpCDisplayControllerPF::Relayout() {
-  float scaleX = static_cast<float>(screenWidth) / static_cast<float>(GetSceneWidth());
-  float scaleY = static_cast<float>(screenHeight) / static_cast<float>(GetSceneHeight());
-  if (rootSprite) rootSprite->SetScaleXY(scaleX, scaleY);
-  if (topSprite) topSprite->SetPosition(GetScreenCentre());
+  float scaleX = static_cast<float>(m_screenWidth) / static_cast<float>(GetSceneWidth());
+  float scaleY = static_cast<float>(m_screenHeight) / static_cast<float>(GetSceneHeight());
+  if (m_rootSprite) m_rootSprite->SetScaleXY(scaleX, scaleY);
+  if (m_topSprite) m_topSprite->SetPosition(GetScreenCentre());
 }
 
 vpPoint vpCDisplayControllerPF::ScreenToGameFor(const vpPoint& pos, unsigned screenW, unsigned screenH,
@@ -222,5 +222,5 @@ vpPoint vpCDisplayControllerPF::ScreenToGameFor(const vpPoint& pos, unsigned scr
 }
 
 vpPoint vpCDisplayControllerPF::ScreenToGame(const vpPoint& pos) {
-  return ScreenToGameFor(pos, screenWidth, screenHeight, GetSceneWidth(), GetSceneHeight());
+  return ScreenToGameFor(pos, m_screenWidth, m_screenHeight, GetSceneWidth(), GetSceneHeight());
 }

@@ -42,17 +42,17 @@ class vpCDisplayControllerPF : public vpIDisplayController {
   void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite) override;
   void AttachCursorSprite(const std::shared_ptr<vpIAnimatingSprite>& sprite) override;
   vpPoint ScreenToGame(const vpPoint& pos) override;
-  bool IsWide() const override { return wide; }
-  bool IsFullScreen() const override { return fullScreen; }
-  unsigned GetScreenWidth() const override { return screenWidth; }
-  unsigned GetScreenHeight() const override { return screenHeight; }
-  unsigned GetSceneWidth() const override { return wide ? wideSceneWidth : normalSceneWidth; }
-  unsigned GetSceneHeight() const override { return wide ? wideSceneHeight : normalSceneHeight; }
-  unsigned GetNormalSceneWidth() const override { return normalSceneWidth; }
-  unsigned GetNormalSceneHeight() const override { return normalSceneHeight; }
-  unsigned GetWideSceneWidth() const override { return wideSceneWidth; }
-  unsigned GetWideSceneHeight() const override { return wideSceneHeight; }
-  std::shared_ptr<vpIEmptySprite> GetTopSprite() const override { return topSprite; }
+  bool IsWide() const override { return m_wide; }
+  bool IsFullScreen() const override { return m_fullScreen; }
+  unsigned GetScreenWidth() const override { return m_screenWidth; }
+  unsigned GetScreenHeight() const override { return m_screenHeight; }
+  unsigned GetSceneWidth() const override { return m_wide ? m_wideSceneWidth : m_normalSceneWidth; }
+  unsigned GetSceneHeight() const override { return m_wide ? m_wideSceneHeight : m_normalSceneHeight; }
+  unsigned GetNormalSceneWidth() const override { return m_normalSceneWidth; }
+  unsigned GetNormalSceneHeight() const override { return m_normalSceneHeight; }
+  unsigned GetWideSceneWidth() const override { return m_wideSceneWidth; }
+  unsigned GetWideSceneHeight() const override { return m_wideSceneHeight; }
+  std::shared_ptr<vpIEmptySprite> GetTopSprite() const override { return m_topSprite; }
 
   // Reads the four scene sizes from "appSettings.txt".
   void LoadSceneSizes();
@@ -60,12 +60,12 @@ class vpCDisplayControllerPF : public vpIDisplayController {
   void SetSceneSizes(unsigned normalW, unsigned normalH, unsigned wideW, unsigned wideH);
   // Appends the modes of 24 bits and more from the list and sorts the whole list.
   void AddModes(TDisplayModeList& list);
-  const std::vector<vpCScreenMode*>& GetModes() const { return modes; }
-  unsigned GetWindowedWidth() const { return windowedWidth; }
-  unsigned GetWindowedHeight() const { return windowedHeight; }
-  unsigned GetFullScreenWidth() const { return fullScreenWidth; }
-  unsigned GetFullScreenHeight() const { return fullScreenHeight; }
-  bool IsWideModeAvailable() const { return wideModeAvailable; }
+  const std::vector<vpCScreenMode*>& GetModes() const { return m_modes; }
+  unsigned GetWindowedWidth() const { return m_windowedWidth; }
+  unsigned GetWindowedHeight() const { return m_windowedHeight; }
+  unsigned GetFullScreenWidth() const { return m_fullScreenWidth; }
+  unsigned GetFullScreenHeight() const { return m_fullScreenHeight; }
+  bool IsWideModeAvailable() const { return m_wideModeAvailable; }
 
   // The mode choice over a sorted list. With no mode of the wanted kind the full-screen
   // size is the desktop size (or, without one, the scene size).
@@ -80,22 +80,22 @@ class vpCDisplayControllerPF : public vpIDisplayController {
   void ChooseModes();
   void Relayout();
 
-  unsigned normalSceneWidth = 0;
-  unsigned normalSceneHeight = 0;
-  unsigned wideSceneWidth = 0;
-  unsigned wideSceneHeight = 0;
-  unsigned screenWidth = 0;
-  unsigned screenHeight = 0;
-  unsigned windowedWidth = 0;
-  unsigned windowedHeight = 0;
-  unsigned fullScreenWidth = 0;
-  unsigned fullScreenHeight = 0;
-  bool wideModeAvailable = false;
-  bool fullScreen = false;
-  std::shared_ptr<vpIEmptySprite> topSprite;
-  std::shared_ptr<vpIEmptySprite> rootSprite;
-  std::vector<vpCScreenMode*> modes;
-  bool wide = false;
+  unsigned m_normalSceneWidth = 0;
+  unsigned m_normalSceneHeight = 0;
+  unsigned m_wideSceneWidth = 0;
+  unsigned m_wideSceneHeight = 0;
+  unsigned m_screenWidth = 0;
+  unsigned m_screenHeight = 0;
+  unsigned m_windowedWidth = 0;
+  unsigned m_windowedHeight = 0;
+  unsigned m_fullScreenWidth = 0;
+  unsigned m_fullScreenHeight = 0;
+  bool m_wideModeAvailable = false;
+  bool m_fullScreen = false;
+  std::shared_ptr<vpIEmptySprite> m_topSprite;
+  std::shared_ptr<vpIEmptySprite> m_rootSprite;
+  std::vector<vpCScreenMode*> m_modes;
+  bool m_wide = false;
 };
 
 // Makes the display controller into vpNGlobals::displayController.

@@ -9,27 +9,27 @@
 std::shared_ptr<vpCEmptySpritePF> MakeEmptySprite() { return std::make_shared<vpCEmptySpritePF>(); }
 
 void vpCEmptySpritePF::Create() {
-  node = TSprite::Create();
+  m_node = TSprite::Create();
   Rebuild();
 }
 
 void vpCEmptySpritePF::SetScaleXY(float x, float y) {
-  scaleX = x;
-  scaleY = y;
+  m_scaleX = x;
+  m_scaleY = y;
   Rebuild();
 }
 
 void vpCEmptySpritePF::Draw() {
-  if (parent || !node) return;
-  node->Draw(TDrawState());
+  if (parent || !m_node) return;
+  m_node->Draw(TDrawState());
 }
 
 void vpCEmptySpritePF::AttachNode(const std::shared_ptr<TSprite>& child) {
-  if (node && child) node->AddChild(child, 0);
+  if (m_node && child) m_node->AddChild(child, 0);
 }
 
 void vpCEmptySpritePF::DetachNode(const std::shared_ptr<TSprite>& child) {
-  if (node && child) node->RemoveChild(child);
+  if (m_node && child) m_node->RemoveChild(child);
 }
 
 void vpCEmptySpritePF::AttachAnimatingSprite(std::shared_ptr<vpIAnimatingSprite> child) {

@@ -6,9 +6,9 @@
 #include "core/vpNConstants.h"
 #include "engine/TFile.h"
 
-vpCFilePF::vpCFilePF() : file(std::make_unique<TFile>()) {}
+vpCFilePF::vpCFilePF() : m_file(std::make_unique<TFile>()) {}
 
-vpCFilePF::~vpCFilePF() { file->Close(); }
+vpCFilePF::~vpCFilePF() { m_file->Close(); }
 
 EngineString vpCFilePF::ReadAllText() {
   const int size = Size();
@@ -21,39 +21,39 @@ EngineString vpCFilePF::ReadAllText() {
 
 int vpCFilePF::Read(void* buffer, int count) {
   if (buffer == nullptr || count <= 0) return 0;
-  return static_cast<int>(file->Read(buffer, static_cast<size_t>(count)));
+  return static_cast<int>(m_file->Read(buffer, static_cast<size_t>(count)));
 }
 
 void vpCFilePF::WriteText(const EngineString& text) {
-  if (text.ByteLength() != 0) file->Write(text.c_str(), text.ByteLength());
+  if (text.ByteLength() != 0) m_file->Write(text.c_str(), text.ByteLength());
 }
 
 int vpCFilePF::Write(const void* buffer, int count) {
   if (buffer == nullptr || count <= 0) return 0;
-  return static_cast<int>(file->Write(buffer, static_cast<size_t>(count)));
+  return static_cast<int>(m_file->Write(buffer, static_cast<size_t>(count)));
 }
 
 int vpCFilePF::Size() {
-  const size_t length = file->Length();
+  const size_t length = m_file->Length();
   return length > size_t(INT_MAX) ? INT_MAX : static_cast<int>(length);
 }
 
 void vpCFilePF::Seek(int position) {
-  if (position >= 0) file->Seek(static_cast<size_t>(position));
+  if (position >= 0) m_file->Seek(static_cast<size_t>(position));
 }
 
 bool vpCFilePF::Open(const EngineString& name, int mode) {
-  file->Close();
+  m_file->Close();
   switch (mode) {
     case 0:
-      return file->Open(vpNConstants::userFolderPrefix + name, TFile::kWrite);
+      return m_file->Open(vpNConstants::userFolderPrefix + name, TFile::kWrite);
     case 1:
-      return file->Open(vpNConstants::userFolderPrefix + name, TFile::kRead);
+      return m_file->Open(vpNConstants::userFolderPrefix + name, TFile::kRead);
     case 2:
-      return file->Open(vpNConstants::assetTreePrefix + name, TFile::kRead);
+      return m_file->Open(vpNConstants::assetTreePrefix + name, TFile::kRead);
     default:
-      return file->Open(vpNConstants::userFolderPrefix + name, mode);
+      return m_file->Open(vpNConstants::userFolderPrefix + name, mode);
   }
 }
 
-void vpCFilePF::Close() { file->Close(); }
+void vpCFilePF::Close() { m_file->Close(); }

@@ -23,5 +23,5 @@ class vpCFilePF : public vpIFile {
   void Close() override;
 
  private:
-  std::unique_ptr<TFile> file;
+  std::unique_ptr<TFile> m_file;
 };

@@ -16,9 +16,9 @@ class vpCFontCache {
     std::shared_ptr<vpIFont> font;
   };
   std::shared_ptr<vpIFont> Get(const EngineString& name, int lineSize);
-  void Clear() { entries.clear(); }
-  size_t GetCount() const { return entries.size(); }
+  void Clear() { m_entries.clear(); }
+  size_t GetCount() const { return m_entries.size(); }
 
  private:
-  std::vector<Entry> entries;
+  std::vector<Entry> m_entries;
 };

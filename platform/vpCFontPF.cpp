@@ -6,7 +6,7 @@
 vpCFontPF::vpCFontPF(const EngineString& name, int size) {
   SetLineSize(size);
   const int dot = name.Find(".");
-  fileName = (dot < 0 ? name : name.SubString(0, dot)) + ".mvec";
+  m_fileName = (dot < 0 ? name : name.SubString(0, dot)) + ".mvec";
 }
 
 std::shared_ptr<vpIFont> GetFont(const EngineString& name, int lineSize) {

@@ -13,17 +13,17 @@ std::shared_ptr<vpCSpritePF> MakeSprite() { return std::make_shared<vpCSpritePF>
 
 vpCSpritePF::~vpCSpritePF() {
   // Leave the engine tree first, as the empty sprite does, then drop the pictures.
-  if (node) node->DetachFromParent();
-  node.reset();
-  texture.reset();
+  if (m_node) m_node->DetachFromParent();
+  m_node.reset();
+  m_texture.reset();
   hitMask.reset();
 }
 
 void vpCSpritePF::ApplySourceRect() {
-  if (!node || !texture) return;
-  const int x = texture->GetOffsetX(), y = texture->GetOffsetY();
-  node->SetSourceRect(TRect(x, y, x + int(texture->GetWidth()), y + int(texture->GetHeight())));
-  node->SetFlags(node->GetFlags() | TSprite::kUseSourceRect);
+  if (!m_node || !m_texture) return;
+  const int x = m_texture->GetOffsetX(), y = m_texture->GetOffsetY();
+  m_node->SetSourceRect(TRect(x, y, x + int(m_texture->GetWidth()), y + int(m_texture->GetHeight())));
+  m_node->SetFlags(m_node->GetFlags() | TSprite::kUseSourceRect);
 }
 
 std::shared_ptr<vpCTexturePF> vpCSpritePF::FetchTexture(const EngineString& name, bool makeMask) {
@@ -36,64 +36,64 @@ std::shared_ptr<vpCTexturePF> vpCSpritePF::FetchTexture(const EngineString& name
   return std::dynamic_pointer_cast<vpCTexturePF>(found);
 }
 
-unsigned vpCSpritePF::GetHeight() { return texture ? texture->GetHeight() : 0; }
-unsigned vpCSpritePF::GetWidth() { return texture ? texture->GetWidth() : 0; }
+unsigned vpCSpritePF::GetHeight() { return m_texture ? m_texture->GetHeight() : 0; }
+unsigned vpCSpritePF::GetWidth() { return m_texture ? m_texture->GetWidth() : 0; }
 
 void vpCSpritePF::SetColour(std::shared_ptr<vpIColour> colour) {
-  if (!node || !colour) return;
-  node->SetTint(ToEngineColour(*colour));
-  node->SetAlpha(colour->GetAlpha());
+  if (!m_node || !colour) return;
+  m_node->SetTint(ToEngineColour(*colour));
+  m_node->SetAlpha(colour->GetAlpha());
 }
 
 void vpCSpritePF::SetScaleX(float value) {
-  scaleX = value;
+  m_scaleX = value;
   Rebuild();
 }
 
 void vpCSpritePF::SetScaleY(float value) {
-  scaleY = value;
+  m_scaleY = value;
   Rebuild();
 }
 
 void vpCSpritePF::CopyFrom(std::shared_ptr<vpISprite> other) {
   auto* source = dynamic_cast<vpCSpritePF*>(other.get());
   if (!source) return;
-  texture = source->texture;
-  scaleX = source->scaleX;
-  scaleY = source->scaleY;
-  rotation = source->rotation;
-  for (int i = 0; i < 3; ++i) position[i] = source->position[i];
-  node = TSprite::Create(source->node ? source->node->GetLayer() : 0,
-                         texture ? texture->GetEngineTexture() : nullptr);
-  if (source->node) node->SetMatrix(source->node->GetMatrix());
+  m_texture = source->m_texture;
+  m_scaleX = source->m_scaleX;
+  m_scaleY = source->m_scaleY;
+  m_rotation = source->m_rotation;
+  for (int i = 0; i < 3; ++i) m_position[i] = source->m_position[i];
+  m_node = TSprite::Create(source->m_node ? source->m_node->GetLayer() : 0,
+                           m_texture ? m_texture->GetEngineTexture() : nullptr);
+  if (source->m_node) m_node->SetMatrix(source->m_node->GetMatrix());
   ApplySourceRect();
 }
 
 void vpCSpritePF::SetDrawModeFlag(bool normal) {
-  if (node) node->SetDrawMode(normal ? TSprite::kDrawNormal : TSprite::kDrawAdditive);
+  if (m_node) m_node->SetDrawMode(normal ? TSprite::kDrawNormal : TSprite::kDrawAdditive);
 }
 
 void vpCSpritePF::SetSourceRect(int x, int y, int w, int h) {
-  if (!node) return;
-  node->SetSourceRect(TRect(x, y, x + w, y + h));
-  node->SetFlags(node->GetFlags() | TSprite::kUseSourceRect);
+  if (!m_node) return;
+  m_node->SetSourceRect(TRect(x, y, x + w, y + h));
+  m_node->SetFlags(m_node->GetFlags() | TSprite::kUseSourceRect);
 }
 
 void vpCSpritePF::FillFromRGBA(const uint8_t* rgba) {
-  if (texture) texture->FillFromRGBA(rgba);
+  if (m_texture) m_texture->FillFromRGBA(rgba);
 }
 
 void vpCSpritePF::SetHeight(int h) {
   const unsigned th = GetHeight();
   if (th == 0) return;
-  scaleY = float(h) / float(th);
+  m_scaleY = float(h) / float(th);
   Rebuild();
 }
 
 void vpCSpritePF::SetWidth(int w) {
   const unsigned tw = GetWidth();
   if (tw == 0) return;
-  scaleX = float(w) / float(tw);
+  m_scaleX = float(w) / float(tw);
   Rebuild();
 }
 
@@ -117,29 +117,29 @@ void vpCSpritePF::LoadHitMask(const EngineString& name) {
 }
 
 void vpCSpritePF::ChangeImage(const EngineString& name) {
-  texture = FetchTexture(name, false);
-  if (!node) node = TSprite::Create();
-  node->SetTexture(texture ? texture->GetEngineTexture() : nullptr);
+  m_texture = FetchTexture(name, false);
+  if (!m_node) m_node = TSprite::Create();
+  m_node->SetTexture(m_texture ? m_texture->GetEngineTexture() : nullptr);
   ApplySourceRect();
 }
 
 void vpCSpritePF::CreateBlank(int width, int height, int) {
-  texture = std::make_shared<vpCTexturePF>(width, height);
-  auto old = node;
-  node = TSprite::Create(0, texture->GetEngineTexture());
+  m_texture = std::make_shared<vpCTexturePF>(width, height);
+  auto old = m_node;
+  m_node = TSprite::Create(0, m_texture->GetEngineTexture());
   if (old) old->DetachFromParent();
 }
 
 void vpCSpritePF::LoadImage(const EngineString& name, bool makeMask) {
-  texture = FetchTexture(name, makeMask);
-  auto old = node;
-  node = TSprite::Create(0, texture ? texture->GetEngineTexture() : nullptr);
+  m_texture = FetchTexture(name, makeMask);
+  auto old = m_node;
+  m_node = TSprite::Create(0, m_texture ? m_texture->GetEngineTexture() : nullptr);
   if (old) old->DetachFromParent();
   ApplySourceRect();
 }
 
 bool vpCSpritePF::HitTestPixel(const vpPoint& point, int threshold) {
-  if (!node || !node->IsVisible() || !texture) return false;
+  if (!m_node || !m_node->IsVisible() || !m_texture) return false;
   vpPoint topLeft, bottomRight;
   GetScreenRect(this, topLeft, bottomRight);
   const float s = GetWorldScale();
@@ -149,12 +149,12 @@ bool vpCSpritePF::HitTestPixel(const vpPoint& point, int threshold) {
   // Truncation sends -0.5 to 0, so test the sign on the unscaled offset as well.
   if (point.x < topLeft.x || point.y < topLeft.y) return false;
   if (px < 0 || unsigned(px) >= GetWidth() || py < 0 || unsigned(py) >= GetHeight()) return false;
-  return texture->GetHitValue(px, py) >= threshold;
+  return m_texture->GetHitValue(px, py) >= threshold;
 }
 
 void vpCSpritePF::ShowFrameTexture(const std::shared_ptr<TTexture>& frame) {
-  if (!node || !frame || !texture || frame->GetWidth() <= 0 || frame->GetHeight() <= 0) return;
-  SetScaleX(float(texture->GetWidth()) / float(frame->GetWidth()));
-  SetScaleY(float(texture->GetHeight()) / float(frame->GetHeight()));
-  node->SetTexture(frame);
+  if (!m_node || !frame || !m_texture || frame->GetWidth() <= 0 || frame->GetHeight() <= 0) return;
+  SetScaleX(float(m_texture->GetWidth()) / float(frame->GetWidth()));
+  SetScaleY(float(m_texture->GetHeight()) / float(frame->GetHeight()));
+  m_node->SetTexture(frame);
 }

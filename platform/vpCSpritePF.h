@@ -34,14 +34,14 @@ class vpCSpritePF : public vpCPlacedSpritePF<vpISprite> {
 
   // Shows an engine texture stretched to this sprite's blank texture (a movie frame).
   void ShowFrameTexture(const std::shared_ptr<TTexture>& frame);
-  const std::shared_ptr<vpCTexturePF>& GetTexture() const { return texture; }
-  float GetRotation() const { return rotation; }
+  const std::shared_ptr<vpCTexturePF>& GetTexture() const { return m_texture; }
+  float GetRotation() const { return m_rotation; }
 
  private:
   void ApplySourceRect();
   static std::shared_ptr<vpCTexturePF> FetchTexture(const EngineString& name, bool makeMask);
 
-  std::shared_ptr<vpCTexturePF> texture;
+  std::shared_ptr<vpCTexturePF> m_texture;
 };
 
 std::shared_ptr<vpCSpritePF> MakeSprite();

@@ -2,14 +2,14 @@
 
 #include "engine/TStringTable.h"
 
-vpCStringTablePF::vpCStringTablePF(TStringTable* engineTable) : table(engineTable) {
-  if (table != nullptr) table->SetLogMissing(false);
+vpCStringTablePF::vpCStringTablePF(TStringTable* engineTable) : m_table(engineTable) {
+  if (m_table != nullptr) m_table->SetLogMissing(false);
 }
 
 EngineString vpCStringTablePF::GetText(const EngineString& label) {
-  if (table == nullptr) return EngineString(TStringTable::kMissingText);
-  return table->GetText(label, EngineString(), EngineString(), EngineString(), EngineString(),
-                        EngineString());
+  if (m_table == nullptr) return EngineString(TStringTable::kMissingText);
+  return m_table->GetText(label, EngineString(), EngineString(), EngineString(), EngineString(),
+                          EngineString());
 }
 
 bool vpCStringTablePF::SetLanguage(int language, int second) {

@@ -14,5 +14,5 @@ class vpCStringTablePF : public vpIStringTable {
   ~vpCStringTablePF() override = default;
 
  private:
-  TStringTable* table;
+  TStringTable* m_table;
 };

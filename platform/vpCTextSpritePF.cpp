@@ -17,37 +17,37 @@ vpCTextSpritePF::vpCTextSpritePF(const TextSpriteSetup& setup) {
     fontFile = setup.font->GetFileName().ToStd();
     fontSize = setup.font->GetLineSize();
   }
-  node = TTextSprite::Create(setup.width, 2 * setup.height, setup.alignment | TTextGraphic::kCentreY,
-                             fontFile, fontSize, colour);
+  m_node = TTextSprite::Create(setup.width, 2 * setup.height, setup.alignment | TTextGraphic::kCentreY,
+                               fontFile, fontSize, colour);
   SetPosition(vpPoint(0, 0));
   SetText(setup.text);
 }
 
 vpCTextSpritePF::~vpCTextSpritePF() {
-  if (node) node->DetachFromParent();
-  node.reset();
+  if (m_node) m_node->DetachFromParent();
+  m_node.reset();
 }
 
 int vpCTextSpritePF::GetTextWidth() {
-  const TRect bounds = node->GetGraphic().GetBounds(TTextGraphic::kBoundsText);
+  const TRect bounds = m_node->GetGraphic().GetBounds(TTextGraphic::kBoundsText);
   return bounds.right - bounds.left;
 }
 
-void vpCTextSpritePF::SetText(const EngineString& text) { node->SetText(text); }
+void vpCTextSpritePF::SetText(const EngineString& text) { m_node->SetText(text); }
 
-EngineString vpCTextSpritePF::GetText() { return node->GetText(); }
+EngineString vpCTextSpritePF::GetText() { return m_node->GetText(); }
 
-void vpCTextSpritePF::SetAlignment(int flags) { node->SetAlignment((node->GetAlignment() & ~3) | flags); }
+void vpCTextSpritePF::SetAlignment(int flags) { m_node->SetAlignment((m_node->GetAlignment() & ~3) | flags); }
 
-unsigned vpCTextSpritePF::GetHeight() { return unsigned(node->GetBoxHeight()); }
+unsigned vpCTextSpritePF::GetHeight() { return unsigned(m_node->GetBoxHeight()); }
 
-unsigned vpCTextSpritePF::GetWidth() { return unsigned(node->GetBoxWidth()); }
+unsigned vpCTextSpritePF::GetWidth() { return unsigned(m_node->GetBoxWidth()); }
 
 void vpCTextSpritePF::SetPosition(const vpPoint& p) {
   // The origin goes where the alignment needs it for p to be the centre of the box.
-  const unsigned half = unsigned(node->GetBoxWidth()) >> 1;
+  const unsigned half = unsigned(m_node->GetBoxWidth()) >> 1;
   float x = float(p.x);
-  switch (node->GetAlignment() & 3) {
+  switch (m_node->GetAlignment() & 3) {
     case 0:
       x = float(p.x) - float(half);
       break;
@@ -57,26 +57,26 @@ void vpCTextSpritePF::SetPosition(const vpPoint& p) {
     default:
       break;
   }
-  node->GetMatrix().SetTranslation(TVec3(x, float(p.y), 1.0f));
+  m_node->GetMatrix().SetTranslation(TVec3(x, float(p.y), 1.0f));
 }
 
 vpPoint vpCTextSpritePF::GetPosition() {
-  const TVec3 t = node->GetMatrix().GetTranslation();
+  const TVec3 t = m_node->GetMatrix().GetTranslation();
   return vpPoint(int32_t(t.x), int32_t(t.y));
 }
 
-vpPoint vpCTextSpritePF::GetScreenPosition() { return ScreenPositionOf(node.get()); }
+vpPoint vpCTextSpritePF::GetScreenPosition() { return ScreenPositionOf(m_node.get()); }
 
 void vpCTextSpritePF::SetColour(std::shared_ptr<vpIColour> colour) {
-  if (colour) node->SetColor(ToEngineColour(*colour));
+  if (colour) m_node->SetColor(ToEngineColour(*colour));
 }
 
-void vpCTextSpritePF::SetVisible(bool visible) { node->SetVisible(visible); }
+void vpCTextSpritePF::SetVisible(bool visible) { m_node->SetVisible(visible); }
 
-void vpCTextSpritePF::SetLayer(int layer) { node->SetLayer(layer, 0); }
+void vpCTextSpritePF::SetLayer(int layer) { m_node->SetLayer(layer, 0); }
 
-bool vpCTextSpritePF::IsVisible() { return node->IsVisible(); }
+bool vpCTextSpritePF::IsVisible() { return m_node->IsVisible(); }
 
-std::shared_ptr<TSprite> vpCTextSpritePF::GetEngineNode() const { return node; }
+std::shared_ptr<TSprite> vpCTextSpritePF::GetEngineNode() const { return m_node; }
 
 EngineString EscapeTextMarkup(const EngineString& text) { return TTextGraphic::EscapeMarkup(text); }

@@ -29,10 +29,10 @@ class vpCTextSpritePF : public vpITextSprite {
   void SetLayer(int layer) override;
   bool IsVisible() override;
   std::shared_ptr<TSprite> GetEngineNode() const override;
-  const std::shared_ptr<TTextSprite>& GetTextNode() const { return node; }
+  const std::shared_ptr<TTextSprite>& GetTextNode() const { return m_node; }
 
  private:
-  std::shared_ptr<TTextSprite> node;
+  std::shared_ptr<TTextSprite> m_node;
 };
 
 std::shared_ptr<vpCTextSpritePF> MakeTextSprite(const TextSpriteSetup& setup);

@@ -8,23 +8,23 @@
 #include "platform/vpIFile.h"
 
 vpCTextureManager::~vpCTextureManager() {
-  sceneTextures.clear();
-  permanentTextures.clear();
+  m_sceneTextures.clear();
+  m_permanentTextures.clear();
 }
 
 std::shared_ptr<vpITexture> vpCTextureManager::GetTexture(const vpCResourceFileName& name,
                                                           bool buildHitMaskNow) {
   const EngineString& key = name.GetPath();
-  if (auto it = sceneTextures.find(key); it != sceneTextures.end()) return it->second;
-  if (auto it = permanentTextures.find(key); it != permanentTextures.end()) return it->second;
+  if (auto it = m_sceneTextures.find(key); it != m_sceneTextures.end()) return it->second;
+  if (auto it = m_permanentTextures.find(key); it != m_permanentTextures.end()) return it->second;
   auto texture = std::make_shared<vpCTexturePF>(name, buildHitMaskNow);
-  sceneTextures.emplace(key, texture);
+  m_sceneTextures.emplace(key, texture);
   return texture;
 }
 
 void vpCTextureManager::PreloadTexture(const EngineString& name) {
   auto texture = std::make_shared<vpCTexturePF>(vpCResourceFileName(name), true);
-  permanentTextures.emplace(name, texture);
+  m_permanentTextures.emplace(name, texture);
 }
 
 void vpCTextureManager::LoadTexturePages(const EngineString& listFile) {
@@ -61,13 +61,13 @@ void vpCTextureManager::LoadTexturePagesFromText(EngineString text, const Engine
                        "' has no size; skipped");
       continue;
     }
-    sceneTextures.emplace(name, std::make_shared<vpCTexturePF>(x, y, page, w, h));
+    m_sceneTextures.emplace(name, std::make_shared<vpCTexturePF>(x, y, page, w, h));
   }
 }
 
-void vpCTextureManager::ClearSceneTextures() { sceneTextures.clear(); }
+void vpCTextureManager::ClearSceneTextures() { m_sceneTextures.clear(); }
 
 std::shared_ptr<vpITexture> vpCTextureManager::FindSceneTexture(const EngineString& key) const {
-  auto it = sceneTextures.find(key);
-  return it == sceneTextures.end() ? nullptr : it->second;
+  auto it = m_sceneTextures.find(key);
+  return it == m_sceneTextures.end() ? nullptr : it->second;
 }

@@ -26,12 +26,12 @@ class vpCTextureManager {
   void LoadTexturePagesFromText(EngineString text, const EngineString& listFile);
   void ClearSceneTextures();
 
-  size_t GetSceneCount() const { return sceneTextures.size(); }
-  size_t GetPermanentCount() const { return permanentTextures.size(); }
+  size_t GetSceneCount() const { return m_sceneTextures.size(); }
+  size_t GetPermanentCount() const { return m_permanentTextures.size(); }
   // The scene map's texture under a key, or null (for tests and tools).
   std::shared_ptr<vpITexture> FindSceneTexture(const EngineString& key) const;
 
  private:
-  std::map<EngineString, std::shared_ptr<vpITexture>> permanentTextures;
-  std::map<EngineString, std::shared_ptr<vpITexture>> sceneTextures;
+  std::map<EngineString, std::shared_ptr<vpITexture>> m_permanentTextures;
+  std::map<EngineString, std::shared_ptr<vpITexture>> m_sceneTextures;
 };

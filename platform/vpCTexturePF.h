@@ -21,10 +21,10 @@ class vpCTexturePF : public vpITexture {
   ~vpCTexturePF() override;
 
   uint8_t GetHitValue(int x, int y) override;
-  int GetOffsetX() override { return offsetX; }
-  int GetOffsetY() override { return offsetY; }
-  unsigned GetHeight() override { return height; }
-  unsigned GetWidth() override { return width; }
+  int GetOffsetX() override { return m_offsetX; }
+  int GetOffsetY() override { return m_offsetY; }
+  unsigned GetHeight() override { return m_height; }
+  unsigned GetWidth() override { return m_width; }
   bool IsPixelSet(int x, int y) override;
   void Lock() override;
   void Unlock() override;
@@ -34,20 +34,20 @@ class vpCTexturePF : public vpITexture {
   // Writes width x height pixels given as bytes red, green, blue, alpha.
   void FillFromRGBA(const uint8_t* rgba);
   // The mask: bit y * width + x, least significant bit first; empty until built.
-  const std::vector<uint8_t>& GetHitMask() const { return hitMask; }
+  const std::vector<uint8_t>& GetHitMask() const { return m_hitMask; }
   void BuildHitMask();
 
  private:
   TTexture* LockTarget() const;
 
-  int32_t offsetX = 0;
-  int32_t offsetY = 0;
-  uint32_t width = 0;
-  uint32_t height = 0;
-  std::shared_ptr<vpITexture> parent;
-  std::shared_ptr<TTexture> engineTexture;
-  std::vector<uint8_t> hitMask;
-  bool hitMaskBuilt = false;
-  uint32_t* lockedPixels = nullptr;
-  uint32_t lockedPitch = 0;
+  int32_t m_offsetX = 0;
+  int32_t m_offsetY = 0;
+  uint32_t m_width = 0;
+  uint32_t m_height = 0;
+  std::shared_ptr<vpITexture> m_parent;
+  std::shared_ptr<TTexture> m_engineTexture;
+  std::vector<uint8_t> m_hitMask;
+  bool m_hitMaskBuilt = false;
+  uint32_t* m_lockedPixels = nullptr;
+  uint32_t m_lockedPitch = 0;
 };

@@ -38,56 +38,58 @@ int64_t PlayTime() { return vpNGlobals::game ? vpNGlobals::game->GetPlayTime() :
 
 }  // namespace
 
-vpCCursorManager::vpCCursorManager() : cursor(vpCCursorPF::Create()) { ResetMisclickCrack(); }
+vpCCursorManager::vpCCursorManager() : m_cursor(vpCCursorPF::Create()) { ResetMisclickCrack(); }
 
-vpCCursorManager::~vpCCursorManager() { delete cursor; }
+vpCCursorManager::~vpCCursorManager() { delete m_cursor; }
 
 void vpCCursorManager::ResetMisclickCrack() {
   bool casual = false;
   if (vpNGlobals::profileManager && vpNGlobals::profileManager->GetUserSettings())
     casual = vpNGlobals::profileManager->GetUserSettings()->casualMode;
-  misclickWindowMs = casual ? 650 : 950;
-  threshold = casual ? 6 : 3;
-  maximumCount = threshold + 5;
+  m_misclickWindowMs = casual ? 650 : 950;
+  m_threshold = casual ? 6 : 3;
+  m_maximumCount = m_threshold + 5;
   if (vpNGlobals::windowManager) {
     if (vpCWindow* crack = vpNGlobals::windowManager->FindWindowByName("ScreenCrackWindow"))
       vpNGlobals::windowManager->CloseWindow(crack, false);
   }
-  misclickCount = 0;
-  lastMisclickMs = 0;
-  cursor->SetPosition(shakeOrigin);
+  m_misclickCount = 0;
+  m_lastMisclickMs = 0;
+  m_cursor->SetPosition(m_shakeOrigin);
 }
 
 void vpCCursorManager::RegisterMisclick() {
-  if (misclickCount >= maximumCount) return;
-  lastMisclickMs = static_cast<uint64_t>(PlayTime());
-  ++misclickCount;
+  if (m_misclickCount >= m_maximumCount) return;
+  m_lastMisclickMs = static_cast<uint64_t>(PlayTime());
+  ++m_misclickCount;
 }
 
 void vpCCursorManager::DecayMisclicks() {
-  if (lastMisclickMs == 0 || misclickCount == 0) return;
+  if (m_lastMisclickMs == 0 || m_misclickCount == 0) return;
   const uint64_t now = static_cast<uint64_t>(PlayTime());
-  if (now <= lastMisclickMs + misclickWindowMs) return;
-  --misclickCount;
-  if (misclickCount <= threshold) {
-    misclickCount = 0;
-    lastMisclickMs = 0;
+  if (now <= m_lastMisclickMs + m_misclickWindowMs) return;
+  --m_misclickCount;
+  if (m_misclickCount <= m_threshold) {
+    m_misclickCount = 0;
+    m_lastMisclickMs = 0;
   } else {
-    lastMisclickMs = now;
+    m_lastMisclickMs = now;
   }
 }
 
 void vpCCursorManager::ShakeScene() {
-  if (cursor->GetKind() != kCrazyKind) return;
-  const float d = static_cast<float>(static_cast<int64_t>(misclickCount) - static_cast<int64_t>(threshold));
+  if (m_cursor->GetKind() != kCrazyKind) return;
+  const float d =
+      static_cast<float>(static_cast<int64_t>(m_misclickCount) - static_cast<int64_t>(m_threshold));
   const int64_t t = PlayTime();
-  cursor->MoveTo(vpPoint(static_cast<int32_t>(std::trunc(Evaluate(kHorizontalWave, t) * d + shakeOrigin.x)),
-                         static_cast<int32_t>(std::trunc(Evaluate(kVerticalWave, t) * d + shakeOrigin.y))));
+  m_cursor->MoveTo(
+      vpPoint(static_cast<int32_t>(std::trunc(Evaluate(kHorizontalWave, t) * d + m_shakeOrigin.x)),
+              static_cast<int32_t>(std::trunc(Evaluate(kVerticalWave, t) * d + m_shakeOrigin.y))));
 }
 
 void vpCCursorManager::ResetCursor() {
   hoveredEntity = nullptr;
-  if (cursor->GetKind() != kCrazyKind) cursor->SetKind(0, 0);
+  if (m_cursor->GetKind() != kCrazyKind) m_cursor->SetKind(0, 0);
 }
 
-void vpCCursorManager::SetCursorKind(unsigned kind) { cursor->SetKind(kind, 0); }
+void vpCCursorManager::SetCursorKind(unsigned kind) { m_cursor->SetKind(kind, 0); }

@@ -33,11 +33,11 @@ class vpCCursorManager {
   void ResetCursor();
   void SetCursorKind(unsigned kind);
 
-  vpICursor* GetCursor() const { return cursor; }
-  uint32_t GetMisclickCount() const { return misclickCount; }
-  uint32_t GetThreshold() const { return threshold; }
-  uint32_t GetMaximumCount() const { return maximumCount; }
-  uint32_t GetMisclickWindowMs() const { return misclickWindowMs; }
+  vpICursor* GetCursor() const { return m_cursor; }
+  uint32_t GetMisclickCount() const { return m_misclickCount; }
+  uint32_t GetThreshold() const { return m_threshold; }
+  uint32_t GetMaximumCount() const { return m_maximumCount; }
+  uint32_t GetMisclickWindowMs() const { return m_misclickWindowMs; }
 
   // Screen pixels relative to the screen centre; written by the raw input manager.
   vpPoint pointerPosition;
@@ -45,11 +45,11 @@ class vpCCursorManager {
   vpIEntity* hoveredEntity = nullptr;
 
  private:
-  uint32_t misclickWindowMs = 0;
-  uint32_t threshold = 0;
-  uint32_t maximumCount = 0;
-  uint32_t misclickCount = 0;
-  uint64_t lastMisclickMs = 0;
-  vpPoint shakeOrigin;
-  vpICursor* cursor = nullptr;
+  uint32_t m_misclickWindowMs = 0;
+  uint32_t m_threshold = 0;
+  uint32_t m_maximumCount = 0;
+  uint32_t m_misclickCount = 0;
+  uint64_t m_lastMisclickMs = 0;
+  vpPoint m_shakeOrigin;
+  vpICursor* m_cursor = nullptr;
 };

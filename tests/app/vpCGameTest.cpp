@@ -62,15 +62,15 @@ class GameTickTest : public ::testing::Test {
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
     vpNGlobals::platform = new vpCPlatformPF;
-    vpNGlobals::displayController = &display;
+    vpNGlobals::displayController = &m_display;
     CreateHOGInputManager();
     CreateRawInputManager();
-    vpNGlobals::audioManager = &audio;
+    vpNGlobals::audioManager = &m_audio;
     vpNGlobals::profileManager = new vpCProfileManager;
     vpNGlobals::threadManager = new vpCThreadManager;
     CreateWindowServices(RegisterHOGMenus);
     vpNGlobals::testManager = std::make_shared<vpCTestManager>();
-    vpNGlobals::game = &game;
+    vpNGlobals::game = &m_game;
   }
   void TearDown() override {
     vpNGlobals::game = nullptr;
@@ -86,10 +86,10 @@ class GameTickTest : public ::testing::Test {
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
   }
-  FixedDisplay display;
-  TickNotingAudio audio;
-  vpCGame game;
-  TempUserFolder folder{"tick"};
+  FixedDisplay m_display;
+  TickNotingAudio m_audio;
+  vpCGame m_game;
+  TempUserFolder m_folder{"tick"};
 };
 
 TEST_F(GameTickTest, TestLogicRunsEachTickAndEndsInTheTickItFinishes) {
@@ -97,34 +97,34 @@ TEST_F(GameTickTest, TestLogicRunsEachTickAndEndsInTheTickItFinishes) {
   vpNGlobals::testManager->testLogic = std::make_shared<ShortTest>(2, &seen);
   std::weak_ptr<vpITestLogic> logic = vpNGlobals::testManager->testLogic;
 
-  EXPECT_TRUE(game.Update(20));
+  EXPECT_TRUE(m_game.Update(20));
   EXPECT_TRUE(vpNGlobals::testManager->testLogic);
-  EXPECT_TRUE(game.Update(35));
+  EXPECT_TRUE(m_game.Update(35));
   EXPECT_FALSE(vpNGlobals::testManager->testLogic);
   EXPECT_TRUE(logic.expired());
-  EXPECT_TRUE(game.Update(16));
+  EXPECT_TRUE(m_game.Update(16));
 
   EXPECT_EQ(seen, (std::vector<int>{20, 35}));
-  EXPECT_EQ(audio.ticks, (std::vector<unsigned>{20, 35, 16}));
-  EXPECT_EQ(game.GetPlayTime(), 71);
+  EXPECT_EQ(m_audio.ticks, (std::vector<unsigned>{20, 35, 16}));
+  EXPECT_EQ(m_game.GetPlayTime(), 71);
 }
 
 TEST_F(GameTickTest, DelayedSplashStartsOnceAndTheTickReportsTheQuitFlag) {
-  ASSERT_FALSE(game.IsSplashStarted());
-  game.Update(16);
-  EXPECT_TRUE(game.IsSplashStarted());
-  game.Update(16);
+  ASSERT_FALSE(m_game.IsSplashStarted());
+  m_game.Update(16);
+  EXPECT_TRUE(m_game.IsSplashStarted());
+  m_game.Update(16);
   EXPECT_EQ(Count(vpNGlobals::windowManager->DumpWindowTree(), "SplashScreensWindow"), 1u);
 
   vpCHOGCore::GetInstance()->quit = true;
-  EXPECT_FALSE(game.Update(16));
+  EXPECT_FALSE(m_game.Update(16));
 }
 
 TEST_F(GameTickTest, SplashWithATestRunningAndNoPlayerMakesTheAutoTestPlayer) {
   std::vector<int> seen;
   vpNGlobals::testManager->testLogic = std::make_shared<ShortTest>(100, &seen);
   ASSERT_EQ(vpNGlobals::profileManager->GetProfileCount(), 0);
-  game.ShowSplash();
+  m_game.ShowSplash();
   ASSERT_EQ(vpNGlobals::profileManager->GetProfileCount(), 1);
   EXPECT_EQ(vpNGlobals::profileManager->GetProfileName(0), "AutoTest");
   EXPECT_EQ(vpNGlobals::profileManager->GetGlobalValue("lastProfile"), "0");
@@ -141,7 +141,7 @@ TEST_F(GameTickTest, SplashWithATestRunningAndNoPlayerMakesTheAutoTestPlayer) {
   EXPECT_EQ(Count(vpNGlobals::windowManager->DumpWindowTree(), "SplashScreensWindow"), 1u);
 
   // With a player there already, the splash adds none.
-  game.ShowSplash();
+  m_game.ShowSplash();
   EXPECT_EQ(vpNGlobals::profileManager->GetProfileCount(), 1);
 }
 
@@ -155,9 +155,9 @@ TEST_F(GameTickTest, SceneFlowStepsRunInOrderWithinOneTick) {
   // A finished game's pseudo-scene is taken and carried out in the same tick, and never
   // started as a scene.
   core->pendingScene = "highScoreScreen";
-  EXPECT_TRUE(game.Update(16));
+  EXPECT_TRUE(m_game.Update(16));
   EXPECT_TRUE(core->pendingScene.IsEmpty());
-  EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
+  EXPECT_TRUE(m_game.GetSceneToEnter().IsEmpty());
   vpCWindow* mainMenu = vpNGlobals::windowManager->FindWindowByName("MainMenuWindow");
   ASSERT_NE(mainMenu, nullptr);
   delete mainMenu;
@@ -166,10 +166,10 @@ TEST_F(GameTickTest, SceneFlowStepsRunInOrderWithinOneTick) {
   // but waits behind the main menu it opened.
   core->backToMenu = true;
   core->pendingScene = "scenes/next.txt";
-  EXPECT_TRUE(game.Update(16));
+  EXPECT_TRUE(m_game.Update(16));
   EXPECT_FALSE(core->backToMenu);
   EXPECT_NE(vpNGlobals::windowManager->FindWindowByName("MainMenuWindow"), nullptr);
-  EXPECT_EQ(game.GetSceneToEnter(), "scenes/next.txt");
+  EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/next.txt");
   vpNGlobals::publisher = nullptr;
   vpNGlobals::textureManager = nullptr;
 }

@@ -131,7 +131,7 @@ class ProgramTest : public ::testing::Test {
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
   }
-  TempUserFolder folder{"program"};
+  TempUserFolder m_folder{"program"};
 };
 
 TEST_F(ProgramTest, CloseRequestSetsQuitAndTurnsTheCustomCursorOff) {

@@ -33,7 +33,7 @@ class UpdatePacingTest : public ::testing::Test {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
     TPlatform::SetVirtualClock(true);
     TPlatform::ResetQuit();
-    vpNGlobals::game = &game;
+    vpNGlobals::game = &m_game;
   }
   void TearDown() override {
     vpNGlobals::game = nullptr;
@@ -43,7 +43,7 @@ class UpdatePacingTest : public ::testing::Test {
     TPlatform::ResetQuit();
     TPlatform::SetVirtualClock(false);
   }
-  TickRecordingGame game;
+  TickRecordingGame m_game;
 };
 
 TEST_F(UpdatePacingTest, FramesTenMsApartTickEverySecondFrameWithTwentyMs) {
@@ -57,9 +57,9 @@ TEST_F(UpdatePacingTest, FramesTenMsApartTickEverySecondFrameWithTwentyMs) {
     TPlatform::AdvanceVirtualClock(10);
     EXPECT_TRUE(timer.Run());
     EXPECT_EQ(timer.GetLastElapsedMs(), frame.lastElapsed);
-    EXPECT_EQ(game.ticks.size(), frame.ticks);
+    EXPECT_EQ(m_game.ticks.size(), frame.ticks);
   }
-  EXPECT_EQ(game.ticks, (std::vector<uint32_t>{20, 20, 20}));
+  EXPECT_EQ(m_game.ticks, (std::vector<uint32_t>{20, 20, 20}));
 }
 
 TEST_F(UpdatePacingTest, LongStallIsHandedOverWhole) {
@@ -68,7 +68,7 @@ TEST_F(UpdatePacingTest, LongStallIsHandedOverWhole) {
   timer.Run();
   TPlatform::AdvanceVirtualClock(5000);
   timer.Run();
-  EXPECT_EQ(game.ticks, (std::vector<uint32_t>{16, 5000}));
+  EXPECT_EQ(m_game.ticks, (std::vector<uint32_t>{16, 5000}));
   EXPECT_EQ(timer.GetLastElapsedMs(), 5000u);
 }
 
@@ -77,7 +77,7 @@ TEST_F(UpdatePacingTest, ElapsedTimeSurvivesClockWrap) {
   vpUpdateTimerPF timer;
   TPlatform::AdvanceVirtualClock(32);  // wraps past zero
   timer.Run();
-  EXPECT_EQ(game.ticks, (std::vector<uint32_t>{32}));
+  EXPECT_EQ(m_game.ticks, (std::vector<uint32_t>{32}));
 }
 
 TEST_F(UpdatePacingTest, RunsOnlyInTheFramePhaseAndQuitsOnTheCoreFlag) {
@@ -93,7 +93,7 @@ TEST_F(UpdatePacingTest, RunsOnlyInTheFramePhaseAndQuitsOnTheCoreFlag) {
   core->quit = true;
   TPlatform::AdvanceVirtualClock(5);  // no tick in this frame, the quit is still asked
   timer.Run();
-  EXPECT_TRUE(game.ticks.empty());
+  EXPECT_TRUE(m_game.ticks.empty());
   EXPECT_TRUE(TPlatform::IsQuitting());
   EXPECT_EQ(TPlatform::GetExitCode(), 0);
 }
@@ -107,12 +107,12 @@ TEST_F(UpdatePacingTest, RenderCallbackAdvancesEngineWindowsOnlyInUpdateFrames) 
 
   TPlatform::AdvanceVirtualClock(10);
   OnDraw();
-  EXPECT_TRUE(game.ticks.empty());
+  EXPECT_TRUE(m_game.ticks.empty());
   EXPECT_DOUBLE_EQ(engineWindows->GetTotalAdvanceSeconds(), before);
 
   TPlatform::AdvanceVirtualClock(10);
   OnDraw();
-  EXPECT_EQ(game.ticks, (std::vector<uint32_t>{20}));
+  EXPECT_EQ(m_game.ticks, (std::vector<uint32_t>{20}));
   EXPECT_FLOAT_EQ(engineWindows->GetLastAdvanceSeconds(), 0.02f);
   EXPECT_NEAR(engineWindows->GetTotalAdvanceSeconds() - before, 0.02, 1e-6);
 

@@ -34,12 +34,12 @@ class TestManagerTest : public ::testing::Test {
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
   }
-  TempUserFolder folder{"autotest"};
+  TempUserFolder m_folder{"autotest"};
 };
 
 TEST_F(TestManagerTest, CreateOpensTheLogInTheUserFolderAndDestroyReleasesBoth) {
   {
-    std::ofstream old(folder.user / "autoTestLog.txt");
+    std::ofstream old(m_folder.user / "autoTestLog.txt");
     old << "an old run";
   }
   CreateTestManager();
@@ -55,7 +55,7 @@ TEST_F(TestManagerTest, CreateOpensTheLogInTheUserFolderAndDestroyReleasesBoth) 
   EXPECT_FALSE(vpNGlobals::testManager);
   EXPECT_FALSE(vpNGlobals::testLogicFactory);
 
-  std::ifstream in(folder.user / "autoTestLog.txt", std::ios::binary);
+  std::ifstream in(m_folder.user / "autoTestLog.txt", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "auto loading : scene\r\n");  // the old log was replaced

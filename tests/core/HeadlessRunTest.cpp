@@ -27,30 +27,30 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(dir / "user"); }
+  void SetUp() override { std::filesystem::create_directories(m_dir / "user"); }
 
   RunResult Run(const std::string& flags) {
     const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
                                 PELMORA_BINARY + "' --assets '" + PELMORA_ASSET_DIR + "' --user-dir '" +
-                                (dir / "user").string() + "' --headless " + flags + " >'" +
-                                (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+                                (m_dir / "user").string() + "' --headless " + flags + " >'" +
+                                (m_dir / "out.txt").string() + "' 2>'" + (m_dir / "err.txt").string() + "'";
     const int status = std::system(command.c_str());
     RunResult result;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.out = ReadFile(dir / "out.txt");
-    result.err = ReadFile(dir / "err.txt");
+    result.out = ReadFile(m_dir / "out.txt");
+    result.err = ReadFile(m_dir / "err.txt");
     return result;
   }
 
-  TestFolder temp{"run"};
-  const std::filesystem::path& dir = temp.path;
+  TestFolder m_temp{"run"};
+  const std::filesystem::path& m_dir = m_temp.path;
 };
 
 TEST_F(HeadlessRunTest, StartsTicksAndShutsDownCleanly) {
   const RunResult run = Run("--frames 120 --step 16");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   // The test manager opens its log at every start, in the user folder.
-  EXPECT_TRUE(std::filesystem::exists(dir / "user" / "autoTestLog.txt")) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(m_dir / "user" / "autoTestLog.txt")) << run.err;
 }
 
 TEST_F(HeadlessRunTest, DumpsTheWindowTreeBeforeShutDown) {

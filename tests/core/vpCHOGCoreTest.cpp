@@ -26,75 +26,75 @@ class PlayingAudio : public SilentAudio {
 class CoreSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(m_root / "scenes");
     Write("appSettings.txt", "firstScene = \"scenes/first.txt\",\n");
     Write("scenes/harbour.txt", "music = \"audio/music/sea.ogg\",\n");
     Write("scenes/quiet.txt", "music = ,\n");
-    previousAssets = TFile::GetAssetRoot();
-    TFile::SetAssetRoot(root);
-    savedAudio = vpNGlobals::audioManager;
-    vpNGlobals::audioManager = &audio;
+    m_previousAssets = TFile::GetAssetRoot();
+    TFile::SetAssetRoot(m_root);
+    m_savedAudio = vpNGlobals::audioManager;
+    vpNGlobals::audioManager = &m_audio;
 
     FixScreenSize();
     vpNGlobals::windowManager = new vpCWindowManager();
-    fade = new vpCHOGScreenFade();
-    fade->SetName("ScreenFadeWindow");
-    vpCWindow::AttachChild(vpNGlobals::rootWindow, fade);
+    m_fade = new vpCHOGScreenFade();
+    m_fade->SetName("ScreenFadeWindow");
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, m_fade);
   }
   void TearDown() override {
     delete vpNGlobals::windowManager;
     vpNGlobals::windowManager = nullptr;
     vpNScreenInfo::SetOverrides({});
-    vpNGlobals::audioManager = savedAudio;
-    TFile::SetAssetRoot(previousAssets);
+    vpNGlobals::audioManager = m_savedAudio;
+    TFile::SetAssetRoot(m_previousAssets);
   }
   void Write(const std::string& name, const std::string& text) {
-    std::ofstream(root / name, std::ios::binary) << text;
+    std::ofstream(m_root / name, std::ios::binary) << text;
   }
-  TestFolder temp{"core"};
-  const std::filesystem::path& root = temp.path;
-  std::filesystem::path previousAssets;
-  PlayingAudio audio;
-  vpIAudioManager* savedAudio = nullptr;
-  vpCHOGScreenFade* fade = nullptr;
+  TestFolder m_temp{"core"};
+  const std::filesystem::path& m_root = m_temp.path;
+  std::filesystem::path m_previousAssets;
+  PlayingAudio m_audio;
+  vpIAudioManager* m_savedAudio = nullptr;
+  vpCHOGScreenFade* m_fade = nullptr;
 };
 }  // namespace
 
 TEST_F(CoreSceneTest, FirstSceneStartsAFullFadeWithoutTheMusicFade) {
   vpCHOGCore core;
-  fade->level = 0;
-  fade->target = 0;
-  fade->holdCount = 5;
-  fade->keepMusic = true;
+  m_fade->level = 0;
+  m_fade->target = 0;
+  m_fade->holdCount = 5;
+  m_fade->keepMusic = true;
   core.sameMusic = true;  // left over from an earlier scene request
   core.StartFirstScene();
   EXPECT_FALSE(core.sameMusic);  // the scene start then stops the music too
   EXPECT_EQ(core.pendingScene, EngineString("scenes/first.txt"));
-  EXPECT_EQ(fade->target, 400);
-  EXPECT_TRUE(fade->running);
-  EXPECT_TRUE(fade->blocksInput);
-  EXPECT_EQ(fade->holdCount, 0);
-  EXPECT_FALSE(fade->keepMusic);
+  EXPECT_EQ(m_fade->target, 400);
+  EXPECT_TRUE(m_fade->running);
+  EXPECT_TRUE(m_fade->blocksInput);
+  EXPECT_EQ(m_fade->holdCount, 0);
+  EXPECT_FALSE(m_fade->keepMusic);
 }
 
 TEST_F(CoreSceneTest, AFadeAlreadyCoveringDoesNotRun) {
   vpCHOGCore core;
-  fade->level = 400;
-  fade->running = false;
+  m_fade->level = 400;
+  m_fade->running = false;
   core.GoToScene("scenes/quiet.txt");
-  EXPECT_EQ(fade->target, 400);
-  EXPECT_FALSE(fade->running);
-  EXPECT_FALSE(fade->blocksInput);
+  EXPECT_EQ(m_fade->target, 400);
+  EXPECT_FALSE(m_fade->running);
+  EXPECT_FALSE(m_fade->blocksInput);
 }
 
 TEST_F(CoreSceneTest, SameMusicFadesOnlyTheEffects) {
   vpCHOGCore core;
-  audio.music = "audio/music/sea.ogg";
-  fade->level = 0;
+  m_audio.music = "audio/music/sea.ogg";
+  m_fade->level = 0;
   core.GoToScene("scenes/harbour.txt-ACT2");  // the act suffix is cut off for the lookup
   EXPECT_TRUE(core.sameMusic);
-  EXPECT_TRUE(fade->keepMusic);
-  EXPECT_TRUE(fade->running);
+  EXPECT_TRUE(m_fade->keepMusic);
+  EXPECT_TRUE(m_fade->running);
   EXPECT_EQ(core.TakePendingScene(), EngineString("scenes/harbour.txt-ACT2"));
 
   struct Case {
@@ -109,10 +109,10 @@ TEST_F(CoreSceneTest, SameMusicFadesOnlyTheEffects) {
   };
   for (const Case& c : differentMusic) {
     core.sameMusic = true;
-    fade->level = 0;
-    audio.music = c.playing;
+    m_fade->level = 0;
+    m_audio.music = c.playing;
     core.GoToScene(c.scene);
     EXPECT_FALSE(core.sameMusic) << c.scene;
-    EXPECT_FALSE(fade->keepMusic) << c.scene;
+    EXPECT_FALSE(m_fade->keepMusic) << c.scene;
   }
 }

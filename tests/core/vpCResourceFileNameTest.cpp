@@ -29,25 +29,25 @@ class SuffixTable : public vpIStringTable {
 class ResourceFileNameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("pelmora-resname-" + std::to_string(getpid()));
-    fs::remove_all(root);
+    m_root = fs::temp_directory_path() / ("pelmora-resname-" + std::to_string(getpid()));
+    fs::remove_all(m_root);
     for (const char* file : {"gui/button_de.png", "gui/readme_de", "gui/!3ds/button.png", "!3ds/logo.png",
                              "!3ds/logo_de.png", "gui/plain.png"}) {
-      fs::create_directories((root / file).parent_path());
-      std::ofstream(root / file) << "x";
+      fs::create_directories((m_root / file).parent_path());
+      std::ofstream(m_root / file) << "x";
     }
-    savedRoot = TFile::GetAssetRoot();
-    TFile::SetAssetRoot(root);
-    savedTable = vpNGlobals::stringTable;
+    m_savedRoot = TFile::GetAssetRoot();
+    TFile::SetAssetRoot(m_root);
+    m_savedTable = vpNGlobals::stringTable;
   }
   void TearDown() override {
-    vpNGlobals::stringTable = savedTable;
-    TFile::SetAssetRoot(savedRoot);
-    fs::remove_all(root);
+    vpNGlobals::stringTable = m_savedTable;
+    TFile::SetAssetRoot(m_savedRoot);
+    fs::remove_all(m_root);
   }
-  fs::path root;
-  fs::path savedRoot;
-  vpIStringTable* savedTable = nullptr;
+  fs::path m_root;
+  fs::path m_savedRoot;
+  vpIStringTable* m_savedTable = nullptr;
 };
 
 }  // namespace

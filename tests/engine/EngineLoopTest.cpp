@@ -32,86 +32,86 @@ class EngineLoopTest : public ::testing::Test {
   }
 
   int Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"engine-test", "--headless", "--assets", folder.Path().string(), "--user-dir",
-                               (folder.Path() / "user").string()});
+    args.insert(args.begin(), {"engine-test", "--headless", "--assets", m_folder.Path().string(),
+                               "--user-dir", (m_folder.Path() / "user").string()});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     return EngineMain(
         static_cast<int>(argv.size()), argv.data(),
         [this] {
-          journal.push_back("init");
-          if (onInit) onInit();
-          return initResult;
+          m_journal.push_back("init");
+          if (m_onInit) m_onInit();
+          return m_initResult;
         },
         [this](const EngineEvent& e) {
-          journal.push_back("event " + std::to_string(e.type) + " " + std::to_string(e.value) + " " +
-                            std::to_string(e.x) + " " + std::to_string(e.y) + " " +
-                            std::to_string(e.modifiers));
-          if (e.type == kEventClose && answerClose) TPlatform::Quit(0);
+          m_journal.push_back("event " + std::to_string(e.type) + " " + std::to_string(e.value) + " " +
+                              std::to_string(e.x) + " " + std::to_string(e.y) + " " +
+                              std::to_string(e.modifiers));
+          if (e.type == kEventClose && m_answerClose) TPlatform::Quit(0);
           return true;
         },
         [this] {
-          journal.push_back("render");
-          if (onRender) onRender();
+          m_journal.push_back("render");
+          if (m_onRender) m_onRender();
         },
         [this](float seconds) {
-          journal.push_back("update");
-          updateSeconds.push_back(seconds);
+          m_journal.push_back("update");
+          m_updateSeconds.push_back(seconds);
         },
-        [this] { journal.push_back("shutdown"); }, 0);
+        [this] { m_journal.push_back("shutdown"); }, 0);
   }
 
-  TempFolder folder;
-  std::vector<std::string> journal;
-  std::vector<float> updateSeconds;
-  std::function<void()> onInit;
-  std::function<void()> onRender;
-  bool initResult = true;
-  bool answerClose = true;
+  TempFolder m_folder;
+  std::vector<std::string> m_journal;
+  std::vector<float> m_updateSeconds;
+  std::function<void()> m_onInit;
+  std::function<void()> m_onRender;
+  bool m_initResult = true;
+  bool m_answerClose = true;
 };
 
 TEST_F(EngineLoopTest, CallsTheCallbacksInOrderForTheGivenFrames) {
   EXPECT_EQ(Run({"--frames", "3", "--step", "16"}), 0);
   const std::vector<std::string> expected = {"init",   "update", "render",          "update",  "render",
                                              "update", "render", "event 0 0 0 0 0", "shutdown"};
-  EXPECT_EQ(journal, expected);
-  ASSERT_EQ(updateSeconds.size(), 3u);
-  for (float s : updateSeconds) EXPECT_FLOAT_EQ(s, 0.016f);
+  EXPECT_EQ(m_journal, expected);
+  ASSERT_EQ(m_updateSeconds.size(), 3u);
+  for (float s : m_updateSeconds) EXPECT_FLOAT_EQ(s, 0.016f);
   EXPECT_EQ(EngineHarness::GetFrameCount(), 3u);
   EXPECT_FALSE(TPlatform::IsVirtualClock());  // handed back after the run
 }
 
 TEST_F(EngineLoopTest, ZeroFramesAsksToCloseBeforeTheFirstFrame) {
   EXPECT_EQ(Run({"--frames", "0", "--step", "16"}), 0);
-  EXPECT_EQ(journal, (std::vector<std::string>{"init", "event 0 0 0 0 0", "shutdown"}));
+  EXPECT_EQ(m_journal, (std::vector<std::string>{"init", "event 0 0 0 0 0", "shutdown"}));
 }
 
 TEST_F(EngineLoopTest, AFalseInitSkipsTheLoop) {
-  initResult = false;
+  m_initResult = false;
   EXPECT_EQ(Run({"--frames", "3", "--step", "16"}), 1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"init", "shutdown"}));
+  EXPECT_EQ(m_journal, (std::vector<std::string>{"init", "shutdown"}));
 }
 
 TEST_F(EngineLoopTest, AnUnansweredCloseRequestStillEndsTheRun) {
-  answerClose = false;
+  m_answerClose = false;
   EXPECT_EQ(Run({"--frames", "2", "--step", "1"}), 3);
   EXPECT_EQ(EngineHarness::GetFrameCount(), 602u);
 }
 
 TEST_F(EngineLoopTest, EventsFileInputArrivesThroughSdlBeforeItsFrame) {
-  folder.Write("events.txt",
-               "2 down 10 20\n"
-               "2 up 11 21\n"
-               "3 key a 1\n"
-               "3 keydown 255\n"
-               "3 rdown 5 6\n"
-               "4 text h\xC3\xA9\n"
-               "4 focus 0\n"
-               "4 wheel 1\n"
-               "4 fullscreen\n"
-               "4 leave\n"
-               "5 quit 7\n");
-  EXPECT_EQ(Run({"--step", "16", "--events", (folder.Path() / "events.txt").string()}), 7);
+  m_folder.Write("events.txt",
+                 "2 down 10 20\n"
+                 "2 up 11 21\n"
+                 "3 key a 1\n"
+                 "3 keydown 255\n"
+                 "3 rdown 5 6\n"
+                 "4 text h\xC3\xA9\n"
+                 "4 focus 0\n"
+                 "4 wheel 1\n"
+                 "4 fullscreen\n"
+                 "4 leave\n"
+                 "5 quit 7\n");
+  EXPECT_EQ(Run({"--step", "16", "--events", (m_folder.Path() / "events.txt").string()}), 7);
   const std::vector<std::string> expected = {"init",
                                              "update",
                                              "render",
@@ -137,14 +137,14 @@ TEST_F(EngineLoopTest, EventsFileInputArrivesThroughSdlBeforeItsFrame) {
                                              "update",
                                              "render",
                                              "shutdown"};
-  EXPECT_EQ(journal, expected);
+  EXPECT_EQ(m_journal, expected);
 }
 
 TEST_F(EngineLoopTest, WindowTitleFollowsTheSettingAfterTheWindowExists) {
   TSettings::Get()->Set("windowtitle", "Before");
   std::vector<std::string> titles;
-  onInit = [] { TSettings::Get()->Set("windowtitle", "P\xC3\xA9lmora"); };
-  onRender = [&] { titles.push_back(SDL_GetWindowTitle(TPlatform::GetWindow())); };
+  m_onInit = [] { TSettings::Get()->Set("windowtitle", "P\xC3\xA9lmora"); };
+  m_onRender = [&] { titles.push_back(SDL_GetWindowTitle(TPlatform::GetWindow())); };
   EXPECT_EQ(Run({"--frames", "1", "--step", "16"}), 0);
   EXPECT_EQ(titles, (std::vector<std::string>{"P\xC3\xA9lmora"}));
 }
@@ -162,25 +162,25 @@ TEST_F(EngineLoopTest, FrameTasksRunEachFrameAndAreDeletedAtTheEnd) {
   };
   int runs = 0;
   bool deleted = false;
-  onInit = [&] { TPlatform::AddTask(new Task(runs, deleted)); };
-  onRender = [] { TWindowManager::Get()->RunFrame(); };
+  m_onInit = [&] { TPlatform::AddTask(new Task(runs, deleted)); };
+  m_onRender = [] { TWindowManager::Get()->RunFrame(); };
   EXPECT_EQ(Run({"--frames", "4", "--step", "16"}), 0);
   EXPECT_EQ(runs, 4);
   EXPECT_TRUE(deleted);
 }
 
 TEST_F(EngineLoopTest, SoundNoticesComeEverySecondFrameBetweenUpdateAndRender) {
-  std::filesystem::create_directories(folder.Path() / "audio/sfx");
+  std::filesystem::create_directories(m_folder.Path() / "audio/sfx");
   std::filesystem::copy_file(std::filesystem::path(PELMORA_ASSET_DIR) / "audio/sfx/fit.ogg",
-                             folder.Path() / "audio/sfx/fit.ogg");
+                             m_folder.Path() / "audio/sfx/fit.ogg");
   struct Notice : TSoundCallBack {
     std::vector<std::string>* journal = nullptr;
     void OnNotice(TSoundInstance*, int) override { journal->push_back("notice"); }
   } notice;
-  notice.journal = &journal;
+  notice.journal = &m_journal;
   std::shared_ptr<TSound> sound;
   std::shared_ptr<TSoundInstance> playing;
-  onInit = [&] {
+  m_onInit = [&] {
     sound = TSound::Get("audio/sfx/fit.ogg?group=0,inmemory");
     if (sound) playing = sound->Play(false, 0.0f, &notice);
   };
@@ -189,39 +189,39 @@ TEST_F(EngineLoopTest, SoundNoticesComeEverySecondFrameBetweenUpdateAndRender) {
   // The first even frame at or after the sound's end on the stepped clock.
   int expectedFrame = static_cast<int>((sound->GetLengthMs() + 15) / 16);
   expectedFrame += expectedFrame % 2;
-  const auto at = std::find(journal.begin(), journal.end(), "notice");
-  ASSERT_NE(at, journal.end());
-  EXPECT_EQ(std::count(journal.begin(), at, "update"), expectedFrame);
-  EXPECT_EQ(std::count(journal.begin(), at, "render"), expectedFrame - 1);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "notice"), 1);
+  const auto at = std::find(m_journal.begin(), m_journal.end(), "notice");
+  ASSERT_NE(at, m_journal.end());
+  EXPECT_EQ(std::count(m_journal.begin(), at, "update"), expectedFrame);
+  EXPECT_EQ(std::count(m_journal.begin(), at, "render"), expectedFrame - 1);
+  EXPECT_EQ(std::count(m_journal.begin(), m_journal.end(), "notice"), 1);
 }
 
 TEST_F(EngineLoopTest, ScreenshotAndWindowDump) {
   EngineHarness::SetWindowDumper([] { return std::string("RootWindow vpCWindow 0 0 visible\n"); });
-  const std::string shot = (folder.Path() / "last.png").string();
+  const std::string shot = (m_folder.Path() / "last.png").string();
   testing::internal::CaptureStdout();
   EXPECT_EQ(Run({"--frames", "2", "--step", "16", "--screenshot", shot, "--dump-windows"}), 0);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("[windows]\nRootWindow vpCWindow 0 0 visible\n[end windows]\n"), std::string::npos)
       << out;
-  const std::string png = folder.Read("last.png");
+  const std::string png = m_folder.Read("last.png");
   ASSERT_GE(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
 // Text fields take Return and Backspace as characters; SDL's text input never gives them.
 TEST_F(EngineLoopTest, EnterAndBackspaceAlsoTypeTheirCharacters) {
-  folder.Write("events.txt",
-               "2 key 13\n"
-               "2 key 8 1\n"
-               "2 keydown 8\n"
-               "3 key 13 2\n"
-               "3 key 8 4\n"
-               "3 key 13 4\n"
-               "3 fullscreen\n"
-               "3 key a\n"
-               "4 quit\n");
-  EXPECT_EQ(Run({"--step", "16", "--events", (folder.Path() / "events.txt").string()}), 0);
+  m_folder.Write("events.txt",
+                 "2 key 13\n"
+                 "2 key 8 1\n"
+                 "2 keydown 8\n"
+                 "3 key 13 2\n"
+                 "3 key 8 4\n"
+                 "3 key 13 4\n"
+                 "3 fullscreen\n"
+                 "3 key a\n"
+                 "4 quit\n");
+  EXPECT_EQ(Run({"--step", "16", "--events", (m_folder.Path() / "events.txt").string()}), 0);
   const std::vector<std::string> expected = {
       "init", "update", "render", "event 7 13 0 0 0", "event 9 13 0 0 0", "event 8 13 0 0 0",
       "event 7 8 0 0 1", "event 9 8 0 0 1", "event 8 8 0 0 1", "event 7 8 0 0 0", "event 9 8 0 0 0", "update",
@@ -229,15 +229,15 @@ TEST_F(EngineLoopTest, EnterAndBackspaceAlsoTypeTheirCharacters) {
       // Ctrl and Alt make commands of them; Alt+Enter is only the full-screen toggle.
       "event 7 13 0 0 2", "event 8 13 0 0 2", "event 7 8 0 0 4", "event 8 8 0 0 4", "event 13 1 0 0 0",
       "event 13 1 0 0 0", "event 7 65 0 0 0", "event 8 65 0 0 0", "update", "render", "shutdown"};
-  EXPECT_EQ(journal, expected);
+  EXPECT_EQ(m_journal, expected);
 }
 
 TEST_F(EngineLoopTest, BadCommandLinesAndEventFilesStopBeforeStarting) {
   EXPECT_EQ(Run({"--frames", "many"}), 2);
-  folder.Write("bad.txt", "1 dance\n");
-  EXPECT_EQ(Run({"--events", (folder.Path() / "bad.txt").string()}), 2);
-  EXPECT_EQ(Run({"--events", (folder.Path() / "none.txt").string()}), 2);
-  EXPECT_TRUE(journal.empty());
+  m_folder.Write("bad.txt", "1 dance\n");
+  EXPECT_EQ(Run({"--events", (m_folder.Path() / "bad.txt").string()}), 2);
+  EXPECT_EQ(Run({"--events", (m_folder.Path() / "none.txt").string()}), 2);
+  EXPECT_TRUE(m_journal.empty());
 }
 
 }  // namespace

@@ -168,18 +168,18 @@ TEST_F(SoundManagerTest, NoticeArrivesAtTheRealLengthOnTheClock) {
     ASSERT_TRUE(instance);
     const uint32_t length = sound->GetLengthMs();
     TPlatform::AdvanceVirtualClock(length - 1);
-    sounds->DeliverNotices();
+    m_sounds->DeliverNotices();
     EXPECT_TRUE(log.notices.empty()) << options;
     EXPECT_FALSE(instance->IsDonePlaying());
     TPlatform::AdvanceVirtualClock(1);
-    sounds->DeliverNotices();
+    m_sounds->DeliverNotices();
     ASSERT_EQ(log.notices.size(), 1u) << options;
     EXPECT_EQ(log.notices[0].first, instance.get());
     EXPECT_EQ(log.notices[0].second, sound->IsStreamed() ? 1 : 0);
     EXPECT_TRUE(instance->IsDonePlaying());
-    EXPECT_EQ(sounds->CountPlaying(), 0);
+    EXPECT_EQ(m_sounds->CountPlaying(), 0);
     TPlatform::AdvanceVirtualClock(1000);
-    sounds->DeliverNotices();
+    m_sounds->DeliverNotices();
     EXPECT_EQ(log.notices.size(), 1u) << "a notice comes once";
   }
 }
@@ -197,11 +197,11 @@ TEST_F(SoundManagerTest, StartPositionShortensTheWaitAndStaysWithinTheSound) {
     auto instance = sound->Play(false, c.start, &log);
     if (c.waitMs > 0) {
       TPlatform::AdvanceVirtualClock(c.waitMs - 1);
-      sounds->DeliverNotices();
+      m_sounds->DeliverNotices();
       EXPECT_TRUE(log.notices.empty()) << c.start;
       TPlatform::AdvanceVirtualClock(1);
     }
-    sounds->DeliverNotices();
+    m_sounds->DeliverNotices();
     EXPECT_EQ(log.notices.size(), 1u) << c.start;
     instance->Stop();
     instance->SetCallBack(nullptr);  // the log goes out of scope
@@ -218,17 +218,17 @@ TEST_F(SoundManagerTest, StoppedAndLoopingSoundsGiveNoNotice) {
   auto groupStopped = Load(kClick, "?group=3,inmemory")->Play(false, 0.0f, &log);
   stopped->Stop(0.0f);
   withdrawn->SetCallBack(nullptr);
-  sounds->StopSounds(3);
+  m_sounds->StopSounds(3);
   EXPECT_TRUE(stopped->IsDonePlaying());
   EXPECT_TRUE(groupStopped->IsDonePlaying());
   TPlatform::AdvanceVirtualClock(10000);
-  sounds->DeliverNotices();
+  m_sounds->DeliverNotices();
   EXPECT_TRUE(log.notices.empty());
   EXPECT_FALSE(looping->IsDonePlaying());
-  EXPECT_EQ(sounds->CountPlaying(), 1);
-  sounds->StopSounds(-1);
+  EXPECT_EQ(m_sounds->CountPlaying(), 1);
+  m_sounds->StopSounds(-1);
   EXPECT_TRUE(looping->IsDonePlaying());
-  EXPECT_EQ(sounds->CountPlaying(), 0);
+  EXPECT_EQ(m_sounds->CountPlaying(), 0);
 }
 
 TEST_F(SoundManagerTest, StoppingASoundWhoseEndIsQueuedDropsItsNotice) {
@@ -240,11 +240,11 @@ TEST_F(SoundManagerTest, StoppingASoundWhoseEndIsQueuedDropsItsNotice) {
   auto ended = click->Play(false, 0.0f, &log);
   auto groupStopped = find->Play(false, 0.0f, &log);
   // The mixer reaches all three ends; the notices wait for the delivering thread.
-  Block(int(double(find->GetLengthMs()) * sounds->GetRate() / 1000.0) + 4096);
+  Block(int(double(find->GetLengthMs()) * m_sounds->GetRate() / 1000.0) + 4096);
   ASSERT_TRUE(stopped->IsDonePlaying() && ended->IsDonePlaying() && groupStopped->IsDonePlaying());
   stopped->Stop();
-  sounds->StopSounds(2);
-  sounds->DeliverNotices();
+  m_sounds->StopSounds(2);
+  m_sounds->DeliverNotices();
   ASSERT_EQ(log.notices.size(), 1u);
   EXPECT_EQ(log.notices[0].first, ended.get());
 }
@@ -271,7 +271,7 @@ TEST_F(SoundManagerTest, ReceiverMayDeleteItselfAndWithdrawAnotherDuringDelivery
   auto b = sound->Play(false, 0.0f, second);
   first->other = b;  // both end in the same pass; the first notice withdraws the second
   TPlatform::AdvanceVirtualClock(sound->GetLengthMs());
-  sounds->DeliverNotices();
+  m_sounds->DeliverNotices();
   EXPECT_EQ(firstCalls, 1);
   EXPECT_EQ(secondCalls, 0);
   delete second;
@@ -280,27 +280,27 @@ TEST_F(SoundManagerTest, ReceiverMayDeleteItselfAndWithdrawAnotherDuringDelivery
 TEST_F(SoundManagerTest, GroupAndMasterVolumesReachSoundsAlreadyPlaying) {
   auto music = Load(kMusic, "?group=1,inmemory");
   ASSERT_TRUE(music);
-  sounds->SetGroupVolume(1.0f, 1);
+  m_sounds->SetGroupVolume(1.0f, 1);
   auto playing = music->Play(true);
   EXPECT_GT(Energy(2048), 0.0);
-  sounds->SetGroupVolume(0.0f, 1);
+  m_sounds->SetGroupVolume(0.0f, 1);
   EXPECT_EQ(Energy(2048), 0.0);
   EXPECT_FALSE(playing->IsDonePlaying());
-  sounds->SetGroupVolume(0.0f, 0);  // another group's volume leaves this one alone
-  sounds->SetGroupVolume(1.0f, 1);
+  m_sounds->SetGroupVolume(0.0f, 0);  // another group's volume leaves this one alone
+  m_sounds->SetGroupVolume(1.0f, 1);
   EXPECT_GT(Energy(2048), 0.0);
-  sounds->SetVolume(0.0f);
+  m_sounds->SetVolume(0.0f);
   EXPECT_EQ(Energy(2048), 0.0);
-  EXPECT_FLOAT_EQ(sounds->GetVolume(), 0.0f);
-  EXPECT_FLOAT_EQ(sounds->GetGroupVolume(1), 1.0f);
+  EXPECT_FLOAT_EQ(m_sounds->GetVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(m_sounds->GetGroupVolume(1), 1.0f);
   playing->Stop();
 
   // Scaling is exact: the same opening at half the group volume is half as loud.
-  sounds->SetVolume(1.0f);
+  m_sounds->SetVolume(1.0f);
   auto full = music->Play(false);
   const std::vector<float> loud = Block(4096);
   full->Stop();
-  sounds->SetGroupVolume(0.5f, 1);
+  m_sounds->SetGroupVolume(0.5f, 1);
   auto half = music->Play(false);
   const std::vector<float> soft = Block(4096);
   ASSERT_EQ(loud.size(), soft.size());
@@ -316,8 +316,8 @@ TEST_F(SoundManagerTest, SeveralStreamsMixAtOnceAndEndOnTheirOwn) {
   auto music = Load(kMusic, "?group=1");
   auto find = Load(kFind, "?group=0");
   ASSERT_TRUE(music && find);
-  sounds->SetGroupVolume(0.3f, 0);
-  sounds->SetGroupVolume(0.3f, 1);
+  m_sounds->SetGroupVolume(0.3f, 0);
+  m_sounds->SetGroupVolume(0.3f, 1);
   auto a = music->Play(false);
   const std::vector<float> musicAlone = Block(4096);
   a->Stop();
@@ -331,11 +331,11 @@ TEST_F(SoundManagerTest, SeveralStreamsMixAtOnceAndEndOnTheirOwn) {
   for (size_t i = 0; i < both.size(); ++i) EXPECT_NEAR(both[i], musicAlone[i] + findAlone[i], 1e-5f);
 
   // Mixing on to past the effect's end ends it through the mixer, not the clock.
-  const int frames = int(double(find->GetLengthMs()) * sounds->GetRate() / 1000.0) + 4096;
+  const int frames = int(double(find->GetLengthMs()) * m_sounds->GetRate() / 1000.0) + 4096;
   Block(frames);
   EXPECT_TRUE(d->IsDonePlaying());
   EXPECT_FALSE(c->IsDonePlaying());
-  sounds->DeliverNotices();
+  m_sounds->DeliverNotices();
   ASSERT_EQ(log.notices.size(), 1u);
   EXPECT_EQ(log.notices[0].first, d.get());
   EXPECT_EQ(log.notices[0].second, 1);
@@ -344,13 +344,13 @@ TEST_F(SoundManagerTest, SeveralStreamsMixAtOnceAndEndOnTheirOwn) {
 TEST_F(SoundManagerTest, ShortLoopKeepsSoundingPastItsEnd) {
   auto click = Load(kClick, "?group=0");
   ASSERT_TRUE(click);
-  sounds->SetGroupVolume(1.0f, 0);
+  m_sounds->SetGroupVolume(1.0f, 0);
   auto loop = click->Play(true);
   // Ten times the click's length, then the next block still holds sound.
-  Block(int(double(click->GetLengthMs()) * sounds->GetRate() / 100.0));
+  Block(int(double(click->GetLengthMs()) * m_sounds->GetRate() / 100.0));
   EXPECT_FALSE(loop->IsDonePlaying());
   double energy = 0;
-  for (int i = 0; i < 4; ++i) energy += Energy(int(click->GetLengthMs()) * sounds->GetRate() / 1000);
+  for (int i = 0; i < 4; ++i) energy += Energy(int(click->GetLengthMs()) * m_sounds->GetRate() / 1000);
   EXPECT_GT(energy, 0.0);
 }
 

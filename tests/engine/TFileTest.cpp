@@ -11,15 +11,15 @@ namespace {
 class TFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TFile::SetAssetRoot(assets.Path());
-    TFile::SetUserRoot(user.Path() / "Quillmere" / "Pelmora");
+    TFile::SetAssetRoot(m_assets.Path());
+    TFile::SetUserRoot(m_user.Path() / "Quillmere" / "Pelmora");
   }
   void TearDown() override {
     TFile::SetAssetRoot({});
     TFile::SetUserRoot({});
   }
-  TempFolder assets;
-  TempFolder user;
+  TempFolder m_assets;
+  TempFolder m_user;
 };
 
 TEST_F(TFileTest, PathsThatLeaveTheirRootAreRefused) {
@@ -58,27 +58,27 @@ TEST_F(TFileTest, PathsThatLeaveTheirRootAreRefused) {
       EXPECT_FALSE(TFile::Exists(c.name)) << c.name;
     }
   }
-  EXPECT_FALSE(std::filesystem::exists(user.Path() / "Quillmere" / "escape.dat"));
+  EXPECT_FALSE(std::filesystem::exists(m_user.Path() / "Quillmere" / "escape.dat"));
 }
 
 TEST_F(TFileTest, PrefixesNameTheirRoots) {
-  EXPECT_EQ(TFile::ResolvePath("user:p.dat"), user.Path() / "Quillmere" / "Pelmora" / "p.dat");
-  EXPECT_EQ(TFile::ResolvePath("assets/gui/a.png"), assets.Path() / "gui" / "a.png");
-  EXPECT_EQ(TFile::ResolvePath("::assets/settings.xml"), assets.Path() / "settings.xml");
-  EXPECT_EQ(TFile::ResolvePath("gui/a.png"), assets.Path() / "gui" / "a.png");
-  EXPECT_EQ(TFile::ResolvePath("gui\\a.png"), assets.Path() / "gui" / "a.png");
+  EXPECT_EQ(TFile::ResolvePath("user:p.dat"), m_user.Path() / "Quillmere" / "Pelmora" / "p.dat");
+  EXPECT_EQ(TFile::ResolvePath("assets/gui/a.png"), m_assets.Path() / "gui" / "a.png");
+  EXPECT_EQ(TFile::ResolvePath("::assets/settings.xml"), m_assets.Path() / "settings.xml");
+  EXPECT_EQ(TFile::ResolvePath("gui/a.png"), m_assets.Path() / "gui" / "a.png");
+  EXPECT_EQ(TFile::ResolvePath("gui\\a.png"), m_assets.Path() / "gui" / "a.png");
 }
 
 TEST_F(TFileTest, UserFolderFollowsXdgAndTheSettings) {
   TFile::SetUserRoot({});
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old ? old : "";
-  setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
+  setenv("XDG_DATA_HOME", m_user.Path().c_str(), 1);
   TSettings::Get()->Set("publisher", "Quillmere");
   TSettings::Get()->Set("gamename", "Pelmora");
-  EXPECT_EQ(TFile::GetUserRoot(), user.Path() / "Quillmere" / "Pelmora");
+  EXPECT_EQ(TFile::GetUserRoot(), m_user.Path() / "Quillmere" / "Pelmora");
   TSettings::Get()->Set("gamename", "../Evil");  // a setting cannot move the folder out
-  EXPECT_EQ(TFile::GetUserRoot().parent_path(), user.Path() / "Quillmere");
+  EXPECT_EQ(TFile::GetUserRoot().parent_path(), m_user.Path() / "Quillmere");
   unsetenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
   if (home) {
@@ -90,7 +90,7 @@ TEST_F(TFileTest, UserFolderFollowsXdgAndTheSettings) {
 }
 
 TEST_F(TFileTest, WriteMakesTheUserFolderAndReadsBack) {
-  EXPECT_FALSE(std::filesystem::exists(user.Path() / "Quillmere"));
+  EXPECT_FALSE(std::filesystem::exists(m_user.Path() / "Quillmere"));
   {
     TFile f;
     ASSERT_TRUE(f.Open("user:players/p1.dat", TFile::kWrite));
@@ -130,7 +130,7 @@ TEST_F(TFileTest, AppendReadWriteAndMissingFiles) {
   EXPECT_EQ(text, "aXcd");
   EXPECT_FALSE(TFile().Open("user:", TFile::kRead));  // a folder is not a file
   EXPECT_FALSE(TFile::Exists("user:"));
-  assets.Write("scenes/attic/attic.txt", "music = a.ogg,");
+  m_assets.Write("scenes/attic/attic.txt", "music = a.ogg,");
   EXPECT_FALSE(TFile::Exists("scenes/attic"));
   EXPECT_TRUE(TFile::Exists("scenes/attic/attic.txt"));
 }

@@ -44,61 +44,61 @@ class TRendererWindowTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);  // never a real display
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
-    window = SDL_CreateWindow("renderer test", 0, 0, 320, 240, SDL_WINDOW_SHOWN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &m_desktop), 0) << SDL_GetError();
+    m_window = SDL_CreateWindow("renderer test", 0, 0, 320, 240, SDL_WINDOW_SHOWN);
+    ASSERT_NE(m_window, nullptr) << SDL_GetError();
     TPlatform::SetHeadless(false);
-    TPlatform::SetWindow(window);
-    ASSERT_TRUE(TRenderer::Create(window, false, 320, 240));
+    TPlatform::SetWindow(m_window);
+    ASSERT_TRUE(TRenderer::Create(m_window, false, 320, 240));
   }
   void TearDown() override {
     TRenderer::Destroy();
     TPlatform::SetWindow(nullptr);
-    if (window) SDL_DestroyWindow(window);
+    if (m_window) SDL_DestroyWindow(m_window);
     SDL_Quit();
   }
 
-  SDL_DisplayMode desktop{};
-  SDL_Window* window = nullptr;
+  SDL_DisplayMode m_desktop{};
+  SDL_Window* m_window = nullptr;
 };
 
 TEST_F(TRendererWindowTest, FullScreenFillsTheDesktopWithBarsAndPointerPositionsStayLogical) {
   // A mode twice as wide for its height as the desktop: scaled to the desktop's width, with
   // black bars above and below.
-  const int lw = desktop.w / 2, lh = desktop.h / 4;
+  const int lw = m_desktop.w / 2, lh = m_desktop.h / 4;
   ASSERT_TRUE(TPlatform::SetDisplayMode(unsigned(lw), unsigned(lh), true));
   EXPECT_TRUE(TPlatform::IsFullScreen());
   int ww = 0, wh = 0;
-  SDL_GetWindowSize(window, &ww, &wh);
-  ASSERT_EQ(ww, desktop.w);
-  ASSERT_EQ(wh, desktop.h);
+  SDL_GetWindowSize(m_window, &ww, &wh);
+  ASSERT_EQ(ww, m_desktop.w);
+  ASSERT_EQ(wh, m_desktop.h);
   EXPECT_EQ(TRenderer::Get()->GetLogicalWidth(), lw);
   DrawRedFrame();
 
   const Rgb red{255, 0, 0}, black{0, 0, 0};
-  const int bar = desktop.h / 4;  // (desktop height - 2 * lh) / 2
+  const int bar = m_desktop.h / 4;  // (desktop height - 2 * lh) / 2
   struct Probe {
     int x, y;
     Rgb want;
   };
   const Probe probes[] = {
-      {desktop.w / 2, bar / 2, black},
-      {desktop.w / 2, desktop.h - bar / 2, black},
+      {m_desktop.w / 2, bar / 2, black},
+      {m_desktop.w / 2, m_desktop.h - bar / 2, black},
       {1, bar + 1, red},
-      {desktop.w - 2, bar + 1, red},
-      {desktop.w - 2, desktop.h - bar - 2, red},
-      {desktop.w / 2, desktop.h / 2, red},
+      {m_desktop.w - 2, bar + 1, red},
+      {m_desktop.w - 2, m_desktop.h - bar - 2, red},
+      {m_desktop.w / 2, m_desktop.h / 2, red},
   };
-  for (const Probe& p : probes) EXPECT_EQ(WindowPixel(window, p.x, p.y), p.want) << p.x << "," << p.y;
+  for (const Probe& p : probes) EXPECT_EQ(WindowPixel(m_window, p.x, p.y), p.want) << p.x << "," << p.y;
 
   // The pointer at the window's right edge, half way down, is at the logical screen's edge.
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   SDL_Event e;
   SDL_zero(e);
   e.type = SDL_MOUSEMOTION;
-  e.motion.windowID = SDL_GetWindowID(window);
-  e.motion.x = desktop.w - 1;
-  e.motion.y = desktop.h / 2;
+  e.motion.windowID = SDL_GetWindowID(m_window);
+  e.motion.x = m_desktop.w - 1;
+  e.motion.y = m_desktop.h / 2;
   ASSERT_EQ(SDL_PushEvent(&e), 1);
   SDL_Event got;
   bool moved = false;
@@ -113,21 +113,21 @@ TEST_F(TRendererWindowTest, FullScreenFillsTheDesktopWithBarsAndPointerPositions
   // Back to a window: the window takes the mode's size and the frame fills it.
   ASSERT_TRUE(TPlatform::SetDisplayMode(unsigned(lw), unsigned(lh), false));
   EXPECT_FALSE(TPlatform::IsFullScreen());
-  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GetWindowSize(m_window, &ww, &wh);
   EXPECT_EQ(ww, lw);
   EXPECT_EQ(wh, lh);
   DrawRedFrame();
-  EXPECT_EQ(WindowPixel(window, 0, 0), red);
-  EXPECT_EQ(WindowPixel(window, lw - 1, lh - 1), red);
+  EXPECT_EQ(WindowPixel(m_window, 0, 0), red);
+  EXPECT_EQ(WindowPixel(m_window, lw - 1, lh - 1), red);
 }
 
 TEST_F(TRendererWindowTest, AResizedWindowShowsTheWholeFrame) {
   ASSERT_TRUE(TPlatform::SetDisplayMode(400, 300, false));
-  SDL_SetWindowSize(window, 800, 600);  // as a window manager might
+  SDL_SetWindowSize(m_window, 800, 600);  // as a window manager might
   DrawRedFrame();
   const Rgb red{255, 0, 0};
-  EXPECT_EQ(WindowPixel(window, 1, 1), red);
-  EXPECT_EQ(WindowPixel(window, 798, 598), red);
+  EXPECT_EQ(WindowPixel(m_window, 1, 1), red);
+  EXPECT_EQ(WindowPixel(m_window, 798, 598), red);
   EXPECT_EQ(TRenderer::Get()->GetLogicalWidth(), 400);
 }
 

@@ -10,23 +10,23 @@ class TSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TSettings::Get()->Clear();
-    TFile::SetAssetRoot(assets.Path());
+    TFile::SetAssetRoot(m_assets.Path());
   }
   void TearDown() override {
     TSettings::Get()->Clear();
     TFile::SetAssetRoot({});
   }
-  TempFolder assets;
+  TempFolder m_assets;
 };
 
 TEST_F(TSettingsTest, ReadsValuesFromAttributesAndText) {
-  assets.Write("settings.xml",
-               "<?xml version=\"1.0\"?>\n<settings>\n"
-               "  <!-- a comment -->\n"
-               "  <setting name=\"screenwidth\" value=\"1280\"/>\n"
-               "  <setting name=\"windowtitle\">P\xC3\xA9lmora</setting>\n"
-               "  <setting name=\"empty\" value=\"\"/>\n"
-               "</settings>\n");
+  m_assets.Write("settings.xml",
+                 "<?xml version=\"1.0\"?>\n<settings>\n"
+                 "  <!-- a comment -->\n"
+                 "  <setting name=\"screenwidth\" value=\"1280\"/>\n"
+                 "  <setting name=\"windowtitle\">P\xC3\xA9lmora</setting>\n"
+                 "  <setting name=\"empty\" value=\"\"/>\n"
+                 "</settings>\n");
   TSettings* s = TSettings::Get();
   EXPECT_TRUE(s->LoadFromXml("::assets/settings.xml"));
   EXPECT_EQ(s->GetInt("screenwidth", 1024), 1280);
@@ -55,9 +55,9 @@ TEST_F(TSettingsTest, BrokenOrMissingFilesAreRefused) {
 }
 
 TEST_F(TSettingsTest, SetValuesWinOverFilesAlsoAfterReload) {
-  assets.Write("settings.xml",
-               "<settings><setting name=\"gamename\" value=\"FromFile\"/>"
-               "<setting name=\"k\" value=\"old\"/></settings>");
+  m_assets.Write("settings.xml",
+                 "<settings><setting name=\"gamename\" value=\"FromFile\"/>"
+                 "<setting name=\"k\" value=\"old\"/></settings>");
   TSettings* s = TSettings::Get();
   s->Set("gamename", "Pelmora");
   ASSERT_TRUE(s->LoadFromXml("::assets/settings.xml"));

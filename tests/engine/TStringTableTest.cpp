@@ -10,10 +10,10 @@ namespace {
 class TStringTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineLog::SetSink([this](const std::string& line) { log.push_back(line); });
+    EngineLog::SetSink([this](const std::string& line) { m_log.push_back(line); });
   }
   void TearDown() override { EngineLog::SetSink(nullptr); }
-  std::vector<std::string> log;
+  std::vector<std::string> m_log;
 };
 
 TEST_F(TStringTableTest, ReadsEntriesCommentsEscapesAndLineEnds) {
@@ -51,12 +51,12 @@ TEST_F(TStringTableTest, MissingLabelGivesMarkerAndLogsUnlessSilenced) {
   TStringTable table;
   table.Set("known", "yes");
   EXPECT_EQ(table.GetText("unknown"), "#####");
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_NE(log[0].find("unknown"), std::string::npos);
+  ASSERT_EQ(m_log.size(), 1u);
+  EXPECT_NE(m_log[0].find("unknown"), std::string::npos);
   table.SetLogMissing(false);
   EXPECT_EQ(table.GetText("unknown", "a", "b"), "#####");
   EXPECT_EQ(table.GetText("known"), "yes");
-  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(m_log.size(), 1u);
 }
 
 TEST_F(TStringTableTest, FirstEntryCountsAndBadLinesAreReported) {

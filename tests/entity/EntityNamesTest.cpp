@@ -59,8 +59,8 @@ TEST_F(EntityTest, SceneNameMarkersSetAttributesComponentsAndNames) {
 }
 
 TEST_F(EntityTest, DisplayTextComesFromTheStringTableOrItsReadableFallback) {
-  strings.texts["HDN-coin"] = "Gold coin";
-  strings.texts["INV-rope"] = "Rope";
+  m_strings.texts["HDN-coin"] = "Gold coin";
+  m_strings.texts["INV-rope"] = "Rope";
   struct Row {
     const char* fullName;
     int required, held;  // inventory pieces; required 0: no inventory component

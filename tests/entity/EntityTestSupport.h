@@ -20,7 +20,7 @@ class EntityTest : public ::testing::Test {
     vpNGlobals::componentFactory = new vpCHOGComponentFactory();
     vpNGlobals::componentFactory->RegisterComponents();
     vpNGlobals::entityFactory = new vpCHOGEntityFactory();
-    vpNGlobals::stringTable = &strings;
+    vpNGlobals::stringTable = &m_strings;
   }
   void TearDown() override {
     delete vpNGlobals::entityFactory;
@@ -30,7 +30,7 @@ class EntityTest : public ::testing::Test {
     vpNGlobals::stringTable = m_savedStringTable;
   }
 
-  MapStringTable strings;
+  MapStringTable m_strings;
 
  private:
   vpCHOGComponentFactory* m_savedComponentFactory = nullptr;

@@ -180,7 +180,7 @@ TEST_F(EntityTest, AFreshPlainEntitySavesTheGoldenTextAndRoundTripsExactly) {
 }
 
 TEST_F(EntityTest, ACloneCarriesNamesAttributesAndPicture) {
-  strings.texts["INV-old_key"] = "Old key";
+  m_strings.texts["INV-old_key"] = "Old key";
   vpIEntity* source = MakeSceneEntity("-+INV-old_key-2", vpPoint(3, 4));
   EXPECT_EQ(GetEntityDisplayName(source), "old key");
   vpIEntity* copy = vpNGlobals::entityFactory->CreateEmptyEntity();

@@ -57,23 +57,23 @@ class SceneFlowTest : public ::testing::Test {
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
 
-    vpNGlobals::audioManager = &audio;
-    vpNGlobals::publisher = &publisher;
+    vpNGlobals::audioManager = &m_audio;
+    vpNGlobals::publisher = &m_publisher;
     vpNGlobals::textureManager = new vpCTextureManager;
     vpNGlobals::profileManager = new vpCProfileManager;
-    player = new vpCUserSettings("");
-    player->Open("user00");
-    vpNGlobals::profileManager->ReplaceUserSettings(player);
+    m_player = new vpCUserSettings("");
+    m_player->Open("user00");
+    vpNGlobals::profileManager->ReplaceUserSettings(m_player);
     CreateWindowManager();
-    fade = new vpCHOGScreenFade;
-    fade->SetName("ScreenFadeWindow");
-    vpCWindow::AttachChild(vpNGlobals::rootWindow, fade);
-    core = vpCHOGCore::GetInstance();
-    ASSERT_NE(core, nullptr);
-    vpNGlobals::game = &game;
+    m_fade = new vpCHOGScreenFade;
+    m_fade->SetName("ScreenFadeWindow");
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, m_fade);
+    m_core = vpCHOGCore::GetInstance();
+    ASSERT_NE(m_core, nullptr);
+    vpNGlobals::game = &m_game;
   }
   void TearDown() override {
-    game.Shutdown();  // window manager, texture cache and core go with the game
+    m_game.Shutdown();  // window manager, texture cache and core go with the game
     vpNGlobals::game = nullptr;
     vpCHOGCore::AllowNewInstance();
     delete vpNGlobals::profileManager;
@@ -82,31 +82,31 @@ class SceneFlowTest : public ::testing::Test {
     vpNGlobals::publisher = nullptr;
   }
 
-  StopNotingAudio audio;
-  vpCPublisherNULL publisher;
-  FlowGame game;
-  vpCUserSettings* player = nullptr;
-  vpCHOGScreenFade* fade = nullptr;
-  vpCHOGCore* core = nullptr;
-  TempUserFolder folder{"flow"};
+  StopNotingAudio m_audio;
+  vpCPublisherNULL m_publisher;
+  FlowGame m_game;
+  vpCUserSettings* m_player = nullptr;
+  vpCHOGScreenFade* m_fade = nullptr;
+  vpCHOGCore* m_core = nullptr;
+  TempUserFolder m_folder{"flow"};
 };
 
 TEST_F(SceneFlowTest, RequestWaitsForTheFadeAndThenForAnEmptySlot) {
-  fade->running = true;
-  core->pendingScene = "scenes/first.txt";
-  game.TakePendingScene();
-  EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
-  EXPECT_EQ(core->pendingScene, "scenes/first.txt");
+  m_fade->running = true;
+  m_core->pendingScene = "scenes/first.txt";
+  m_game.TakePendingScene();
+  EXPECT_TRUE(m_game.GetSceneToEnter().IsEmpty());
+  EXPECT_EQ(m_core->pendingScene, "scenes/first.txt");
 
-  fade->running = false;
-  game.TakePendingScene();
-  EXPECT_EQ(game.GetSceneToEnter(), "scenes/first.txt");
-  EXPECT_TRUE(core->pendingScene.IsEmpty());
+  m_fade->running = false;
+  m_game.TakePendingScene();
+  EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/first.txt");
+  EXPECT_TRUE(m_core->pendingScene.IsEmpty());
 
-  core->pendingScene = "scenes/second.txt";
-  game.TakePendingScene();  // the first one is still waiting to start
-  EXPECT_EQ(game.GetSceneToEnter(), "scenes/first.txt");
-  EXPECT_EQ(core->pendingScene, "scenes/second.txt");
+  m_core->pendingScene = "scenes/second.txt";
+  m_game.TakePendingScene();  // the first one is still waiting to start
+  EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/first.txt");
+  EXPECT_EQ(m_core->pendingScene, "scenes/second.txt");
 }
 
 TEST_F(SceneFlowTest, MenuPseudoScenesOpenTheirMenuAndFadeBackToClear) {
@@ -116,18 +116,18 @@ TEST_F(SceneFlowTest, MenuPseudoScenesOpenTheirMenuAndFadeBackToClear) {
   };
   for (const char* pseudo : {"gameTypeMenu", "welcomeMessageMenu"}) {
     for (const Case& c : {Case{400, true}, Case{0, false}}) {
-      fade->level = c.startLevel;
-      fade->target = 400;
-      fade->holdCount = 3;
-      fade->running = false;
-      fade->blocksInput = false;
-      core->pendingScene = pseudo;
-      game.TakePendingScene();
-      EXPECT_TRUE(game.GetSceneToEnter().IsEmpty()) << pseudo;
-      EXPECT_EQ(fade->target, 0) << pseudo;
-      EXPECT_EQ(fade->holdCount, 0) << pseudo;
-      EXPECT_EQ(fade->running, c.runs) << pseudo << " from " << c.startLevel;
-      EXPECT_EQ(fade->blocksInput, c.runs) << pseudo << " from " << c.startLevel;
+      m_fade->level = c.startLevel;
+      m_fade->target = 400;
+      m_fade->holdCount = 3;
+      m_fade->running = false;
+      m_fade->blocksInput = false;
+      m_core->pendingScene = pseudo;
+      m_game.TakePendingScene();
+      EXPECT_TRUE(m_game.GetSceneToEnter().IsEmpty()) << pseudo;
+      EXPECT_EQ(m_fade->target, 0) << pseudo;
+      EXPECT_EQ(m_fade->holdCount, 0) << pseudo;
+      EXPECT_EQ(m_fade->running, c.runs) << pseudo << " from " << c.startLevel;
+      EXPECT_EQ(m_fade->blocksInput, c.runs) << pseudo << " from " << c.startLevel;
     }
   }
 }
@@ -136,85 +136,85 @@ TEST_F(SceneFlowTest, TheMainMenuHoldsAPendingSceneBack) {
   auto* mainMenu = new vpCWindow(false);
   mainMenu->SetName("MainMenuWindow");
   vpCWindow::AttachChild(vpNGlobals::rootWindow, mainMenu);
-  game.SetSceneToEnter("scenes/first.txt");
-  EXPECT_FALSE(game.StartPendingScene());
-  EXPECT_EQ(game.GetSceneToEnter(), "scenes/first.txt");
-  EXPECT_TRUE(audio.stops.empty());
+  m_game.SetSceneToEnter("scenes/first.txt");
+  EXPECT_FALSE(m_game.StartPendingScene());
+  EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/first.txt");
+  EXPECT_TRUE(m_audio.stops.empty());
 
-  fade->running = true;
+  m_fade->running = true;
   vpCWindow::RemoveChild(vpNGlobals::rootWindow, mainMenu);
   delete mainMenu;
-  EXPECT_FALSE(game.StartPendingScene());  // the fade still runs
-  EXPECT_EQ(game.GetSceneToEnter(), "scenes/first.txt");
+  EXPECT_FALSE(m_game.StartPendingScene());  // the fade still runs
+  EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/first.txt");
 
   // Without a scene window the request is dropped, said on stderr, and nothing started.
-  fade->running = false;
-  core->sameMusic = true;
-  EXPECT_FALSE(game.StartPendingScene());
-  EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
-  EXPECT_EQ(audio.stops, (std::vector<bool>{true}));
-  EXPECT_EQ(game.GetLevel(), nullptr);
+  m_fade->running = false;
+  m_core->sameMusic = true;
+  EXPECT_FALSE(m_game.StartPendingScene());
+  EXPECT_TRUE(m_game.GetSceneToEnter().IsEmpty());
+  EXPECT_EQ(m_audio.stops, (std::vector<bool>{true}));
+  EXPECT_EQ(m_game.GetLevel(), nullptr);
 }
 
 TEST_F(SceneFlowTest, AStartedSceneHangsUnderTheRootAndReplacesTheLastOne) {
   auto* holder = new vpCWindow(false);
   vpCWindow::AttachChild(vpNGlobals::rootWindow, holder);
-  game.levelHolder = holder;
+  m_game.levelHolder = holder;
 
-  game.SetSceneToEnter("scenes/first.txt");
-  EXPECT_TRUE(game.StartPendingScene());
-  vpCWindow* first = game.GetLevel();
+  m_game.SetSceneToEnter("scenes/first.txt");
+  EXPECT_TRUE(m_game.StartPendingScene());
+  vpCWindow* first = m_game.GetLevel();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->parent, vpNGlobals::rootWindow);  // taken away from where it was made
   EXPECT_TRUE(holder->children.empty());
-  EXPECT_EQ(player->GetCurrentLocation(), "scenes/first.txt");
-  EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
+  EXPECT_EQ(m_player->GetCurrentLocation(), "scenes/first.txt");
+  EXPECT_TRUE(m_game.GetSceneToEnter().IsEmpty());
 
-  game.SetSceneToEnter("scenes/second.txt");
-  EXPECT_TRUE(game.StartPendingScene());
-  EXPECT_TRUE(game.levelGone.front());  // the first scene window is gone
-  ASSERT_NE(game.GetLevel(), nullptr);
-  EXPECT_EQ(game.GetLevel()->parent, vpNGlobals::rootWindow);
-  EXPECT_EQ(player->GetCurrentLocation(), "scenes/second.txt");
-  EXPECT_EQ(audio.stops, (std::vector<bool>{false, false}));
-  EXPECT_FALSE(game.StartPendingScene());  // nothing waits
+  m_game.SetSceneToEnter("scenes/second.txt");
+  EXPECT_TRUE(m_game.StartPendingScene());
+  EXPECT_TRUE(m_game.levelGone.front());  // the first scene window is gone
+  ASSERT_NE(m_game.GetLevel(), nullptr);
+  EXPECT_EQ(m_game.GetLevel()->parent, vpNGlobals::rootWindow);
+  EXPECT_EQ(m_player->GetCurrentLocation(), "scenes/second.txt");
+  EXPECT_EQ(m_audio.stops, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(m_game.StartPendingScene());  // nothing waits
 }
 
 TEST_F(SceneFlowTest, GameEndResetsProgressOrMovesThePlayerOn) {
-  player->SetCurrentLocation("scenes/last.txt");
-  player->GetDataMap()->SetString("score", "1200");
+  m_player->SetCurrentLocation("scenes/last.txt");
+  m_player->GetDataMap()->SetString("score", "1200");
 
-  SetSetting(core->appSettings, "nextSceneAfterGameComplete", "");
-  game.SetSceneToEnter("highScoreScreen");
-  game.CheckGameComplete();
-  EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
-  EXPECT_TRUE(player->GetCurrentLocation().IsEmpty());
-  EXPECT_TRUE(player->GetValue("score").IsEmpty());
+  SetSetting(m_core->appSettings, "nextSceneAfterGameComplete", "");
+  m_game.SetSceneToEnter("highScoreScreen");
+  m_game.CheckGameComplete();
+  EXPECT_TRUE(m_game.GetSceneToEnter().IsEmpty());
+  EXPECT_TRUE(m_player->GetCurrentLocation().IsEmpty());
+  EXPECT_TRUE(m_player->GetValue("score").IsEmpty());
 
-  SetSetting(core->appSettings, "nextSceneAfterGameComplete", "scenes/epilogue.txt");
-  game.SetSceneToEnter("mainMenu");
-  game.CheckGameComplete();
-  EXPECT_TRUE(game.GetSceneToEnter().IsEmpty());
-  EXPECT_EQ(player->GetCurrentLocation(), "scenes/epilogue.txt");
-  EXPECT_EQ(player->GetMapNewLevel(), "thereAreNoMoreNewLevels");
+  SetSetting(m_core->appSettings, "nextSceneAfterGameComplete", "scenes/epilogue.txt");
+  m_game.SetSceneToEnter("mainMenu");
+  m_game.CheckGameComplete();
+  EXPECT_TRUE(m_game.GetSceneToEnter().IsEmpty());
+  EXPECT_EQ(m_player->GetCurrentLocation(), "scenes/epilogue.txt");
+  EXPECT_EQ(m_player->GetMapNewLevel(), "thereAreNoMoreNewLevels");
 
   // Any other scene name is not the end of the game.
-  game.SetSceneToEnter("scenes/other.txt");
-  game.CheckGameComplete();
-  EXPECT_EQ(game.GetSceneToEnter(), "scenes/other.txt");
+  m_game.SetSceneToEnter("scenes/other.txt");
+  m_game.CheckGameComplete();
+  EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/other.txt");
 }
 
 TEST_F(SceneFlowTest, BackToMenuWaitsForTheFadeThenStopsAllSounds) {
-  core->backToMenu = true;
-  fade->running = true;
-  game.ReturnToMainMenu();
-  EXPECT_TRUE(core->backToMenu);
-  EXPECT_TRUE(audio.stops.empty());
+  m_core->backToMenu = true;
+  m_fade->running = true;
+  m_game.ReturnToMainMenu();
+  EXPECT_TRUE(m_core->backToMenu);
+  EXPECT_TRUE(m_audio.stops.empty());
 
-  fade->running = false;
-  game.ReturnToMainMenu();
-  EXPECT_FALSE(core->backToMenu);
-  EXPECT_EQ(audio.stops, (std::vector<bool>{false}));
+  m_fade->running = false;
+  m_game.ReturnToMainMenu();
+  EXPECT_FALSE(m_core->backToMenu);
+  EXPECT_EQ(m_audio.stops, (std::vector<bool>{false}));
 }
 
 }  // namespace

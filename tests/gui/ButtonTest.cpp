@@ -26,9 +26,9 @@ class ButtonTest : public GuiTest {
     GuiTest::SetUp();
     vpNScreenInfo::GetOverrides().screenToGame = [](const vpPoint& p) { return p; };
   }
-  vpCButton* Button(const char* name) { return dynamic_cast<vpCButton*>(wm->FindWindowByName(name)); }
+  vpCButton* Button(const char* name) { return dynamic_cast<vpCButton*>(m_wm->FindWindowByName(name)); }
   vpCTextButton* TextButton(const char* name) {
-    return dynamic_cast<vpCTextButton*>(wm->FindWindowByName(name));
+    return dynamic_cast<vpCTextButton*>(m_wm->FindWindowByName(name));
   }
   // The look a button shows: 0 up, 1 over, -1 neither or both.
   static int Look(vpCButton* b) {
@@ -45,26 +45,26 @@ class ButtonTest : public GuiTest {
     vpNGlobals::keyInputHandler->QueueChar(c);
     vpNGlobals::keyInputHandler->DispatchQueuedKeys();
   }
-  vpCHOGInputManager input;
+  vpCHOGInputManager m_input;
 };
 
 TEST_F(ButtonTest, AClickNeedsPressAndReleaseOnTheButtonsOpaquePixels) {
   Load(kTwoButtons, false);
   CountingAction a;
   Button("A")->SetAction(&a);
-  input.PointerDown(vpPoint(5, 5), 0, 0);
-  EXPECT_EQ(wm->hotElement, Button("A"));
+  m_input.PointerDown(vpPoint(5, 5), 0, 0);
+  EXPECT_EQ(m_wm->hotElement, Button("A"));
   EXPECT_EQ(Look(Button("A")), 1);
-  input.PointerUp(vpPoint(5, 5), 0, 0);
+  m_input.PointerUp(vpPoint(5, 5), 0, 0);
   EXPECT_EQ(a.runs, 1);
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
   EXPECT_EQ(Look(Button("A")), 0);
 
   // The picture's rounded corner is transparent in its hit mask.
-  input.PointerDown(vpPoint(-98, -26), 0, 0);
-  input.PointerUp(vpPoint(-98, -26), 0, 0);
+  m_input.PointerDown(vpPoint(-98, -26), 0, 0);
+  m_input.PointerUp(vpPoint(-98, -26), 0, 0);
   EXPECT_EQ(a.runs, 1);
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
 }
 
 TEST_F(ButtonTest, APressedButtonKeepsThePointerUntilTheRelease) {
@@ -73,41 +73,41 @@ TEST_F(ButtonTest, APressedButtonKeepsThePointerUntilTheRelease) {
   Button("A")->SetAction(&a);
   Button("B")->SetAction(&b);
   // Pressed on A, dragged onto B and released there: B never lights up, nothing clicks.
-  input.PointerDown(vpPoint(0, 0), 0, 0);
-  input.PointerMove(vpPoint(0, 100));
-  EXPECT_EQ(wm->hotElement, Button("A"));
+  m_input.PointerDown(vpPoint(0, 0), 0, 0);
+  m_input.PointerMove(vpPoint(0, 100));
+  EXPECT_EQ(m_wm->hotElement, Button("A"));
   EXPECT_EQ(Look(Button("B")), 0);
   EXPECT_EQ(Look(Button("A")), 0);
-  input.PointerUp(vpPoint(0, 100), 0, 0);
+  m_input.PointerUp(vpPoint(0, 100), 0, 0);
   EXPECT_EQ(a.runs + b.runs, 0);
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
 
   // Pressed, dragged off and released outside: no click, the up look.
-  input.PointerDown(vpPoint(0, 0), 0, 0);
-  input.PointerMove(vpPoint(300, 0));
-  input.PointerUp(vpPoint(300, 0), 0, 0);
+  m_input.PointerDown(vpPoint(0, 0), 0, 0);
+  m_input.PointerMove(vpPoint(300, 0));
+  m_input.PointerUp(vpPoint(300, 0), 0, 0);
   EXPECT_EQ(a.runs, 0);
   EXPECT_EQ(Look(Button("A")), 0);
 
   // Hovering lights a button up, leaving it lets the pointer go.
-  input.PointerMove(vpPoint(0, 100));
+  m_input.PointerMove(vpPoint(0, 100));
   EXPECT_EQ(Look(Button("B")), 1);
-  EXPECT_EQ(wm->hotElement, Button("B"));
-  input.PointerMove(vpPoint(0, 300));
+  EXPECT_EQ(m_wm->hotElement, Button("B"));
+  m_input.PointerMove(vpPoint(0, 300));
   EXPECT_EQ(Look(Button("B")), 0);
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
 }
 
 TEST_F(ButtonTest, AnActionThatClosesItsMenuReturnsThroughTheDispatch) {
   vpCWindow* menu = Load(kTwoButtons, true);
   CountingAction close;
-  close.then = [this, menu] { wm->CloseWindow(menu, false); };
+  close.then = [this, menu] { m_wm->CloseWindow(menu, false); };
   Button("A")->SetAction(&close);
-  input.PointerDown(vpPoint(0, 0), 0, 0);
-  input.PointerUp(vpPoint(0, 0), 0, 0);
+  m_input.PointerDown(vpPoint(0, 0), 0, 0);
+  m_input.PointerUp(vpPoint(0, 0), 0, 0);
   EXPECT_EQ(close.runs, 1);
-  EXPECT_EQ(wm->FindWindowByName("Menu"), nullptr);
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->FindWindowByName("Menu"), nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
 }
 
 TEST_F(ButtonTest, AToggleSwapsItsLooks) {
@@ -151,7 +151,7 @@ TEST_F(ButtonTest, ShortcutsFireOnlyInTheTopModalWindow) {
 }
 
 TEST_F(ButtonTest, LabelMarkupSetsTheShortcut) {
-  strings.texts = {{"ok", "&ok"}, {"amp", "&"}, {"cap", "&Cancel"}};
+  m_strings.texts = {{"ok", "&ok"}, {"amp", "&"}, {"cap", "&Cancel"}};
   Load(R"(Panel { name=M
         TextButton { name=Ok text=ok font=fonts/Button.ttf lineSize=20 imageUp=gui/graphics/buttons/generic/buttonup.png }
         TextButton { name=Amp text=amp font=fonts/Button.ttf lineSize=20 }
@@ -174,58 +174,58 @@ class TextFieldTest : public ButtonTest {
  protected:
   void SetUp() override {
     ButtonTest::SetUp();
-    strings.texts = {{"name", "Name"}, {"accept", "&Accept"}};
-    menu = Load(R"(Panel { name=NewPlayer
+    m_strings.texts = {{"name", "Name"}, {"accept", "&Accept"}};
+    m_menu = Load(R"(Panel { name=NewPlayer
             TextButton { name=Field font=fonts/Button.ttf lineSize=20
                          imageUp=gui/graphics/buttons/generic/buttonup.png }
             TextButton { name=Accept text=accept font=fonts/Button.ttf lineSize=20 yPos=100
                          imageUp=gui/graphics/buttons/generic/buttonup.png }
         })",
-                true);
-    field = TextButton("Field");
-    field->SetAction(&enter);
-    TextButton("Accept")->SetAction(&accept);
-    field->BeginTextEntry("", "Name", 5, &changed);
+                  true);
+    m_field = TextButton("Field");
+    m_field->SetAction(&m_enter);
+    TextButton("Accept")->SetAction(&m_accept);
+    m_field->BeginTextEntry("", "Name", 5, &m_changed);
   }
   void Chars(const std::string& text) {
     for (char c : text) vpNGlobals::keyInputHandler->QueueChar(c);
     vpNGlobals::keyInputHandler->DispatchQueuedKeys();
   }
-  vpCWindow* menu = nullptr;
-  vpCTextButton* field = nullptr;
-  CountingAction enter, accept, changed;
+  vpCWindow* m_menu = nullptr;
+  vpCTextButton* m_field = nullptr;
+  CountingAction m_enter, m_accept, m_changed;
 };
 
 TEST_F(TextFieldTest, TypingFollowsTheFieldRules) {
-  EXPECT_EQ(field->GetText(), "Name");
-  EXPECT_TRUE(field->placeholderShown);
-  EXPECT_TRUE(field->OnChar(' '));  // replaces the placeholder, but no leading space
-  EXPECT_FALSE(field->placeholderShown);
-  EXPECT_EQ(field->enteredText, "");
+  EXPECT_EQ(m_field->GetText(), "Name");
+  EXPECT_TRUE(m_field->placeholderShown);
+  EXPECT_TRUE(m_field->OnChar(' '));  // replaces the placeholder, but no leading space
+  EXPECT_FALSE(m_field->placeholderShown);
+  EXPECT_EQ(m_field->enteredText, "");
   Chars("abc de");
-  EXPECT_EQ(field->enteredText, "abc d");
-  EXPECT_FALSE(field->OnChar('f'));  // full: goes on to the next listener
-  EXPECT_FALSE(field->OnChar(-23));  // bytes above 127 are refused
-  EXPECT_FALSE(field->OnChar(9));
-  EXPECT_EQ(changed.runs, 0);
-  wm->Update(16);
-  EXPECT_EQ(field->GetText(), "abc d");
-  EXPECT_EQ(changed.runs, 1);  // once per tick, after the label shows the text
-  wm->Update(16);
-  EXPECT_EQ(changed.runs, 1);
+  EXPECT_EQ(m_field->enteredText, "abc d");
+  EXPECT_FALSE(m_field->OnChar('f'));  // full: goes on to the next listener
+  EXPECT_FALSE(m_field->OnChar(-23));  // bytes above 127 are refused
+  EXPECT_FALSE(m_field->OnChar(9));
+  EXPECT_EQ(m_changed.runs, 0);
+  m_wm->Update(16);
+  EXPECT_EQ(m_field->GetText(), "abc d");
+  EXPECT_EQ(m_changed.runs, 1);  // once per tick, after the label shows the text
+  m_wm->Update(16);
+  EXPECT_EQ(m_changed.runs, 1);
 
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(field->OnChar(8));
-  EXPECT_FALSE(field->OnChar(8));  // nothing left to remove
-  EXPECT_TRUE(field->OnChar(13));  // Return runs the click action and adds nothing
-  EXPECT_EQ(enter.runs, 1);
-  EXPECT_EQ(field->enteredText, "");
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(m_field->OnChar(8));
+  EXPECT_FALSE(m_field->OnChar(8));  // nothing left to remove
+  EXPECT_TRUE(m_field->OnChar(13));  // Return runs the click action and adds nothing
+  EXPECT_EQ(m_enter.runs, 1);
+  EXPECT_EQ(m_field->enteredText, "");
 }
 
 TEST_F(TextFieldTest, WhatIsTypedShowsAsTypedWithoutMarkup) {
   Chars("<u>&");
-  wm->Update(16);
-  EXPECT_EQ(field->GetText(), "<u>&");
-  EXPECT_EQ(field->textSprite->GetText(), "&lt;u>&amp;");
+  m_wm->Update(16);
+  EXPECT_EQ(m_field->GetText(), "<u>&");
+  EXPECT_EQ(m_field->textSprite->GetText(), "&lt;u>&amp;");
   // A player's name as a caption: no shortcut from a leading "&", no markup.
   vpCTextButton* accept = TextButton("Accept");
   accept->SetPlainText("&<br>x");
@@ -235,18 +235,18 @@ TEST_F(TextFieldTest, WhatIsTypedShowsAsTypedWithoutMarkup) {
 
 TEST_F(TextFieldTest, LettersTypedIntoTheFieldFireNoShortcut) {
   Type('a', 'A');
-  EXPECT_EQ(field->enteredText, "a");
-  EXPECT_EQ(accept.runs, 0);
+  EXPECT_EQ(m_field->enteredText, "a");
+  EXPECT_EQ(m_accept.runs, 0);
   Key(13);  // not printable: Enter is no letter of a name
-  EXPECT_EQ(accept.runs, 0);
+  EXPECT_EQ(m_accept.runs, 0);
 
   // Once another modal window covers the field, it takes nothing and shortcuts work.
   Load("Panel { name=Cover }", true);
-  EXPECT_FALSE(field->OnChar('b'));
-  wm->CloseWindow(wm->FindWindowByName("Cover"), false);
-  field->textEntry = false;
+  EXPECT_FALSE(m_field->OnChar('b'));
+  m_wm->CloseWindow(m_wm->FindWindowByName("Cover"), false);
+  m_field->textEntry = false;
   Type('a', 'A');
-  EXPECT_EQ(accept.runs, 1);
+  EXPECT_EQ(m_accept.runs, 1);
 }
 
 TEST_F(TextFieldTest, ALetterTypedWithTheReturnThatClosesTheFieldFiresNoShortcut) {
@@ -257,15 +257,15 @@ TEST_F(TextFieldTest, ALetterTypedWithTheReturnThatClosesTheFieldFiresNoShortcut
       false);
   CountingAction under;
   Button("Under")->SetAction(&under);
-  enter.then = [this] { wm->CloseWindow(menu, false); };
+  m_enter.then = [this] { m_wm->CloseWindow(m_menu, false); };
   // "a" and Return in one update: both characters come before both keys.
   vpNGlobals::keyInputHandler->QueueKey('A');
   vpNGlobals::keyInputHandler->QueueChar('a');
   vpNGlobals::keyInputHandler->QueueKey(13);
   vpNGlobals::keyInputHandler->QueueChar(13);
   vpNGlobals::keyInputHandler->DispatchQueuedKeys();
-  EXPECT_EQ(enter.runs, 1);
-  EXPECT_EQ(wm->FindWindowByName("NewPlayer"), nullptr);
+  EXPECT_EQ(m_enter.runs, 1);
+  EXPECT_EQ(m_wm->FindWindowByName("NewPlayer"), nullptr);
   EXPECT_EQ(under.runs, 0);
   Key('A');  // a key of its own is a shortcut again
   EXPECT_EQ(under.runs, 1);

@@ -34,16 +34,16 @@ class ElementTest : public GuiTest {
   }
   template <typename T>
   T* Find(const char* name) {
-    return dynamic_cast<T*>(wm->FindWindowByName(name));
+    return dynamic_cast<T*>(m_wm->FindWindowByName(name));
   }
   void Click(const vpPoint& p) {
-    input.PointerDown(p, 0, 0);
-    input.PointerUp(p, 0, 0);
+    m_input.PointerDown(p, 0, 0);
+    m_input.PointerUp(p, 0, 0);
   }
   void Drag(const vpPoint& from, const vpPoint& to) {
-    input.PointerDown(from, 0, 0);
-    input.PointerMove(to);
-    input.PointerUp(to, 0, 0);
+    m_input.PointerDown(from, 0, 0);
+    m_input.PointerMove(to);
+    m_input.PointerUp(to, 0, 0);
   }
   void Key(uint8_t key) {
     vpNGlobals::keyInputHandler->QueueKey(key);
@@ -60,11 +60,11 @@ class ElementTest : public GuiTest {
       if (look->IsVisible()) shown += (shown.empty() ? "" : "+") + std::string(name);
     return shown;
   }
-  vpCHOGInputManager input;
+  vpCHOGInputManager m_input;
 };
 
 TEST_F(ElementTest, ACheckBoxFlipsItsBooleanShowsItAndThenRunsItsAction) {
-  strings.texts = {{"full", "&Full screen"}};
+  m_strings.texts = {{"full", "&Full screen"}};
   Load(kBox, false);
   vpCCheckBox* box = Find<vpCCheckBox>("Full");
   ASSERT_NE(box, nullptr);
@@ -81,15 +81,15 @@ TEST_F(ElementTest, ACheckBoxFlipsItsBooleanShowsItAndThenRunsItsAction) {
   toggled.then = [&] { seenByAction = Looks(box) + (full ? " true" : " false"); };
   box->SetAction(&toggled);
 
-  input.PointerMove(vpPoint(0, 0));
+  m_input.PointerMove(vpPoint(0, 0));
   EXPECT_EQ(Looks(box), "offOver");
-  EXPECT_EQ(wm->hotElement, box);
+  EXPECT_EQ(m_wm->hotElement, box);
   Click(vpPoint(0, 0));
   EXPECT_TRUE(full);
   EXPECT_EQ(toggled.runs, 1);
   // The action already saw the new look: the check box shows it before the action runs.
   EXPECT_EQ(seenByAction, "on true");
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
 
   // Pressed on the box and released beside it: nothing changes.
   Drag(vpPoint(0, 0), vpPoint(0, 150));
@@ -127,19 +127,19 @@ TEST_F(ElementTest, CheckBoxAndRadioActionsMayCloseTheirMenu) {
     ASSERT_NE(box, nullptr);
     box->BindValue(&value);
     CountingAction close;
-    close.then = [this, menu] { wm->CloseWindow(menu, false); };
+    close.then = [this, menu] { m_wm->CloseWindow(menu, false); };
     box->SetAction(&close);
     Click(vpPoint(0, 0));
     EXPECT_EQ(close.runs, 1);
-    EXPECT_EQ(wm->FindWindowByName("Menu"), nullptr);
-    EXPECT_EQ(wm->hotElement, nullptr);
+    EXPECT_EQ(m_wm->FindWindowByName("Menu"), nullptr);
+    EXPECT_EQ(m_wm->hotElement, nullptr);
 
     menu = Load(layout, true);
     Find<vpCCheckBox>("Box")->shortcutKey = 'B';
     Find<vpCCheckBox>("Box")->SetAction(&close);
     Key('B');
     EXPECT_EQ(close.runs, 2);
-    EXPECT_EQ(wm->FindWindowByName("Menu"), nullptr);
+    EXPECT_EQ(m_wm->FindWindowByName("Menu"), nullptr);
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(ElementTest, RadioButtonsClearTheirGroupAmongTheirSiblingsOnly) {
   Drag(vpPoint(0, 0), vpPoint(300, 300));
   EXPECT_FALSE(a->IsSelected());
   EXPECT_EQ(chosen.runs, 1);
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
 
   // The shortcut of a selected one is taken without an action; of another, it selects.
   b->shortcutKey = 'B';
@@ -221,17 +221,17 @@ TEST_F(ElementTest, ASliderWritesItsKnobPlaceAsZeroToOneAndActsWhenTheDragEnds) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
     const vpPoint from(slider->knobX, 0);
-    input.PointerDown(from, 0, 0);
-    input.PointerMove(vpPoint(c.to, 0));
+    m_input.PointerDown(from, 0, 0);
+    m_input.PointerMove(vpPoint(c.to, 0));
     EXPECT_EQ(volume, c.value);  // the value follows the whole drag
     EXPECT_TRUE(slider->knobActive->IsVisible());
     const int runs = ended.runs;
-    input.PointerUp(vpPoint(c.to, 5), 0, 0);
+    m_input.PointerUp(vpPoint(c.to, 5), 0, 0);
     EXPECT_EQ(ended.runs, runs + 1);
     EXPECT_EQ(valueAtEnd, c.value);
     EXPECT_EQ(slider->knobX, c.knob);
     EXPECT_TRUE(slider->knob->IsVisible());
-    EXPECT_EQ(wm->hotElement, nullptr);
+    EXPECT_EQ(m_wm->hotElement, nullptr);
   }
 
   slider->BindValue(&(volume = 1.0f));
@@ -240,11 +240,11 @@ TEST_F(ElementTest, ASliderWritesItsKnobPlaceAsZeroToOneAndActsWhenTheDragEnds) 
   EXPECT_EQ(slider->knobX, 100);
 
   // Hovering the knob while a button holds the pointer lights nothing.
-  input.PointerDown(vpPoint(0, 200), 0, 0);
-  EXPECT_EQ(wm->hotElement, Find<vpCButton>("Other"));
+  m_input.PointerDown(vpPoint(0, 200), 0, 0);
+  EXPECT_EQ(m_wm->hotElement, Find<vpCButton>("Other"));
   slider->OnPointerMove(vpPoint(100, 0));
   EXPECT_FALSE(slider->knobActive->IsVisible());
-  input.PointerUp(vpPoint(0, 200), 0, 0);
+  m_input.PointerUp(vpPoint(0, 200), 0, 0);
 }
 
 TEST_F(ElementTest, ASliderWithoutLengthWritesNoValue) {
@@ -264,7 +264,7 @@ TEST_F(ElementTest, ASliderWithoutLengthWritesNoValue) {
 }
 
 TEST_F(ElementTest, AMovablePanelStaysInsideTheSceneAndMovesOnlyWhenItHoldsThePointer) {
-  root->SetSize(800, 600);
+  m_root->SetSize(800, 600);
   Load(R"(Panel { MoveablePanel { name=Note image=gui/graphics/buttons/generic/buttonup.png }
                   Button { name=Other xPos=-300 yPos=250 imageUp=gui/graphics/buttons/generic/buttonup.png } })",
        false);
@@ -277,14 +277,14 @@ TEST_F(ElementTest, AMovablePanelStaysInsideTheSceneAndMovesOnlyWhenItHoldsThePo
   EXPECT_EQ(note->GetPosition(), vpPoint(-300, -272));
   Drag(vpPoint(-300, -272), vpPoint(-250, -200));
   EXPECT_EQ(note->GetPosition(), vpPoint(-250, -200));
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
 
   // With another element holding the pointer the drag is taken but the panel stays.
-  wm->hotElement = Find<vpCButton>("Other");
+  m_wm->hotElement = Find<vpCButton>("Other");
   EXPECT_TRUE(note->OnDragBegin(vpPoint(-250, -200)));
   note->OnDragMove(vpPoint(0, 0));
   EXPECT_EQ(note->GetPosition(), vpPoint(-250, -200));
-  wm->hotElement = nullptr;
+  m_wm->hotElement = nullptr;
 }
 
 }  // namespace

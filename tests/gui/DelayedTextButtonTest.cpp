@@ -57,8 +57,8 @@ class DelayedTextButtonTest : public GuiTest {
     return up == over ? -1 : (up ? 0 : 1);
   }
 
-  TempUserFolder folder{"delayed"};
-  vpCHOGInputManager input;
+  TempUserFolder m_folder{"delayed"};
+  vpCHOGInputManager m_input;
 };
 
 TEST_F(DelayedTextButtonTest, TheDelayDoublesOutsideCasualMode) {
@@ -83,9 +83,9 @@ TEST_F(DelayedTextButtonTest, StartsEmptyOrFullAndChargesOverItsDelay) {
   EXPECT_EQ(empty->charge, 0);
   EXPECT_TRUE(empty->IsCharging());
   EXPECT_EQ(Source(empty).right - Source(empty).left, 0);  // nothing of the bar shows
-  wm->Update(1500);
+  m_wm->Update(1500);
   EXPECT_EQ(empty->charge, 1500);
-  wm->Update(1500);
+  m_wm->Update(1500);
   EXPECT_EQ(empty->charge, 2000);
   EXPECT_FALSE(empty->IsCharging());
 
@@ -136,36 +136,36 @@ TEST_F(DelayedTextButtonTest, AChargingButtonRefusesAndLetsThePointerGo) {
            " DelayedTextButton { name=Hint styleUse=generic fillDelaySecs=5 shortcutKey=H }"
            " Button { name=Other styleUse=generic yPos=100 } }",
        false);
-  auto* hint = dynamic_cast<vpCDelayedTextButton*>(wm->FindWindowByName("Hint"));
-  auto* other = dynamic_cast<vpCButton*>(wm->FindWindowByName("Other"));
+  auto* hint = dynamic_cast<vpCDelayedTextButton*>(m_wm->FindWindowByName("Hint"));
+  auto* other = dynamic_cast<vpCButton*>(m_wm->FindWindowByName("Other"));
   CountingAction used, otherClicks;
   hint->SetAction(&used);
   other->SetAction(&otherClicks);
 
   // Pressed and released on the charging button: refused (the tap goes on to the windows
   // behind), and the pointer is free again.
-  input.PointerDown(vpPoint(0, 0), 0, 0);
-  EXPECT_EQ(wm->hotElement, hint);
+  m_input.PointerDown(vpPoint(0, 0), 0, 0);
+  EXPECT_EQ(m_wm->hotElement, hint);
   EXPECT_FALSE(hint->DispatchTap(vpPoint(0, 0), 1, 1));
   EXPECT_EQ(used.runs, 0);
   EXPECT_FALSE(hint->pressed);
-  EXPECT_EQ(wm->hotElement, nullptr);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
   EXPECT_EQ(Look(hint), 0);
-  input.PointerUp(vpPoint(0, 0), 0, 0);
-  EXPECT_EQ(wm->hotElement, nullptr);
+  m_input.PointerUp(vpPoint(0, 0), 0, 0);
+  EXPECT_EQ(m_wm->hotElement, nullptr);
 
   // Nothing holds the pointer now: the other button lights up and clicks.
-  input.PointerMove(vpPoint(0, 100));
-  EXPECT_EQ(wm->hotElement, other);
-  input.PointerDown(vpPoint(0, 100), 0, 0);
-  input.PointerUp(vpPoint(0, 100), 0, 0);
+  m_input.PointerMove(vpPoint(0, 100));
+  EXPECT_EQ(m_wm->hotElement, other);
+  m_input.PointerDown(vpPoint(0, 100), 0, 0);
+  m_input.PointerUp(vpPoint(0, 100), 0, 0);
   EXPECT_EQ(otherClicks.runs, 1);
 
   // A tap meant for a button that holds the pointer is not taken from it.
-  input.PointerDown(vpPoint(0, 100), 0, 0);
+  m_input.PointerDown(vpPoint(0, 100), 0, 0);
   EXPECT_FALSE(hint->OnTap(vpPoint(0, 100), 1, 1));
-  EXPECT_EQ(wm->hotElement, other);
-  input.PointerUp(vpPoint(0, 100), 0, 0);
+  EXPECT_EQ(m_wm->hotElement, other);
+  m_input.PointerUp(vpPoint(0, 100), 0, 0);
   EXPECT_EQ(otherClicks.runs, 2);
 
   // Its shortcut waits for the charge too.
@@ -174,23 +174,23 @@ TEST_F(DelayedTextButtonTest, AChargingButtonRefusesAndLetsThePointerGo) {
   EXPECT_EQ(used.runs, 0);
 
   // Full: it clicks like any button; emptied from outside it refuses again.
-  wm->Update(5000);
-  input.PointerDown(vpPoint(0, 0), 0, 0);
-  input.PointerUp(vpPoint(0, 0), 0, 0);
+  m_wm->Update(5000);
+  m_input.PointerDown(vpPoint(0, 0), 0, 0);
+  m_input.PointerUp(vpPoint(0, 0), 0, 0);
   EXPECT_EQ(used.runs, 1);
   vpNGlobals::keyInputHandler->QueueKey('H');
   vpNGlobals::keyInputHandler->DispatchQueuedKeys();
   EXPECT_EQ(used.runs, 2);
   hint->charge = 0;
-  input.PointerDown(vpPoint(0, 0), 0, 0);
-  input.PointerUp(vpPoint(0, 0), 0, 0);
+  m_input.PointerDown(vpPoint(0, 0), 0, 0);
+  m_input.PointerUp(vpPoint(0, 0), 0, 0);
   EXPECT_EQ(used.runs, 2);
 }
 
 TEST_F(DelayedTextButtonTest, RestoredChargesRedrawAtTheNextUpdate) {
   vpCDelayedTextButton* b = Make("fillDelaySecs=10 imageFill=tests/graphics/fill40x101.png fillEmptyU=1");
   b->charge = b->delay;  // restored full: the bar is not touched
-  wm->Update(16);
+  m_wm->Update(16);
   EXPECT_EQ(Source(b).bottom - Source(b).top, 0);
   b->charge = 0;  // a hint used: the bar empties at the next update
   b->Update(0);

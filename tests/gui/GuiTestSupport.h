@@ -20,28 +20,28 @@ class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    vpCWindowManager::fadeCoverQuery = [this](vpCWindow*) { return fadeCovers; };
-    StartWindowSystem(&strings);
-    wm = vpNGlobals::windowManager;
-    root = vpNGlobals::rootWindow;
+    vpCWindowManager::fadeCoverQuery = [this](vpCWindow*) { return m_fadeCovers; };
+    StartWindowSystem(&m_strings);
+    m_wm = vpNGlobals::windowManager;
+    m_root = vpNGlobals::rootWindow;
     // The display's top sprite: screen positions leave out the two topmost sprites.
-    top = MakeEmptySprite();
-    top->Create();
-    top->AddChild(root->GetSprite());
+    m_top = MakeEmptySprite();
+    m_top->Create();
+    m_top->AddChild(m_root->GetSprite());
   }
   void TearDown() override {
     StopWindowSystem();
-    top.reset();
+    m_top.reset();
   }
 
   vpCWindow* Load(const std::string& text, bool modal = true, vpCWindow* parent = nullptr) {
-    return wm->LoadLayoutText(text, "test.txt", modal, parent ? parent : root);
+    return m_wm->LoadLayoutText(text, "test.txt", modal, parent ? parent : m_root);
   }
-  std::string Dump() const { return wm->DumpWindowTree(); }
+  std::string Dump() const { return m_wm->DumpWindowTree(); }
 
-  MapStringTable strings;
-  vpCWindowManager* wm = nullptr;
-  vpCWindow* root = nullptr;
-  std::shared_ptr<vpCEmptySpritePF> top;
-  bool fadeCovers = true;
+  MapStringTable m_strings;
+  vpCWindowManager* m_wm = nullptr;
+  vpCWindow* m_root = nullptr;
+  std::shared_ptr<vpCEmptySpritePF> m_top;
+  bool m_fadeCovers = true;
 };

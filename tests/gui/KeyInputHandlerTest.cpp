@@ -45,12 +45,12 @@ class KeyInputHandlerTest : public ::testing::Test {
     vpNGlobals::keyInputHandler = nullptr;
   }
   vpCKeyInputHandler& handler() { return *vpNGlobals::keyInputHandler; }
-  Log log;
+  Log m_log;
 };
 
 TEST_F(KeyInputHandlerTest, CharactersComeFirstAndTheFirstTakerWins) {
-  Listener a(log, "a", [](bool isChar, int code) { return !isChar && code == 13; });
-  Listener b(log, "b", [](bool, int) { return true; });
+  Listener a(m_log, "a", [](bool isChar, int code) { return !isChar && code == 13; });
+  Listener b(m_log, "b", [](bool, int) { return true; });
   handler().QueueKey(13);
   handler().QueueKey(0);  // never delivered
   handler().QueueChar('x');
@@ -58,51 +58,51 @@ TEST_F(KeyInputHandlerTest, CharactersComeFirstAndTheFirstTakerWins) {
   handler().QueueKey(65);
   handler().DispatchQueuedKeys();
   const std::vector<std::string> expected = {"a char 120", "b char 120", "a key 13", "a key 65", "b key 65"};
-  EXPECT_EQ(log.lines, expected);
+  EXPECT_EQ(m_log.lines, expected);
   EXPECT_EQ(handler().QueuedKeyCount(), 0u);
   EXPECT_EQ(handler().QueuedCharCount(), 0u);
 }
 
 TEST_F(KeyInputHandlerTest, HighBytesArriveSignExtendedAndItemsNobodyWantsAreDropped) {
-  Listener a(log, "a", [](bool, int) { return false; });
+  Listener a(m_log, "a", [](bool, int) { return false; });
   handler().QueueChar(static_cast<char>(0xe9));
   handler().QueueKey(255);
   handler().DispatchQueuedKeys();
   const std::vector<std::string> expected = {"a char -23", "a key 255"};
-  EXPECT_EQ(log.lines, expected);
-  log.lines.clear();
+  EXPECT_EQ(m_log.lines, expected);
+  m_log.lines.clear();
   handler().DispatchQueuedKeys();
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(m_log.lines.empty());
 }
 
 TEST_F(KeyInputHandlerTest, AListenerDeletedDuringTheDispatchIsNotCalledAgain) {
   Listener* later = nullptr;
-  Listener first(log, "first", [&](bool, int) {
+  Listener first(m_log, "first", [&](bool, int) {
     delete later;  // its destructor unregisters it in the middle of the walk
     later = nullptr;
     return false;
   });
-  later = new Listener(log, "later", [](bool, int) { return true; });
-  Listener last(log, "last", [](bool, int) { return true; });
+  later = new Listener(m_log, "later", [](bool, int) { return true; });
+  Listener last(m_log, "last", [](bool, int) { return true; });
   handler().QueueKey(32);
   handler().QueueKey(33);
   handler().DispatchQueuedKeys();
   const std::vector<std::string> expected = {"first key 32", "last key 32", "first key 33", "last key 33"};
-  EXPECT_EQ(log.lines, expected);
+  EXPECT_EQ(m_log.lines, expected);
   EXPECT_EQ(handler().GetListeners().size(), 2u);
 }
 
 TEST_F(KeyInputHandlerTest, ItemsQueuedDuringADispatchWaitForTheNextOne) {
-  Listener a(log, "a", [&](bool, int code) {
+  Listener a(m_log, "a", [&](bool, int code) {
     if (code == 1) handler().QueueKey(2);
     return true;
   });
   handler().QueueKey(1);
   handler().DispatchQueuedKeys();
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(m_log.lines.size(), 1u);
   handler().DispatchQueuedKeys();
-  ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_EQ(log.lines[1], "a key 2");
+  ASSERT_EQ(m_log.lines.size(), 2u);
+  EXPECT_EQ(m_log.lines[1], "a key 2");
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(LayoutBuilderTest, BuildsTheInfoBoxExample) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->name, "InfoBoxWindow");
   EXPECT_TRUE(menu->blocksInput);
-  EXPECT_EQ(menu->parent, root);
+  EXPECT_EQ(menu->parent, m_root);
   EXPECT_EQ(menu->width, 800);
   EXPECT_EQ(menu->height, 600);
   // The dimming panel came with the menu's configuration, before the layout children.
@@ -168,7 +168,7 @@ TEST_F(LayoutBuilderTest, OnlyTheFirstRootBlockIsBuilt) {
   testing::internal::GetCapturedStderr();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(g_configured, (std::vector<std::string>{"A children=0"}));
-  EXPECT_EQ(wm->FindWindowByName("B"), nullptr);
+  EXPECT_EQ(m_wm->FindWindowByName("B"), nullptr);
 }
 
 struct BrokenCase {
@@ -189,10 +189,10 @@ TEST_F(LayoutBuilderTest, LayoutsThatHoldNoElementGiveNullAndAMessage) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(c.message), std::string::npos) << c.text << " gave: " << err;
   }
-  EXPECT_TRUE(root->children.empty());
+  EXPECT_TRUE(m_root->children.empty());
 
   testing::internal::CaptureStderr();
-  EXPECT_EQ(wm->LoadLayout("gui/layouts/missing/none.txt", true, root), nullptr);
+  EXPECT_EQ(m_wm->LoadLayout("gui/layouts/missing/none.txt", true, m_root), nullptr);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("gui/layouts/missing/none.txt"), std::string::npos) << err;
 }
@@ -200,14 +200,14 @@ TEST_F(LayoutBuilderTest, LayoutsThatHoldNoElementGiveNullAndAMessage) {
 TEST_F(LayoutBuilderTest, DemoLayoutsTakeTheirStylesFromAnIncludedFile) {
   vpNGlobals::menuFactory->RegisterMenu<vpCDemoPanelMenu>();
   testing::internal::CaptureStderr();
-  vpCWindow* panel = wm->LoadLayout("gui/layouts/demo/demoPanel.txt", true, root);
-  vpCWindow* box = panel ? wm->LoadLayout("gui/layouts/demo/demoNameBox.txt", true, panel) : nullptr;
+  vpCWindow* panel = m_wm->LoadLayout("gui/layouts/demo/demoPanel.txt", true, m_root);
+  vpCWindow* box = panel ? m_wm->LoadLayout("gui/layouts/demo/demoNameBox.txt", true, panel) : nullptr;
   const std::string err = testing::internal::GetCapturedStderr();
   ASSERT_NE(box, nullptr) << err;
   EXPECT_EQ(err, "");
   // Included above the root block in one file, at the end of it in the other.
   for (const char* name : {"DemoOkButton", "DemoNameField", "DemoDoneButton"}) {
-    auto* button = dynamic_cast<vpCTextButton*>(wm->FindWindowByName(name));
+    auto* button = dynamic_cast<vpCTextButton*>(m_wm->FindWindowByName(name));
     ASSERT_NE(button, nullptr) << name;
     EXPECT_EQ(button->imageUpName, "gui/graphics/buttons/generic/buttonup.png") << name;
     EXPECT_EQ(button->fontName, "fonts/Button.ttf") << name;
@@ -240,21 +240,21 @@ TEST_F(LayoutBuilderTest, EveryLayoutLoadShowsTheDefaultCursor) {
 
   cursor->SetKind(3, 0);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(wm->LoadLayout("gui/layouts/missing/none.txt", false, root), nullptr);
+  EXPECT_EQ(m_wm->LoadLayout("gui/layouts/missing/none.txt", false, m_root), nullptr);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(cursor->GetKind(), 0u);
 }
 
 TEST_F(LayoutBuilderTest, CodeMadePanelsAndButtonsAreAttachedAtOnce) {
-  vpCPanel* panel = vpCWindowManager::CreatePanel(root, "Made", "gui/graphics/misc/fade.png", vpPoint(3, 4),
+  vpCPanel* panel = vpCWindowManager::CreatePanel(m_root, "Made", "gui/graphics/misc/fade.png", vpPoint(3, 4),
                                                   false, false, true, false, 0.0f);
-  EXPECT_EQ(panel->parent, root);
+  EXPECT_EQ(panel->parent, m_root);
   EXPECT_EQ(panel->position, vpPoint(3, 4));
   EXPECT_EQ(panel->width, 16);
   vpCButton* button = vpCWindowManager::CreateButton("B", "gui/graphics/buttons/generic/buttonup.png", "", "",
                                                      vpPoint(0, 50), panel, false, false);
   EXPECT_EQ(button->parent, panel);
-  EXPECT_EQ(wm->FindWindowByName("B"), button);
+  EXPECT_EQ(m_wm->FindWindowByName("B"), button);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class TextBoxTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    strings.texts["greeting"] = "Hello";
-    strings.texts["tagged"] = "a<u>b</u>";
+    m_strings.texts["greeting"] = "Hello";
+    m_strings.texts["tagged"] = "a<u>b</u>";
   }
   vpCTextBox* Box(const std::string& layout) { return dynamic_cast<vpCTextBox*>(Load(layout, false)); }
   vpCRevealingTextBox* Revealing(const std::string& keys) {
@@ -76,7 +76,7 @@ TEST_F(TextBoxTest, TextsComeFromTheStringTableOrAsGiven) {
 
 TEST_F(TextBoxTest, RevealingTimingFollowsTheTimeBank) {
   // 250 ms a character at 16 ms updates: the bank first exceeds 250 on the 16th (256).
-  strings.texts["long"] = "abcdef";
+  m_strings.texts["long"] = "abcdef";
   vpCRevealingTextBox* box = Revealing("text=long msPerChar=250");
   EXPECT_EQ(box->GetText(), "abcdef");
   EXPECT_EQ(Shown(box), "");
@@ -176,9 +176,9 @@ TEST_F(TextBoxTest, AnimationKeyFrames) {
   vpCWindow* w = Load("Panel { name=P xPos=7 }", false);
   vpCWindowAnimation* scale = w->StartScaleAnimation(0.0f);
   scale->AnimateTo(1.0f);
-  wm->Update(500);
+  m_wm->Update(500);
   EXPECT_FLOAT_EQ(w->GetSprite()->GetScale(), 0.5f);
-  wm->Update(500);
+  m_wm->Update(500);
   EXPECT_FLOAT_EQ(w->GetSprite()->GetScale(), 1.0f);
   EXPECT_EQ(w->scaleAnimation, nullptr);
 
@@ -188,9 +188,9 @@ TEST_F(TextBoxTest, AnimationKeyFrames) {
   rise->AnimateTo(-40.0f);
   EXPECT_EQ(rise->keys.size(), 3u);
   EXPECT_EQ(rise->duration, 1000u);
-  wm->Update(999);
+  m_wm->Update(999);
   EXPECT_EQ(w->position, vpPoint(7, 99));  // 99.9 truncated toward zero
-  wm->Update(1);
+  m_wm->Update(1);
   EXPECT_EQ(w->position, vpPoint(7, -40));
   EXPECT_EQ(w->yAnimation, nullptr);
 
@@ -198,12 +198,12 @@ TEST_F(TextBoxTest, AnimationKeyFrames) {
   vpCWindowAnimation* turn = w->StartRotationAnimation(0.25f);
   ASSERT_NE(turn, nullptr);
   EXPECT_EQ(w->StartRotationAnimation(1.0f), nullptr);
-  wm->Update(16);
+  m_wm->Update(16);
   EXPECT_EQ(w->rotationAnimation, nullptr);
   vpCWindowAnimation* fall = w->StartVerticalMoveAnimation(-12.9f);
   EXPECT_EQ(w->position, vpPoint(7, -12));
   ASSERT_NE(fall, nullptr);
-  wm->Update(16);
+  m_wm->Update(16);
   EXPECT_EQ(w->yAnimation, nullptr);
 
   // Evaluation: times beyond the last key wrap round; between keys the line is straight.

@@ -50,65 +50,65 @@ class WindowTreeTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     g_log.clear();
-    root->blocksInput = false;  // let taps fall through to the end in these tests
+    m_root->blocksInput = false;  // let taps fall through to the end in these tests
   }
-  void Tap() { root->DispatchTap(vpPoint(0, 0), 1, 1); }
+  void Tap() { m_root->DispatchTap(vpPoint(0, 0), 1, 1); }
 };
 
 TEST_F(WindowTreeTest, LaterSiblingsOfOneLayerComeFirstAndLayersReorder) {
-  auto* a = new Probe("a", root);
-  auto* b = new Probe("b", root);
-  auto* c = new Probe("c", root);
+  auto* a = new Probe("a", m_root);
+  auto* b = new Probe("b", m_root);
+  auto* c = new Probe("c", m_root);
   Tap();
   EXPECT_EQ(g_log, (std::vector<std::string>{"c", "b", "a"}));
   g_log.clear();
   a->SetLayer(1);  // re-sorts the parent at once
-  EXPECT_EQ(root->children.front(), b);
+  EXPECT_EQ(m_root->children.front(), b);
   Tap();
   EXPECT_EQ(g_log, (std::vector<std::string>{"a", "c", "b"}));
   (void)c;
 }
 
 TEST_F(WindowTreeTest, HiddenSubtreesAreSkippedAndBlockingWindowsSwallow) {
-  new Probe("older", root);
-  auto* hidden = new Probe("hidden", root);
+  new Probe("older", m_root);
+  auto* hidden = new Probe("hidden", m_root);
   auto* inner = new Probe("inner", hidden, true);
   hidden->GetSprite()->SetVisible(false);
-  EXPECT_FALSE(root->DispatchTap(vpPoint(0, 0), 1, 1));
+  EXPECT_FALSE(m_root->DispatchTap(vpPoint(0, 0), 1, 1));
   EXPECT_EQ(g_log, (std::vector<std::string>{"older"}));
   (void)inner;
 
   g_log.clear();
   hidden->GetSprite()->SetVisible(true);
-  auto* modal = new Probe("modal", root, false, true);
+  auto* modal = new Probe("modal", m_root, false, true);
   new Probe("onModal", modal);
-  EXPECT_TRUE(root->DispatchTap(vpPoint(0, 0), 1, 1));
+  EXPECT_TRUE(m_root->DispatchTap(vpPoint(0, 0), 1, 1));
   EXPECT_EQ(g_log, (std::vector<std::string>{"onModal", "modal"}));
 }
 
 TEST_F(WindowTreeTest, AHandlerThatClosesItsMenuEndsTheWalkSafely) {
-  auto* below = new Probe("below", root);
-  auto* menu = new Probe("menu", root);
+  auto* below = new Probe("below", m_root);
+  auto* menu = new Probe("menu", m_root);
   new Probe("first", menu);
   auto* closer = new Probe("closer", menu);
   closer->onTap = [this, menu] {
-    wm->CloseWindow(menu, false);  // deletes the closer too
+    m_wm->CloseWindow(menu, false);  // deletes the closer too
     return false;
   };
-  EXPECT_TRUE(root->DispatchTap(vpPoint(0, 0), 1, 1));
+  EXPECT_TRUE(m_root->DispatchTap(vpPoint(0, 0), 1, 1));
   EXPECT_EQ(g_log, (std::vector<std::string>{"closer"}));
-  EXPECT_EQ(root->children, (std::vector<vpCWindow*>{below}));
+  EXPECT_EQ(m_root->children, (std::vector<vpCWindow*>{below}));
 }
 
 TEST_F(WindowTreeTest, AHandlerThatDeletesAnOlderSiblingIsWalkedPast) {
-  auto* menu = new Probe("menu", root);
+  auto* menu = new Probe("menu", m_root);
   auto* older = new Probe("older", menu);
   auto* deleter = new Probe("deleter", menu);
   deleter->onTap = [this, older] {
-    wm->CloseWindow(older, false);
+    m_wm->CloseWindow(older, false);
     return false;
   };
-  EXPECT_FALSE(root->DispatchTap(vpPoint(0, 0), 1, 1));
+  EXPECT_FALSE(m_root->DispatchTap(vpPoint(0, 0), 1, 1));
   EXPECT_EQ(g_log, (std::vector<std::string>{"deleter", "menu"}));
   EXPECT_EQ(menu->children.size(), 1u);
 }
@@ -121,81 +121,81 @@ TEST_F(WindowTreeTest, DeletingAWindowDeletesItsChildrenFirstToLast) {
     }
     ~Noted() override { g_log.push_back("~" + name.ToStd()); }
   };
-  auto* parent = new Noted("parent", root);
+  auto* parent = new Noted("parent", m_root);
   new Noted("one", parent);
   new Noted("two", parent);
   delete parent;
   EXPECT_EQ(g_log, (std::vector<std::string>{"~parent", "~one", "~two"}));
-  EXPECT_TRUE(root->children.empty());
+  EXPECT_TRUE(m_root->children.empty());
 }
 
 TEST_F(WindowTreeTest, LoadsDuringTheBusyPassWaitForTheAttachPass) {
   vpCWindow* loaded = nullptr;
-  auto* opener = new Probe("opener", root);
+  auto* opener = new Probe("opener", m_root);
   auto* updater = new Opening();
-  vpCWindow::SetParent(updater, root);
+  vpCWindow::SetParent(updater, m_root);
   updater->run = [&] {
     loaded = Load("Panel { name=Late }", true, opener);
     // Not in the tree yet, but found, and preferred as the top modal window.
     EXPECT_EQ(loaded->parent, nullptr);
-    EXPECT_EQ(wm->FindWindowByName("Late"), loaded);
-    EXPECT_EQ(wm->FindTopModalWindow(), loaded);
+    EXPECT_EQ(m_wm->FindWindowByName("Late"), loaded);
+    EXPECT_EQ(m_wm->FindTopModalWindow(), loaded);
     // Closed in the same update: attached with its mark, deleted in the next tick.
-    wm->CloseWindow(loaded, false);
+    m_wm->CloseWindow(loaded, false);
   };
-  wm->Update(16);
+  m_wm->Update(16);
   ASSERT_EQ(opener->children.size(), 1u);
   EXPECT_TRUE(opener->children[0]->closePending);
-  EXPECT_TRUE(wm->deferredAttaches.empty());
-  wm->Update(16);
+  EXPECT_TRUE(m_wm->deferredAttaches.empty());
+  m_wm->Update(16);
   EXPECT_TRUE(opener->children.empty());
-  EXPECT_EQ(wm->FindWindowByName("Late"), nullptr);
+  EXPECT_EQ(m_wm->FindWindowByName("Late"), nullptr);
 }
 
 TEST_F(WindowTreeTest, ADeferredAttachUnderAParentDeletedInTheSamePassIsDropped) {
-  auto* doomed = new Probe("doomed", root);
+  auto* doomed = new Probe("doomed", m_root);
   auto* updater = new Opening();
-  vpCWindow::SetParent(updater, root);
+  vpCWindow::SetParent(updater, m_root);
   updater->run = [&] {
     Load("Panel { name=Orphan Panel { name=OrphanChild } }", false, doomed);
-    wm->CloseWindow(doomed, false);
+    m_wm->CloseWindow(doomed, false);
   };
-  wm->Update(16);
-  EXPECT_TRUE(wm->deferredAttaches.empty());
-  EXPECT_EQ(wm->FindWindowByName("Orphan"), nullptr);
-  EXPECT_EQ(wm->FindWindowByName("doomed"), nullptr);
+  m_wm->Update(16);
+  EXPECT_TRUE(m_wm->deferredAttaches.empty());
+  EXPECT_EQ(m_wm->FindWindowByName("Orphan"), nullptr);
+  EXPECT_EQ(m_wm->FindWindowByName("doomed"), nullptr);
 }
 
 TEST_F(WindowTreeTest, ClosesAfterTheFadeWaitForFullCover) {
   Load("Panel { name=ScreenFadeWindow }", false);
   vpCWindow* menu = Load("Panel { name=Menu Panel { name=Inner } }");
-  fadeCovers = false;
-  wm->CloseWindow(menu, true);
+  m_fadeCovers = false;
+  m_wm->CloseWindow(menu, true);
   EXPECT_TRUE(menu->closePending);
-  wm->Update(16);
-  EXPECT_EQ(wm->FindWindowByName("Menu"), menu);  // still shown and still taking events
-  fadeCovers = true;
-  wm->Update(16);
-  EXPECT_EQ(wm->FindWindowByName("Menu"), nullptr);
+  m_wm->Update(16);
+  EXPECT_EQ(m_wm->FindWindowByName("Menu"), menu);  // still shown and still taking events
+  m_fadeCovers = true;
+  m_wm->Update(16);
+  EXPECT_EQ(m_wm->FindWindowByName("Menu"), nullptr);
 
   vpCWindow* second = Load("Panel { name=Second }");
-  wm->CloseWindow(second, true);  // the fade covers and the manager is idle: at once
-  EXPECT_EQ(wm->FindWindowByName("Second"), nullptr);
+  m_wm->CloseWindow(second, true);  // the fade covers and the manager is idle: at once
+  EXPECT_EQ(m_wm->FindWindowByName("Second"), nullptr);
 }
 
 TEST_F(WindowTreeTest, AMissingFadeWindowCountsAsCovering) {
-  fadeCovers = false;  // no "ScreenFadeWindow" exists, so the query is never asked
+  m_fadeCovers = false;  // no "ScreenFadeWindow" exists, so the query is never asked
   vpCWindow* menu = Load("Panel { name=Menu }");
-  wm->CloseWindow(menu, true);
-  EXPECT_EQ(wm->FindWindowByName("Menu"), nullptr);
+  m_wm->CloseWindow(menu, true);
+  EXPECT_EQ(m_wm->FindWindowByName("Menu"), nullptr);
 }
 
 TEST_F(WindowTreeTest, TopModalWindowIsTheLastBlockingOneAndNeverNull) {
-  root->blocksInput = true;
-  EXPECT_EQ(wm->FindTopModalWindow(), root);
+  m_root->blocksInput = true;
+  EXPECT_EQ(m_wm->FindTopModalWindow(), m_root);
   vpCWindow* a = Load("Panel { name=A }", true);
   Load("Panel { name=B }", false);
-  EXPECT_EQ(wm->FindTopModalWindow(), a);
+  EXPECT_EQ(m_wm->FindTopModalWindow(), a);
 }
 
 TEST_F(WindowTreeTest, ConfigureReadsTheCommonKeys) {
@@ -215,9 +215,9 @@ TEST_F(WindowTreeTest, AnimationsRunToTheirEndAndOnlyOneOfAKind) {
   ASSERT_NE(scale, nullptr);
   scale->AnimateTo(1.0f);
   EXPECT_EQ(w->StartScaleAnimation(2.0f), nullptr);
-  wm->Update(500);
+  m_wm->Update(500);
   EXPECT_FLOAT_EQ(w->GetSprite()->GetScale(), 0.5f);
-  wm->Update(600);
+  m_wm->Update(600);
   EXPECT_FLOAT_EQ(w->GetSprite()->GetScale(), 1.0f);
   EXPECT_EQ(w->scaleAnimation, nullptr);
 }

@@ -39,26 +39,26 @@ class CorruptSaveHeadless : public ::testing::Test {
   }
 
   ProgramRun Play(const std::string& events, int frames) {
-    std::ofstream(temp.path / "events.txt", std::ios::trunc) << events;
-    return RunHeadless("--assets '" + std::string(PELMORA_ASSET_DIR) + "' --user-dir '" + temp.user.string() +
-                       "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --events '" +
-                       (temp.path / "events.txt").string() + "' --screenshot '" +
-                       (temp.path / "shot.png").string() + "'");
+    std::ofstream(m_temp.path / "events.txt", std::ios::trunc) << events;
+    return RunHeadless("--assets '" + std::string(PELMORA_ASSET_DIR) + "' --user-dir '" +
+                       m_temp.user.string() + "' --step 16 --frames " + std::to_string(frames) +
+                       " --dump-windows --events '" + (m_temp.path / "events.txt").string() +
+                       "' --screenshot '" + (m_temp.path / "shot.png").string() + "'");
   }
 
   // The screen size the display chose, from the last run's picture.
   void ReadScreenSize() {
-    SDL_Surface* shot = IMG_Load((temp.path / "shot.png").string().c_str());
+    SDL_Surface* shot = IMG_Load((m_temp.path / "shot.png").string().c_str());
     ASSERT_NE(shot, nullptr);
-    width = shot->w;
-    height = shot->h;
+    m_width = shot->w;
+    m_height = shot->h;
     SDL_FreeSurface(shot);
   }
 
   // Three taps close the splash by tick 80; the screen's fade-in is over by tick 260.
   std::string PastTheSplash() const {
-    return SceneClick(45, 0, 0, width, height) + SceneClick(60, 0, 0, width, height) +
-           SceneClick(75, 0, 0, width, height);
+    return SceneClick(45, 0, 0, m_width, m_height) + SceneClick(60, 0, 0, m_width, m_height) +
+           SceneClick(75, 0, 0, m_width, m_height);
   }
 
   static std::string DumpLine(const std::string& output, const std::string& window) {
@@ -68,11 +68,11 @@ class CorruptSaveHeadless : public ::testing::Test {
     return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
   }
 
-  bool UserFileExists(const std::string& name) const { return fs::exists(temp.user / name); }
+  bool UserFileExists(const std::string& name) const { return fs::exists(m_temp.user / name); }
 
-  TempUserFolder temp{"corrupt-save", "user"};
-  int width = 1024;
-  int height = 768;
+  TempUserFolder m_temp{"corrupt-save", "user"};
+  int m_width = 1024;
+  int m_height = 768;
 };
 
 }  // namespace
@@ -81,7 +81,7 @@ TEST_F(CorruptSaveHeadless, TheDemoScreenShowsTheBoxAndClosingItRepairsTheSave) 
   Play("", 2);
   ReadScreenSize();
   AddPlayer("Ann");
-  FlipFileByte(temp.user / "globalValues.dat", 10);
+  FlipFileByte(m_temp.user / "globalValues.dat", 10);
 
   // The box stands over the demo screen until it is closed, also in a run that ends with it open.
   const ProgramRun open = Play(PastTheSplash(), 300);
@@ -93,7 +93,7 @@ TEST_F(CorruptSaveHeadless, TheDemoScreenShowsTheBoxAndClosingItRepairsTheSave) 
   EXPECT_FALSE(UserFileExists("globalValues.dat.bad")) << open.output;
 
   // Its button (below the message) closes it; the repair keeps the damaged file aside.
-  const ProgramRun closed = Play(PastTheSplash() + SceneClick(260, 0, 100, width, height), 300);
+  const ProgramRun closed = Play(PastTheSplash() + SceneClick(260, 0, 100, m_width, m_height), 300);
   EXPECT_EQ(closed.exitCode, 0) << closed.output;
   EXPECT_EQ(DumpLine(closed.output, "InfoBoxWindow"), "") << closed.output;
   EXPECT_NE(DumpLine(closed.output, "MainMenuWindow").find("visible"), std::string::npos) << closed.output;

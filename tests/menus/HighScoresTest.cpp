@@ -50,7 +50,7 @@ class HighScoresTest : public ::testing::Test {
       if (highScoreHashes[i] == id) return i;
     return -1;
   }
-  TempUserFolder folder{"highscores"};
+  TempUserFolder m_folder{"highscores"};
 };
 
 TEST_F(HighScoresTest, FirstLoadWritesTheDefaultTable) {

@@ -31,11 +31,11 @@ class MessageBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    StartWindowSystem(&strings, RegisterHOGMenus);
-    wm = vpNGlobals::windowManager;
-    fade =
-        dynamic_cast<vpCHOGScreenFade*>(wm->LoadLayoutText(kFade, "fade.txt", false, vpNGlobals::rootWindow));
-    ASSERT_NE(fade, nullptr);
+    StartWindowSystem(&m_strings, RegisterHOGMenus);
+    m_wm = vpNGlobals::windowManager;
+    m_fade = dynamic_cast<vpCHOGScreenFade*>(
+        m_wm->LoadLayoutText(kFade, "fade.txt", false, vpNGlobals::rootWindow));
+    ASSERT_NE(m_fade, nullptr);
   }
   void TearDown() override {
     StopWindowSystem();
@@ -46,9 +46,9 @@ class MessageBoxTest : public ::testing::Test {
     return text && text->textSprite ? text->textSprite->GetText().ToStd() : std::string("<no text element>");
   }
 
-  EchoStrings strings;
-  vpCWindowManager* wm = nullptr;
-  vpCHOGScreenFade* fade = nullptr;
+  EchoStrings m_strings;
+  vpCWindowManager* m_wm = nullptr;
+  vpCHOGScreenFade* m_fade = nullptr;
 };
 
 }  // namespace
@@ -67,60 +67,60 @@ TEST_F(MessageBoxTest, MenusAreRegisteredUnderTheirClassNames) {
 
 TEST_F(MessageBoxTest, InfoBoxOkClosesTheBoxOverTheMainMenu) {
   vpCWindow* mainMenu =
-      wm->LoadLayoutText("Panel\n{\n name=MainMenuWindow\n}\n", "main.txt", true, vpNGlobals::rootWindow);
+      m_wm->LoadLayoutText("Panel\n{\n name=MainMenuWindow\n}\n", "main.txt", true, vpNGlobals::rootWindow);
   ASSERT_NE(mainMenu, nullptr);
-  vpCWindow* box = wm->LoadLayout("gui/layouts/menus/infoBox.txt", true, mainMenu);
+  vpCWindow* box = m_wm->LoadLayout("gui/layouts/menus/infoBox.txt", true, mainMenu);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetName(), "InfoBoxWindow");
-  SetInfoBoxTexts(strings.GetText("demoinfotitle"), strings.GetText("displayerror"));
+  SetInfoBoxTexts(m_strings.GetText("demoinfotitle"), m_strings.GetText("displayerror"));
   EXPECT_EQ(TextOf("InfoBoxTitle"), "[demoinfotitle]");
   EXPECT_EQ(TextOf("InfoBoxMessage"), "[displayerror]");
-  vpCWindow* ok = wm->FindWindowByName("InfoBoxButton");
+  vpCWindow* ok = m_wm->FindWindowByName("InfoBoxButton");
   ASSERT_NE(ok, nullptr);
   ASSERT_NE(ok->action, nullptr);
   (*ok->action)();
-  EXPECT_EQ(wm->FindWindowByName("InfoBoxWindow"), nullptr);
-  EXPECT_EQ(wm->FindWindowByName("MainMenuWindow"), mainMenu);
+  EXPECT_EQ(m_wm->FindWindowByName("InfoBoxWindow"), nullptr);
+  EXPECT_EQ(m_wm->FindWindowByName("MainMenuWindow"), mainMenu);
 }
 
 TEST_F(MessageBoxTest, ConfirmBoxLendsTheCallersActions) {
-  vpCWindow* box = wm->LoadLayout("gui/layouts/menus/confirmMenu.txt", true, vpNGlobals::rootWindow);
+  vpCWindow* box = m_wm->LoadLayout("gui/layouts/menus/confirmMenu.txt", true, vpNGlobals::rootWindow);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetName(), "ConfirmMenuWindow");
   EXPECT_TRUE(box->blocksInput);
   CountingAction yes, no;
-  SetConfirmTexts(strings.GetText("deletetitle"), strings.GetText("deleteconfirm"), &yes, &no);
+  SetConfirmTexts(m_strings.GetText("deletetitle"), m_strings.GetText("deleteconfirm"), &yes, &no);
   EXPECT_EQ(TextOf("ConfirmMenuTitle"), "[deletetitle]");
   EXPECT_EQ(TextOf("ConfirmMenuMessage"), "[deleteconfirm]");
-  EXPECT_EQ(wm->FindWindowByName("ConfirmYesButton")->action, &yes);
-  EXPECT_EQ(wm->FindWindowByName("ConfirmNoButton")->action, &no);
+  EXPECT_EQ(m_wm->FindWindowByName("ConfirmYesButton")->action, &yes);
+  EXPECT_EQ(m_wm->FindWindowByName("ConfirmNoButton")->action, &no);
   EXPECT_EQ(TextOf("ConfirmYesButton"), "[yes]");
 }
 
 TEST_F(MessageBoxTest, SplashLayoutCountsItsPicturesAndFadesIn) {
   auto* splash = dynamic_cast<vpCHOGSplashScreens*>(
-      wm->LoadLayout("gui/layouts/misc/splashSequence.txt", true, vpNGlobals::rootWindow));
+      m_wm->LoadLayout("gui/layouts/misc/splashSequence.txt", true, vpNGlobals::rootWindow));
   ASSERT_NE(splash, nullptr);
   EXPECT_EQ(splash->screenEnd, 4);
   EXPECT_EQ(splash->currentScreen, 1);
-  EXPECT_EQ(fade->target, 0);
-  EXPECT_TRUE(fade->running);
+  EXPECT_EQ(m_fade->target, 0);
+  EXPECT_TRUE(m_fade->running);
   // The three taps of a player: the splash closes itself.
   for (int i = 0; i < 3; ++i) vpNGlobals::rootWindow->DispatchTap(vpPoint(0, 0), 0, 1);
-  EXPECT_EQ(wm->FindWindowByName("SplashScreensWindow"), nullptr);
+  EXPECT_EQ(m_wm->FindWindowByName("SplashScreensWindow"), nullptr);
 }
 
 TEST_F(MessageBoxTest, FullCoverClosesTheQuitMenu) {
-  wm->LoadLayoutText("Panel\n{\n name=QuitGameMenuWindow\n}\n", "quit.txt", true, vpNGlobals::rootWindow);
-  ASSERT_NE(wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
-  fade->level = 0;
-  fade->target = 0;
-  fade->FadeOut(false);
-  for (int i = 0; i < 6; ++i) fade->Update(66);
-  EXPECT_EQ(fade->level, 396);
-  EXPECT_NE(wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
-  fade->Update(66);
-  EXPECT_EQ(fade->level, 400);
-  EXPECT_EQ(wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
+  m_wm->LoadLayoutText("Panel\n{\n name=QuitGameMenuWindow\n}\n", "quit.txt", true, vpNGlobals::rootWindow);
+  ASSERT_NE(m_wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
+  m_fade->level = 0;
+  m_fade->target = 0;
+  m_fade->FadeOut(false);
+  for (int i = 0; i < 6; ++i) m_fade->Update(66);
+  EXPECT_EQ(m_fade->level, 396);
+  EXPECT_NE(m_wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
+  m_fade->Update(66);
+  EXPECT_EQ(m_fade->level, 400);
+  EXPECT_EQ(m_wm->FindWindowByName("QuitGameMenuWindow"), nullptr);
   EXPECT_TRUE(vpCWindowManager::IsScreenFadeCovering());
 }

@@ -39,12 +39,12 @@ class RecordingAudio : public SilentAudio {
 class ScreenFadeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedAudio = vpNGlobals::audioManager;
-    vpNGlobals::audioManager = &audio;
+    m_savedAudio = vpNGlobals::audioManager;
+    vpNGlobals::audioManager = &m_audio;
   }
-  void TearDown() override { vpNGlobals::audioManager = savedAudio; }
-  RecordingAudio audio;
-  vpIAudioManager* savedAudio = nullptr;
+  void TearDown() override { vpNGlobals::audioManager = m_savedAudio; }
+  RecordingAudio m_audio;
+  vpIAudioManager* m_savedAudio = nullptr;
 };
 
 // A game object with a cursor manager, as after the game's initialisation.
@@ -94,7 +94,7 @@ TEST_F(ScreenFadeTest, StartsCoveredAndFadesInWithBoundedSteps) {
     EXPECT_EQ(fade.running, s.running) << s.ms;
     EXPECT_EQ(fade.blocksInput, s.running) << s.ms;
   }
-  EXPECT_FLOAT_EQ(audio.lastMaster, 1.0f);
+  EXPECT_FLOAT_EQ(m_audio.lastMaster, 1.0f);
 }
 
 TEST_F(ScreenFadeTest, FadeOutAtFullCoverDoesNotRunAndHoldKeepsRunning) {
@@ -117,7 +117,7 @@ TEST_F(ScreenFadeTest, CoverAlphaFollowsTheLevel) {
   vpCHOGScreenFade fade;
   BringTo(fade, 200);
   EXPECT_EQ(fade.fadeAlphaPercentage, 50);
-  EXPECT_FLOAT_EQ(audio.lastMaster, 0.5f);
+  EXPECT_FLOAT_EQ(m_audio.lastMaster, 0.5f);
 
   vpCHOGScreenFade covered;
   covered.FadeIn();
@@ -150,20 +150,20 @@ TEST_F(ScreenFadeTest, KeepMusicRampsOnlyTheEffectsFromThePlayersVolume) {
     for (int i = 0; i < 3; ++i) fade.Update(66);
     fade.Update(2);
     EXPECT_EQ(fade.level, 200);
-    EXPECT_EQ(audio.lastGroup, 0);
-    EXPECT_FLOAT_EQ(audio.lastGroupVolume, 0.375f);
-    EXPECT_EQ(audio.masterCalls, 0);
+    EXPECT_EQ(m_audio.lastGroup, 0);
+    EXPECT_FLOAT_EQ(m_audio.lastGroupVolume, 0.375f);
+    EXPECT_EQ(m_audio.masterCalls, 0);
     // The flag stays for the fade back in.
     fade.FadeIn();
     fade.Update(66);
-    EXPECT_FLOAT_EQ(audio.lastGroupVolume, (1.0f - 134.0f / 400.0f) * 0.75f);
-    EXPECT_EQ(audio.masterCalls, 0);
+    EXPECT_FLOAT_EQ(m_audio.lastGroupVolume, (1.0f - 134.0f / 400.0f) * 0.75f);
+    EXPECT_EQ(m_audio.masterCalls, 0);
 
     // A muted player hears no effects during the ramp either.
     vpNGlobals::profileManager->GetUserSettings()->muteAll = true;
     fade.FadeOut(true);
     fade.Update(66);
-    EXPECT_FLOAT_EQ(audio.lastGroupVolume, 0.0f);
+    EXPECT_FLOAT_EQ(m_audio.lastGroupVolume, 0.0f);
   }
   delete vpNGlobals::profileManager;
   vpNGlobals::profileManager = nullptr;

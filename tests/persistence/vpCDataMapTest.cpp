@@ -35,15 +35,15 @@ Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 class DataMapTest : public ::testing::Test {
  protected:
   Bytes ReadFile(const std::string& name) {
-    std::ifstream in(root / name, std::ios::binary);
+    std::ifstream in(m_root / name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   void WriteFile(const std::string& name, const Bytes& bytes) {
-    std::ofstream(root / name, std::ios::binary)
+    std::ofstream(m_root / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  TempUserFolder folder{"datamap"};
-  const std::filesystem::path& root = folder.user;
+  TempUserFolder m_folder{"datamap"};
+  const std::filesystem::path& m_root = m_folder.user;
 };
 }  // namespace
 
@@ -125,7 +125,7 @@ TEST_F(DataMapTest, LoadStatuses) {
       EXPECT_TRUE(map.entries.empty()) << c.what;
     }
   }
-  std::filesystem::remove(root / "st.dat");
+  std::filesystem::remove(m_root / "st.dat");
   vpCDataMap missing("st");
   EXPECT_EQ(missing.status, vpCDataMap::kNoFile);
   EXPECT_FALSE(missing.IsDirty());
@@ -185,11 +185,11 @@ TEST_F(DataMapTest, DirtyOnlyOnRealChangesAndSaveWritesOnlyWhenDirty) {
   map.SetString("k", "v");
   EXPECT_TRUE(map.Save());
   EXPECT_FALSE(map.IsDirty());
-  std::filesystem::remove(root / "d.dat");
+  std::filesystem::remove(m_root / "d.dat");
   map.SetString("k", "v");  // the same value
   EXPECT_FALSE(map.IsDirty());
   EXPECT_TRUE(map.Save());
-  EXPECT_FALSE(std::filesystem::exists(root / "d.dat"));  // nothing written
+  EXPECT_FALSE(std::filesystem::exists(m_root / "d.dat"));  // nothing written
   map.SetKeysContaining("k", "v");
   EXPECT_FALSE(map.IsDirty());
   map.EraseKeysContaining("zz");
@@ -203,7 +203,7 @@ TEST_F(DataMapTest, SaveAsKeepsTheMapsOwnDirtyState) {
   map.SetString("score", "10");
   ASSERT_TRUE(map.IsDirty());
   EXPECT_TRUE(map.SaveAs("snapshotUsr.dat"));
-  EXPECT_TRUE(std::filesystem::exists(root / "snapshotUsr.dat"));
+  EXPECT_TRUE(std::filesystem::exists(m_root / "snapshotUsr.dat"));
   EXPECT_TRUE(map.IsDirty());  // the player's own file has still not been written
   EXPECT_EQ(map.GetFileName(), EngineString("player.dat"));
   EXPECT_TRUE(map.Save());
@@ -224,11 +224,11 @@ TEST_F(DataMapTest, FailedWriteKeepsTheMapDirtyAndTheJobReportsIt) {
   const Bytes before = ReadFile("keep.dat");
   vpCDataMap map("keep");
   map.SetString("k", "new");
-  std::filesystem::remove(root / "keep.dat");
-  std::filesystem::create_directories(root / "keep.dat" / "blocker");  // the name cannot become a file
+  std::filesystem::remove(m_root / "keep.dat");
+  std::filesystem::create_directories(m_root / "keep.dat" / "blocker");  // the name cannot become a file
   EXPECT_FALSE(map.Save());
   EXPECT_TRUE(map.IsDirty());
-  for (const auto& entry : std::filesystem::directory_iterator(root)) {
+  for (const auto& entry : std::filesystem::directory_iterator(m_root)) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
   }
 
@@ -238,7 +238,7 @@ TEST_F(DataMapTest, FailedWriteKeepsTheMapDirtyAndTheJobReportsIt) {
   EXPECT_TRUE(jobs.IsFinished(id));
   EXPECT_TRUE(jobs.HasFailed(id));
 
-  std::filesystem::remove_all(root / "keep.dat");
+  std::filesystem::remove_all(m_root / "keep.dat");
   EXPECT_TRUE(map.Save());
   EXPECT_FALSE(map.IsDirty());
   EXPECT_NE(ReadFile("keep.dat"), before);
@@ -258,7 +258,7 @@ TEST_F(DataMapTest, SaveReplacesTheOldFileWhole) {
       Cat({U32(7), U32(vpCDataMap::TextChecksum(reinterpret_cast<const unsigned char*>("only=1\t"), 7) ^ K),
            Text("only=1\t"), Bytes{0}}));
   size_t files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(root)) {
+  for (const auto& entry : std::filesystem::directory_iterator(m_root)) {
     (void)entry;
     ++files;
   }
@@ -271,7 +271,7 @@ TEST_F(DataMapTest, ASaveThatCannotFinishLeavesTheOldFileWhole) {
   ASSERT_TRUE(map.Save());
   const Bytes before = ReadFile("intact.dat");
   // The new text cannot be put down beside the old file, as when a save is cut short.
-  const std::filesystem::path blocker = root / ("intact.dat.tmp" + std::to_string(getpid()));
+  const std::filesystem::path blocker = m_root / ("intact.dat.tmp" + std::to_string(getpid()));
   std::filesystem::create_directories(blocker / "x");
   map.SetString("k", "a longer new value");
   EXPECT_FALSE(map.Save());
@@ -323,7 +323,7 @@ TEST_F(DataMapTest, SeedFilesOfTheAssetTreeLoad) {
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
     if (entry.path().extension() != ".dat") continue;
-    std::filesystem::copy_file(entry.path(), root / entry.path().filename());
+    std::filesystem::copy_file(entry.path(), m_root / entry.path().filename());
     vpCDataMap map(entry.path().stem().string());
     EXPECT_EQ(map.status, vpCDataMap::kLoaded) << entry.path();
     // Written back, each gives the very same bytes.

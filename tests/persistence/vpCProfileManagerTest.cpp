@@ -35,7 +35,7 @@ class ProfileTest : public ::testing::Test {
     delete vpNGlobals::threadManager;
     vpNGlobals::threadManager = nullptr;
   }
-  fs::path UserFile(const std::string& name) const { return folder / "user" / name; }
+  fs::path UserFile(const std::string& name) const { return m_folder / "user" / name; }
   bool Exists(const std::string& name) const { return fs::exists(UserFile(name)); }
 
   // Three players A, B, C in user00, user01, user02, saved, with C selected.
@@ -46,8 +46,8 @@ class ProfileTest : public ::testing::Test {
 
   void FlipByte(const std::string& name, size_t offset) { FlipFileByte(UserFile(name), offset); }
 
-  TempUserFolder temp{"profiles", "user"};
-  const fs::path& folder = temp.path;
+  TempUserFolder m_temp{"profiles", "user"};
+  const fs::path& m_folder = m_temp.path;
 };
 
 }  // namespace
@@ -99,8 +99,8 @@ TEST_F(ProfileTest, DeletingFirstMiddleAndLastOfThree) {
                {1, {"A@user00", "C@user02"}, 1, "C", "user01.dat"},
                {2, {"A@user00", "B@user01"}, 1, "B", "user02.dat"}};
   for (const Case& c : cases) {
-    fs::remove_all(folder / "user");
-    fs::create_directories(folder / "user");
+    fs::remove_all(m_folder / "user");
+    fs::create_directories(m_folder / "user");
     MakeThreePlayers();
     vpCProfileManager profiles;
     ASSERT_EQ(profiles.GetProfileCount(), 3);
@@ -179,8 +179,8 @@ TEST_F(ProfileTest, NoMoreThan255Players) {
 
 TEST_F(ProfileTest, LastProfileOutOfRangeCountsAsNoPlayer) {
   for (int last : {7, -1, -5}) {
-    fs::remove_all(folder / "user");
-    fs::create_directories(folder / "user");
+    fs::remove_all(m_folder / "user");
+    fs::create_directories(m_folder / "user");
     MakeThreePlayers();
     {
       vpCDataMap globals("globalValues");
@@ -207,8 +207,8 @@ TEST_F(ProfileTest, EditedFileNameThatIsNoPlayerFileIsTreatedAsCorrupt) {
   // folder that deleting the player would remove, and names of the wrong form.
   for (const char* edited :
        {"../../outside", "globalValues", "user1", "user001", "user0A", "userff", "user01.dat"}) {
-    fs::remove_all(folder / "user");
-    fs::create_directories(folder / "user");
+    fs::remove_all(m_folder / "user");
+    fs::create_directories(m_folder / "user");
     MakeThreePlayers();
     {
       vpCDataMap globals("globalValues");
@@ -228,8 +228,8 @@ TEST_F(ProfileTest, EditedFileNameThatIsNoPlayerFileIsTreatedAsCorrupt) {
       EXPECT_EQ(profiles.GetCurrentIndex(), 0) << edited;
       EXPECT_EQ(profiles.GetUserSettings()->pName, "A") << edited;
     }
-    EXPECT_FALSE(fs::exists(folder / "outside.dat")) << edited;
-    EXPECT_FALSE(fs::exists(folder.parent_path() / "outside.dat")) << edited;
+    EXPECT_FALSE(fs::exists(m_folder / "outside.dat")) << edited;
+    EXPECT_FALSE(fs::exists(m_folder.parent_path() / "outside.dat")) << edited;
     vpCProfileManager restarted;
     EXPECT_FALSE(restarted.IsCorrupt()) << edited;
     EXPECT_EQ(restarted.GetProfileCount(), 3) << edited;

@@ -88,13 +88,13 @@ const char* kScreenFade = R"(vpCHOGScreenFade
 class ProfileRepairTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(folder / "assets/gui/layouts/menus");
+    fs::create_directories(m_folder / "assets/gui/layouts/menus");
     // The pictures and fonts come from the demo tree; the box layout is the test's own.
-    fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "fonts", folder / "assets/fonts");
+    fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "fonts", m_folder / "assets/fonts");
     fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "gui/graphics",
-                                 folder / "assets/gui/graphics");
-    std::ofstream(folder / "assets/gui/layouts/menus/infoBox.txt") << kInfoBox;
-    TFile::SetAssetRoot(folder / "assets");
+                                 m_folder / "assets/gui/graphics");
+    std::ofstream(m_folder / "assets/gui/layouts/menus/infoBox.txt") << kInfoBox;
+    TFile::SetAssetRoot(m_folder / "assets");
     vpNGlobals::threadManager = new vpCThreadManager();
   }
   void TearDown() override {
@@ -107,26 +107,26 @@ class ProfileRepairTest : public ::testing::Test {
   }
 
   void StartWindowSystem() {
-    ::StartWindowSystem(&strings, [] {
+    ::StartWindowSystem(&m_strings, [] {
       vpNGlobals::menuFactory->RegisterMenu<vpCHOGInfoBoxMenu>();
       vpNGlobals::menuFactory->RegisterMenu<vpCHOGScreenFade>();
     });
-    fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->LoadLayoutText(
+    m_fade = dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->LoadLayoutText(
         kScreenFade, "screenFade.txt", false, vpNGlobals::rootWindow));
-    ASSERT_NE(fade, nullptr);
+    ASSERT_NE(m_fade, nullptr);
   }
 
-  void FlipByte(const std::string& name, size_t offset) { FlipFileByte(folder / "user" / name, offset); }
+  void FlipByte(const std::string& name, size_t offset) { FlipFileByte(m_folder / "user" / name, offset); }
 
   static std::string TextOf(const char* windowName) {
     auto* text = dynamic_cast<vpCTextButton*>(vpNGlobals::windowManager->FindWindowByName(windowName));
     return text && text->textSprite ? text->textSprite->GetText().ToStd() : std::string("<no text element>");
   }
 
-  TempUserFolder temp{"profile-repair", "user"};
-  const fs::path& folder = temp.path;
-  FixedStrings strings;
-  vpCHOGScreenFade* fade = nullptr;
+  TempUserFolder m_temp{"profile-repair", "user"};
+  const fs::path& m_folder = m_temp.path;
+  FixedStrings m_strings;
+  vpCHOGScreenFade* m_fade = nullptr;
 };
 
 }  // namespace
@@ -164,18 +164,18 @@ TEST_F(ProfileRepairTest, CorruptGlobalValuesShowTheBoxThenTheListIsRebuilt) {
 
   EXPECT_FALSE(profiles.ShowCorruptSaveBox());
   EXPECT_FALSE(profiles.IsCorrupt());
-  EXPECT_TRUE(fade->IsSavingShown());
+  EXPECT_TRUE(m_fade->IsSavingShown());
   EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "C@user02"}));
   EXPECT_EQ(profiles.GetCurrentIndex(), 0);
   EXPECT_EQ(profiles.GetUserSettings()->pName, "A");
-  EXPECT_TRUE(fs::exists(folder / "user/user01.dat.bad"));
+  EXPECT_TRUE(fs::exists(m_folder / "user/user01.dat.bad"));
   // The damaged global values (high scores among them) are kept beside the rebuilt ones.
-  EXPECT_TRUE(fs::exists(folder / "user/globalValues.dat.bad"));
-  EXPECT_TRUE(fs::exists(folder / "user/globalValues.dat"));
+  EXPECT_TRUE(fs::exists(m_folder / "user/globalValues.dat.bad"));
+  EXPECT_TRUE(fs::exists(m_folder / "user/globalValues.dat"));
   EXPECT_FALSE(profiles.ShowCorruptSaveBox());
 
-  fade->Update(16);
-  EXPECT_FALSE(fade->IsSavingShown());
+  m_fade->Update(16);
+  EXPECT_FALSE(m_fade->IsSavingShown());
 
   delete vpNGlobals::profileManager;
   vpNGlobals::profileManager = nullptr;
@@ -189,11 +189,11 @@ TEST_F(ProfileRepairTest, SavesShowTheSavingMessage) {
   StartWindowSystem();
   vpNGlobals::profileManager = new vpCProfileManager();
   ASSERT_TRUE(vpNGlobals::profileManager->AddPlayer("Kit", true, false));
-  EXPECT_TRUE(fade->IsSavingShown());
-  fade->Update(16);
-  EXPECT_FALSE(fade->IsSavingShown());
+  EXPECT_TRUE(m_fade->IsSavingShown());
+  m_fade->Update(16);
+  EXPECT_FALSE(m_fade->IsSavingShown());
   vpNGlobals::profileManager->SaveAll(true);  // nothing changed: no job, no message
-  EXPECT_FALSE(fade->IsSavingShown());
+  EXPECT_FALSE(m_fade->IsSavingShown());
 }
 
 TEST_F(ProfileRepairTest, BoxOpenedDuringTheWindowUpdateIsFilledBeforeItIsAttached) {
@@ -201,7 +201,7 @@ TEST_F(ProfileRepairTest, BoxOpenedDuringTheWindowUpdateIsFilledBeforeItIsAttach
     vpCProfileManager setup;
     ASSERT_TRUE(setup.AddPlayer("Lone", true, false));
   }
-  fs::remove(folder / "user/globalValues.dat");  // a player file without a list
+  fs::remove(m_folder / "user/globalValues.dat");  // a player file without a list
   StartWindowSystem();
   vpNGlobals::profileManager = new vpCProfileManager();
   ASSERT_TRUE(vpNGlobals::profileManager->IsCorrupt());

@@ -43,7 +43,7 @@ class InputManagerTest : public ::testing::Test {
     };
     // A screen twice the scene size: scene units are half the pixels.
     o.screenToGame = [](const vpPoint& p) { return vpPoint(p.x / 2, p.y / 2); };
-    o.pointerLeft = [this] { ++leaves; };
+    o.pointerLeft = [this] { ++m_leaves; };
     vpNScreenInfo::SetOverrides(o);
     CreateKeyInputHandler();
   }
@@ -59,11 +59,11 @@ class InputManagerTest : public ::testing::Test {
     e.x = x;
     e.y = y;
     e.value = value;
-    raw.HandleEvent(e);
+    m_raw.HandleEvent(e);
   }
-  Recorder game;
-  vpCRawInputManagerPF raw{&game};
-  int leaves = 0;
+  Recorder m_game;
+  vpCRawInputManagerPF m_raw{&m_game};
+  int m_leaves = 0;
 };
 
 TEST_F(InputManagerTest, ClickRadiusSeparatesTapsFromDrags) {
@@ -77,15 +77,15 @@ TEST_F(InputManagerTest, ClickRadiusSeparatesTapsFromDrags) {
   const std::vector<std::string> expected = {"down 0,0",    "move 16,3",     "tap 0,0 kind 1 count 1",
                                              "down 0,0",    "dragBegin 0,0", "dragMove 17,0",
                                              "dragEnd 18,0"};
-  EXPECT_EQ(game.log, expected);
-  EXPECT_EQ(game.GetState(), 0);
+  EXPECT_EQ(m_game.log, expected);
+  EXPECT_EQ(m_game.GetState(), 0);
 }
 
 TEST_F(InputManagerTest, RightClickTapsWithKindTwoAtThePressPosition) {
   Send(kEventButton, 612, 384, kButtonRightDown);
   Send(kEventButton, 620, 384, kButtonRightUp);
   const std::vector<std::string> expected = {"down 50,0", "tap 50,0 kind 2 count 1"};
-  EXPECT_EQ(game.log, expected);
+  EXPECT_EQ(m_game.log, expected);
 }
 
 TEST_F(InputManagerTest, TwoPointersMakeAGestureThatFallsBackToADrag) {
@@ -98,19 +98,19 @@ TEST_F(InputManagerTest, TwoPointersMakeAGestureThatFallsBackToADrag) {
   const std::vector<std::string> expected = {"down 0,0",         "down 50,0",        "gestureBegin",
                                              "gesture 0,0 0",    "gesture -25,0 50", "gestureEnd",
                                              "dragBegin -100,0", "dragEnd -100,0"};
-  EXPECT_EQ(game.log, expected);
+  EXPECT_EQ(m_game.log, expected);
 }
 
 TEST_F(InputManagerTest, TwoPressesReleasedWithoutMovingGiveOneTap) {
   Send(kEventLeftDown, 512, 384);
   Send(kEventButton, 612, 384, kButtonRightDown);
   Send(kEventButton, 612, 384, kButtonRightUp);
-  EXPECT_EQ(game.GetState(), 5);
+  EXPECT_EQ(m_game.GetState(), 5);
   Send(kEventLeftDown, 520, 384);  // ignored while waiting for every release
   Send(kEventLeftUp, 512, 384);
   const std::vector<std::string> expected = {"down 0,0", "down 50,0", "tap 50,0 kind 2 count 1"};
-  EXPECT_EQ(game.log, expected);
-  EXPECT_EQ(game.GetState(), 0);
+  EXPECT_EQ(m_game.log, expected);
+  EXPECT_EQ(m_game.GetState(), 0);
 }
 
 TEST_F(InputManagerTest, LeavingTheScreenEndsTheDragAtTheLastPosition) {
@@ -118,17 +118,17 @@ TEST_F(InputManagerTest, LeavingTheScreenEndsTheDragAtTheLastPosition) {
   Send(kEventMove, 600, 384);
   Send(kEventMove, 1024, 384);  // x = 512 relative to the centre is off the screen
   const std::vector<std::string> expected = {"down 0,0", "dragBegin 0,0", "dragMove 44,0", "dragEnd 44,0"};
-  EXPECT_EQ(game.log, expected);
-  EXPECT_EQ(leaves, 1);
-  EXPECT_EQ(game.GetState(), 0);
-  EXPECT_EQ(game.GetActiveCount(), 0);
-  EXPECT_FALSE(raw.IsLeftHeld());
+  EXPECT_EQ(m_game.log, expected);
+  EXPECT_EQ(m_leaves, 1);
+  EXPECT_EQ(m_game.GetState(), 0);
+  EXPECT_EQ(m_game.GetActiveCount(), 0);
+  EXPECT_FALSE(m_raw.IsLeftHeld());
 }
 
 TEST_F(InputManagerTest, MiddleExtraButtonsAndWheelAreIgnored) {
   for (int v : {kButtonMiddleDown, kButtonMiddleUp, kButtonX1Down, kButtonX2Up, kWheelUp, kWheelDown})
     Send(kEventButton, 512, 384, v);
-  EXPECT_TRUE(game.log.empty());
+  EXPECT_TRUE(m_game.log.empty());
 }
 
 TEST_F(InputManagerTest, KeysAreQueuedOnlyWhileThePointerIsOnTheScreen) {
@@ -138,7 +138,7 @@ TEST_F(InputManagerTest, KeysAreQueuedOnlyWhileThePointerIsOnTheScreen) {
   Send(kEventKeyUp, 10, 10, 65);
   EXPECT_EQ(vpNGlobals::keyInputHandler->QueuedKeyCount(), 1u);
   EXPECT_EQ(vpNGlobals::keyInputHandler->QueuedCharCount(), 1u);
-  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(m_leaves, 1);
 }
 
 }  // namespace

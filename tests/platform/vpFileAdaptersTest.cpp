@@ -22,20 +22,20 @@ class FileAdapterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    base = std::filesystem::temp_directory_path() / ("pelmora-files-" + name);
-    std::filesystem::remove_all(base);
-    assets = base / "assets";
-    user = base / "user";
-    std::filesystem::create_directories(assets);
-    std::filesystem::create_directories(user);
-    previousAssets = TFile::GetAssetRoot();
-    TFile::SetAssetRoot(assets);
-    TFile::SetUserRoot(user);
+    m_base = std::filesystem::temp_directory_path() / ("pelmora-files-" + name);
+    std::filesystem::remove_all(m_base);
+    m_assets = m_base / "assets";
+    m_user = m_base / "user";
+    std::filesystem::create_directories(m_assets);
+    std::filesystem::create_directories(m_user);
+    m_previousAssets = TFile::GetAssetRoot();
+    TFile::SetAssetRoot(m_assets);
+    TFile::SetUserRoot(m_user);
   }
   void TearDown() override {
-    TFile::SetAssetRoot(previousAssets);
+    TFile::SetAssetRoot(m_previousAssets);
     TFile::SetUserRoot(std::filesystem::path());
-    std::filesystem::remove_all(base);
+    std::filesystem::remove_all(m_base);
   }
   static void Put(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
@@ -45,13 +45,13 @@ class FileAdapterTest : public ::testing::Test {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::filesystem::path base, assets, user, previousAssets;
+  std::filesystem::path m_base, m_assets, m_user, m_previousAssets;
 };
 }  // namespace
 
 TEST_F(FileAdapterTest, OpenModesPickTheirRoot) {
-  Put(user / "only-user.txt", "u");
-  Put(assets / "only-asset.txt", "a");
+  Put(m_user / "only-user.txt", "u");
+  Put(m_assets / "only-asset.txt", "a");
   struct Case {
     const char* name;
     int mode;
@@ -82,7 +82,7 @@ TEST_F(FileAdapterTest, TextReadsAndWrites) {
   const EngineString text("gr\xc3\xbc\xc3\x9f \xe2\x82\xac");  // "grüß €": 6 characters, 10 bytes
   file->WriteText(text);
   file->Close();
-  EXPECT_EQ(Get(user / "notes/words.txt"), text.ToStd());
+  EXPECT_EQ(Get(m_user / "notes/words.txt"), text.ToStd());
 
   ASSERT_TRUE(file->Open("notes/words.txt", 1));
   EXPECT_EQ(file->Size(), 10);
@@ -93,7 +93,7 @@ TEST_F(FileAdapterTest, TextReadsAndWrites) {
   EXPECT_EQ(std::string(four, 4), "\xc3\x9f \xe2");
   file->Close();
 
-  Put(user / "empty.txt", "");
+  Put(m_user / "empty.txt", "");
   ASSERT_TRUE(file->Open("empty.txt", 1));
   EXPECT_EQ(file->ReadAllText(), EngineString());
 }
@@ -110,7 +110,7 @@ TEST_F(FileAdapterTest, WholeFileHelpers) {
   EXPECT_FALSE(ReadWholeFile("absent.dat", buffer, size));
   EXPECT_EQ(buffer, nullptr);
   EXPECT_FALSE(WriteWholeFile("../escape.dat", bytes, sizeof bytes));
-  EXPECT_FALSE(std::filesystem::exists(base / "escape.dat"));
+  EXPECT_FALSE(std::filesystem::exists(m_base / "escape.dat"));
 
   EXPECT_TRUE(DeleteFile("save.dat"));
   EXPECT_FALSE(FileExists("save.dat", true));
@@ -118,12 +118,12 @@ TEST_F(FileAdapterTest, WholeFileHelpers) {
 }
 
 TEST_F(FileAdapterTest, RecursiveFilteredListing) {
-  Put(assets / "gui/menus/main.txt", "");
-  Put(assets / "gui/b.png", "");
-  Put(assets / "scenes/gui_notes.txt", "");
-  Put(assets / "scenes/s1/s1.txt", "");
-  Put(assets / "scenes/.svn/entries", "");
-  Put(assets / "scenes/.svn/gui.txt", "");
+  Put(m_assets / "gui/menus/main.txt", "");
+  Put(m_assets / "gui/b.png", "");
+  Put(m_assets / "scenes/gui_notes.txt", "");
+  Put(m_assets / "scenes/s1/s1.txt", "");
+  Put(m_assets / "scenes/.svn/entries", "");
+  Put(m_assets / "scenes/.svn/gui.txt", "");
 
   std::shared_ptr<vpIFileList> list = MakeFileList();
   list->List("", "gui", true);

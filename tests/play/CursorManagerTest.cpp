@@ -25,29 +25,29 @@ class ClockGame : public vpCGame {
 class CursorManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    userDir =
+    m_userDir =
         std::filesystem::temp_directory_path() /
         (std::string("pelmora-cursor-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(userDir);
-    std::filesystem::create_directories(userDir);
+    std::filesystem::remove_all(m_userDir);
+    std::filesystem::create_directories(m_userDir);
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    TFile::SetUserRoot(userDir);
+    TFile::SetUserRoot(m_userDir);
     vpNGlobals::profileManager = new vpCProfileManager;
-    vpNGlobals::game = &game;
+    vpNGlobals::game = &m_game;
   }
   void TearDown() override {
     vpNGlobals::game = nullptr;
     delete vpNGlobals::profileManager;
     vpNGlobals::profileManager = nullptr;
     TFile::SetUserRoot({});
-    std::filesystem::remove_all(userDir);
+    std::filesystem::remove_all(m_userDir);
   }
   void MisclickAt(vpCCursorManager& cursors, int64_t time) {
-    game.now = time;
+    m_game.now = time;
     cursors.RegisterMisclick();
   }
-  ClockGame game;
-  std::filesystem::path userDir;
+  ClockGame m_game;
+  std::filesystem::path m_userDir;
 };
 
 TEST_F(CursorManagerTest, ThresholdsFollowThePlayersCasualMode) {
@@ -72,10 +72,10 @@ TEST_F(CursorManagerTest, CountStopsAtTheMaximumAndDecaysOneStepPerWindow) {
   MisclickAt(cursors, 1500);  // at the maximum: neither counted nor stamped
   EXPECT_EQ(cursors.GetMisclickCount(), 8u);
 
-  game.now = 1007 + 950;  // exactly one window after the last counted misclick: not yet
+  m_game.now = 1007 + 950;  // exactly one window after the last counted misclick: not yet
   cursors.DecayMisclicks();
   EXPECT_EQ(cursors.GetMisclickCount(), 8u);
-  game.now = 1007 + 951;
+  m_game.now = 1007 + 951;
   cursors.DecayMisclicks();
   EXPECT_EQ(cursors.GetMisclickCount(), 7u);
   cursors.DecayMisclicks();  // the next step needs another whole window
@@ -83,18 +83,18 @@ TEST_F(CursorManagerTest, CountStopsAtTheMaximumAndDecaysOneStepPerWindow) {
 
   const uint32_t expected[] = {6, 5, 4, 0};  // at the threshold the run ends
   for (uint32_t count : expected) {
-    game.now += 951;
+    m_game.now += 951;
     cursors.DecayMisclicks();
     EXPECT_EQ(cursors.GetMisclickCount(), count);
   }
-  MisclickAt(cursors, game.now + 10);
+  MisclickAt(cursors, m_game.now + 10);
   EXPECT_EQ(cursors.GetMisclickCount(), 1u);
 }
 
 TEST_F(CursorManagerTest, SlowMisclicksDecayBeforeTheNextCounts) {
   vpCCursorManager cursors;
   MisclickAt(cursors, 100);
-  game.now = 100 + 951;
+  m_game.now = 100 + 951;
   cursors.DecayMisclicks();
   EXPECT_EQ(cursors.GetMisclickCount(), 0u);
   MisclickAt(cursors, 2000);
@@ -106,7 +106,7 @@ TEST_F(CursorManagerTest, CrazyCursorShakesWithTheExcessCount) {
   auto* cursor = static_cast<vpCCursorPF*>(cursors.GetCursor());
   for (int i = 0; i < 8; ++i) MisclickAt(cursors, 10);
 
-  game.now = 50;
+  m_game.now = 50;
   cursors.ShakeScene();  // not the crazy cursor: no shake
   EXPECT_EQ(cursor->GetPosition(), vpPoint(0, 0));
 
@@ -117,7 +117,7 @@ TEST_F(CursorManagerTest, CrazyCursorShakesWithTheExcessCount) {
   };
   // Excess 5: horizontal wave 10 at 50 ms and -5 at 175 ms, vertical 5 and 17.5 there.
   for (const Case& c : {Case{50, vpPoint(50, 25)}, Case{175, vpPoint(-25, 87)}, Case{200, vpPoint(0, 100)}}) {
-    game.now = c.time;
+    m_game.now = c.time;
     cursors.ShakeScene();
     EXPECT_EQ(cursor->GetPosition(), c.at) << c.time;
   }

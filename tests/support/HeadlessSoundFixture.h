@@ -17,8 +17,8 @@ class HeadlessSoundFixture : public ::testing::Test {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
     TPlatform::SetVirtualClock(true);
     ASSERT_TRUE(TSoundManager::Create(true));
-    sounds = TSoundManager::Get();
-    ASSERT_NE(sounds, nullptr);
+    m_sounds = TSoundManager::Get();
+    ASSERT_NE(m_sounds, nullptr);
   }
   void TearDown() override {
     TSoundManager::Destroy();
@@ -27,12 +27,12 @@ class HeadlessSoundFixture : public ::testing::Test {
   // Game time passes and the notices due by then arrive.
   void Pass(uint32_t ms) {
     TPlatform::AdvanceVirtualClock(ms);
-    sounds->DeliverNotices();
+    m_sounds->DeliverNotices();
   }
   // One mixed block of "frames" frames.
   std::vector<float> Block(int frames) {
-    std::vector<float> block(size_t(frames) * size_t(sounds->GetChannels()));
-    sounds->Mix(block.data(), frames);
+    std::vector<float> block(size_t(frames) * size_t(m_sounds->GetChannels()));
+    m_sounds->Mix(block.data(), frames);
     return block;
   }
   // Sum of squares of one mixed block.
@@ -41,5 +41,5 @@ class HeadlessSoundFixture : public ::testing::Test {
     for (float v : Block(frames)) sum += double(v) * v;
     return sum;
   }
-  TSoundManager* sounds = nullptr;
+  TSoundManager* m_sounds = nullptr;
 };
