@@ -1,10 +1,11 @@
-// Writes the painter library's pictures into the asset tree: objects and inventory icons.
+// Writes the painter library's pictures into the asset tree: objects, inventory icons, rooms.
 #include <functional>
 #include <vector>
 
 #include "AssetPainter.h"
 #include "art/Jobs.h"
 #include "art/Objects.h"
+#include "art/Rooms.h"
 #include "art/Text.h"
 
 namespace {
@@ -20,6 +21,9 @@ bool PaintArt(const fs::path& root) {
              art::RenderIcon(name, 64).SavePng(root / "pictures/icons" / (name + ".png"));
     });
   }
+  for (const std::string& name : art::RoomNames())
+    jobs.emplace_back(
+        [root, name] { return art::RenderRoom(name).SavePng(root / "pictures/rooms" / (name + ".png")); });
   return art::RunParallel(jobs);
 }
 

@@ -320,7 +320,7 @@ void WoodTexture(Canvas& canvas, const Color& light, const Color& dark, double g
     for (int x = 0; x < canvas.Width(); ++x) {
       // u runs along the grain, v across it.
       const double u = vertical ? y : x, v = vertical ? x : y;
-      const double warp = Fbm(u * 0.006, v * 0.03, 3, seed) * 5.0;
+      const double warp = Fbm(u * 0.004, v * 0.02, 3, seed) * 1.6;
       const double rings = v * grainScale + warp;
       double t = 0.5 + 0.5 * std::sin(rings * 2 * kPi);
       t = std::pow(t, 3.0);

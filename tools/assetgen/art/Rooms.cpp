@@ -1,0 +1,1118 @@
+#include "art/Rooms.h"
+
+#include <cmath>
+
+#include "art/Draw.h"
+#include "art/ObjectPainters.h"
+#include "art/Scenery.h"
+#include "art/Text.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kW = 1024, kH = 768;
+using namespace scenery;
+
+// A wooden surface with grain: paints a wood texture canvas through the shape.
+void WoodFill(cairo_t* cr, const Shape& shape, const Color& light, const Color& dark, double grain,
+              uint32_t seed, bool vertical = false) {
+  double x0, y0, x1, y1;
+  cairo_new_path(cr);
+  shape(cr);
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_new_path(cr);
+  const int w = std::max(1, int(x1 - x0) + 2), h = std::max(1, int(y1 - y0) + 2);
+  Canvas wood(w, h);
+  WoodTexture(wood, light, dark, grain, seed, vertical);
+  FillWithTexture(cr, shape, wood, x0, y0);
+}
+
+// A raised panel: bevelled edges lit at the top left.
+void Panel(cairo_t* cr, double x, double y, double w, double h, const Color& wood, uint32_t seed) {
+  auto outer = [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
+  auto inner = [=](cairo_t* c) { cairo_rectangle(c, x + 10, y + 10, w - 20, h - 20); };
+  WoodFill(cr, outer, wood.Lighter(0.1), wood.Darker(0.35), 0.05, seed, true);
+  RimLight(cr, outer, 3, 3, 2, Color{1, 1, 1, 0.18});
+  RimLight(cr, outer, -3, -3, 2, Color{0, 0, 0, 0.4});
+  RimLight(cr, inner, -4, -4, 3, Color{1, 1, 1, 0.15});
+  RimLight(cr, inner, 4, 4, 3, Color{0, 0, 0, 0.35});
+}
+
+void Wallpaper(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& base, uint32_t seed) {
+  LinearSource(cr, 0, y0, 0, y1, {{0, base.Darker(0.45)}, {0.6, base}, {1, base.Darker(0.2)}});
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  cairo_clip(cr);
+  // a damask of small lilies and diamonds
+  for (int row = 0; row * 60 < y1 - y0 + 60; ++row)
+    for (int col = 0; col * 56 < x1 - x0 + 56; ++col) {
+      const double cx = x0 + col * 56 + (row % 2) * 28, cy = y0 + row * 60;
+      SetColor(cr, base.Lighter(0.12).WithAlpha(0.3 + 0.1 * Hash01(row, col, seed)));
+      cairo_move_to(cr, cx, cy - 16);
+      cairo_curve_to(cr, cx + 10, cy - 6, cx + 6, cy + 6, cx, cy + 14);
+      cairo_curve_to(cr, cx - 6, cy + 6, cx - 10, cy - 6, cx, cy - 16);
+      cairo_fill(cr);
+      for (int s : {-1, 1}) {
+        cairo_move_to(cr, cx, cy + 4);
+        cairo_curve_to(cr, cx + s * 12, cy - 2, cx + s * 16, cy + 8, cx + s * 10, cy + 14);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+      }
+      SetColor(cr, base.Darker(0.3).WithAlpha(0.35));
+      cairo_arc(cr, cx + 28, cy + 30, 2.2, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+}
+
+void Rug(cairo_t* cr, const double q[8], uint32_t seed) {
+  auto quad = [q](cairo_t* c, double inset) {
+    // corners move towards the middle by "inset" of the way
+    const double mx = (q[0] + q[2] + q[4] + q[6]) / 4, my = (q[1] + q[3] + q[5] + q[7]) / 4;
+    for (int i = 0; i < 4; ++i) {
+      const double x = q[i * 2] + (mx - q[i * 2]) * inset, y = q[i * 2 + 1] + (my - q[i * 2 + 1]) * inset;
+      if (i == 0)
+        cairo_move_to(c, x, y);
+      else
+        cairo_line_to(c, x, y);
+    }
+    cairo_close_path(c);
+  };
+  auto whole = [&](cairo_t* c) { quad(c, 0); };
+  DropShadow(cr, whole, 0, 4, 4, Color{0, 0, 0, 0.45});
+  const uint32_t bands[] = {0x6a1418, 0xc89a4a, 0x1e2a4a, 0x8a1a1e, 0xd8b070, 0x7a1418};
+  for (int i = 0; i < 6; ++i) {
+    cairo_new_path(cr);
+    quad(cr, i * 0.07);
+    SetColor(cr, Hex(bands[i]));
+    cairo_fill(cr);
+  }
+  // a medallion in the field
+  const double mx = (q[0] + q[2] + q[4] + q[6]) / 4, my = (q[1] + q[3] + q[5] + q[7]) / 4;
+  const double wx = (q[2] - q[0] + q[4] - q[6]) / 2, hy = (q[7] - q[1] + q[5] - q[3]) / 2;
+  cairo_save(cr);
+  cairo_translate(cr, mx, my);
+  cairo_scale(cr, wx / 2, hy / 2);
+  Star(cr, 0, 0, 0.32, 0.16, 8);
+  SetColor(cr, Hex(0xd8b070));
+  cairo_fill(cr);
+  Star(cr, 0, 0, 0.18, 0.09, 8, 0.2);
+  SetColor(cr, Hex(0x1e2a4a));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  whole(cr);
+  cairo_clip(cr);
+  for (int i = 0; i < 400; ++i) {
+    const double x = q[6] + (q[4] - q[6]) * Hash01(i, 0, seed), y = q[1] + (q[7] - q[1]) * Hash01(i, 1, seed);
+    SetColor(cr, Color{0, 0, 0, 0.08});
+    cairo_rectangle(cr, x, y, 3, 1);
+    cairo_fill(cr);
+  }
+  LinearSource(cr, 0, q[1], 0, q[7], {{0, Color{0, 0, 0, 0.35}}, {1, Color{0, 0, 0, 0}}});
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void Window(cairo_t* cr, double x, double y, double w, double h, bool dusk) {
+  auto opening = [=](cairo_t* c) {
+    cairo_move_to(c, x, y + h);
+    cairo_line_to(c, x, y + w / 2);
+    cairo_arc(c, x + w / 2, y + w / 2, w / 2, kPi, 2 * kPi);
+    cairo_line_to(c, x + w, y + h);
+    cairo_close_path(c);
+  };
+  cairo_save(cr);
+  cairo_new_path(cr);
+  opening(cr);
+  cairo_clip(cr);
+  cairo_translate(cr, x, y);
+  Sky(cr, w, h * 0.8, dusk ? Hex(0x3a5a8a) : Hex(0x7aaad8), dusk ? Hex(0xf0c890) : Hex(0xe8f0f0));
+  SunGlow(cr, w * 0.7, h * 0.45, 10, dusk ? Hex(0xffd890) : Hex(0xfff4d0));
+  Clouds(cr, 0, w, h * 0.25, 60, 17, Color{1, 1, 1, 0.7});
+  Ridge(cr, w, h, h * 0.72, 40, 0.012, 5, Hex(0x7a8aa0), Hex(0x5a6a70));
+  Ridge(cr, w, h, h * 0.84, 30, 0.02, 9, Hex(0x4a6a3a), Hex(0x2a4a22));
+  for (int i = 0; i < 5; ++i)
+    Tree(cr, w * (0.1 + 0.2 * i), h * 0.9, 70 + 20 * Hash01(i, 0, 3), Hex(0x3a6a2a), 40 + i);
+  cairo_restore(cr);
+  // glass sheen and the glazing bars
+  cairo_save(cr);
+  cairo_new_path(cr);
+  opening(cr);
+  cairo_clip(cr);
+  LinearSource(cr, x, y, x + w, y + h,
+               {{0, Color{1, 1, 1, 0.18}}, {0.5, Color{1, 1, 1, 0}}, {0.7, Color{1, 1, 1, 0.08}}});
+  cairo_paint(cr);
+  SetColor(cr, Hex(0xe8e0d0));
+  for (int i = 1; i < 3; ++i) cairo_rectangle(cr, x + w * i / 3 - 3, y, 6, h);
+  for (int i = 1; i < 4; ++i) cairo_rectangle(cr, x, y + w / 2 + (h - w / 2) * i / 4 - 3, w, 6);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  // frame and sill
+  cairo_new_path(cr);
+  opening(cr);
+  cairo_set_line_width(cr, 14);
+  SetColor(cr, Hex(0xd8d0c0));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 2);
+  SetColor(cr, Hex(0x6a6050));
+  cairo_stroke(cr);
+  auto sill = [=](cairo_t* c) { cairo_rectangle(c, x - 24, y + h, w + 48, 16); };
+  DropShadow(cr, sill, 0, 8, 6, Color{0, 0, 0, 0.5});
+  cairo_new_path(cr);
+  sill(cr);
+  LinearSource(cr, 0, y + h, 0, y + h + 16, {{0, Hex(0xf0e8d8)}, {1, Hex(0x9a9080)}});
+  cairo_fill(cr);
+}
+
+void FramedPicture(cairo_t* cr, double x, double y, double w, double h) {
+  auto frame = [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
+  DropShadow(cr, frame, 6, 8, 8, Color{0, 0, 0, 0.55});
+  cairo_save(cr);
+  cairo_rectangle(cr, x + 14, y + 14, w - 28, h - 28);
+  cairo_clip(cr);
+  cairo_translate(cr, x + 14, y + 14);
+  const double iw = w - 28, ih = h - 28;
+  Sky(cr, iw, ih * 0.6, Hex(0x8aa8c8), Hex(0xf0dcb0));
+  SunGlow(cr, iw * 0.3, ih * 0.45, 4, Hex(0xffe8b0));
+  Ridge(cr, iw, ih, ih * 0.62, 16, 0.03, 21, Hex(0x7a8a9a), Hex(0x6a7a80));
+  Ridge(cr, iw, ih, ih * 0.78, 12, 0.04, 23, Hex(0x5a7a3a), Hex(0x3a5a22));
+  Water(cr, 0, ih * 0.82, iw, ih * 0.18, Hex(0x2a4a6a), Hex(0x7a9ab8), 7);
+  // varnish: warm and darkened
+  SetColor(cr, Hex(0x6a4a10, 0.25));
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_rectangle(cr, x + w - 14, y + 14, -(w - 28), h - 28);
+  MetalSource(cr, Metal::Gold, x, y, x + w * 0.3, y + h);
+  cairo_fill(cr);
+  auto ring = [=](cairo_t* c) {
+    cairo_rectangle(c, x, y, w, h);
+    cairo_rectangle(c, x + w - 14, y + 14, -(w - 28), h - 28);
+  };
+  RimLight(cr, ring, 2, 2, 2, Color{1, 1, 1, 0.4});
+  RimLight(cr, ring, -3, -3, 2, Color{0, 0, 0, 0.45});
+}
+
+void PaintStudy(cairo_t* cr) {
+  const double floorY = 560;
+  Wallpaper(cr, 0, 0, kW, floorY, Hex(0x2e4a3a), 11);
+  // wainscot panels along the wall
+  for (int i = 0; i < 8; ++i) Panel(cr, i * 128, 430, 128, 130, Hex(0x5a3218), 100 + i);
+  LinearSource(cr, 0, 420, 0, 436, {{0, Hex(0x8a5a30)}, {1, Hex(0x3a1e0c)}});
+  cairo_rectangle(cr, 0, 420, kW, 14);
+  cairo_fill(cr);
+  // cornice shadow at the ceiling
+  LinearSource(cr, 0, 0, 0, 70, {{0, Color{0, 0, 0, 0.6}}, {1, Color{0, 0, 0, 0}}});
+  cairo_rectangle(cr, 0, 0, kW, 70);
+  cairo_fill(cr);
+  Window(cr, 470, 90, 210, 300, false);
+  Curtain(cr, 405, 495, 60, 520, Hex(0x8a1a24), true);
+  Curtain(cr, 655, 745, 60, 520, Hex(0x8a1a24), false);
+  SetColor(cr, Hex(0x2a1a0c));
+  cairo_rectangle(cr, 390, 54, 370, 8);
+  cairo_fill(cr);
+  FramedPicture(cr, 800, 150, 170, 130);
+  // the bookcase
+  auto caseShape = [](cairo_t* c) { cairo_rectangle(c, 30, 40, 350, 540); };
+  DropShadow(cr, caseShape, 10, 6, 12, Color{0, 0, 0, 0.6});
+  WoodFill(cr, caseShape, Hex(0x6a3a1a), Hex(0x2a140a), 0.06, 7, true);
+  SetColor(cr, Hex(0x1a0c06));
+  cairo_rectangle(cr, 48, 70, 314, 490);
+  cairo_fill(cr);
+  LinearSource(cr, 48, 0, 362, 0,
+               {{0, Color{0, 0, 0, 0.2}}, {0.5, Color{1, 0.9, 0.7, 0.06}}, {1, Color{0, 0, 0, 0.4}}});
+  cairo_rectangle(cr, 48, 70, 314, 490);
+  cairo_fill(cr);
+  const double shelves[] = {170, 275, 380, 485};
+  for (int i = 0; i < 4; ++i) {
+    const double y = shelves[i];
+    // one shelf keeps an empty stretch for scenes to place things on
+    if (i == 2) {
+      Books(cr, 52, 200, y, 88, 30 + i);
+    } else if (i == 0) {
+      Books(cr, 52, 358, y, 86, 30 + i);
+    } else {
+      Books(cr, 52, 150, y, 90, 30 + i);
+      Books(cr, 250, 358, y, 90, 60 + i);
+    }
+  }
+  Books(cr, 52, 358, 555, 60, 77);
+  for (double y : {70.0, 170.0, 275.0, 380.0, 485.0, 555.0}) {
+    auto shelf = [y](cairo_t* c) { cairo_rectangle(c, 44, y, 322, 12); };
+    DropShadow(cr, shelf, 0, 5, 4, Color{0, 0, 0, 0.55});
+    WoodFill(cr, shelf, Hex(0x7a4a22), Hex(0x3a1e0c), 0.08, uint32_t(y));
+    RimLight(cr, shelf, 0, 2, 1, Color{1, 1, 1, 0.25});
+  }
+  // crown moulding
+  auto crown = [](cairo_t* c) { cairo_rectangle(c, 20, 30, 370, 22); };
+  WoodFill(cr, crown, Hex(0x7a4a22), Hex(0x3a1e0c), 0.08, 8);
+  RimLight(cr, crown, 2, 2, 2, Color{1, 1, 1, 0.3});
+  PlankFloor(cr, kW, kH, floorY, 520, 300, Hex(0x8a5a32), Hex(0x3a2212), 13);
+  LinearSource(cr, 0, floorY, 0, floorY + 20, {{0, Color{0, 0, 0, 0.6}}, {1, Color{0, 0, 0, 0}}});
+  cairo_rectangle(cr, 0, floorY, kW, 20);
+  cairo_fill(cr);
+  const double rug[] = {250, 600, 760, 600, 860, 740, 150, 740};
+  Rug(cr, rug, 19);
+  // the desk, front right: its top is free for the scene's things
+  auto top = [](cairo_t* c) {
+    cairo_move_to(c, 640, 500);
+    cairo_line_to(c, 1024, 500);
+    cairo_line_to(c, 1024, 560);
+    cairo_line_to(c, 610, 560);
+    cairo_close_path(c);
+  };
+  auto front = [](cairo_t* c) { cairo_rectangle(c, 610, 560, 414, 200); };
+  DropShadow(cr, front, -12, 10, 14, Color{0, 0, 0, 0.6});
+  WoodFill(cr, front, Hex(0x6a3a1a), Hex(0x2a1408), 0.05, 25);
+  Panel(cr, 630, 585, 170, 70, Hex(0x5a3016), 26);
+  Panel(cr, 820, 585, 190, 70, Hex(0x5a3016), 27);
+  for (double hx : {715.0, 915.0}) {
+    MetalSource(cr, Metal::Brass, hx - 16, 615, hx + 16, 625);
+    cairo_set_line_width(cr, 4);
+    cairo_arc(cr, hx, 612, 14, 0.15 * kPi, 0.85 * kPi);
+    cairo_stroke(cr);
+    SphereSource(cr, hx - 13, 618, 4, MetalColor(Metal::Brass));
+    cairo_arc(cr, hx - 13, 618, 4, 0, 2 * kPi);
+    cairo_arc(cr, hx + 13, 618, 4, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  WoodFill(cr, top, Hex(0x8a4e26), Hex(0x4a2410), 0.03, 28);
+  // leather writing inlay
+  cairo_move_to(cr, 680, 508);
+  cairo_line_to(cr, 990, 508);
+  cairo_line_to(cr, 1000, 550);
+  cairo_line_to(cr, 660, 550);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0x1e4a2e));
+  cairo_fill_preserve(cr);
+  MetalSource(cr, Metal::Gold, 660, 508, 1000, 550);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  LinearSource(cr, 0, 556, 0, 566, {{0, Hex(0xa86a3a)}, {1, Hex(0x4a2410)}});
+  cairo_rectangle(cr, 606, 556, 418, 10);
+  cairo_fill(cr);
+  // the window's light on the floor, dust in it
+  const double beam[] = {470, 390, 680, 390, 700, 760, 300, 760};
+  LightBeam(cr, beam, 0.22);
+  for (int i = 0; i < 90; ++i) {
+    const double t = Hash01(i, 0, 91), s = Hash01(i, 1, 91);
+    const double y = 390 + 370 * t;
+    const double x = 470 + (300 - 470) * t + (210 + (400 - 210) * t) * s;
+    SetColor(cr, Color{1, 0.95, 0.8, 0.25 + 0.3 * Hash01(i, 2, 91)});
+    cairo_arc(cr, x, y, 0.8 + Hash01(i, 3, 91), 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  Vignette(cr, kW, kH, 0.55);
+}
+
+void Tiles(cairo_t* cr, double x0, double y0, double x1, double y1, double size, uint32_t seed) {
+  for (double y = y0; y < y1; y += size)
+    for (double x = x0; x < x1; x += size) {
+      const double k = Hash01(int(x), int(y), seed);
+      cairo_new_path(cr);
+      RoundedRect(cr, x + 1, y + 1, size - 2, size - 2, 2);
+      RadialSource(cr, x + size * 0.3, y + size * 0.3, 0, x + size / 2, y + size / 2, size * 0.8,
+                   {{0, Hex(0xf6f2e6)}, {1, Mix(Hex(0xe0d8c4), Hex(0xd0c8b4), k)}});
+      cairo_fill(cr);
+      // a blue windmill-and-flower motif
+      SetColor(cr, Hex(0x2d4f9a, 0.8));
+      Star(cr, x + size / 2, y + size / 2, size * 0.22, size * 0.08, 4, kPi / 4 * (k > 0.5));
+      cairo_fill(cr);
+      cairo_arc(cr, x + size / 2, y + size / 2, size * 0.05, 0, 2 * kPi);
+      SetColor(cr, Hex(0xf6f2e6));
+      cairo_fill(cr);
+      SetColor(cr, Hex(0x2d4f9a, 0.5));
+      for (double cx : {x + 4, x + size - 4})
+        for (double cy : {y + 4, y + size - 4}) {
+          cairo_arc(cr, cx, cy, 2, 0, 2 * kPi);
+          cairo_fill(cr);
+        }
+    }
+  SetColor(cr, Hex(0x8a8070, 0.6));
+  cairo_set_line_width(cr, 1);
+  for (double y = y0; y <= y1; y += size) {
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+  }
+  cairo_stroke(cr);
+}
+
+void StoneFloor(cairo_t* cr, double top, double vpX, double vpY, uint32_t seed) {
+  SetColor(cr, Hex(0x5a3a28));
+  cairo_rectangle(cr, 0, top, kW, kH - top);
+  cairo_fill(cr);
+  const int cols = 14;
+  auto xAt = [=](double i, double y) {
+    const double bx = -kW * 0.5 + kW * 2 * i / cols;
+    return vpX + (bx - vpX) * (y - vpY) / (kH - vpY);
+  };
+  double y = top;
+  for (int row = 0; y < kH; ++row) {
+    const double depth = (y - vpY) / (kH - vpY);
+    const double rowH = 12 + 90 * depth * depth;
+    for (int i = 0; i < cols; ++i) {
+      const bool dark = (i + row) % 2 == 0;
+      const double k = Hash01(i, row, seed);
+      cairo_move_to(cr, xAt(i, y) + 1, y + 1);
+      cairo_line_to(cr, xAt(i + 1, y) - 1, y + 1);
+      cairo_line_to(cr, xAt(i + 1, y + rowH) - 1, y + rowH - 1);
+      cairo_line_to(cr, xAt(i, y + rowH) + 1, y + rowH - 1);
+      cairo_close_path(cr);
+      const Color c = dark ? Mix(Hex(0x8a4a2a), Hex(0x9a5a32), k) : Mix(Hex(0xd8c0a0), Hex(0xc8b090), k);
+      LinearSource(cr, 0, y, 0, y + rowH, {{0, c.Darker(0.1)}, {1, c}});
+      cairo_fill(cr);
+    }
+    y += rowH;
+  }
+  LinearSource(cr, 0, top, 0, kH,
+               {{0, Color{0, 0, 0, 0.55}}, {0.5, Color{0, 0, 0, 0.1}}, {1, Color{0, 0, 0, 0.2}}});
+  cairo_rectangle(cr, 0, top, kW, kH - top);
+  cairo_fill(cr);
+}
+
+void Plate(cairo_t* cr, double cx, double cy, double r, const Color& rim) {
+  DropShadow(
+      cr, [=](cairo_t* c) { Ellipse(c, cx, cy, r, r); }, 3, 3, 3, Color{0, 0, 0, 0.5});
+  RadialSource(cr, cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r,
+               {{0, Hex(0xffffff)}, {0.8, Hex(0xe8e4dc)}, {1, Hex(0xb8b2a6)}});
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  cairo_fill(cr);
+  SetColor(cr, rim);
+  cairo_set_line_width(cr, r * 0.12);
+  cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, r * 0.04);
+  cairo_arc(cr, cx, cy, r * 0.55, 0, 2 * kPi);
+  cairo_stroke(cr);
+}
+
+void Pan(cairo_t* cr, double x, double y, double r) {
+  SetColor(cr, Hex(0x2a2a2a));
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, x, y - r - 40);
+  cairo_line_to(cr, x, y - r - 6);
+  cairo_stroke(cr);
+  auto pan = [=](cairo_t* c) {
+    RoundedRect(c, x - 4, y - r - 8, 8, 14, 3);
+    Ellipse(c, x, y, r, r);
+  };
+  DropShadow(cr, pan, 5, 6, 5, Color{0, 0, 0, 0.5});
+  cairo_new_path(cr);
+  pan(cr);
+  SphereSource(cr, x, y, r, MetalColor(Metal::Copper));
+  cairo_fill(cr);
+  SetColor(cr, Hex(0x5a2a10, 0.7));
+  cairo_set_line_width(cr, 2);
+  cairo_arc(cr, x, y, r * 0.78, 0, 2 * kPi);
+  cairo_stroke(cr);
+  Highlight(cr, x - r * 0.35, y - r * 0.35, r * 0.25, r * 0.2, 0.6);
+}
+
+void PaintKitchen(cairo_t* cr) {
+  const double floorY = 590;
+  // plaster wall, warm and uneven
+  {
+    Canvas plaster{int(kW), int(floorY)};
+    PaperTexture(plaster, Hex(0xd8c8a4), 41, 0.3);
+    cairo_set_source_surface(cr, plaster.surface(), 0, 0);
+    cairo_paint(cr);
+  }
+  LinearSource(cr, 0, 0, 0, floorY,
+               {{0, Color{0, 0, 0, 0.45}}, {0.4, Color{0, 0, 0, 0.05}}, {1, Color{0, 0, 0, 0.25}}});
+  cairo_rectangle(cr, 0, 0, kW, floorY);
+  cairo_fill(cr);
+  Tiles(cr, 0, 400, kW, floorY, 38, 43);
+  // ceiling beams
+  for (int i = 0; i < 3; ++i) {
+    auto beam = [i](cairo_t* c) { cairo_rectangle(c, 0, 8 + i * 34, kW, 22 - i * 4); };
+    DropShadow(cr, beam, 0, 8, 8, Color{0, 0, 0, 0.55});
+    WoodFill(cr, beam, Hex(0x5a3a1e), Hex(0x2a180a), 0.12, 50 + i);
+  }
+  // window, top left, with daylight
+  Window(cr, 70, 140, 200, 230, false);
+  // the hearth: brick arch with an iron range and a low fire
+  auto hearth = [](cairo_t* c) {
+    cairo_move_to(c, 380, 590);
+    cairo_line_to(c, 380, 260);
+    cairo_arc(c, 520, 260, 140, kPi, 2 * kPi);
+    cairo_line_to(c, 660, 590);
+    cairo_close_path(c);
+  };
+  DropShadow(cr, hearth, 8, 6, 12, Color{0, 0, 0, 0.6});
+  cairo_new_path(cr);
+  hearth(cr);
+  SetColor(cr, Hex(0x8a3a22));
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  hearth(cr);
+  cairo_clip(cr);
+  for (int row = 0; row < 40; ++row)
+    for (int col = 0; col < 12; ++col) {
+      const double bx = 372 + col * 26 + (row % 2) * 13, by = 120 + row * 12;
+      const double k = Hash01(col, row, 44);
+      cairo_new_path(cr);
+      RoundedRect(cr, bx + 1, by + 1, 24, 10, 1.5);
+      SetColor(cr, Mix(Hex(0x9a4228), Hex(0xb8603a), k).Darker(0.1 * Hash01(row, col, 45)));
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+  auto opening = [](cairo_t* c) {
+    cairo_move_to(c, 420, 590);
+    cairo_line_to(c, 420, 330);
+    cairo_arc(c, 520, 330, 100, kPi, 2 * kPi);
+    cairo_line_to(c, 620, 590);
+    cairo_close_path(c);
+  };
+  cairo_new_path(cr);
+  opening(cr);
+  RadialSource(cr, 520, 560, 10, 520, 500, 240,
+               {{0, Hex(0xffb050)}, {0.25, Hex(0x8a3a10)}, {0.6, Hex(0x2a100a)}, {1, Hex(0x0a0604)}});
+  cairo_fill(cr);
+  RimLight(cr, opening, 6, 6, 6, Color{0, 0, 0, 0.6});
+  // flames
+  for (int i = 0; i < 7; ++i) {
+    const double fx = 470 + i * 16, fh = 40 + 30 * Hash01(i, 0, 46);
+    auto flame = [=](cairo_t* c) {
+      cairo_move_to(c, fx - 10, 575);
+      cairo_curve_to(c, fx - 10, 560, fx - 2, 575 - fh * 0.6, fx + 2, 575 - fh);
+      cairo_curve_to(c, fx + 4, 575 - fh * 0.5, fx + 12, 560, fx + 10, 575);
+      cairo_close_path(c);
+    };
+    Glow(cr, flame, 8, Hex(0xff8020, 0.5));
+    cairo_new_path(cr);
+    flame(cr);
+    LinearSource(cr, 0, 575, 0, 575 - fh,
+                 {{0, Hex(0xfff0a0)}, {0.5, Hex(0xffa030)}, {1, Hex(0xd04010, 0.6)}});
+    cairo_fill(cr);
+  }
+  SetColor(cr, Hex(0x2a1a10));
+  cairo_rectangle(cr, 450, 574, 140, 10);
+  cairo_fill(cr);
+  // mantel shelf: free for the scene's things
+  auto mantel = [](cairo_t* c) { cairo_rectangle(c, 350, 236, 340, 20); };
+  DropShadow(cr, mantel, 0, 8, 6, Color{0, 0, 0, 0.55});
+  WoodFill(cr, mantel, Hex(0x7a4a22), Hex(0x3a1e0c), 0.1, 47);
+  RimLight(cr, mantel, 0, 2, 1, Color{1, 1, 1, 0.3});
+  // hanging copper pans on a rail
+  SetColor(cr, Hex(0x2a2a2a));
+  cairo_rectangle(cr, 700, 150, 300, 6);
+  cairo_fill(cr);
+  Pan(cr, 740, 240, 26);
+  Pan(cr, 810, 250, 34);
+  Pan(cr, 890, 236, 22);
+  Pan(cr, 955, 246, 28);
+  // plate rack on the left wall above the counter
+  auto rack = [](cairo_t* c) { cairo_rectangle(c, 40, 390, 300, 14); };
+  WoodFill(cr, rack, Hex(0x7a4a22), Hex(0x3a1e0c), 0.1, 48);
+  // the dresser on the right: worktop free for things
+  auto cupboard = [](cairo_t* c) { cairo_rectangle(c, 690, 470, 334, 300); };
+  DropShadow(cr, cupboard, -10, 6, 12, Color{0, 0, 0, 0.6});
+  WoodFill(cr, cupboard, Hex(0x6a4a2a), Hex(0x3a2412), 0.05, 49, true);
+  Panel(cr, 706, 500, 150, 200, Hex(0x5a3a1e), 52);
+  Panel(cr, 862, 500, 150, 200, Hex(0x5a3a1e), 53);
+  for (double kx : {840.0, 878.0}) {
+    SphereSource(cr, kx, 600, 6, MetalColor(Metal::Brass));
+    cairo_arc(cr, kx, 600, 6, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  auto worktop = [](cairo_t* c) {
+    cairo_move_to(c, 700, 446);
+    cairo_line_to(c, 1024, 446);
+    cairo_line_to(c, 1024, 480);
+    cairo_line_to(c, 680, 480);
+    cairo_close_path(c);
+  };
+  WoodFill(cr, worktop, Hex(0xb08050), Hex(0x7a5030), 0.04, 54);
+  LinearSource(cr, 0, 476, 0, 488, {{0, Hex(0xc09060)}, {1, Hex(0x5a3a20)}});
+  cairo_rectangle(cr, 676, 478, 348, 10);
+  cairo_fill(cr);
+  // the left counter under the window with plates on the rack
+  auto counter = [](cairo_t* c) { cairo_rectangle(c, 0, 480, 350, 290); };
+  DropShadow(cr, counter, 10, 6, 12, Color{0, 0, 0, 0.6});
+  WoodFill(cr, counter, Hex(0x6a4a2a), Hex(0x3a2412), 0.05, 55, true);
+  Panel(cr, 16, 510, 150, 190, Hex(0x5a3a1e), 56);
+  Panel(cr, 176, 510, 150, 190, Hex(0x5a3a1e), 57);
+  auto ctop = [](cairo_t* c) {
+    cairo_move_to(c, 0, 456);
+    cairo_line_to(c, 340, 456);
+    cairo_line_to(c, 362, 490);
+    cairo_line_to(c, 0, 490);
+    cairo_close_path(c);
+  };
+  WoodFill(cr, ctop, Hex(0xb08050), Hex(0x7a5030), 0.04, 58);
+  for (int i = 0; i < 5; ++i) Plate(cr, 70 + i * 56, 360, 28, i % 2 ? Hex(0x2d4f9a) : Hex(0x9a2a2a));
+  StoneFloor(cr, floorY, 512, 380, 59);
+  const double beam[] = {80, 370, 270, 370, 520, 768, 150, 768};
+  LightBeam(cr, beam, 0.16);
+  RadialSource(cr, 520, 560, 0, 520, 560, 360, {{0, Hex(0xff9030, 0.22)}, {1, Hex(0xff9030, 0)}});
+  cairo_paint(cr);
+  Vignette(cr, kW, kH, 0.55);
+}
+
+void PaintGreenhouse(cairo_t* cr) {
+  // outside: a bright garden through the glass
+  Sky(cr, kW, 560, Hex(0x6a9ad0), Hex(0xe8f0e8));
+  SunGlow(cr, 760, 120, 18, Hex(0xfff2c0));
+  Clouds(cr, 0, kW, 150, 110, 61, Color{1, 1, 1, 0.75});
+  Ridge(cr, kW, kH, 470, 50, 0.006, 62, Hex(0x8aa0b0), Hex(0x7a9090));
+  Ridge(cr, kW, kH, 520, 40, 0.01, 63, Hex(0x6a8a4a), Hex(0x4a6a32));
+  for (int i = 0; i < 9; ++i)
+    Tree(cr, 40 + i * 120 + 30 * Hash01(i, 0, 64), 560, 140 + 60 * Hash01(i, 1, 64), Hex(0x4a7a32), 65 + i);
+  // the glass: a faint green tint and reflections
+  LinearSource(cr, 0, 0, kW, kH,
+               {{0, Hex(0xd8f0e0, 0.25)}, {0.5, Hex(0xa8d0b8, 0.12)}, {1, Hex(0xd8f0e0, 0.25)}});
+  cairo_paint(cr);
+  // the iron frame: an arched roof and mullions, painted white
+  const Color frame = Hex(0xeeeee6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  SetColor(cr, frame);
+  cairo_set_line_width(cr, 14);
+  cairo_move_to(cr, 0, 300);
+  cairo_curve_to(cr, 200, 40, 824, 40, 1024, 300);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 8);
+  for (int i = 0; i <= 10; ++i) {
+    const double x = i * kW / 10;
+    const double t = double(i) / 10;
+    const double archY = 300 - 4 * (300 - 105) * t * (1 - t) * 1.0;
+    cairo_move_to(cr, x, archY);
+    cairo_line_to(cr, x, 600);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x, archY);
+    cairo_line_to(cr, 512 + (x - 512) * 0.2, -10);
+    cairo_stroke(cr);
+  }
+  for (double y : {360.0, 470.0}) {
+    cairo_move_to(cr, 0, y);
+    cairo_line_to(cr, kW, y);
+    cairo_stroke(cr);
+  }
+  // sheen on the panes
+  for (int i = 0; i < 10; ++i) {
+    const double x = i * kW / 10 + 14;
+    SetColor(cr, Color{1, 1, 1, 0.12});
+    cairo_move_to(cr, x, 600);
+    cairo_line_to(cr, x + 30, 600);
+    cairo_line_to(cr, x + 70, 320);
+    cairo_line_to(cr, x + 50, 320);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  // low brick wall under the glass
+  auto wall = [](cairo_t* c) { cairo_rectangle(c, 0, 560, kW, 80); };
+  cairo_new_path(cr);
+  wall(cr);
+  SetColor(cr, Hex(0x8a4a30));
+  cairo_fill(cr);
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 36; ++col) {
+      const double bx = col * 30 - (row % 2) * 15, by = 560 + row * 12;
+      cairo_new_path(cr);
+      RoundedRect(cr, bx + 1, by + 1, 28, 10, 1.5);
+      SetColor(cr, Mix(Hex(0x9a5234), Hex(0xb8704a), Hash01(col, row, 66)));
+      cairo_fill(cr);
+    }
+  LinearSource(cr, 0, 560, 0, 640, {{0, Color{0, 0, 0, 0.0}}, {1, Color{0, 0, 0, 0.45}}});
+  cairo_rectangle(cr, 0, 560, kW, 80);
+  cairo_fill(cr);
+  // brick path towards the back, gravel on both sides
+  SetColor(cr, Hex(0x9a8a70));
+  cairo_rectangle(cr, 0, 640, kW, 128);
+  cairo_fill(cr);
+  for (int i = 0; i < 2500; ++i) {
+    const double x = kW * Hash01(i, 0, 67), y = 640 + 128 * Hash01(i, 1, 67);
+    SetColor(cr, Hash01(i, 2, 67) > 0.5 ? Color{1, 1, 1, 0.25} : Color{0, 0, 0, 0.25});
+    cairo_arc(cr, x, y, 0.8 + 1.5 * (y - 640) / 128, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, 430, 640);
+  cairo_line_to(cr, 594, 640);
+  cairo_line_to(cr, 700, 768);
+  cairo_line_to(cr, 324, 768);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0xa05a3a));
+  cairo_fill(cr);
+  SetColor(cr, Hex(0x5a3020, 0.7));
+  cairo_set_line_width(cr, 1.2);
+  for (int r = 0; r < 8; ++r) {
+    const double t = std::pow(double(r) / 8, 1.4), y = 640 + 128 * t;
+    cairo_move_to(cr, 430 - 106 * t, y);
+    cairo_line_to(cr, 594 + 106 * t, y);
+  }
+  for (int k = 0; k <= 6; ++k) {
+    cairo_move_to(cr, 430 + 164.0 * k / 6, 640);
+    cairo_line_to(cr, 324 + 376.0 * k / 6, 768);
+  }
+  cairo_stroke(cr);
+  // potting benches, left and right, free on top
+  for (int side = 0; side < 2; ++side) {
+    const double x0 = side == 0 ? 20 : 650, x1 = side == 0 ? 374 : 1004;
+    auto legs = [=](cairo_t* c) {
+      for (double lx : {x0 + 10, x1 - 26}) cairo_rectangle(c, lx, 560, 16, 150);
+    };
+    DropShadow(cr, legs, 6, 6, 6, Color{0, 0, 0, 0.5});
+    WoodFill(cr, legs, Hex(0x9a6a3a), Hex(0x5a3a1e), 0.1, 68 + side, true);
+    auto shelf = [=](cairo_t* c) { cairo_rectangle(c, x0, 650, x1 - x0, 12); };
+    WoodFill(cr, shelf, Hex(0x9a6a3a), Hex(0x5a3a1e), 0.1, 70 + side);
+    auto topBoard = [=](cairo_t* c) {
+      cairo_move_to(c, x0 + 14, 530);
+      cairo_line_to(c, x1 - 14, 530);
+      cairo_line_to(c, x1, 560);
+      cairo_line_to(c, x0, 560);
+      cairo_close_path(c);
+      cairo_rectangle(c, x0, 560, x1 - x0, 14);
+    };
+    DropShadow(cr, topBoard, 0, 8, 8, Color{0, 0, 0, 0.5});
+    WoodFill(cr, topBoard, Hex(0xb08050), Hex(0x6a4a2a), 0.06, 72 + side);
+    RimLight(cr, topBoard, 0, 2, 1, Color{1, 1, 1, 0.3});
+    // terracotta pots on the lower shelf
+    for (int p = 0; p < 3; ++p) {
+      const double px = x0 + 60 + p * 110, py = 650;
+      auto pot = [=](cairo_t* c) {
+        cairo_move_to(c, px - 26, py - 50);
+        cairo_line_to(c, px + 26, py - 50);
+        cairo_line_to(c, px + 19, py);
+        cairo_line_to(c, px - 19, py);
+        cairo_close_path(c);
+      };
+      LeafyPlant(cr, px, py - 50, 60, 80 + side * 3 + p, Hex(0x4a8a3a));
+      cairo_new_path(cr);
+      pot(cr);
+      CylinderSource(cr, px - 26, px + 26, Hex(0xb8643a));
+      cairo_fill(cr);
+      cairo_new_path(cr);
+      cairo_rectangle(cr, px - 29, py - 56, 58, 10);
+      CylinderSource(cr, px - 29, px + 29, Hex(0xc8744a));
+      cairo_fill(cr);
+    }
+  }
+  // big plants in the corners
+  LeafyPlant(cr, 60, 768, 300, 90, Hex(0x3a7a2a));
+  LeafyPlant(cr, 980, 768, 280, 91, Hex(0x2a6a32));
+  // hanging baskets
+  for (double hx : {300.0, 724.0}) {
+    SetColor(cr, Hex(0x3a3a3a));
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, hx, 110);
+    cairo_line_to(cr, hx - 24, 220);
+    cairo_move_to(cr, hx, 110);
+    cairo_line_to(cr, hx + 24, 220);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, hx, 220);
+    cairo_scale(cr, 1, -1);
+    LeafyPlant(cr, 0, 0, 70, 95, Hex(0x4a8a3a));
+    cairo_restore(cr);
+    LeafyPlant(cr, hx, 222, 50, 96, Hex(0x5a9a3a));
+    cairo_new_path(cr);
+    cairo_arc(cr, hx, 220, 26, 0, kPi);
+    CylinderSource(cr, hx - 26, hx + 26, Hex(0x8a6a3a));
+    cairo_fill(cr);
+  }
+  const double beam[] = {600, 0, 900, 0, 700, 768, 300, 768};
+  LightBeam(cr, beam, 0.14);
+  Vignette(cr, kW, kH, 0.4);
+}
+
+void PaintDrawer(cairo_t* cr) {
+  // the desk around the drawer, seen from above and in front
+  auto desk = [](cairo_t* c) { cairo_rectangle(c, 0, 0, kW, kH); };
+  WoodFill(cr, desk, Hex(0x6a3a1a), Hex(0x2a1408), 0.03, 101);
+  // inside: back wall, side walls and a felt-lined floor
+  const double bx0 = 190, bx1 = 834, by = 130;  // back top edge
+  const double fx0 = 90, fx1 = 934, fy = 600;   // front top edge (drawer front)
+  const double floorBack = 200, floorFront = 560;
+  auto floor = [=](cairo_t* c) {
+    cairo_move_to(c, bx0 + 30, floorBack);
+    cairo_line_to(c, bx1 - 30, floorBack);
+    cairo_line_to(c, fx1 - 40, floorFront);
+    cairo_line_to(c, fx0 + 40, floorFront);
+    cairo_close_path(c);
+  };
+  auto inside = [=](cairo_t* c) {
+    cairo_move_to(c, bx0, by);
+    cairo_line_to(c, bx1, by);
+    cairo_line_to(c, fx1, fy);
+    cairo_line_to(c, fx0, fy);
+    cairo_close_path(c);
+  };
+  WoodFill(cr, inside, Hex(0xb08050), Hex(0x7a5030), 0.05, 102, true);
+  // back wall
+  cairo_move_to(cr, bx0, by);
+  cairo_line_to(cr, bx1, by);
+  cairo_line_to(cr, bx1 - 30, floorBack);
+  cairo_line_to(cr, bx0 + 30, floorBack);
+  cairo_close_path(cr);
+  LinearSource(cr, 0, by, 0, floorBack, {{0, Hex(0x8a5a30)}, {1, Hex(0x4a2a14)}});
+  cairo_fill(cr);
+  // side walls in shade
+  for (int s = 0; s < 2; ++s) {
+    if (s == 0) {
+      cairo_move_to(cr, bx0, by);
+      cairo_line_to(cr, bx0 + 30, floorBack);
+      cairo_line_to(cr, fx0 + 40, floorFront);
+      cairo_line_to(cr, fx0, fy);
+    } else {
+      cairo_move_to(cr, bx1, by);
+      cairo_line_to(cr, bx1 - 30, floorBack);
+      cairo_line_to(cr, fx1 - 40, floorFront);
+      cairo_line_to(cr, fx1, fy);
+    }
+    cairo_close_path(cr);
+    SetColor(cr, s == 0 ? Color{0, 0, 0, 0.25} : Color{0, 0, 0, 0.45});
+    cairo_fill(cr);
+  }
+  {
+    Canvas felt(int(fx1 - fx0), int(floorFront - floorBack) + 4);
+    FabricTexture(felt, Hex(0x2a5a3a), 2.2, 103);
+    FillWithTexture(cr, floor, felt, fx0, floorBack);
+  }
+  RimLight(cr, floor, 10, 10, 14, Color{0, 0, 0, 0.55});
+  // a light from the upper left falls across the felt
+  cairo_save(cr);
+  cairo_new_path(cr);
+  floor(cr);
+  cairo_clip(cr);
+  RadialSource(cr, 380, 300, 20, 420, 360, 460, {{0, Color{1, 0.95, 0.8, 0.25}}, {1, Color{0, 0, 0, 0.2}}});
+  cairo_paint(cr);
+  cairo_restore(cr);
+  // the rim of the drawer's sides
+  cairo_set_line_width(cr, 10);
+  LinearSource(cr, 0, by, 0, fy, {{0, Hex(0xc89060)}, {1, Hex(0xe0a878)}});
+  cairo_move_to(cr, fx0, fy);
+  cairo_line_to(cr, bx0, by);
+  cairo_line_to(cr, bx1, by);
+  cairo_line_to(cr, fx1, fy);
+  cairo_stroke(cr);
+  // the drawer front with its brass pull
+  auto front = [=](cairo_t* c) { cairo_rectangle(c, fx0 - 20, fy, fx1 - fx0 + 40, 150); };
+  DropShadow(cr, front, 0, -6, 8, Color{0, 0, 0, 0.5});
+  WoodFill(cr, front, Hex(0x7a4422), Hex(0x3a1c0c), 0.05, 104);
+  RimLight(cr, front, 3, 3, 2, Color{1, 1, 1, 0.3});
+  RimLight(cr, front, -3, -3, 3, Color{0, 0, 0, 0.4});
+  auto plate = [](cairo_t* c) { Ellipse(c, 512, 680, 70, 22); };
+  cairo_new_path(cr);
+  plate(cr);
+  MetalSource(cr, Metal::Brass, 440, 660, 584, 700);
+  cairo_fill(cr);
+  objects::Model(cr, plate);
+  MetalSource(cr, Metal::Brass, 460, 690, 564, 720);
+  cairo_set_line_width(cr, 8);
+  cairo_arc(cr, 512, 668, 44, 0.2 * kPi, 0.8 * kPi);
+  cairo_stroke(cr);
+  // the desk's edge catches the light
+  LinearSource(cr, 0, 0, 0, 90, {{0, Color{0, 0, 0, 0.4}}, {1, Color{0, 0, 0, 0}}});
+  cairo_rectangle(cr, 0, 0, kW, 90);
+  cairo_fill(cr);
+  Vignette(cr, kW, kH, 0.6);
+}
+
+void MapHouse(cairo_t* cr, double x, double y, double s, const Color& roof, int kind) {
+  // kind 0: the manor, 1: the cottage, 2: the greenhouse
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  const Color ink = Hex(0x3a2410);
+  cairo_set_line_width(cr, 1.4 / s * 1.5);
+  auto inked = [&](const Color& fill) {
+    SetColor(cr, fill);
+    cairo_fill_preserve(cr);
+    SetColor(cr, ink);
+    cairo_stroke(cr);
+  };
+  ContactShadow(cr, 0, 22, 60, 8, 0.3);
+  if (kind == 0) {
+    cairo_rectangle(cr, -50, -20, 100, 42);
+    inked(Hex(0xe8d8b8));
+    cairo_move_to(cr, -56, -20);
+    cairo_line_to(cr, -40, -44);
+    cairo_line_to(cr, 40, -44);
+    cairo_line_to(cr, 56, -20);
+    cairo_close_path(cr);
+    inked(roof);
+    cairo_rectangle(cr, -12, -64, 24, 44);
+    inked(Hex(0xe8d8b8));
+    cairo_move_to(cr, -16, -64);
+    cairo_line_to(cr, 0, -84);
+    cairo_line_to(cr, 16, -64);
+    cairo_close_path(cr);
+    inked(roof);
+    for (int i = 0; i < 4; ++i) {
+      cairo_rectangle(cr, -42 + i * 24, -10, 10, 14);
+      inked(Hex(0x5a6a8a));
+    }
+    cairo_rectangle(cr, -6, 6, 12, 16);
+    inked(Hex(0x6a3a1a));
+  } else if (kind == 1) {
+    cairo_rectangle(cr, -34, -14, 68, 36);
+    inked(Hex(0xf0e0c0));
+    cairo_move_to(cr, -42, -12);
+    cairo_curve_to(cr, -30, -46, 30, -46, 42, -12);
+    cairo_close_path(cr);
+    inked(roof);
+    cairo_rectangle(cr, 16, -46, 10, 18);
+    inked(Hex(0x9a4a2a));
+    cairo_rectangle(cr, -24, -4, 14, 12);
+    inked(Hex(0x5a6a8a));
+    cairo_rectangle(cr, 4, 2, 12, 20);
+    inked(Hex(0x6a3a1a));
+    SetColor(cr, Hex(0x9a9a9a, 0.6));
+    for (int i = 0; i < 3; ++i) {
+      cairo_arc(cr, 24 + i * 6, -54 - i * 9, 4 + i * 2, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+  } else {
+    cairo_move_to(cr, -46, 22);
+    cairo_line_to(cr, -46, -8);
+    cairo_curve_to(cr, -40, -46, 40, -46, 46, -8);
+    cairo_line_to(cr, 46, 22);
+    cairo_close_path(cr);
+    inked(Hex(0xcfe6e0));
+    SetColor(cr, ink);
+    for (int i = -3; i <= 3; ++i) {
+      cairo_move_to(cr, i * 13, 22);
+      cairo_line_to(cr, i * 13, -8 - 24 * std::cos(i / 3.0 * 1.2));
+    }
+    cairo_move_to(cr, -46, 0);
+    cairo_line_to(cr, 46, 0);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+      SetColor(cr, Hex(0x4a7a3a, 0.7));
+      cairo_arc(cr, -26 + i * 26, 12, 8, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+const std::vector<MapPlace> kMapPlaces = {
+    {"manor", 300, 300}, {"cottage", 640, 520}, {"greenhouse", 760, 250}};
+
+void PaintMap(cairo_t* cr) {
+  {
+    Canvas paper{int(kW), int(kH)};
+    PaperTexture(paper, Hex(0xecd8a8), 111, 1.0);
+    cairo_set_source_surface(cr, paper.surface(), 0, 0);
+    cairo_paint(cr);
+  }
+  // the island's coast: a noisy closed curve
+  auto island = [](cairo_t* c) {
+    for (int i = 0; i <= 240; ++i) {
+      const double a = 2 * kPi * i / 240;
+      const double r = 1.0 + 0.22 * (Fbm(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5, 4, 113) - 0.5) * 2;
+      const double x = 512 + 400 * r * std::cos(a), y = 390 + 270 * r * std::sin(a);
+      if (i == 0)
+        cairo_move_to(c, x, y);
+      else
+        cairo_line_to(c, x, y);
+    }
+    cairo_close_path(c);
+  };
+  // sea: ripple lines following the coast
+  for (int k = 6; k >= 1; --k) {
+    cairo_save(cr);
+    cairo_translate(cr, 512, 390);
+    const double grow = 1 + k * 0.035;
+    cairo_scale(cr, grow, grow);
+    cairo_translate(cr, -512, -390);
+    cairo_new_path(cr);
+    island(cr);
+    cairo_restore(cr);
+    SetColor(cr, Hex(0x4a6a7a, 0.06 + 0.05 * (7 - k)));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+  island(cr);
+  SetColor(cr, Hex(0xd8c088, 0.55));
+  cairo_fill(cr);
+  RimLight(cr, island, 6, 6, 8, Hex(0x8a9a5a, 0.45));
+  objects::Outline(cr, island, Hex(0x3a2410, 0.85), 2.2);
+  // hills, forests and a river drawn in ink
+  cairo_save(cr);
+  cairo_new_path(cr);
+  island(cr);
+  cairo_clip(cr);
+  SetColor(cr, Hex(0x3a5a7a, 0.8));
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, 470, 170);
+  cairo_curve_to(cr, 500, 260, 430, 330, 500, 420);
+  cairo_curve_to(cr, 560, 500, 480, 580, 520, 700);
+  cairo_stroke(cr);
+  for (int i = 0; i < 9; ++i) {
+    const double mx = 560 + i * 34 + 10 * Hash01(i, 0, 115), my = 380 + 16 * Hash01(i, 1, 115) + (i % 2) * 10;
+    const double mh = 26 + 14 * Hash01(i, 2, 115);
+    cairo_move_to(cr, mx - mh * 0.8, my);
+    cairo_line_to(cr, mx, my - mh);
+    cairo_line_to(cr, mx + mh * 0.8, my);
+    SetColor(cr, Hex(0xc8b078));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0x3a2410));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, mx, my - mh);
+    cairo_line_to(cr, mx + mh * 0.3, my);
+    SetColor(cr, Hex(0x3a2410, 0.5));
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const double tx = 180 + 180 * Hash01(i, 0, 116), ty = 430 + 140 * Hash01(i, 1, 116);
+    cairo_move_to(cr, tx, ty);
+    cairo_line_to(cr, tx - 7, ty + 14);
+    cairo_line_to(cr, tx + 7, ty + 14);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0x5a7a3a));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0x2a3a18));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  // the way between the three places
+  SetColor(cr, Hex(0x8a1a12, 0.85));
+  cairo_set_line_width(cr, 3);
+  const double dash[] = {8, 7};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_move_to(cr, kMapPlaces[0].x + 40, kMapPlaces[0].y + 30);
+  cairo_curve_to(cr, 420, 420, 520, 520, kMapPlaces[1].x - 40, kMapPlaces[1].y);
+  cairo_move_to(cr, kMapPlaces[0].x + 60, kMapPlaces[0].y - 20);
+  cairo_curve_to(cr, 450, 200, 600, 220, kMapPlaces[2].x - 50, kMapPlaces[2].y);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  MapHouse(cr, kMapPlaces[0].x, kMapPlaces[0].y, 1.3, Hex(0x6a3a3a), 0);
+  MapHouse(cr, kMapPlaces[1].x, kMapPlaces[1].y, 1.2, Hex(0x9a7a3a), 1);
+  MapHouse(cr, kMapPlaces[2].x, kMapPlaces[2].y, 1.1, Hex(0x6a8a7a), 2);
+  // compass rose and a sea serpent's coils
+  cairo_save(cr);
+  cairo_translate(cr, 120, 640);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 4, len = i % 2 == 0 ? 60 : 34;
+    for (int h = 0; h < 2; ++h) {
+      const double side = h == 0 ? 1 : -1;
+      cairo_move_to(cr, 0, 0);
+      cairo_line_to(cr, len * std::sin(a), -len * std::cos(a));
+      cairo_line_to(cr, 9 * std::sin(a + side * kPi / 4), -9 * std::cos(a + side * kPi / 4));
+      cairo_close_path(cr);
+      SetColor(cr, h == 0 ? Hex(0x3a2410) : Hex(0xe8d4a0));
+      cairo_fill_preserve(cr);
+      SetColor(cr, Hex(0x3a2410));
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+    }
+  }
+  SetColor(cr, Hex(0x3a2410));
+  cairo_set_line_width(cr, 1.5);
+  cairo_arc(cr, 0, 0, 44, 0, 2 * kPi);
+  cairo_stroke(cr);
+  SetFont(cr, Font::SerifBold, 20);
+  TextCentered(cr, "N", 0, -66);
+  cairo_restore(cr);
+  for (int k = 0; k < 3; ++k) {
+    const double sx = 830 + k * 34, sy = 660;
+    cairo_new_path(cr);
+    cairo_arc_negative(cr, sx, sy, 14, 0, kPi);
+    SetColor(cr, Hex(0x3a5a4a, 0.8));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+  }
+  // a cartouche with the island's name
+  auto cartouche = [](cairo_t* c) { RoundedRect(c, 712, 40, 272, 74, 18); };
+  cairo_new_path(cr);
+  cartouche(cr);
+  SetColor(cr, Hex(0xf4e6c0, 0.85));
+  cairo_fill(cr);
+  objects::Outline(cr, cartouche, Hex(0x3a2410), 2);
+  SetFont(cr, Font::SerifBoldItalic, 38);
+  SetColor(cr, Hex(0x3a2410));
+  TextCentered(cr, "Pelmora", 848, 91);
+  // a double border
+  SetColor(cr, Hex(0x3a2410, 0.85));
+  cairo_set_line_width(cr, 3);
+  cairo_rectangle(cr, 16, 16, kW - 32, kH - 32);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, 24, 24, kW - 48, kH - 48);
+  cairo_stroke(cr);
+}
+
+struct RoomDef {
+  const char* name;
+  void (*paint)(cairo_t* cr);
+};
+
+constexpr RoomDef kRooms[] = {{"study", PaintStudy},
+                              {"kitchen", PaintKitchen},
+                              {"greenhouse", PaintGreenhouse},
+                              {"drawer", PaintDrawer},
+                              {"map", PaintMap}};
+
+}  // namespace
+
+const std::vector<std::string>& RoomNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const RoomDef& r : kRooms) n.emplace_back(r.name);
+    return n;
+  }();
+  return names;
+}
+
+bool PaintRoom(const std::string& name, cairo_t* cr, double w, double h) {
+  for (const RoomDef& r : kRooms)
+    if (name == r.name) {
+      cairo_save(cr);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_clip(cr);
+      cairo_scale(cr, w / kW, h / kH);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      // an opaque ground first, so seams between abutting shapes never let the background through
+      SetColor(cr, Hex(0x1a120c));
+      cairo_paint(cr);
+      r.paint(cr);
+      cairo_restore(cr);
+      return true;
+    }
+  return false;
+}
+
+Canvas RenderRoom(const std::string& name, int w, int h) {
+  Canvas canvas(w, h);
+  PaintRoom(name, canvas.cr(), w, h);
+  return canvas;
+}
+
+const std::vector<Surface>& RoomSurfaces(const std::string& room) {
+  static const std::vector<Surface> none;
+  static const std::vector<Surface> study = {{"shelf 1", 52, 358, 170},
+                                             {"shelf 2 right", 150, 250, 275},
+                                             {"shelf 3 right", 200, 358, 380},
+                                             {"shelf 4 right", 150, 250, 485},
+                                             {"desk", 660, 1000, 548},
+                                             {"window sill", 450, 700, 398},
+                                             {"rug", 220, 800, 700}};
+  static const std::vector<Surface> kitchen = {{"mantel", 360, 680, 236},
+                                               {"worktop", 700, 1010, 470},
+                                               {"counter", 10, 340, 480},
+                                               {"floor", 60, 980, 740}};
+  static const std::vector<Surface> greenhouse = {
+      {"left bench", 40, 360, 548}, {"right bench", 664, 990, 548}, {"path", 360, 660, 740}};
+  static const std::vector<Surface> drawer = {
+      {"felt back", 260, 760, 300}, {"felt middle", 200, 820, 420}, {"felt front", 150, 880, 545}};
+  if (room == "study") return study;
+  if (room == "kitchen") return kitchen;
+  if (room == "greenhouse") return greenhouse;
+  if (room == "drawer") return drawer;
+  return none;
+}
+
+const std::vector<MapPlace>& MapPlaces() { return kMapPlaces; }
+
+}  // namespace art
