@@ -1,10 +1,12 @@
-// Writes the painter library's pictures into the asset tree: objects, inventory icons, rooms.
+// Writes the painter library's pictures into the asset tree: objects, inventory icons, rooms,
+// puzzle pictures and the spot-the-difference pair.
 #include <functional>
 #include <vector>
 
 #include "AssetPainter.h"
 #include "art/Jobs.h"
 #include "art/Objects.h"
+#include "art/Pictures.h"
 #include "art/Rooms.h"
 #include "art/Text.h"
 
@@ -24,6 +26,15 @@ bool PaintArt(const fs::path& root) {
   for (const std::string& name : art::RoomNames())
     jobs.emplace_back(
         [root, name] { return art::RenderRoom(name).SavePng(root / "pictures/rooms" / (name + ".png")); });
+  for (const std::string& name : art::PuzzleNames())
+    jobs.emplace_back([root, name] {
+      return art::RenderPuzzle(name).SavePng(root / "pictures/puzzles" / (name + ".png"));
+    });
+  for (bool changed : {false, true})
+    jobs.emplace_back([root, changed] {
+      return art::RenderSpotDifference(changed).SavePng(root / "pictures/spotdiff" /
+                                                        (changed ? "changed.png" : "original.png"));
+    });
   return art::RunParallel(jobs);
 }
 
