@@ -87,8 +87,8 @@ void vpCDemoMainMenu::BindControls() {
                                                   {"DemoOkButton", kOk},
                                                   {"DemoInfoButton", kInfo},
                                                   {"DemoConfirmButton", kConfirm}};
-  for (const auto& [name, control] : controls)
-    if (vpCWindow* button = FindChildByName(name)) button->SetAction(&actions[control]);
+  for (const auto& [buttonName, control] : controls)
+    if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(&actions[control]);
 
   BuildShowcase();
 

@@ -18,9 +18,9 @@ void SetHotElement(vpCWindow* w) {
 }
 }  // namespace
 
-vpCButton::vpCButton(vpCWindow* parent, bool blocks) : vpIWindowElement(blocks) {
+vpCButton::vpCButton(vpCWindow* parentWindow, bool blocks) : vpIWindowElement(blocks) {
   if (vpNGlobals::keyInputHandler) vpNGlobals::keyInputHandler->AddListener(this);
-  SetParent(this, parent);
+  SetParent(this, parentWindow);
 }
 
 vpCButton::~vpCButton() {

@@ -13,9 +13,9 @@
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpIStringTable.h"
 
-vpCCheckBox::vpCCheckBox(vpCWindow* parent, bool blocks) : vpIWindowElement(blocks) {
+vpCCheckBox::vpCCheckBox(vpCWindow* parentWindow, bool blocks) : vpIWindowElement(blocks) {
   if (vpNGlobals::keyInputHandler) vpNGlobals::keyInputHandler->AddListener(this);
-  SetParent(this, parent);
+  SetParent(this, parentWindow);
 }
 
 vpCCheckBox::~vpCCheckBox() {

@@ -20,7 +20,8 @@ bool CurrentPlayerIsCasual() {
 }
 }  // namespace
 
-vpCDelayedTextButton::vpCDelayedTextButton(vpCWindow* parent, bool blocks) : vpCTextButton(parent, blocks) {}
+vpCDelayedTextButton::vpCDelayedTextButton(vpCWindow* parentWindow, bool blocks)
+    : vpCTextButton(parentWindow, blocks) {}
 
 vpCDelayedTextButton::~vpCDelayedTextButton() {
   if (fillSprite) vpISpriteBase::RemoveChild(sprite.get(), fillSprite);

@@ -4,7 +4,7 @@
 
 class vpCFadePanel : public vpCPanel {
  public:
-  vpCFadePanel(vpCWindow* parent, bool blocksInput) : vpCPanel(parent, blocksInput) {}
+  vpCFadePanel(vpCWindow* parentWindow, bool blocking) : vpCPanel(parentWindow, blocking) {}
   ~vpCFadePanel() override = default;
   // White with alpha = percent / 100.
   void SetAlphaPercent(unsigned percent);

@@ -4,7 +4,7 @@
 #include "gui/vpCWindowManager.h"
 #include "platform/vpISprite.h"
 
-vpCMoveablePanel::vpCMoveablePanel(vpCWindow* parent, bool blocks) : vpCPanel(parent, blocks) {}
+vpCMoveablePanel::vpCMoveablePanel(vpCWindow* parentWindow, bool blocks) : vpCPanel(parentWindow, blocks) {}
 
 vpCMoveablePanel::~vpCMoveablePanel() {
   if (IsHot()) vpNGlobals::windowManager->hotElement = nullptr;

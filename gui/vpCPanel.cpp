@@ -3,7 +3,9 @@
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIEmptySprite.h"
 
-vpCPanel::vpCPanel(vpCWindow* parent, bool blocks) : vpIWindowElement(blocks) { SetParent(this, parent); }
+vpCPanel::vpCPanel(vpCWindow* parentWindow, bool blocks) : vpIWindowElement(blocks) {
+  SetParent(this, parentWindow);
+}
 
 vpCPanel::~vpCPanel() { image.reset(); }
 

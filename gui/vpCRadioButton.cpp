@@ -2,7 +2,7 @@
 
 #include "gui/vpCButton.h"
 
-vpCRadioButton::vpCRadioButton(vpCWindow* parent, bool blocks) : vpCCheckBox(parent, blocks) {
+vpCRadioButton::vpCRadioButton(vpCWindow* parentWindow, bool blocks) : vpCCheckBox(parentWindow, blocks) {
   value = &m_selected;
 }
 

@@ -5,7 +5,8 @@
 
 #include "platform/vpITextSprite.h"
 
-vpCRevealingTextBox::vpCRevealingTextBox(vpCWindow* parent, bool blocks) : vpCTextBox(parent, blocks) {}
+vpCRevealingTextBox::vpCRevealingTextBox(vpCWindow* parentWindow, bool blocks)
+    : vpCTextBox(parentWindow, blocks) {}
 
 void vpCRevealingTextBox::Configure(LayoutPropertyMap& properties) {
   delayedStart = LayoutGetText(properties, "delayedStart") == "true";

@@ -21,7 +21,9 @@ std::shared_ptr<vpISprite> LoadPart(const EngineString& name, bool mask) {
 }
 }  // namespace
 
-vpCSlider::vpCSlider(vpCWindow* parent, bool blocks) : vpIWindowElement(blocks) { SetParent(this, parent); }
+vpCSlider::vpCSlider(vpCWindow* parentWindow, bool blocks) : vpIWindowElement(blocks) {
+  SetParent(this, parentWindow);
+}
 
 vpCSlider::~vpCSlider() {
   if (IsHot()) SetHot(false);

@@ -18,7 +18,9 @@ EngineString LookUpStringTableText(const EngineString& label) {
   return label;
 }
 
-vpCTextBox::vpCTextBox(vpCWindow* parent, bool blocks) : vpIWindowElement(blocks) { SetParent(this, parent); }
+vpCTextBox::vpCTextBox(vpCWindow* parentWindow, bool blocks) : vpIWindowElement(blocks) {
+  SetParent(this, parentWindow);
+}
 
 vpCTextBox::~vpCTextBox() {
   if (textSprite) vpISpriteBase::RemoveChild(sprite.get(), textSprite);

@@ -20,7 +20,7 @@ EngineString LookUpText(const EngineString& key) {
 }
 }  // namespace
 
-vpCTextButton::vpCTextButton(vpCWindow* parent, bool blocks) : vpCButton(parent, blocks) {}
+vpCTextButton::vpCTextButton(vpCWindow* parentWindow, bool blocks) : vpCButton(parentWindow, blocks) {}
 
 vpCTextButton::~vpCTextButton() {
   if (textSprite) vpISpriteBase::RemoveChild(sprite.get(), textSprite);

@@ -7,7 +7,7 @@
 
 class vpIWindowElement : public vpCWindow {
  public:
-  explicit vpIWindowElement(bool blocksInput) : vpCWindow(blocksInput) {}
+  explicit vpIWindowElement(bool blocking) : vpCWindow(blocking) {}
   ~vpIWindowElement() override = default;
   virtual uint32_t GetTypeID() = 0;
   virtual std::string GetTypeName() = 0;

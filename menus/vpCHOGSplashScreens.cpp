@@ -44,7 +44,7 @@ void vpCHOGSplashScreens::NextScreen() {
     return;
   }
   if (vpCWindow* screen = FindChildByName(ScreenName(currentScreen))) {
-    if (auto sprite = screen->GetSprite()) sprite->SetVisible(false);
+    if (auto screenSprite = screen->GetSprite()) screenSprite->SetVisible(false);
   }
   currentScreen = next;
   remainingMs = kScreenMs;

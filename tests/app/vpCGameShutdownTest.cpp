@@ -29,7 +29,7 @@ std::vector<std::string> gGone;
 template <class Base>
 class Noting : public Base {
  public:
-  explicit Noting(const char* what) : what(what) {}
+  explicit Noting(const char* label) : what(label) {}
   ~Noting() override { gGone.push_back(what); }
   const char* what;
 };

@@ -41,7 +41,7 @@ class TickNotingAudio : public SilentAudio {
 // Finishes after a given number of updates and notes the elapsed times it saw.
 class ShortTest : public vpITestLogic {
  public:
-  ShortTest(int updates, std::vector<int>* seen) : left(updates), seen(seen) {}
+  ShortTest(int updates, std::vector<int>* times) : left(updates), seen(times) {}
   void Update(int elapsedMs) override {
     seen->push_back(elapsedMs);
     --left;

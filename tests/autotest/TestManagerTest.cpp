@@ -20,7 +20,7 @@ namespace {
 
 class CountingLogic : public vpITestLogic {
  public:
-  explicit CountingLogic(int tag) : tag(tag) {}
+  explicit CountingLogic(int number) : tag(number) {}
   void Update(int) override {}
   bool IsFinished() override { return false; }
   int tag;

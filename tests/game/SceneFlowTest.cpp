@@ -33,7 +33,7 @@ class StopNotingAudio : public SilentAudio {
 // Notes its own end in a flag the test keeps.
 class NotingWindow : public vpCWindow {
  public:
-  explicit NotingWindow(bool* gone) : vpCWindow(false), gone(gone) {}
+  explicit NotingWindow(bool* goneFlag) : vpCWindow(false), gone(goneFlag) {}
   ~NotingWindow() override { *gone = true; }
   bool* gone;
 };
