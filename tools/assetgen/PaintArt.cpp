@@ -1,10 +1,12 @@
 // Writes the painter library's pictures into the asset tree: objects, inventory icons, rooms,
-// puzzle pictures and the spot-the-difference pair.
+// puzzle pictures, the spot-the-difference pair, the menu kit and the cursors.
 #include <functional>
 #include <vector>
 
 #include "AssetPainter.h"
+#include "art/Cursors.h"
 #include "art/Jobs.h"
+#include "art/MenuKit.h"
 #include "art/Objects.h"
 #include "art/Pictures.h"
 #include "art/Rooms.h"
@@ -35,6 +37,14 @@ bool PaintArt(const fs::path& root) {
       return art::RenderSpotDifference(changed).SavePng(root / "pictures/spotdiff" /
                                                         (changed ? "changed.png" : "original.png"));
     });
+  for (const art::menu::KitFile& file : art::menu::MenuKitFiles())
+    jobs.emplace_back([root, file] { return file.paint().SavePng(root / file.path); });
+  for (const std::string& kind : art::cursors::CursorKinds())
+    jobs.emplace_back([root, kind] {
+      return art::cursors::RenderCursor(kind).SavePng(root / "cursor/art" / (kind + ".png"));
+    });
+  jobs.emplace_back(
+      [root] { return SaveText(root / "cursor/art/regPoints.txt", art::cursors::RegPoints()); });
   return art::RunParallel(jobs);
 }
 
