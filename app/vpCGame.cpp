@@ -1,7 +1,5 @@
 #include "app/vpCGame.h"
 
-#include <cstdio>
-
 #include "app/vpProgram.h"
 #include "autotest/vpCTestInputManagerPF.h"
 #include "autotest/vpCTestManager.h"
@@ -12,6 +10,7 @@
 #include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
+#include "engine/EngineLog.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
 #include "gui/vpCKeyInputHandler.h"
@@ -201,7 +200,7 @@ bool vpCGame::StartPendingScene() {
   }
   CreateLevel();
   if (!level) {
-    std::fprintf(stderr, "scene \"%s\": no scene window to show it in\n", sceneToEnter.c_str());
+    EngineLog::Writef("scene \"%s\": no scene window to show it in", sceneToEnter.c_str());
     sceneToEnter.Clear();
     return false;
   }

@@ -1,13 +1,13 @@
 #include "autotest/vpCTestInputManagerPF.h"
 
-#include <cstdio>
+#include "engine/EngineLog.h"
 
 vpCTestInputManagerPF::vpCTestInputManagerPF(const EngineString& inputSetting) {
   // Recording and replay are not part of this build; the game runs on live input.
   if (!inputSetting.IsEmpty()) {
-    std::fprintf(stderr,
-                 "appSettings.txt: input \"%s\": recording and replay are not available, input stays live\n",
-                 inputSetting.c_str());
+    EngineLog::Writef(
+        "appSettings.txt: input \"%s\": recording and replay are not available, input stays live",
+        inputSetting.c_str());
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The input recorder and player. This build has the idle recorder only: it records
 // nothing, plays nothing and hands the game's own seed through. Asking for "record" or a
-// recording to play says so on stderr and stays idle.
+// recording to play says so in the log and stays idle.
 #include <cstdint>
 
 #include "autotest/vpITestInputManager.h"

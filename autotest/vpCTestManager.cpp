@@ -1,13 +1,12 @@
 #include "autotest/vpCTestManager.h"
 
-#include <cstdio>
-
 #include "app/vpProgram.h"
 #include "autotest/vpCTestLogicFactory.h"
 #include "autotest/vpITestLogic.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
+#include "engine/EngineLog.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpFileFunctions.h"
@@ -16,7 +15,7 @@
 void vpCTestManager::OpenLog() {
   log = OpenFile();
   if (!log->Open("autoTestLog.txt", 0)) {
-    std::fprintf(stderr, "autoTestLog.txt: cannot be opened for writing\n");
+    EngineLog::Write("autoTestLog.txt: cannot be opened for writing");
     log.reset();
   }
 }
@@ -34,7 +33,7 @@ void vpCTestManager::StartAutoTest() {
   if (vpNGlobals::testLogicFactory) logic = vpNGlobals::testLogicFactory->CreateByName(name);
   if (!logic) {
     // Without a test the players' progress is left alone.
-    std::fprintf(stderr, "debugSettings.txt: autoTest \"%s\" names no known test\n", name.c_str());
+    EngineLog::Writef("debugSettings.txt: autoTest \"%s\" names no known test", name.c_str());
     return;
   }
   testLogic = logic;

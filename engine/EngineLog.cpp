@@ -35,4 +35,17 @@ void Writef(const char* fmt, ...) {
 
 void SetSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
 
+void Print(const std::string& text) {
+  std::cout << text;
+  std::cout.flush();
+}
+
+void Printf(const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  const EngineString text = EngineString::FormatV(fmt, args);
+  va_end(args);
+  Print(text.ToStd());
+}
+
 }  // namespace EngineLog

@@ -9,4 +9,8 @@ void Write(const std::string& message);
 void Writef(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Replaces stderr as the log's destination; an empty function restores stderr.
 void SetSink(std::function<void(const std::string&)> sink);
+// The program's own output on stdout, not a diagnostic: the harness's help, version and
+// window dump, the demo's echo of what was clicked. Written as given and flushed.
+void Print(const std::string& text);
+void Printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 }  // namespace EngineLog

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "engine/EngineHarness.h"
+#include "engine/EngineLog.h"
 #include "engine/EngineSdlEvents.h"
 #include "engine/TFile.h"
 #include "engine/TPlatform.h"
@@ -39,15 +39,15 @@ bool InitSdl(bool headless) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "engine: cannot start the display: " << SDL_GetError() << std::endl;
-    if (!headless) std::cerr << "engine: with no display available, run with --headless" << std::endl;
+    EngineLog::Writef("engine: cannot start the display: %s", SDL_GetError());
+    if (!headless) EngineLog::Write("engine: with no display available, run with --headless");
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "engine: no sound device (" << SDL_GetError() << "); playing silently" << std::endl;
+    EngineLog::Writef("engine: no sound device (%s); playing silently", SDL_GetError());
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-      std::cerr << "engine: the silent sound driver failed too: " << SDL_GetError() << std::endl;
+      EngineLog::Writef("engine: the silent sound driver failed too: %s", SDL_GetError());
   }
   return true;
 }
@@ -55,14 +55,14 @@ bool InitSdl(bool headless) {
 bool ReadEvents(const std::string& file, std::vector<HarnessEvent>& events) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::cerr << "harness: cannot read the events file \"" << file << "\"" << std::endl;
+    EngineLog::Write("harness: cannot read the events file \"" + file + "\"");
     return false;
   }
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
   if (!EngineHarness::ParseEvents(text.str(), file, events, error)) {
-    std::cerr << "harness: " << error << std::endl;
+    EngineLog::Write("harness: " + error);
     return false;
   }
   return true;
@@ -75,13 +75,13 @@ void Inject(const HarnessEvent& event, SDL_Window* window) {
   }
   if (event.kind == HarnessEvent::kScreenshot) {
     if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(event.text))
-      std::cerr << "harness: cannot write the screenshot \"" << event.text << "\"" << std::endl;
+      EngineLog::Write("harness: cannot write the screenshot \"" + event.text + "\"");
     return;
   }
   std::vector<SDL_Event> sdlEvents;
   EngineSdlEvents::MakeSdlEvents(event, window ? SDL_GetWindowID(window) : 0, &LogicalToWindow, sdlEvents);
   for (SDL_Event& e : sdlEvents) {
-    if (SDL_PushEvent(&e) < 0) std::cerr << "harness: event not queued: " << SDL_GetError() << std::endl;
+    if (SDL_PushEvent(&e) < 0) EngineLog::Writef("harness: event not queued: %s", SDL_GetError());
   }
 }
 
@@ -100,11 +100,11 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
   HarnessOptions options;
   std::string error;
   if (!EngineHarness::ParseArguments(argc, argv, options, error)) {
-    std::cerr << "engine: " << error << "\n" << EngineHarness::Usage();
+    EngineLog::Write("engine: " + error + "\n" + EngineHarness::Usage());
     return 2;
   }
   if (options.help) {
-    std::cout << EngineHarness::Usage();
+    EngineLog::Print(EngineHarness::Usage());
     return 0;
   }
   std::vector<HarnessEvent> events;
@@ -137,7 +137,7 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width > 0 ? width : 1024, height > 0 ? height : 768, windowFlags);
   if (!window) {
-    std::cerr << "engine: cannot make the window: " << SDL_GetError() << std::endl;
+    EngineLog::Writef("engine: cannot make the window: %s", SDL_GetError());
     SDL_Quit();
     return 1;
   }
@@ -153,7 +153,7 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     return 1;
   }
   if (!TSoundManager::Create(options.headless))
-    std::cerr << "engine: the sound manager did not start; playing silently" << std::endl;
+    EngineLog::Write("engine: the sound manager did not start; playing silently");
   TWindowManager::Get();
   EngineSdlEvents::ResetPointer();
   SDL_StartTextInput();
@@ -192,7 +192,7 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
       if (options.frames >= 0) {
         if (frame == static_cast<uint64_t>(options.frames)) PushCloseRequest();
         if (frame >= static_cast<uint64_t>(options.frames) + kCloseGraceFrames && !TPlatform::IsQuitting()) {
-          std::cerr << "harness: the game did not end after the close request; stopping" << std::endl;
+          EngineLog::Write("harness: the game did not end after the close request; stopping");
           TPlatform::Quit(3);
         }
       }
@@ -207,11 +207,10 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
 
   if (!options.screenshot.empty()) {
     if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(options.screenshot))
-      std::cerr << "harness: cannot write the screenshot \"" << options.screenshot << "\"" << std::endl;
+      EngineLog::Write("harness: cannot write the screenshot \"" + options.screenshot + "\"");
   }
   if (options.dumpWindows) {
-    std::cout << "[windows]\n" << EngineHarness::DumpWindows();
-    std::cout << "[end windows]" << std::endl;
+    EngineLog::Print("[windows]\n" + EngineHarness::DumpWindows() + "[end windows]\n");
   }
   if (shutdown) shutdown();
 

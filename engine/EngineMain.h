@@ -26,7 +26,7 @@ using EngineUpdateCallback = std::function<void(float seconds)>;
 using EngineShutdownCallback = std::function<void()>;
 
 // "flag" is reserved and should be 0. Gives the exit code: the code given to
-// TPlatform::Quit, or 1 when the engine could not start (a message is on stderr),
+// TPlatform::Quit, or 1 when the engine could not start (a message is in the log),
 // 2 for a bad command line.
 int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallback event,
                EngineRenderCallback render, EngineUpdateCallback update, EngineShutdownCallback shutdown,

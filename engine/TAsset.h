@@ -8,7 +8,7 @@ class TAsset {
   virtual ~TAsset() = default;
   const std::string& GetName() const { return m_name; }
   bool IsLoaded() const { return m_loaded; }
-  // Loads the asset; false (with a message on stderr) when it cannot.
+  // Loads the asset; false (with a message in the log) when it cannot.
   virtual bool Load() = 0;
 
  protected:

@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <system_error>
 
+#include "engine/EngineLog.h"
 #include "engine/TSettings.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +99,7 @@ fs::path TFile::ResolvePath(const EngineString& name) {
     rest = full;
   }
   if (!IsSafeRelativePath(rest)) {
-    std::cerr << "file: refused \"" << full << "\": the path leaves its folder" << std::endl;
+    EngineLog::Write("file: refused \"" + full + "\": the path leaves its folder");
     return fs::path();
   }
   for (char& c : rest)
@@ -129,7 +129,7 @@ bool TFile::Open(const EngineString& name, int mode) {
       how = "r+b";
       break;
     default:
-      std::cerr << "file: unknown open mode " << mode << " for \"" << name.ToStd() << "\"" << std::endl;
+      EngineLog::Writef("file: unknown open mode %d for \"%s\"", static_cast<int>(mode), name.c_str());
       return false;
   }
   if (mode == kWrite || mode == kAppend) {

@@ -6,7 +6,7 @@
 // come from the settings "publisher" and "gamename"); "assets/" + path, "::assets/" +
 // path and a bare path all name the asset tree (--assets, default <program folder>/assets).
 // Paths use "/" (a "\" counts as "/"). A path that would leave its root (absolute, a
-// drive letter, or any ".." segment) is refused with a message on stderr.
+// drive letter, or any ".." segment) is refused with a message in the log.
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>

@@ -46,7 +46,7 @@ struct FontDescription {
   bool kerning = true;
 };
 
-// Reads "key = value" lines; "#" starts a comment line. Unknown keys are named on stderr.
+// Reads "key = value" lines; "#" starts a comment line. Unknown keys are named in the log.
 bool ReadDescription(const std::filesystem::path& file, const std::string& name, FontDescription& out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;

@@ -10,7 +10,7 @@ struct SDL_Texture;
 
 class TRenderer {
  public:
-  // Makes the one renderer; false (with a message on stderr) when SDL refuses.
+  // Makes the one renderer; false (with a message in the log) when SDL refuses.
   static bool Create(SDL_Window* window, bool headless, int width, int height);
   static TRenderer* Get();
   static void Destroy();

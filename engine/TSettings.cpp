@@ -1,10 +1,10 @@
 #include "engine/TSettings.h"
 
 #include <algorithm>
-#include <iostream>
 #include <pugixml.hpp>
 #include <set>
 
+#include "engine/EngineLog.h"
 #include "engine/TFile.h"
 
 TSettings* TSettings::Get() {
@@ -17,7 +17,7 @@ bool TSettings::LoadFromXml(const EngineString& path) {
   if (std::find(m_files.begin(), m_files.end(), path) == m_files.end()) m_files.push_back(path);
   std::string text;
   if (!TFile::ReadWholeFile(path, text)) {
-    std::cerr << "settings: cannot read \"" << path.ToStd() << "\"" << std::endl;
+    EngineLog::Write("settings: cannot read \"" + path.ToStd() + "\"");
     return false;
   }
   return LoadFromXmlText(text, path);
@@ -27,13 +27,13 @@ bool TSettings::LoadFromXmlText(const std::string& text, const EngineString& nam
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    std::cerr << "settings: \"" << name.ToStd() << "\" is not valid XML (" << parsed.description()
-              << " at byte " << parsed.offset << ")" << std::endl;
+    EngineLog::Writef("settings: \"%s\" is not valid XML (%s at byte %lld)", name.c_str(),
+                      parsed.description(), static_cast<long long>(parsed.offset));
     return false;
   }
   const pugi::xml_node root = doc.child("settings");
   if (!root) {
-    std::cerr << "settings: \"" << name.ToStd() << "\" has no <settings> element" << std::endl;
+    EngineLog::Write("settings: \"" + name.ToStd() + "\" has no <settings> element");
     return false;
   }
   std::set<std::string> seen;
@@ -41,19 +41,18 @@ bool TSettings::LoadFromXmlText(const std::string& text, const EngineString& nam
   for (const pugi::xml_node node : root.children()) {
     if (node.type() != pugi::node_element) continue;
     if (std::string(node.name()) != "setting") {
-      std::cerr << "settings: \"" << name.ToStd() << "\": unknown element <" << node.name() << "> ignored"
-                << std::endl;
+      EngineLog::Write("settings: \"" + name.ToStd() + "\": unknown element <" + node.name() + "> ignored");
       continue;
     }
     const std::string key = node.attribute("name").as_string();
     if (key.empty()) {
-      std::cerr << "settings: \"" << name.ToStd() << "\": a <setting> without a name is ignored" << std::endl;
+      EngineLog::Write("settings: \"" + name.ToStd() + "\": a <setting> without a name is ignored");
       ok = false;
       continue;
     }
     if (!seen.insert(key).second) {
-      std::cerr << "settings: \"" << name.ToStd() << "\": \"" << key << "\" given twice, the first one counts"
-                << std::endl;
+      EngineLog::Write("settings: \"" + name.ToStd() + "\": \"" + key +
+                       "\" given twice, the first one counts");
       continue;
     }
     const pugi::xml_attribute valueAttribute = node.attribute("value");

@@ -16,7 +16,7 @@ class TSettings {
   static TSettings* Get();
 
   // Reads a settings file (an engine file name such as "::assets/settings.xml") and
-  // remembers it for Reload. False, with a message on stderr naming the file, when
+  // remembers it for Reload. False, with a message in the log naming the file, when
   // the file is missing or broken; the values read before the fault are kept.
   bool LoadFromXml(const EngineString& path);
   // Reads a settings document held in memory; "name" is used in messages only.

@@ -15,7 +15,7 @@ class TSoundCallBack;
 class TSound : public std::enable_shared_from_this<TSound> {
  public:
   // Null when the sound manager does not exist or the file is missing or unreadable
-  // (with a message on stderr naming the file).
+  // (with a message in the log naming the file).
   static std::shared_ptr<TSound> Get(const EngineString& assetName);
 
   // Splits an asset name into its file name and options; unknown options are ignored.

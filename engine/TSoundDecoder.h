@@ -11,7 +11,7 @@ struct _SDL_AudioStream;
 
 class TSoundDecoder {
  public:
-  // Null (with a message on stderr naming the file) when the file is missing or not Vorbis.
+  // Null (with a message in the log naming the file) when the file is missing or not Vorbis.
   static std::unique_ptr<TSoundDecoder> Open(const std::filesystem::path& file, const char* assetName,
                                              int outRate, int outChannels);
   ~TSoundDecoder();

@@ -1,7 +1,5 @@
 #include "engine/TStringTable.h"
 
-#include <iostream>
-
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
 
@@ -50,7 +48,7 @@ std::string Unescape(const std::string& s) {
 bool TStringTable::Load(const EngineString& name) {
   std::string text;
   if (!TFile::ReadWholeFile(name, text)) {
-    std::cerr << "string table: cannot read \"" << name.ToStd() << "\"" << std::endl;
+    EngineLog::Write("string table: cannot read \"" + name.ToStd() + "\"");
     return false;
   }
   return LoadFromText(text, name);
@@ -74,15 +72,15 @@ bool TStringTable::LoadFromText(const std::string& text, const EngineString& nam
     const std::string label =
         equals == std::string::npos ? std::string() : TrimSpaces(trimmed.substr(0, equals));
     if (label.empty()) {
-      std::cerr << "string table: \"" << name.ToStd() << "\" line " << lineNumber
-                << ": expected label = text; line ignored" << std::endl;
+      EngineLog::Writef("string table: \"%s\" line %d: expected label = text; line ignored", name.c_str(),
+                        lineNumber);
       ok = false;
       continue;
     }
     const EngineString key(label);
     if (m_texts.count(key)) {
-      std::cerr << "string table: \"" << name.ToStd() << "\" line " << lineNumber << ": label \"" << label
-                << "\" given again; the first one counts" << std::endl;
+      EngineLog::Writef("string table: \"%s\" line %d: label \"%s\" given again; the first one counts",
+                        name.c_str(), lineNumber, label.c_str());
       continue;
     }
     m_texts.emplace(key, EngineString(Unescape(TrimSpaces(trimmed.substr(equals + 1)))));

@@ -32,7 +32,7 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   TTexture& operator=(const TTexture&) = delete;
 
   // Loads the named picture; a missing or broken picture becomes a 1x1 transparent
-  // placeholder (with a message on stderr), so the texture always has a size.
+  // placeholder (with a message in the log), so the texture always has a size.
   bool Load() override;
   bool IsPlaceholder() const { return m_placeholder; }
 

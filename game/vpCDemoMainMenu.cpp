@@ -1,9 +1,9 @@
 #include "game/vpCDemoMainMenu.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "core/vpNGlobals.h"
+#include "engine/EngineLog.h"
 #include "game/vpCDemoPanelMenu.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCFadePanel.h"
@@ -27,10 +27,7 @@ namespace {
 const char* const kMusic = "audio/music/mainmenumusic.ogg";
 const char* const kClick = "audio/sfx/click.ogg";
 
-void Say(const char* line) {
-  std::printf("demo: %s\n", line);
-  std::fflush(stdout);
-}
+void Say(const char* line) { EngineLog::Printf("demo: %s\n", line); }
 
 std::shared_ptr<vpITextSprite> MakeLabel(const char* label, const char* font, int lineSize, int width,
                                          int height, const char* colour, const vpPoint& centre) {
@@ -81,7 +78,7 @@ void vpCDemoMainMenu::BindControls() {
     // Its dimming is for a panel over a screen; here it is the screen.
     if (panel->fadePanel) panel->fadePanel->GetSprite()->SetVisible(false);
   } else {
-    std::fprintf(stderr, "demo: the main menu layout has no \"DemoPanelWindow\"\n");
+    EngineLog::Write("demo: the main menu layout has no \"DemoPanelWindow\"");
   }
   const std::pair<const char*, int> controls[] = {{"DemoVaseButton", kVase},
                                                   {"DemoOkButton", kOk},

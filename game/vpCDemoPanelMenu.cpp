@@ -1,9 +1,9 @@
 #include "game/vpCDemoPanelMenu.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/vpNGlobals.h"
+#include "engine/EngineLog.h"
 #include "gui/vpCTextButton.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -45,13 +45,11 @@ void vpCDemoPanelMenu::BindControls() {
 
 void vpCDemoPanelMenu::Clicked(const char* control) {
   if (std::strcmp(control, "DemoNameField changed") == 0) {
-    std::printf("demo: name \"%s\"\n", nameField ? nameField->enteredText.c_str() : "");
-    std::fflush(stdout);
+    EngineLog::Printf("demo: name \"%s\"\n", nameField ? nameField->enteredText.c_str() : "");
     return;
   }
   ++clicks;
-  std::printf("demo: %s clicked (%d)\n", control, clicks);
-  std::fflush(stdout);
+  EngineLog::Printf("demo: %s clicked (%d)\n", control, clicks);
   if (vpCWindow* mark = FindChildByName("DemoClickedMark")) mark->GetSprite()->SetVisible(true);
   vpCWindowManager* windows = vpNGlobals::windowManager;
   if (!windows) return;

@@ -35,7 +35,7 @@ struct LayoutReadContext {
   std::vector<int> includeStack;        // files being read, outermost first
   int problems = 0;                     // messages written while reading
 
-  // "file:line: message" on stderr.
+  // "file:line: message" in the log.
   void Report(int file, int line, const std::string& message);
 };
 

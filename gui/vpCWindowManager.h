@@ -22,7 +22,7 @@ class vpCWindowManager {
   virtual ~vpCWindowManager();
 
   // Builds the layout's first element with its subtree and attaches it under the parent
-  // (after the update while busy); null, with a message on stderr, when the file is
+  // (after the update while busy); null, with a message in the log, when the file is
   // missing or holds no known element type.
   vpCWindow* LoadLayout(const EngineString& resourceName, bool modal, vpCWindow* parent);
   // Builds from layout text (the file name is used in messages and for includes).

@@ -1,9 +1,8 @@
 #include "menus/vpCHOGInfoBoxMenu.h"
 
-#include <cstdio>
-
 #include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
+#include "engine/EngineLog.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpNMenuHelpers.h"
 
@@ -23,7 +22,7 @@ void vpCHOGInfoBoxMenu::BindControls() {
   if (button)
     button->SetAction(&okAction);
   else
-    std::fprintf(stderr, "info box: the layout has no \"InfoBoxButton\"\n");
+    EngineLog::Write("info box: the layout has no \"InfoBoxButton\"");
 }
 
 void SetInfoBoxTexts(const EngineString& title, const EngineString& message) {

@@ -1,9 +1,9 @@
 #include "persistence/vpCDataMap.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/vpStringHelpers.h"
+#include "engine/EngineLog.h"
 #include "platform/vpFileFunctions.h"
 
 namespace {
@@ -98,8 +98,8 @@ void vpCDataMap::Load() {
   status = ParseFileImage(buffer, size, loaded);
   delete[] buffer;
   if (status != kLoaded) {
-    std::fprintf(stderr, "Data file \"user:%s\" is damaged (status %d); it is not used.\n", fileName.c_str(),
-                 status);
+    EngineLog::Writef("Data file \"user:%s\" is damaged (status %d); it is not used.", fileName.c_str(),
+                      status);
     return;
   }
   entries.swap(loaded);
@@ -114,8 +114,8 @@ bool vpCDataMap::Save() {
     dirty = false;
     return true;
   }
-  std::fprintf(stderr, "Could not write the data file \"user:%s\"; the changes are kept in memory.\n",
-               fileName.c_str());
+  EngineLog::Writef("Could not write the data file \"user:%s\"; the changes are kept in memory.",
+                    fileName.c_str());
   return false;
 }
 

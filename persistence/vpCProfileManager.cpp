@@ -1,11 +1,11 @@
 #include "persistence/vpCProfileManager.h"
 
-#include <cstdio>
 #include <set>
 
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
+#include "engine/EngineLog.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
@@ -51,9 +51,8 @@ vpCProfileManager::vpCProfileManager() {
   globalValues = new vpCDataMap(EngineString("globalValues"));
   m_globalStatus = globalValues->GetStatus();
   if (m_globalStatus == 2 || m_globalStatus == 3) {
-    std::fprintf(stderr,
-                 "profiles: %s could not be read intact (status %d); the player list will be rebuilt\n",
-                 globalValues->GetFileName().c_str(), m_globalStatus);
+    EngineLog::Writef("profiles: %s could not be read intact (status %d); the player list will be rebuilt",
+                      globalValues->GetFileName().c_str(), m_globalStatus);
     corrupt = true;
     corruptBoxShown = false;
     SetLastProfile(-1);
@@ -67,7 +66,7 @@ vpCProfileManager::vpCProfileManager() {
       if (n >= 0 && n < GetProfileCount()) {
         SelectPlayer(n, true, true);
       } else {
-        std::fprintf(stderr, "profiles: lastProfile %d names no listed player\n", n);
+        EngineLog::Writef("profiles: lastProfile %d names no listed player", n);
         SetLastProfile(-1);
       }
     }
@@ -151,9 +150,8 @@ void vpCProfileManager::OpenPlayer(int index) {
   EngineString name = GetProfileFileName(index);
   if (!IsValidPlayerFileName(name)) {
     // An edited list must never make the game write or delete outside the player files.
-    std::fprintf(stderr,
-                 "profiles: player %d has the file name \"%s\", which is not a player file; not opened\n",
-                 index, name.c_str());
+    EngineLog::Writef("profiles: player %d has the file name \"%s\", which is not a player file; not opened",
+                      index, name.c_str());
     return;
   }
   userSettings->Open(name);
@@ -195,8 +193,7 @@ void vpCProfileManager::VerifyProfiles() {
     for (int i = 0; i < kMaxPlayers; ++i) {
       vpCDataMap probe(EngineString::Format("user%02x", i));
       if (probe.GetStatus() != 1) {
-        std::fprintf(stderr, "profiles: %s exists although no player is listed\n",
-                     probe.GetFileName().c_str());
+        EngineLog::Writef("profiles: %s exists although no player is listed", probe.GetFileName().c_str());
         corrupt = true;
         corruptBoxShown = false;
         return;
@@ -210,16 +207,15 @@ void vpCProfileManager::VerifyProfiles() {
     if (!seen.insert(name).second) {
       // Two players on one file would lose each other's progress, and deleting one would
       // delete the other.
-      std::fprintf(stderr, "profiles: player %d shares the file \"%s\" with another player\n", i,
-                   name.c_str());
+      EngineLog::Writef("profiles: player %d shares the file \"%s\" with another player", i, name.c_str());
       userSettings->CloseDataMap();
       corrupt = true;
       corruptBoxShown = false;
       return;
     }
     if (!IsValidPlayerFileName(name)) {
-      std::fprintf(stderr, "profiles: player %d has the file name \"%s\", which is not a player file\n", i,
-                   name.c_str());
+      EngineLog::Writef("profiles: player %d has the file name \"%s\", which is not a player file", i,
+                        name.c_str());
       userSettings->CloseDataMap();
       corrupt = true;
       corruptBoxShown = false;
@@ -228,8 +224,7 @@ void vpCProfileManager::VerifyProfiles() {
     OpenPlayer(i);
     vpCDataMap* map = userSettings->GetDataMap();
     if (!map || map->GetStatus() != 0) {
-      std::fprintf(stderr, "profiles: the file of player %d (%s.dat) is missing or damaged\n", i,
-                   name.c_str());
+      EngineLog::Writef("profiles: the file of player %d (%s.dat) is missing or damaged", i, name.c_str());
       // Until the repair no player is open, so nothing writes over the damaged file.
       userSettings->CloseDataMap();
       corrupt = true;
@@ -263,7 +258,7 @@ bool vpCProfileManager::SaveJob(void* data) {
 bool vpCProfileManager::AddPlayer(const EngineString& name, bool casualMode, bool maleCharacter) {
   if (PlayerNameExists(name)) return false;
   if (GetProfileCount() >= kMaxPlayers) {
-    std::fprintf(stderr, "profiles: no room for another player (%d at most)\n", kMaxPlayers);
+    EngineLog::Writef("profiles: no room for another player (%d at most)", kMaxPlayers);
     return false;
   }
   pendingName = name;
@@ -356,7 +351,7 @@ bool vpCProfileManager::ShowCorruptSaveBox() {
       }
     }
     // Without a box to show, the repair goes ahead at once.
-    std::fprintf(stderr, "profiles: the save was damaged; repairing without a message\n");
+    EngineLog::Write("profiles: the save was damaged; repairing without a message");
   } else if (windows && windows->FindWindowByName("InfoBoxWindow")) {
     return true;
   }
@@ -385,8 +380,7 @@ bool vpCProfileManager::RebuildProfileList() {
     EngineString file = globalValues->GetFileName();
     EngineString aside = file + ".bad";
     if (FileExists(file, true) && RenameFile(file, aside))
-      std::fprintf(stderr, "profiles: %s failed its checksum and was moved to %s\n", file.c_str(),
-                   aside.c_str());
+      EngineLog::Writef("profiles: %s failed its checksum and was moved to %s", file.c_str(), aside.c_str());
   }
   if (status == 2 || status == 3)
     SetLastProfile(-1);
@@ -406,13 +400,12 @@ bool vpCProfileManager::RebuildProfileList() {
       EngineString file = probe.GetFileName();
       EngineString aside = file + ".bad";
       if (RenameFile(file, aside))
-        std::fprintf(stderr, "profiles: %s failed its checksum and was moved to %s\n", file.c_str(),
-                     aside.c_str());
+        EngineLog::Writef("profiles: %s failed its checksum and was moved to %s", file.c_str(),
+                          aside.c_str());
       else
-        std::fprintf(stderr, "profiles: %s failed its checksum and could not be moved aside\n", file.c_str());
+        EngineLog::Writef("profiles: %s failed its checksum and could not be moved aside", file.c_str());
     } else if (probeStatus == 2) {
-      std::fprintf(stderr, "profiles: %s could not be opened and is left alone\n",
-                   probe.GetFileName().c_str());
+      EngineLog::Writef("profiles: %s could not be opened and is left alone", probe.GetFileName().c_str());
     }
   }
   bool saved = true;

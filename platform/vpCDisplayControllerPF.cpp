@@ -1,10 +1,10 @@
 #include "platform/vpCDisplayControllerPF.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
+#include "engine/EngineLog.h"
 #include "engine/TDisplayModeList.h"
 #include "engine/TPlatform.h"
 #include "engine/TRenderer.h"
@@ -43,10 +43,10 @@ void vpCDisplayControllerPF::LoadSceneSizes() {
 void vpCDisplayControllerPF::SetSceneSizes(unsigned normalW, unsigned normalH, unsigned wideW,
                                            unsigned wideH) {
   if (normalW == 0 || normalH == 0) {
-    std::fprintf(stderr,
-                 "appSettings.txt: gameSceneNormW and gameSceneNormH must both be given and above 0; "
-                 "using %ux%u\n",
-                 kDefaultSceneWidth, kDefaultSceneHeight);
+    EngineLog::Writef(
+        "appSettings.txt: gameSceneNormW and gameSceneNormH must both be given and above 0; "
+        "using %ux%u",
+        kDefaultSceneWidth, kDefaultSceneHeight);
     normalW = kDefaultSceneWidth;
     normalH = kDefaultSceneHeight;
   }
@@ -107,8 +107,8 @@ vpSModeChoice vpCDisplayControllerPF::ChooseModesFrom(const std::vector<vpCScree
       choice.fullWidth = minW;
       choice.fullHeight = minH;
     }
-    std::fprintf(stderr, "display: no %s display mode listed; full screen uses %ux%u\n",
-                 useWide ? "wide" : "4:3", choice.fullWidth, choice.fullHeight);
+    EngineLog::Writef("display: no %s display mode listed; full screen uses %ux%u", useWide ? "wide" : "4:3",
+                      choice.fullWidth, choice.fullHeight);
   }
   choice.windowWidth = minW;
   choice.windowHeight = minH;

@@ -147,7 +147,7 @@ TEST_F(SceneFlowTest, TheMainMenuHoldsAPendingSceneBack) {
   EXPECT_FALSE(m_game.StartPendingScene());  // the fade still runs
   EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/first.txt");
 
-  // Without a scene window the request is dropped, said on stderr, and nothing started.
+  // Without a scene window the request is dropped, said in the log, and nothing started.
   m_fade->running = false;
   m_core->sameMusic = true;
   EXPECT_FALSE(m_game.StartPendingScene());

@@ -12,6 +12,7 @@
 #include "gui/vpCTextButton.h"
 #include "platform/vpICursor.h"
 #include "play/vpCCursorManager.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -152,9 +153,9 @@ TEST_F(LayoutBuilderTest, StylesApplyWhereUsedAndTheLastWriterWins) {
 }
 
 TEST_F(LayoutBuilderTest, AMisspeltTypeSwallowsStatementsUpToTheNextKnownType) {
-  testing::internal::CaptureStderr();
+  CaptureLog();
   vpCWindow* w = Load("Probe {\n name=A\n Pannel { name=B }\n xPos=3\n Probe { name=C }\n}\n");
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = TakeCapturedLog();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Names(w), (std::vector<std::string>{"C"}));
   EXPECT_EQ(w->position.x, 0);  // xPos=3 was passed over in the type search
@@ -163,9 +164,9 @@ TEST_F(LayoutBuilderTest, AMisspeltTypeSwallowsStatementsUpToTheNextKnownType) {
 }
 
 TEST_F(LayoutBuilderTest, OnlyTheFirstRootBlockIsBuilt) {
-  testing::internal::CaptureStderr();
+  CaptureLog();
   vpCWindow* w = Load("Probe { name=A }\nProbe { name=B }\n");
-  testing::internal::GetCapturedStderr();
+  TakeCapturedLog();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(g_configured, (std::vector<std::string>{"A children=0"}));
   EXPECT_EQ(m_wm->FindWindowByName("B"), nullptr);
@@ -184,25 +185,25 @@ TEST_F(LayoutBuilderTest, LayoutsThatHoldNoElementGiveNullAndAMessage) {
       {"name=x\n", "test.txt:1: layout holds no known element type"},
   };
   for (const auto& c : cases) {
-    testing::internal::CaptureStderr();
+    CaptureLog();
     EXPECT_EQ(Load(c.text), nullptr) << c.text;
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = TakeCapturedLog();
     EXPECT_NE(err.find(c.message), std::string::npos) << c.text << " gave: " << err;
   }
   EXPECT_TRUE(m_root->children.empty());
 
-  testing::internal::CaptureStderr();
+  CaptureLog();
   EXPECT_EQ(m_wm->LoadLayout("gui/layouts/missing/none.txt", true, m_root), nullptr);
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = TakeCapturedLog();
   EXPECT_NE(err.find("gui/layouts/missing/none.txt"), std::string::npos) << err;
 }
 
 TEST_F(LayoutBuilderTest, DemoLayoutsTakeTheirStylesFromAnIncludedFile) {
   vpNGlobals::menuFactory->RegisterMenu<vpCDemoPanelMenu>();
-  testing::internal::CaptureStderr();
+  CaptureLog();
   vpCWindow* panel = m_wm->LoadLayout("gui/layouts/demo/demoPanel.txt", true, m_root);
   vpCWindow* box = panel ? m_wm->LoadLayout("gui/layouts/demo/demoNameBox.txt", true, panel) : nullptr;
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = TakeCapturedLog();
   ASSERT_NE(box, nullptr) << err;
   EXPECT_EQ(err, "");
   // Included above the root block in one file, at the end of it in the other.
@@ -239,9 +240,9 @@ TEST_F(LayoutBuilderTest, EveryLayoutLoadShowsTheDefaultCursor) {
   EXPECT_EQ(cursor->GetKind(), 0u);
 
   cursor->SetKind(3, 0);
-  testing::internal::CaptureStderr();
+  CaptureLog();
   EXPECT_EQ(m_wm->LoadLayout("gui/layouts/missing/none.txt", false, m_root), nullptr);
-  testing::internal::GetCapturedStderr();
+  TakeCapturedLog();
   EXPECT_EQ(cursor->GetKind(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/LayoutLanguage.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -126,20 +127,20 @@ TEST(LayoutStatementsTest, FirstStyleDefinitionWins) {
 }
 
 TEST(LayoutStatementsTest, IncludeCyclesAreReportedNotFollowed) {
-  testing::internal::CaptureStderr();
+  CaptureLog();
   Reader r(Reader::Files{{"a.txt", "x=1\ninclude=b.txt\ny=2\n"}, {"b.txt", "z=3\ninclude=a.txt\n"}});
   EXPECT_EQ(r.Read("a.txt"), "x=1;z=3;y=2;");
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = TakeCapturedLog();
   EXPECT_EQ(r.context.problems, 1);
   EXPECT_NE(err.find("b.txt:2:"), std::string::npos) << err;
   EXPECT_NE(err.find("cycle"), std::string::npos) << err;
 }
 
 TEST(LayoutStatementsTest, SelfIncludeAndMissingIncludeAreReported) {
-  testing::internal::CaptureStderr();
+  CaptureLog();
   Reader r(Reader::Files{{"a.txt", "include=a.txt\ninclude=gone.txt\nPanel\n"}});
   EXPECT_EQ(r.Read("a.txt"), "Panel;");
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = TakeCapturedLog();
   EXPECT_EQ(r.context.problems, 2);
   EXPECT_NE(err.find("a.txt:1:"), std::string::npos) << err;
   EXPECT_NE(err.find("a.txt:2:"), std::string::npos) << err;
