@@ -703,8 +703,8 @@ void Box(cairo_t* cr) {
 
 void Hammer(cairo_t* cr) {
   cairo_save(cr);
-  cairo_translate(cr, 52, 50);
-  cairo_rotate(cr, 0.6);
+  cairo_translate(cr, 50, 54);
+  cairo_rotate(cr, 0.5);
   auto handle = [](cairo_t* c) { RoundedRect(c, -5, -28, 10, 76, 5); };
   cairo_new_path(cr);
   handle(cr);
@@ -724,28 +724,26 @@ void Hammer(cairo_t* cr) {
   cairo_restore(cr);
   Outline(cr, handle, Hex(0x3a1e08, 0.6), 0.8);
   auto head = [](cairo_t* c) {
-    // striking face on the left, the split claw curling down on the right
-    cairo_move_to(c, -30, -46);
-    cairo_line_to(c, -20, -46);
-    cairo_line_to(c, -18, -43);
-    cairo_line_to(c, 8, -43);
-    cairo_curve_to(c, 18, -43, 28, -38, 34, -28);
-    cairo_curve_to(c, 26, -32, 18, -32, 8, -29);
-    cairo_line_to(c, -18, -29);
-    cairo_line_to(c, -20, -26);
-    cairo_line_to(c, -30, -26);
+    // a round striking face on the left, a neck, the eye over the handle, and a claw that
+    // curls down towards the handle on the right
+    RoundedRect(c, -32, -50, 10, 26, 2.5);
+    cairo_rectangle(c, -23, -44, 16, 14);
+    RoundedRect(c, -9, -50, 18, 26, 3);
+    cairo_move_to(c, 8, -49);
+    cairo_curve_to(c, 20, -48, 32, -42, 38, -24);
+    cairo_curve_to(c, 30, -32, 20, -35, 8, -34);
     cairo_close_path(c);
   };
   cairo_new_path(cr);
   head(cr);
-  MetalSource(cr, Metal::Iron, 0, -46, 0, -26);
+  MetalSource(cr, Metal::Iron, 0, -50, 0, -24);
   cairo_fill(cr);
   Model(cr, head, 0.7, 0.55, 0.4);
   Outline(cr, head, Hex(0x101014, 0.7), 0.8);
   SetColor(cr, Hex(0x101014, 0.8));
-  cairo_set_line_width(cr, 0.8);
-  cairo_move_to(cr, 12, -36);
-  cairo_curve_to(cr, 20, -36, 27, -33, 33, -28.5);
+  cairo_set_line_width(cr, 1.2);
+  cairo_move_to(cr, 12, -42);
+  cairo_curve_to(cr, 22, -41, 30, -36, 35, -27);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
