@@ -137,11 +137,7 @@ bool vpCGame::Update(uint32_t elapsedMs) {
   playTimeMs += elapsedMs;
   vpNGlobals::keyInputHandler->DispatchQueuedKeys();
   vpNGlobals::rootWindow->GetSprite()->UpdateRecursive(elapsed);
-  vpNGlobals::windowManager->busy = true;
-  vpNGlobals::rootWindow->Update(elapsed);
-  vpNGlobals::rootWindow->ClosePendingChildren();
-  vpNGlobals::windowManager->ApplyDeferredAttaches();
-  vpNGlobals::windowManager->busy = false;
+  vpNGlobals::windowManager->Update(elapsed);
   vpNGlobals::audioManager->Update(elapsed);
   vpNGlobals::threadManager->ReapFinished();
   ReturnToMainMenu();
