@@ -101,8 +101,12 @@ void vpCGame::Init() {
   delete vpNGlobals::textureManager;
   vpNGlobals::textureManager = new vpCTextureManager;
   level = nullptr;
-  if (!vpNGlobals::stringTable)
+  if (!vpNGlobals::stringTable) {
     vpNGlobals::stringTable = new vpCStringTablePF(vpNGlobals::platform->GetStringTable());
+    // The language chosen last time (0, the table's own, needs nothing).
+    if (const int language = vpNGlobals::profileManager->GetGlobalValues()->GetInt("language"))
+      vpNGlobals::stringTable->SetLanguage(language, 2);
+  }
   CreateWindowManager();
   LoadButtonGraphics();
   LoadScreenFade();
@@ -222,6 +226,8 @@ void vpCGame::ReturnToMainMenu() {
   vpNGlobals::audioManager->StopSounds(false);
   DestroyLevel();
   SubmitHighScore();
+  // The scene's state and the score reach the disk now, not at some later save.
+  if (vpNGlobals::profileManager) vpNGlobals::profileManager->SaveAll(true);
   ShowMainMenu();
 }
 

@@ -54,6 +54,13 @@ bool TStringTable::Load(const EngineString& name) {
   return LoadFromText(text, name);
 }
 
+bool TStringTable::LoadOver(const EngineString& name) {
+  TStringTable over;
+  const bool ok = over.Load(name);
+  for (auto& [label, text] : over.m_texts) m_texts[label] = text;
+  return ok;
+}
+
 bool TStringTable::LoadFromText(const std::string& text, const EngineString& name) {
   bool ok = true;
   size_t pos = 0;

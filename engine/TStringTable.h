@@ -16,6 +16,9 @@ class TStringTable {
   bool Load(const EngineString& name);
   // Reads entries from text held in memory; "name" is used in messages only.
   bool LoadFromText(const std::string& text, const EngineString& name);
+  // Reads a further file whose entries replace those of the same label (a language over
+  // the base table); its own repeats are reported as in Load.
+  bool LoadOver(const EngineString& name);
   void Clear() { m_texts.clear(); }
 
   EngineString GetText(const EngineString& label, const EngineString& s1 = EngineString(),

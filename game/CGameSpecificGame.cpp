@@ -50,3 +50,13 @@ void CGameSpecificGame::CreateFactories() {
   // The game's own menu and element factories; no score manager.
   InstallFactories(new CGameSpecificHOGMenuFactory, new CGameSpecificWindowElementFactory);
 }
+
+bool CGameSpecificGame::StartPendingScene() {
+  const bool waiting = !sceneToEnter.IsEmpty();
+  if (vpCGame::StartPendingScene()) return true;
+  // The request was taken but no scene window came of it: the screen stays covered.
+  if (waiting && sceneToEnter.IsEmpty() && !level) {
+    if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("gameTypeMenu");
+  }
+  return false;
+}

@@ -12,4 +12,6 @@ class CGameSpecificGame : public vpCGame {
   void CreateLevel() override;
   void TakePendingScene() override;
   void CreateFactories() override;
+  // A scene that cannot be shown leads back to the game type menu, not to a covered screen.
+  bool StartPendingScene() override;
 };

@@ -1,12 +1,26 @@
 #include "game/CGameSpecificHOGMenuFactory.h"
 
-#include "game/vpCDemoMainMenu.h"
+#include "game/CGameDifficultyMenu.h"
+#include "game/CGameLevelInfoMenu.h"
+#include "game/CGameLevelMenu.h"
+#include "game/CGameSpecificMainMenu.h"
+#include "game/CGameTypeMenu.h"
+#include "game/CMiniGameHelpMenu.h"
+#include "game/CWelcomeMessageMenu.h"
 #include "game/vpCDemoPanelMenu.h"
+#include "game/vpCDemoScreen.h"
 
 void CGameSpecificHOGMenuFactory::RegisterGameMenus() {
-  // The game's own menus (game type, difficulty, level and their kin) register here.
-  // The demo tree's showcase of the window elements.
+  // The game's own menus in their fixed order (the number is each one's place in it); the
+  // puzzle heads-up display joins at its place.
+  RegisterMenu<CMiniGameHelpMenu>();      // 2
+  RegisterMenu<CGameSpecificMainMenu>();  // 3
+  RegisterMenu<CGameTypeMenu>();          // 4
+  RegisterMenu<CGameDifficultyMenu>();    // 5
+  RegisterMenu<CGameLevelMenu>();         // 6
+  RegisterMenu<CGameLevelInfoMenu>();     // 7
+  RegisterMenu<CWelcomeMessageMenu>();    // 8
+  // The demo tree's showcase of the window elements, and the screen that holds it.
   RegisterMenu<vpCDemoPanelMenu>();
-  // The demo tree's first screen after the splash.
-  RegisterMenu<vpCDemoMainMenu>();
+  RegisterMenu<vpCDemoScreen>();
 }

@@ -1,8 +1,16 @@
 #include "menus/vpCHOGMenuFactory.h"
 
 #include "core/vpNGlobals.h"
+#include "menus/vpCHOGChoosePlayerMenu.h"
 #include "menus/vpCHOGConfirmMenu.h"
+#include "menus/vpCHOGCreditsMenu.h"
+#include "menus/vpCHOGHighScoresMenu.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
+#include "menus/vpCHOGLanguageMenu.h"
+#include "menus/vpCHOGMainMenu.h"
+#include "menus/vpCHOGNewPlayerMenu.h"
+#include "menus/vpCHOGOptionsMenu.h"
+#include "menus/vpCHOGQuitMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpCHOGSplashScreens.h"
 #include "menus/vpIHOGMenu.h"
@@ -22,9 +30,17 @@ void RegisterHOGMenus() {
   if (!factory) return;
   // The framework menus in their fixed order (the number is each one's place in it);
   // the menus not written yet join at their place.
-  factory->RegisterMenu<vpCHOGConfirmMenu>();    // 1
-  factory->RegisterMenu<vpCHOGInfoBoxMenu>();    // 7
-  factory->RegisterMenu<vpCHOGSplashScreens>();  // 16
-  factory->RegisterMenu<vpCHOGScreenFade>();     // 17
+  factory->RegisterMenu<vpCHOGConfirmMenu>();       // 1
+  factory->RegisterMenu<vpCHOGMainMenu>();          // 2
+  factory->RegisterMenu<vpCHOGOptionsMenu>();       // 3
+  factory->RegisterMenu<vpCHOGHighScoresMenu>();    // 4
+  factory->RegisterMenu<vpCHOGChoosePlayerMenu>();  // 5
+  factory->RegisterMenu<vpCHOGNewPlayerMenu>();     // 6
+  factory->RegisterMenu<vpCHOGInfoBoxMenu>();       // 7
+  factory->RegisterMenu<vpCHOGCreditsMenu>();       // 8
+  factory->RegisterMenu<vpCHOGQuitMenu>();          // 10
+  factory->RegisterMenu<vpCHOGSplashScreens>();     // 16
+  factory->RegisterMenu<vpCHOGScreenFade>();        // 17
+  factory->RegisterMenu<vpCHOGLanguageMenu>();      // 20
   factory->RegisterGameMenus();
 }

@@ -102,8 +102,9 @@ void vpCHOGScreenFade::UpdateSavingMessage(int ms) {
 }
 
 void vpCHOGScreenFade::ApplyCover() {
-  float f = static_cast<float>(level) / 400.0f;
-  int percent = static_cast<int>(f * 100.0f);
+  const float f = static_cast<float>(level / 400.0);
+  // The product in double: in float it comes out one percent high at 48 of the 401 levels.
+  const int percent = static_cast<int>(static_cast<double>(f) * 100.0);
   SetFadeAlpha(this, percent);
   SetFadeAlpha(topScreenFade, percent);
   if (vpIAudioManager* audio = vpNGlobals::audioManager) {

@@ -29,6 +29,19 @@ vpCDataMap* GlobalValues() {
   return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetGlobalValues() : nullptr;
 }
 
+// The default name of default entry "index" (the application setting, else ours).
+EngineString DefaultName(int index) {
+  const vpCHOGCore* core = vpCHOGCore::GetInstance();
+  const vpSettingsMap* app = core ? core->appSettings : nullptr;
+  return GetSettingOr(app, HighScoreKey(vpNConstants::highNameKeyFormat, index), kDefaultNames[index]);
+}
+
+// A default entry keeps the id (1 to 10) and the name it was made with.
+bool IsDefaultEntry(int i) {
+  const int32_t id = highScoreHashes[i];
+  return id >= 1 && id <= highScoreCount && highScoreNames[i] == DefaultName(id - 1);
+}
+
 void SwapEntries(int a, int b) {
   std::swap(highScoreValues[a], highScoreValues[b]);
   std::swap(highScoreNames[a], highScoreNames[b]);
@@ -47,7 +60,7 @@ void ResetHighScores() {
   for (int i = 0; i < highScoreCount; ++i) {
     highScoreValues[i] = static_cast<uint32_t>(GetSettingInt(
         app, HighScoreKey(vpNConstants::highScoreKeyFormat, i), static_cast<int>(kDefaultScores[i])));
-    highScoreNames[i] = GetSettingOr(app, HighScoreKey(vpNConstants::highNameKeyFormat, i), kDefaultNames[i]);
+    highScoreNames[i] = DefaultName(i);
     highScoreHashes[i] = i + 1;
   }
 }
@@ -88,9 +101,11 @@ bool SubmitHighScore() {
   const EngineString name = profiles->GetProfileName(profiles->GetGlobalValue("lastProfile").ToInt());
   const int32_t id = static_cast<int32_t>(player->playerIdHash);
 
+  // An entry is the player's by id and name together (ids are 16-bit and may repeat), and
+  // a default entry is nobody's.
   int entry = -1;
   for (int i = 0; i < highScoreCount && entry < 0; ++i) {
-    if (highScoreHashes[i] == id) entry = i;
+    if (highScoreHashes[i] == id && highScoreNames[i] == name && !IsDefaultEntry(i)) entry = i;
   }
   if (entry < 0) {
     if (score <= highScoreValues[highScoreCount - 1]) return false;

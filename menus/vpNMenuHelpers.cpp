@@ -1,11 +1,17 @@
 #include "menus/vpNMenuHelpers.h"
 
 #include "app/vpCGame.h"
+#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCTextButton.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpICursor.h"
+#include "platform/vpIEmptySprite.h"
 #include "platform/vpIStringTable.h"
 #include "play/vpCCursorManager.h"
 
@@ -18,6 +24,20 @@ void SetMenuText(vpCWindow* window, const EngineString& text) {
   if (textButton && textButton->textSprite) textButton->textSprite->SetText(text);
 }
 
+void SetMenuPlainText(vpCWindow* window, const EngineString& text) {
+  if (auto* textButton = dynamic_cast<vpCTextButton*>(window)) textButton->SetPlainText(text);
+}
+
+EngineString GetMenuText(vpCWindow* window) {
+  auto* textButton = dynamic_cast<vpCTextButton*>(window);
+  return textButton && textButton->textSprite ? textButton->textSprite->GetText() : EngineString();
+}
+
+void SetTextColour(vpCWindow* textBox, std::shared_ptr<vpIColour> colour) {
+  auto* textButton = dynamic_cast<vpCTextButton*>(textBox);
+  if (textButton && textButton->textSprite) textButton->textSprite->SetColour(colour);
+}
+
 EngineString MenuText(const char* label) {
   if (vpNGlobals::stringTable) return vpNGlobals::stringTable->GetText(EngineString(label));
   return EngineString(label);
@@ -26,4 +46,43 @@ EngineString MenuText(const char* label) {
 void SetMenuCustomCursor(bool on) {
   vpCCursorManager* cursors = vpNGlobals::game ? vpNGlobals::game->GetCursorManager() : nullptr;
   if (cursors && cursors->GetCursor()) cursors->GetCursor()->SetCustomCursor(on);
+}
+
+vpCWindow* FindMenuWindow(const char* name) {
+  return vpNGlobals::windowManager ? vpNGlobals::windowManager->FindWindowByName(name) : nullptr;
+}
+
+void CloseMenuWindow(const char* name, bool afterFade) {
+  if (vpCWindow* window = FindMenuWindow(name)) vpNGlobals::windowManager->CloseWindow(window, afterFade);
+}
+
+vpCWindow* OpenMenu(const char* layout, vpCWindow* parent) {
+  if (!vpNGlobals::windowManager) return nullptr;
+  return vpNGlobals::windowManager->LoadLayout(vpCResourceFileName(layout).GetPath(), true, parent);
+}
+
+vpCWindow* OpenMenuUnder(const char* layout, const char* parentName) {
+  vpCWindow* parent = FindMenuWindow(parentName);
+  return parent ? OpenMenu(layout, parent) : nullptr;
+}
+
+void ShowMenuWindow(vpCWindow* window, bool visible) {
+  if (window && window->GetSprite()) window->GetSprite()->SetVisible(visible);
+}
+
+vpCHOGScreenFade* FindScreenFade() { return dynamic_cast<vpCHOGScreenFade*>(FindMenuWindow("ScreenFadeWindow")); }
+
+vpCUserSettings* CurrentPlayerSettings() {
+  return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
+}
+
+EngineString CurrentPlayerName() {
+  vpCProfileManager* profiles = vpNGlobals::profileManager;
+  if (!profiles) return EngineString();
+  const int index = profiles->GetCurrentIndex();
+  return index < 0 ? EngineString() : profiles->GetProfileName(index);
+}
+
+void SaveChangedProfiles() {
+  if (vpNGlobals::profileManager) vpNGlobals::profileManager->SaveAll(false);
 }

@@ -1,6 +1,7 @@
-// The real program, headless, past the splash pictures onto the demo's first screen: the
-// screen comes by time or by taps, holds the demo panel and the box buttons, and scripted
-// clicks open and close the info box and the confirm box and still reach the demo panel.
+// The real program, headless, past the splash pictures and the main menu (with a player
+// made before) onto the demo screen, which its Demo button opens: the screen comes by time
+// or by taps, holds the demo panel and the box buttons, and scripted clicks open and close
+// the info box and the confirm box and still reach the demo panel.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ class DemoMainMenuHeadless : public ::testing::Test {
   static void SetUpTestSuite() {
     dir = fs::temp_directory_path() / ("pelmora-demo-main-menu-" + std::to_string(::getpid()));
     fs::remove_all(dir);
+    SeedPlayer(dir / "player", "Ann");
     // The screen size the display chose, from a first picture.
     const GameRun first = Play("", 2, true);
     SDL_Surface* shot = IMG_Load((dir / "shot.png").string().c_str());
@@ -36,7 +38,7 @@ class DemoMainMenuHeadless : public ::testing::Test {
   static GameRun Play(const std::string& events, int frames, bool screenshot = false,
                       const fs::path& assets = PELMORA_ASSET_DIR) {
     fs::remove_all(dir / "user");
-    fs::create_directories(dir / "user");
+    fs::copy(dir / "player", dir / "user", fs::copy_options::recursive);
     std::ofstream(dir / "events.txt", std::ios::trunc) << events;
     std::string flags = "--assets '" + assets.string() + "' --user-dir '" + (dir / "user").string() +
                         "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --events '" +
@@ -50,9 +52,11 @@ class DemoMainMenuHeadless : public ::testing::Test {
     return SceneClick(frame, sceneX, sceneY, width, height);
   }
 
-  // Three taps close the splash by tick 80; the screen's fade-in, which swallows
-  // pointer input, is long over by tick 260.
-  static std::string PastTheSplash() { return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0); }
+  // Three taps close the splash by tick 80; the main menu's Demo button (key D) opens the
+  // demo screen; the fade-in, which swallows pointer input, is long over by tick 260.
+  static std::string PastTheSplash() {
+    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n";
+  }
 
   static std::string Dump(const std::string& output) {
     const size_t at = output.find("[windows]");
@@ -90,17 +94,18 @@ TEST_F(DemoMainMenuHeadless, TheSplashGivesWayToTheDemoScreenWithItsControls) {
     const char* name;
     GameRun run;
   } cases[] = {// Without a tap the splash pictures take about 12 s of game time (750 ticks of 16 ms).
-               {"by time", Play("", 1000)},
+               {"by time", Play("800 key 68\n", 1000)},
                {"by taps", Play(PastTheSplash(), 200)}};
   for (const Case& c : cases) {
     const std::string& out = c.run.output;
     EXPECT_EQ(c.run.exitCode, 0) << c.name << "\n" << out;
     EXPECT_EQ(Dump(out).find("SplashScreensWindow"), std::string::npos) << c.name << "\n" << out;
-    EXPECT_NE(DumpLine(out, "MainMenuWindow").find("vpCDemoMainMenu 0,0 visible"), std::string::npos)
+    EXPECT_NE(DumpLine(out, "DemoScreenWindow").find("vpCDemoScreen 0,0 visible"), std::string::npos)
         << c.name << "\n"
         << out;
-    // The demo panel is a child of the screen and its controls are shown.
-    EXPECT_NE(Dump(out).find("\n    DemoPanelWindow vpCDemoPanelMenu"), std::string::npos) << c.name << "\n"
+    // The demo panel is a child of the screen, the screen a child of the main menu, and
+    // the panel's controls are shown.
+    EXPECT_NE(Dump(out).find("\n      DemoPanelWindow vpCDemoPanelMenu"), std::string::npos) << c.name << "\n"
                                                                                            << out;
     for (const char* control : {"DemoVaseButton", "DemoOkButton", "DemoInfoButton", "DemoConfirmButton"})
       EXPECT_NE(DumpLine(out, control).find("visible"), std::string::npos) << c.name << " " << control << "\n"
@@ -108,7 +113,7 @@ TEST_F(DemoMainMenuHeadless, TheSplashGivesWayToTheDemoScreenWithItsControls) {
     EXPECT_NE(DumpLine(out, "DemoClickedMark").find("hidden"), std::string::npos) << c.name << "\n" << out;
     // Every picture, font, layout and text of the screen was found.
     for (const char* trouble :
-         {"demo/", "mainMenu.txt", "fonts/", "audio/", "missing label", "DemoPanelWindow\""})
+         {"demo/", "mainMenu.txt", "demoScreen.txt", "fonts/", "audio/", "missing label", "DemoPanelWindow\""})
       EXPECT_EQ(out.find(trouble), std::string::npos) << c.name << " " << trouble << "\n" << out;
   }
 }
@@ -120,7 +125,7 @@ TEST_F(DemoMainMenuHeadless, TheInfoButtonOpensTheInfoBoxAndItsButtonClosesIt) {
   EXPECT_NE(DumpLine(open.output, "InfoBoxWindow").find("vpCHOGInfoBoxMenu 0,0 visible"), std::string::npos)
       << open.output;
   // Over the demo screen, not instead of it.
-  EXPECT_NE(DumpLine(open.output, "MainMenuWindow").find("visible"), std::string::npos) << open.output;
+  EXPECT_NE(DumpLine(open.output, "DemoScreenWindow").find("visible"), std::string::npos) << open.output;
 
   // A second click on the info button, which the open box covers, opens nothing more;
   // the box's own button closes it and leaves the one demo screen.
@@ -130,7 +135,16 @@ TEST_F(DemoMainMenuHeadless, TheInfoButtonOpensTheInfoBoxAndItsButtonClosesIt) {
   EXPECT_EQ(closed.exitCode, 0) << closed.output;
   EXPECT_EQ(Count(closed.output, "demo: info box opened"), 1u) << closed.output;
   EXPECT_EQ(Dump(closed.output).find("InfoBoxWindow"), std::string::npos) << closed.output;
-  EXPECT_EQ(Count(Dump(closed.output), " MainMenuWindow "), 1u) << closed.output;
+  EXPECT_EQ(Count(Dump(closed.output), " DemoScreenWindow "), 1u) << closed.output;
+}
+
+TEST_F(DemoMainMenuHeadless, BackReturnsToTheMainMenu) {
+  // "B" is the Back button's shortcut.
+  const GameRun run = Play(PastTheSplash() + "260 key 66\n", 300);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("demo: demo screen closed"), std::string::npos) << run.output;
+  EXPECT_EQ(Dump(run.output).find("DemoScreenWindow"), std::string::npos) << run.output;
+  EXPECT_NE(DumpLine(run.output, "MainMenuDemoButton").find("visible"), std::string::npos) << run.output;
 }
 
 TEST_F(DemoMainMenuHeadless, TheConfirmBoxOpensByItsShortcutAndNoClosesIt) {
@@ -140,7 +154,7 @@ TEST_F(DemoMainMenuHeadless, TheConfirmBoxOpensByItsShortcutAndNoClosesIt) {
   EXPECT_NE(run.output.find("demo: confirm box opened"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("demo: confirm box answered no"), std::string::npos) << run.output;
   EXPECT_EQ(Dump(run.output).find("ConfirmMenuWindow"), std::string::npos) << run.output;
-  EXPECT_NE(DumpLine(run.output, "MainMenuWindow").find("visible"), std::string::npos) << run.output;
+  EXPECT_NE(DumpLine(run.output, "DemoScreenWindow").find("visible"), std::string::npos) << run.output;
 
   const GameRun open = Play(PastTheSplash() + Click(260, kConfirmX, kConfirmY), 300);
   EXPECT_NE(DumpLine(open.output, "ConfirmMenuWindow").find("visible"), std::string::npos) << open.output;

@@ -161,10 +161,32 @@ TEST(StringTableAdapter, TextsMissingLabelsAndNoLocale) {
   EngineString suffix("keep");
   EXPECT_FALSE(adapter.GetLocaleSuffix(suffix));
   EXPECT_EQ(suffix, EngineString("keep"));
-  EXPECT_FALSE(adapter.SetLanguage(1, 0));
+  EXPECT_FALSE(adapter.SetLanguage(vpCStringTablePF::kLanguageCount, 0));  // no such language
+  EXPECT_EQ(adapter.GetText("windowtitle"), EngineString("Pelmora"));
 
   vpIStringTable bare;
   EXPECT_EQ(bare.GetText("windowtitle"), EngineString("Interface!"));
+}
+
+TEST(StringTableAdapter, TheSecondLanguageReadsItsFileOverTheFirst) {
+  const std::filesystem::path previous = TFile::GetAssetRoot();
+  TFile::SetAssetRoot(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets");
+  TStringTable table;
+  ASSERT_TRUE(table.Load("assets/stringtable.txt"));
+  vpCStringTablePF adapter(&table);
+  EXPECT_EQ(vpCStringTablePF::LanguageFile("assets/stringtable.txt", 1), EngineString("assets/stringtable_fr.txt"));
+  EXPECT_EQ(adapter.GetText("mainquit"), EngineString("&Quit"));
+  ASSERT_TRUE(adapter.SetLanguage(1, 2));
+  EXPECT_EQ(adapter.GetText("mainquit"), EngineString("&Quitter"));
+  // A text the French table lacks stays English; the locale suffix names the language.
+  EXPECT_EQ(adapter.GetText("credits0"), EngineString("Pelmora"));
+  EngineString suffix;
+  EXPECT_TRUE(adapter.GetLocaleSuffix(suffix));
+  EXPECT_EQ(suffix, EngineString("_fr"));
+  ASSERT_TRUE(adapter.SetLanguage(0, 2));
+  EXPECT_EQ(adapter.GetText("mainquit"), EngineString("&Quit"));
+  EXPECT_FALSE(adapter.GetLocaleSuffix(suffix));
+  TFile::SetAssetRoot(previous);
 }
 
 TEST(DemoAssets, StringTableHoldsTheStartUpLabels) {

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "core/vpPoint.h"
@@ -27,6 +28,7 @@
 #include "gui/vpCWindowManager.h"
 #include "gui/vpNScreenInfo.h"
 #include "menus/vpCHOGMenuFactory.h"
+#include "persistence/vpCProfileManager.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIDisplayController.h"
 #include "platform/vpIStringTable.h"
@@ -197,4 +199,20 @@ inline std::string SceneClick(int frame, int sceneX, int sceneY, int screenWidth
   const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
   return std::to_string(frame) + " move" + at + std::to_string(frame + 1) + " down" + at +
          std::to_string(frame + 3) + " up" + at;
+}
+
+// Makes a player in the user folder as a first session would leave it (the real profile
+// manager's files), so a run of the program starts on the main menu with that player.
+inline void SeedPlayer(const std::filesystem::path& userFolder, const char* name) {
+  std::filesystem::create_directories(userFolder);
+  TFile::SetUserRoot(userFolder);
+  vpCThreadManager* previousJobs = vpNGlobals::threadManager;
+  vpNGlobals::threadManager = new vpCThreadManager();
+  {
+    vpCProfileManager profiles;
+    EXPECT_TRUE(profiles.AddPlayer(name, true, false)) << name;
+  }
+  delete vpNGlobals::threadManager;
+  vpNGlobals::threadManager = previousJobs;
+  TFile::SetUserRoot({});
 }

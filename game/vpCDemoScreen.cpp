@@ -1,4 +1,4 @@
-#include "game/vpCDemoMainMenu.h"
+#include "game/vpCDemoScreen.h"
 
 #include <utility>
 
@@ -53,23 +53,23 @@ std::shared_ptr<vpISprite> MakePicture(const char* name, float scale, const vpPo
 
 }  // namespace
 
-void fncDemoMainMenuAction::operator()() {
+void fncDemoScreenAction::operator()() {
   if (menu) menu->Run(control);
 }
 
-vpCDemoMainMenu::vpCDemoMainMenu() {
+vpCDemoScreen::vpCDemoScreen() {
   for (int i = 0; i < kControlCount; ++i) {
     actions[i].menu = this;
     actions[i].control = i;
   }
 }
 
-vpCDemoMainMenu::~vpCDemoMainMenu() {
+vpCDemoScreen::~vpCDemoScreen() {
   if (showcase) vpISpriteBase::RemoveChild(sprite.get(), showcase);
   if (missCross) vpISpriteBase::RemoveChild(sprite.get(), missCross);
 }
 
-void vpCDemoMainMenu::BindControls() {
+void vpCDemoScreen::BindControls() {
   // The panel is built as a child, and only the outermost menu of a layout is bound by
   // the builder: its controls are bound here, through it.
   panel = dynamic_cast<vpCDemoPanelMenu*>(FindChildByName("DemoPanelWindow"));
@@ -83,11 +83,14 @@ void vpCDemoMainMenu::BindControls() {
   const std::pair<const char*, int> controls[] = {{"DemoVaseButton", kVase},
                                                   {"DemoOkButton", kOk},
                                                   {"DemoInfoButton", kInfo},
-                                                  {"DemoConfirmButton", kConfirm}};
+                                                  {"DemoConfirmButton", kConfirm},
+                                                  {"DemoBackButton", kBack}};
   for (const auto& [buttonName, control] : controls)
     if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(&actions[control]);
 
   BuildShowcase();
+  // The painted background lies under the drawings, which lie under the controls.
+  if (vpCWindow* background = FindChildByName("DemoScreenBackground")) background->SetLayer(-2);
 
   // As the main menu does on entry: the screen is uncovered, effects stop, the menu
   // music plays (on, when it already does).
@@ -99,22 +102,15 @@ void vpCDemoMainMenu::BindControls() {
     audio->StopSounds(true);
     audio->PlayMusic(kMusic);
   }
-  corruptCheckPending = true;
-}
-
-void vpCDemoMainMenu::Update(int ms) {
-  if (corruptCheckPending)
-    corruptCheckPending = vpNGlobals::profileManager && vpNGlobals::profileManager->ShowCorruptSaveBox();
-  vpIHOGMenu::Update(ms);
 }
 
 template <typename T>
-void vpCDemoMainMenu::Keep(const std::shared_ptr<T>& drawing) {
+void vpCDemoScreen::Keep(const std::shared_ptr<T>& drawing) {
   showcase->AddChild(drawing);
   drawings.push_back(drawing);
 }
 
-void vpCDemoMainMenu::BuildShowcase() {
+void vpCDemoScreen::BuildShowcase() {
   drawings.clear();
   if (showcase) vpISpriteBase::RemoveChild(sprite.get(), showcase);
   showcase = MakeEmptySprite();
@@ -163,7 +159,7 @@ void vpCDemoMainMenu::BuildShowcase() {
   missCross->SetVisible(false);
 }
 
-bool vpCDemoMainMenu::OnTap(const vpPoint& p, int kind, int count) {
+bool vpCDemoScreen::OnTap(const vpPoint& p, int kind, int count) {
   if (missCross) {
     missCross->SetPosition(p - GetScreenPosition());
     missCross->SetVisible(true);
@@ -174,7 +170,7 @@ bool vpCDemoMainMenu::OnTap(const vpPoint& p, int kind, int count) {
   return vpIHOGMenu::OnTap(p, kind, count);
 }
 
-void vpCDemoMainMenu::Run(int control) {
+void vpCDemoScreen::Run(int control) {
   PlayGuiSound(kClick);
   vpCWindowManager* windows = vpNGlobals::windowManager;
   switch (control) {
@@ -198,6 +194,11 @@ void vpCDemoMainMenu::Run(int control) {
                         &actions[kNo]);
         Say("confirm box opened");
       }
+      break;
+    case kBack:
+      Say("demo screen closed");
+      // This screen goes: nothing of it is touched afterwards.
+      if (windows) windows->CloseWindow(windows->FindWindowByName("DemoScreenWindow"), false);
       break;
     case kYes:
     case kNo:
