@@ -227,7 +227,7 @@ void vpCGame::ReturnToMainMenu() {
   DestroyLevel();
   SubmitHighScore();
   // The scene's state and the score reach the disk now, not at some later save.
-  if (vpNGlobals::profileManager) vpNGlobals::profileManager->SaveAll(true);
+  if (vpNGlobals::profileManager && vpNGlobals::threadManager) vpNGlobals::profileManager->SaveAll(true);
   ShowMainMenu();
 }
 

@@ -14,6 +14,8 @@ int TextFormattingFromName(const EngineString& name) {
 }
 
 EngineString LookUpStringTableText(const EngineString& label) {
+  // No "text" key: no text (the table would give its missing-text mark).
+  if (label.IsEmpty()) return label;
   if (vpNGlobals::stringTable) return vpNGlobals::stringTable->GetText(label);
   return label;
 }

@@ -15,11 +15,12 @@ void vpCHOGHighScoresMenu::BindControls() {
   else
     EngineLog::Write("gui/layouts/menus/highScores.txt: no \"HighScoresCloseButton\"");
   for (int i = 0; i < vpNConstants::highScoreCount; ++i) {
-    vpCWindow* name = FindMenuWindow(EngineString::Format("HighScoresName%d", i).c_str());
-    vpCWindow* score = FindMenuWindow(EngineString::Format("HighScoresScore%d", i).c_str());
-    if (!name || !score) EngineLog::Writef("gui/layouts/menus/highScores.txt: no name or score line %d", i);
+    vpCWindow* nameLine = FindMenuWindow(EngineString::Format("HighScoresName%d", i).c_str());
+    vpCWindow* scoreLine = FindMenuWindow(EngineString::Format("HighScoresScore%d", i).c_str());
+    if (!nameLine || !scoreLine)
+      EngineLog::Writef("gui/layouts/menus/highScores.txt: no name or score line %d", i);
     // Players' names, shown as typed.
-    SetMenuPlainText(name, vpNConstants::highScoreNames[i]);
-    SetMenuText(score, EngineString::Format("%u", vpNHighScores::highScoreValues[i]));
+    SetMenuPlainText(nameLine, vpNConstants::highScoreNames[i]);
+    SetMenuText(scoreLine, EngineString::Format("%u", vpNHighScores::highScoreValues[i]));
   }
 }

@@ -51,7 +51,8 @@ void vpCHOGNewPlayerMenu::fncEnterNameAction::operator()() {
     return;
   }
   // No keyboard: the platform asks for the line.
-  EngineString answer = vpNGlobals::platform->GetDefaultPlayerName(MenuText("pleaseenteraname"), menu->enteredName);
+  EngineString answer =
+      vpNGlobals::platform->GetDefaultPlayerName(MenuText("pleaseenteraname"), menu->enteredName);
   while (!answer.IsEmpty() && answer.CharAt(0) == ' ') answer.Erase(0, 1);
   if (!answer.IsEmpty()) answer.Erase(answer.Length() - 1, 1);
   menu->enteredName = answer;
@@ -75,8 +76,9 @@ void vpCHOGNewPlayerMenu::fncTextChangedAction::operator()() {
 void vpCHOGNewPlayerMenu::fncToggleGenderAction::operator()() {
   auto* panel = dynamic_cast<vpCPanel*>(FindMenuWindow("NewPlayerCharacterPanel"));
   if (!panel) return;
-  panel->ChangeImage(IsSelected(FindMenuWindow("NewPlayerRadioMale")) ? "gui/graphics/panels/character1M.png"
-                                                                      : "gui/graphics/panels/character1F.png");
+  panel->ChangeImage(IsSelected(FindMenuWindow("NewPlayerRadioMale"))
+                         ? "gui/graphics/panels/character1M.png"
+                         : "gui/graphics/panels/character1F.png");
 }
 
 void vpCHOGNewPlayerMenu::BindControls() {
@@ -85,8 +87,9 @@ void vpCHOGNewPlayerMenu::BindControls() {
   vpCWindow* cancel = FindChildByName("NewPlayerCancelButton");
   auto* field = dynamic_cast<vpCTextButton*>(FindChildByName("NewPlayerTextField"));
   if (!ok || !cancel || !field)
-    EngineLog::Write("gui/layouts/menus/newPlayerMenu.txt: needs \"NewPlayerOkButton\", "
-                     "\"NewPlayerCancelButton\" and the text field \"NewPlayerTextField\"");
+    EngineLog::Write(
+        "gui/layouts/menus/newPlayerMenu.txt: needs \"NewPlayerOkButton\", "
+        "\"NewPlayerCancelButton\" and the text field \"NewPlayerTextField\"");
   if (ok) {
     ok->SetAction(&okAction);
     ShowMenuWindow(ok, false);
@@ -95,8 +98,8 @@ void vpCHOGNewPlayerMenu::BindControls() {
     cancel->SetAction(&cancelAction);
     ShowMenuWindow(cancel, FindMenuWindow("ChoosePlayerMenuWindow") != nullptr);
   }
-  for (const char* name : {"NewPlayerRadioCasual", "NewPlayerRadioChallenge"})
-    if (vpCWindow* radio = FindChildByName(name)) radio->SetAction(&doNothingAction);
+  for (const char* radioName : {"NewPlayerRadioCasual", "NewPlayerRadioChallenge"})
+    if (vpCWindow* radio = FindChildByName(radioName)) radio->SetAction(&doNothingAction);
   if (field) {
     field->SetAction(&enterNameAction);
     field->BeginTextEntry(enteredName, MenuText("pleaseenteraname"), kMaxNameLength, &textChangedAction);
@@ -151,10 +154,10 @@ void vpCHOGNewPlayerMenu::CreateProfileFromMenu() {
 
 void vpCHOGNewPlayerMenu::FinishNewPlayer() {
   // This menu closes below: only copies and globals from here on.
-  const EngineString name = enteredName;
+  const EngineString typedName = enteredName;
   vpCUserSettings* player = CurrentPlayerSettings();
   if (vpNGlobals::displayController && player) vpNGlobals::displayController->SetFullScreen(player->fullScr);
-  if (vpNGlobals::testManager && StartTestByPlayerName(name, *vpNGlobals::testManager)) {
+  if (vpNGlobals::testManager && StartTestByPlayerName(typedName, *vpNGlobals::testManager)) {
     if (FindMenuWindow("ChoosePlayerMenuWindow"))
       CloseMenuWindow("ChoosePlayerMenuWindow", false);
     else

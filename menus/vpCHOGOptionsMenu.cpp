@@ -43,12 +43,14 @@ void fncOptionsSfxAdjustAction::operator()() {
     player->ApplyVolumes();
   }
   // So the player hears the new level.
-  if (vpNGlobals::audioManager) vpNGlobals::audioManager->PlaySound("audio/sfx/volSliderFeedback.ogg", false, false, 0);
+  if (vpNGlobals::audioManager)
+    vpNGlobals::audioManager->PlaySound("audio/sfx/volSliderFeedback.ogg", false, false, 0);
 }
 
 void fncOptionsToggleFullScreenAction::operator()() {
   // The check box has flipped the value already.
-  if (!menu->fullScreen && vpNGlobals::displayController && !vpNGlobals::displayController->CanRunWindowed()) {
+  if (!menu->fullScreen && vpNGlobals::displayController &&
+      !vpNGlobals::displayController->CanRunWindowed()) {
     // Windowed mode does not fit the desktop: full screen stays, and the box says so.
     OpenMenuUnder("gui/layouts/menus/infoBox.txt", kMenu);
     if (auto* box = dynamic_cast<vpCCheckBox*>(FindMenuWindow("OptionsToggleFullScreen")))
@@ -80,7 +82,9 @@ void fncOptionsToggleCustomCursorAction::operator()() {
   SetMenuCustomCursor(menu->customCursor);
 }
 
-void fncOptionsLaunchCreditsAction::operator()() { OpenMenuUnder("gui/layouts/menus/creditsScreen.txt", kMenu); }
+void fncOptionsLaunchCreditsAction::operator()() {
+  OpenMenuUnder("gui/layouts/menus/creditsScreen.txt", kMenu);
+}
 
 void fncOptionsLanguageSelectAction::operator()() {
   // The options menu is a child of the main menu and goes with it: globals only after this.
@@ -124,13 +128,13 @@ void vpCHOGOptionsMenu::BindControls() {
   customCursor = settings.customCursor;
 
   vpCWindowManager* windows = vpNGlobals::windowManager;
-  const auto bindSlider = [windows](const char* name, fncButtonAction* action, float* value) {
-    auto* slider = dynamic_cast<vpCSlider*>(windows->FindWindowByName(name));
+  const auto bindSlider = [windows](const char* sliderName, fncButtonAction* dragEnd, float* value) {
+    auto* slider = dynamic_cast<vpCSlider*>(windows->FindWindowByName(sliderName));
     if (!slider) {
-      EngineLog::Write(std::string("gui/layouts/menus/optionsMenu.txt: no slider \"") + name + "\"");
+      EngineLog::Write(std::string("gui/layouts/menus/optionsMenu.txt: no slider \"") + sliderName + "\"");
       return;
     }
-    slider->SetAction(action);
+    slider->SetAction(dragEnd);
     slider->BindValue(value);
   };
   bindSlider("OptionsSfxVolumeSlider", &sfxAdjustAction, &sfxVolume);
@@ -156,7 +160,8 @@ void vpCHOGOptionsMenu::BindControls() {
   vpCWindow* done = windows->FindWindowByName("OptionsDoneButton");
   vpCWindow* credits = windows->FindWindowByName("OptionsCreditsButton");
   if (!done || !credits)
-    EngineLog::Write("gui/layouts/menus/optionsMenu.txt: needs \"OptionsDoneButton\" and \"OptionsCreditsButton\"");
+    EngineLog::Write(
+        "gui/layouts/menus/optionsMenu.txt: needs \"OptionsDoneButton\" and \"OptionsCreditsButton\"");
   if (done) done->SetAction(&doneAction);
   if (credits) credits->SetAction(&creditsAction);
   if (vpNGlobals::publisher) vpNGlobals::publisher->OnOptionsMenuShown();

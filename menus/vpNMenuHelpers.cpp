@@ -25,15 +25,21 @@ void SetMenuText(vpCWindow* window, const EngineString& text) {
 }
 
 void SetMenuPlainText(vpCWindow* window, const EngineString& text) {
+  if (auto* textBox = dynamic_cast<vpCTextBox*>(window)) textBox->SetText(EscapeTextMarkup(text));
   if (auto* textButton = dynamic_cast<vpCTextButton*>(window)) textButton->SetPlainText(text);
 }
 
 EngineString GetMenuText(vpCWindow* window) {
+  if (auto* textBox = dynamic_cast<vpCTextBox*>(window)) return textBox->GetText();
   auto* textButton = dynamic_cast<vpCTextButton*>(window);
   return textButton && textButton->textSprite ? textButton->textSprite->GetText() : EngineString();
 }
 
 void SetTextColour(vpCWindow* textBox, std::shared_ptr<vpIColour> colour) {
+  if (auto* box = dynamic_cast<vpCTextBox*>(textBox)) {
+    if (box->textSprite) box->textSprite->SetColour(colour);
+    return;
+  }
   auto* textButton = dynamic_cast<vpCTextButton*>(textBox);
   if (textButton && textButton->textSprite) textButton->textSprite->SetColour(colour);
 }
@@ -70,7 +76,9 @@ void ShowMenuWindow(vpCWindow* window, bool visible) {
   if (window && window->GetSprite()) window->GetSprite()->SetVisible(visible);
 }
 
-vpCHOGScreenFade* FindScreenFade() { return dynamic_cast<vpCHOGScreenFade*>(FindMenuWindow("ScreenFadeWindow")); }
+vpCHOGScreenFade* FindScreenFade() {
+  return dynamic_cast<vpCHOGScreenFade*>(FindMenuWindow("ScreenFadeWindow"));
+}
 
 vpCUserSettings* CurrentPlayerSettings() {
   return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;

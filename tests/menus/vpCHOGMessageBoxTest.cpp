@@ -6,7 +6,9 @@
 
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
+#include "gui/vpCTextBox.h"
 #include "gui/vpCTextButton.h"
+#include "menus/vpNMenuHelpers.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGConfirmMenu.h"
@@ -41,9 +43,11 @@ class MessageBoxTest : public ::testing::Test {
     StopWindowSystem();
     TFile::SetAssetRoot({});
   }
+  // The text of a text element (a text box or a text button's label).
   static std::string TextOf(const char* name) {
-    auto* text = dynamic_cast<vpCTextButton*>(vpNGlobals::windowManager->FindWindowByName(name));
-    return text && text->textSprite ? text->textSprite->GetText().ToStd() : std::string("<no text element>");
+    vpCWindow* text = vpNGlobals::windowManager->FindWindowByName(name);
+    const bool shows = dynamic_cast<vpCTextBox*>(text) || dynamic_cast<vpCTextButton*>(text);
+    return shows ? GetMenuText(text).ToStd() : std::string("<no text element>");
   }
 
   EchoStrings m_strings;
