@@ -1,11 +1,15 @@
 #pragma once
-// Helpers shared by the engine tests: a temporary folder removed at the end.
+// Helpers shared by the engine tests: a temporary folder removed at the end, and the
+// engine log's lines caught while a test runs.
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "engine/EngineLog.h"
 
 class TempFolder {
  public:
@@ -33,4 +37,23 @@ class TempFolder {
 
  private:
   std::filesystem::path m_path;
+};
+
+// Takes the engine log's lines while it lives.
+struct LogCapture {
+  std::vector<std::string> lines;
+  LogCapture() {
+    EngineLog::SetSink([this](const std::string& line) { lines.push_back(line); });
+  }
+  ~LogCapture() { EngineLog::SetSink(nullptr); }
+  bool Has(const std::string& text) const {
+    for (const std::string& line : lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::string All() const {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+  }
 };

@@ -1,0 +1,242 @@
+#include "engine/TLuaParticleSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <lua.hpp>
+
+#include "engine/EngineLog.h"
+#include "engine/TFile.h"
+#include "engine/TParticleFunction.h"
+#include "engine/TRenderer.h"
+#include "engine/TTexture.h"
+
+struct TLuaParticleSystem::DrawBuffers {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// The value of a curve of evenly spaced keys at t in [0, 1].
+float CurveAt(const std::vector<float>& keys, float t) {
+  if (keys.size() == 1) return keys[0];
+  const float at = t * float(keys.size() - 1);
+  const size_t i = std::min(size_t(at), keys.size() - 2);
+  const float f = at - float(i);
+  return keys[i] + (keys[i + 1] - keys[i]) * f;
+}
+
+TColor ColourAt(const std::vector<TColor>& keys, float t) {
+  if (keys.size() == 1) return keys[0];
+  const float at = t * float(keys.size() - 1);
+  const size_t i = std::min(size_t(at), keys.size() - 2);
+  const float f = at - float(i);
+  const TColor& a = keys[i];
+  const TColor& b = keys[i + 1];
+  return TColor(a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f);
+}
+
+Uint8 Channel(float v) { return Uint8(v <= 0.0f ? 0 : v >= 1.0f ? 255 : int(v * 255.0f + 0.5f)); }
+
+uint32_t NameSeed(const EngineString& name) {
+  uint32_t h = 2166136261u;
+  for (char c : name.ToStd()) h = (h ^ uint8_t(c)) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+TLuaParticleSystem::TLuaParticleSystem() : m_buffers(std::make_unique<DrawBuffers>()) {
+  RegisterOwnFunctions();
+}
+
+TLuaParticleSystem::~TLuaParticleSystem() = default;
+
+void TLuaParticleSystem::RegisterOwnFunctions() {
+  m_script.SetGlobalFunction("Emitter", [this](TScript& script) { return AddEmitter(script); });
+}
+
+void TLuaParticleSystem::Reset() {
+  m_emitters.clear();
+  m_functions.clear();
+  m_loaded = false;
+  m_script.Reset();
+  RegisterOwnFunctions();
+}
+
+void TLuaParticleSystem::RegisterFunction(const EngineString& name, TParticleFunction* function) {
+  if (!function || name.IsEmpty()) return;
+  auto it =
+      std::find_if(m_functions.begin(), m_functions.end(), [&](const auto& f) { return f.first == name; });
+  if (it != m_functions.end())
+    it->second = function;
+  else
+    m_functions.emplace_back(name, function);
+  m_script.SetGlobalPointer(name.c_str(), function);
+}
+
+TParticleFunction* TLuaParticleSystem::FindFunction(void* handle) const {
+  for (const auto& [name, function] : m_functions)
+    if (function == handle) return function;
+  return nullptr;
+}
+
+TParticleFunction* TLuaParticleSystem::FindFunctionByName(const char* name) const {
+  for (const auto& [registered, function] : m_functions)
+    if (registered == name) return function;
+  return nullptr;
+}
+
+int TLuaParticleSystem::AddEmitter(TScript& script) {
+  if (int(m_emitters.size()) >= kMaxEmitters) {
+    script.SetError("Emitter: an effect has at most " + std::to_string(kMaxEmitters) + " emitters");
+    return -1;
+  }
+  auto emitter = std::make_unique<TParticleEmitter>();
+  // The point and direction the host feeds the effect, unless the script names others.
+  emitter->at = FindFunctionByName("dLocus");
+  emitter->up = FindFunctionByName("dUp");
+  std::string error;
+  const TLuaTable table = script.GetArgumentTable(1);
+  if (!emitter->Configure(
+          script.GetState(), table.IsValid() ? table.GetIndex() : 1,
+          [this](void* handle) { return FindFunction(handle); }, error)) {
+    script.SetError(error);
+    return -1;
+  }
+  m_emitters.push_back(std::move(emitter));
+  return 0;
+}
+
+bool TLuaParticleSystem::Load(const EngineString& scriptName) {
+  m_emitters.clear();
+  m_loaded = false;
+  if (scriptName.StartsWith("user:")) {
+    EngineLog::Writef("particles: \"%s\" is not a file of the asset tree; the effect is empty",
+                      scriptName.c_str());
+    return false;
+  }
+  std::string source;
+  if (!TFile::ReadWholeFile(scriptName, source)) {
+    EngineLog::Writef("particles: cannot read the script \"%s\"; the effect is empty", scriptName.c_str());
+    return false;
+  }
+  return LoadSource(scriptName, source);
+}
+
+bool TLuaParticleSystem::LoadSource(const EngineString& scriptName, const std::string& source) {
+  m_emitters.clear();
+  m_loaded = false;
+  m_random = TParticleEmitter::Random(NameSeed(scriptName));
+  m_script.SetName(scriptName);
+  std::string error;
+  if (!m_script.Run(source, error)) {
+    m_emitters.clear();
+    EngineLog::Write("particles: " + error + "; the effect is empty");
+    return false;
+  }
+  m_loaded = true;
+  return true;
+}
+
+void TLuaParticleSystem::Update(uint32_t ms) {
+  const float dt = float(ms) / 1000.0f;
+  int budget = kMaxParticles - int(GetParticleCount());
+  for (auto& emitter : m_emitters) {
+    const int before = int(emitter->particles.size());
+    emitter->Update(dt, m_random, m_spaceScale, budget + before);
+    budget -= int(emitter->particles.size()) - before;
+  }
+}
+
+bool TLuaParticleSystem::IsDone() const {
+  if (!m_loaded) return false;
+  for (const auto& emitter : m_emitters)
+    if (!emitter->IsDone()) return false;
+  return true;
+}
+
+size_t TLuaParticleSystem::GetParticleCount() const {
+  size_t count = 0;
+  for (const auto& emitter : m_emitters) count += emitter->particles.size();
+  return count;
+}
+
+void TLuaParticleSystem::SetSpaceScale(float scale) {
+  m_spaceScale = std::isfinite(scale) && scale > 1.0e-4f && scale < 1.0e4f ? scale : 1.0f;
+}
+
+void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float alpha) {
+  TRenderer* renderer = TRenderer::Get();
+  if (!renderer) return;
+  SDL_Renderer* sdl = renderer->GetSDLRenderer();
+  std::vector<SDL_Vertex>& vertices = m_buffers->vertices;
+  std::vector<int>& indices = m_buffers->indices;
+  for (const auto& emitter : m_emitters) {
+    if (emitter->particles.empty() || !emitter->texture) continue;
+    TTexture& texture = *emitter->texture;
+    SDL_Texture* drawable = texture.GetSDLTexture(sdl);
+    if (!drawable) continue;
+
+    const float tw = float(texture.GetWidth()), th = float(texture.GetHeight());
+    const TRect& cell = emitter->cell;
+    const float u0 = float(cell.left) / tw, v0 = float(cell.top) / th;
+    const float u1 = float(cell.right) / tw, v1 = float(cell.bottom) / th;
+    const float halfW = float(cell.Width()) * 0.5f, halfH = float(cell.Height()) * 0.5f;
+    const TVec2 origin = emitter->follow ? emitter->GetPoint() : TVec2();
+    const bool turns = emitter->rotation.low != 0.0f || emitter->rotation.high != 0.0f ||
+                       emitter->spin.low != 0.0f || emitter->spin.high != 0.0f;
+
+    vertices.clear();
+    for (const TParticleEmitter::Particle& p : emitter->particles) {
+      const float t = std::min(1.0f, p.age / p.life);
+      TColor c = ColourAt(emitter->colours, t) * colour;
+      c.a *= CurveAt(emitter->alphas, t) * alpha;
+      const Uint8 a = Channel(c.a);
+      if (a == 0) continue;
+      const float s = CurveAt(emitter->scales, t) * p.size;
+      if (s <= 0.0f) continue;
+      const float cx = p.x + origin.x + offset.x, cy = p.y + origin.y + offset.y;
+      float ax = halfW * s, ay = 0.0f, bx = 0.0f, by = halfH * s;  // the quad's half axes
+      if (turns) {
+        const float r = p.rotation * (kPi / 180.0f);
+        const float cs = std::cos(r), sn = std::sin(r);
+        ax = halfW * s * cs, ay = halfW * s * sn;
+        bx = -halfH * s * sn, by = halfH * s * cs;
+      }
+      const SDL_Color tint{Channel(c.r), Channel(c.g), Channel(c.b), a};
+      vertices.push_back(SDL_Vertex{SDL_FPoint{cx - ax - bx, cy - ay - by}, tint, SDL_FPoint{u0, v0}});
+      vertices.push_back(SDL_Vertex{SDL_FPoint{cx + ax - bx, cy + ay - by}, tint, SDL_FPoint{u1, v0}});
+      vertices.push_back(SDL_Vertex{SDL_FPoint{cx + ax + bx, cy + ay + by}, tint, SDL_FPoint{u1, v1}});
+      vertices.push_back(SDL_Vertex{SDL_FPoint{cx - ax + bx, cy - ay + by}, tint, SDL_FPoint{u0, v1}});
+    }
+    if (vertices.empty()) continue;
+    const size_t quads = vertices.size() / 4;
+    while (indices.size() < quads * 6) {
+      const int q = int(indices.size() / 6) * 4;
+      for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(q + i);
+    }
+
+    // The vertex colours carry tint and alpha; the texture's own modulation stays neutral.
+    TTexture::DrawState& state = texture.GetDrawState();
+    if (state.r != 255 || state.g != 255 || state.b != 255) {
+      SDL_SetTextureColorMod(drawable, 255, 255, 255);
+      state.r = state.g = state.b = 255;
+    }
+    if (state.a != 255) {
+      SDL_SetTextureAlphaMod(drawable, 255);
+      state.a = 255;
+    }
+    const int blend = emitter->additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (state.blend != blend) {
+      SDL_SetTextureBlendMode(drawable, SDL_BlendMode(blend));
+      state.blend = blend;
+    }
+    renderer->CountDraw();
+    SDL_RenderGeometry(sdl, drawable, vertices.data(), int(vertices.size()), indices.data(), int(quads * 6));
+  }
+}

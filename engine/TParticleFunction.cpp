@@ -1,0 +1,3 @@
+#include "engine/TParticleFunction.h"
+
+TParticleFunction::~TParticleFunction() = default;
