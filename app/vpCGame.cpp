@@ -10,6 +10,7 @@
 #include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
+#include "effects/vpCParticleSpritePool.h"
 #include "engine/EngineLog.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
@@ -100,6 +101,8 @@ void vpCGame::Init() {
   CreateFactories();
   delete vpNGlobals::textureManager;
   vpNGlobals::textureManager = new vpCTextureManager;
+  delete vpNGlobals::particleSpritePool;
+  vpNGlobals::particleSpritePool = new vpCParticleSpritePool;
   level = nullptr;
   if (!vpNGlobals::stringTable) {
     vpNGlobals::stringTable = new vpCStringTablePF(vpNGlobals::platform->GetStringTable());
@@ -195,8 +198,11 @@ bool vpCGame::StartPendingScene() {
   if (level) {
     DestroyLevel();
   } else {
-    // Coming from the menus: the last scene's textures go.
+    // Coming from the menus: the last scene's textures go, and the pooled effects.
     vpNGlobals::textureManager->ClearSceneTextures();
+    vpCParticleSpritePool* pool = vpCParticleSpritePool::GetInstance();
+    pool->ClearList(pool->freeList);
+    pool->ClearList(pool->inUseList);
   }
   CreateLevel();
   if (!level) {
@@ -303,6 +309,7 @@ void vpCGame::Shutdown() {
   DeleteAndClear(vpNGlobals::componentFactory);
   DeleteAndClear(vpNGlobals::entityFactory);
   DeleteAndClear(vpNGlobals::menuFactory);
+  DeleteAndClear(vpNGlobals::particleSpritePool);
   DeleteAndClear(vpNGlobals::keyInputHandler);
   DeleteAndClear(vpNGlobals::textureManager);
 }

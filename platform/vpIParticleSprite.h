@@ -8,4 +8,7 @@ class vpIParticleSprite : public vpISpriteBase {
   virtual vpPoint GetEffectOffset() = 0;
   virtual void Restart() = 0;
   virtual bool IsDone() = 0;
+  // Kept by the interface for other platforms; true and nothing here.
+  virtual bool ReservedTrue() { return true; }
+  virtual void ReservedNoArg() {}
 };

@@ -13,6 +13,7 @@
 #include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
+#include "effects/vpCParticleSpritePool.h"
 #include "engine/TFile.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindow.h"
@@ -22,6 +23,7 @@
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCHOGInputManager.h"
+#include "platform/vpCParticleSpritePF.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCPublisherNULL.h"
 #include "platform/vpCRawInputManagerPF.h"
@@ -171,6 +173,35 @@ TEST_F(GameTickTest, SceneFlowStepsRunInOrderWithinOneTick) {
   EXPECT_NE(vpNGlobals::windowManager->FindWindowByName("MainMenuWindow"), nullptr);
   EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/next.txt");
   vpNGlobals::publisher = nullptr;
+  vpNGlobals::textureManager = nullptr;
+}
+
+TEST_F(GameTickTest, ASceneStartedFromTheMenusLetsGoOfEveryPooledEffectNoUserHolds) {
+  vpCTextureManager textures;
+  vpNGlobals::textureManager = &textures;
+  vpCParticleSpritePool* pool = vpCParticleSpritePool::GetInstance();
+  std::shared_ptr<vpIParticleSprite> held = pool->Acquire("particles/fire.lua");
+  std::weak_ptr<vpIParticleSprite> released, dropped;
+  {
+    std::shared_ptr<vpIParticleSprite> a = pool->Acquire("particles/fire.lua");
+    std::shared_ptr<vpIParticleSprite> b = pool->Acquire("particles/hog.lua");
+    pool->Release(a);
+    released = a;
+    dropped = b;
+  }
+  vpCHOGCore* core = vpCHOGCore::GetInstance();
+  ASSERT_NE(core, nullptr);
+  core->pendingScene = "scenes/next.txt";
+  m_game.Update(16);
+  EXPECT_TRUE(pool->freeList.empty());
+  EXPECT_TRUE(pool->inUseList.empty());
+  EXPECT_TRUE(released.expired());
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_FALSE(held->IsDone()) << "a sprite its user still holds plays on";
+  pool->Release(held);
+  EXPECT_TRUE(pool->freeList.empty()) << "and goes back to no list";
+  held.reset();
+  DeleteAndClear(vpNGlobals::particleSpritePool);
   vpNGlobals::textureManager = nullptr;
 }
 
