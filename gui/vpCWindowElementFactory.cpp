@@ -5,6 +5,7 @@
 #include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCMoveablePanel.h"
 #include "gui/vpCPanel.h"
+#include "gui/vpCParticlePanel.h"
 #include "gui/vpCRadioButton.h"
 #include "gui/vpCRevealingTextBox.h"
 #include "gui/vpCSlider.h"
@@ -22,6 +23,7 @@ void vpCWindowElementFactory::RegisterElementTypes() {
   Register(vpCCheckBox::StaticTypeID(), &CreateWindowElement<vpCCheckBox>);
   Register(vpCRadioButton::StaticTypeID(), &CreateWindowElement<vpCRadioButton>);
   Register(vpCSlider::StaticTypeID(), &CreateWindowElement<vpCSlider>);
+  Register(vpCParticlePanel::StaticTypeID(), &CreateWindowElement<vpCParticlePanel>);
   Register(vpCRevealingTextBox::StaticTypeID(), &CreateWindowElement<vpCRevealingTextBox>);
   Register(vpCMoveablePanel::StaticTypeID(), &CreateWindowElement<vpCMoveablePanel>);
   RegisterGameElementTypes();
