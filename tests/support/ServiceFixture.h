@@ -1,7 +1,8 @@
 #pragma once
 // Set-up the test programs share: a temporary folder of the test's own (also as the user
 // folder), quiet stand-ins for the audio and display services, a string table from a map,
-// the window system over a fixed 1024 x 768 screen, and a headless run of the real program.
+// and the window system over a fixed 1024 x 768 screen. Runs of the real program are in
+// tests/e2e/HeadlessGame.h.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,40 +166,6 @@ inline void StopWindowSystem() {
   vpNGlobals::stringTable = nullptr;
   vpCWindowManager::fadeCoverQuery = nullptr;
   vpNScreenInfo::SetOverrides({});
-}
-
-// What a run of the real program left: its exit code and its output, stdout and stderr
-// together.
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-// Runs the built program headless, with the dummy drivers and the given further flags.
-inline ProgramRun RunHeadless(const std::string& flags) {
-  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELMORA_BINARY +
-                              "' --headless " + flags + " 2>&1";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  size_t got = 0;
-  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-// Harness events for a click at a scene position (origin at the scene centre, 768 units
-// high) on a screen of the given size: a move, the press a frame later, the release two
-// frames after that.
-inline std::string SceneClick(int frame, int sceneX, int sceneY, int screenWidth, int screenHeight) {
-  const double scale = screenHeight / 768.0;
-  const int x = screenWidth / 2 + static_cast<int>(sceneX * scale);
-  const int y = screenHeight / 2 + static_cast<int>(sceneY * scale);
-  const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  return std::to_string(frame) + " move" + at + std::to_string(frame + 1) + " down" + at +
-         std::to_string(frame + 3) + " up" + at;
 }
 
 // Makes a player in the user folder as a first session would leave it (the real profile

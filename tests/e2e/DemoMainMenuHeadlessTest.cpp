@@ -2,55 +2,41 @@
 // made before) onto the demo screen, which its Demo button opens: the screen comes by time
 // or by taps, holds the demo panel and the box buttons, and scripted clicks open and close
 // the info box and the confirm box and still reach the demo panel.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/e2e/HeadlessGame.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using GameRun = ProgramRun;
-
 class DemoMainMenuHeadless : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir = fs::temp_directory_path() / ("pelmora-demo-main-menu-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    SeedPlayer(dir / "player", "Ann");
+    game = new HeadlessGame("demo-main-menu");
+    SeedPlayer(game->Folder() / "player", "Ann");
     // The screen size the display chose, from a first picture.
-    const GameRun first = Play("", 2, true);
-    SDL_Surface* shot = IMG_Load((dir / "shot.png").string().c_str());
-    ASSERT_NE(shot, nullptr) << first.output;
-    width = shot->w;
-    height = shot->h;
-    SDL_FreeSurface(shot);
+    const GameRun first = Play("", 2);
+    ASSERT_GT(first.screenWidth, 0) << first.output;
   }
-  static void TearDownTestSuite() { fs::remove_all(dir); }
+  static void TearDownTestSuite() {
+    delete game;
+    game = nullptr;
+  }
 
-  static GameRun Play(const std::string& events, int frames, bool screenshot = false,
-                      const fs::path& assets = PELMORA_ASSET_DIR) {
-    fs::remove_all(dir / "user");
-    fs::copy(dir / "player", dir / "user", fs::copy_options::recursive);
-    std::ofstream(dir / "events.txt", std::ios::trunc) << events;
-    std::string flags = "--assets '" + assets.string() + "' --user-dir '" + (dir / "user").string() +
-                        "' --step 16 --frames " + std::to_string(frames) + " --dump-windows --events '" +
-                        (dir / "events.txt").string() + "'";
-    if (screenshot) flags += " --screenshot '" + (dir / "shot.png").string() + "'";
-    return RunHeadless(flags);
+  // Every run starts from the user folder the seeded player left.
+  static GameRun Play(const std::string& events, int frames, HeadlessGame* on = game) {
+    on->ClearUserDir();
+    fs::copy(game->Folder() / "player", on->UserDir(), fs::copy_options::recursive);
+    return on->Play(events, frames);
   }
 
   // A press and release at a scene position (origin at the scene centre, 768 units high).
-  static std::string Click(int frame, int sceneX, int sceneY) {
-    return SceneClick(frame, sceneX, sceneY, width, height);
-  }
+  static std::string Click(int frame, int sceneX, int sceneY) { return game->Click(frame, sceneX, sceneY); }
 
   // Three taps close the splash by tick 80; the main menu's Demo button (key D) opens the
   // demo screen; the fade-in, which swallows pointer input, is long over by tick 260.
@@ -77,9 +63,7 @@ class DemoMainMenuHeadless : public ::testing::Test {
     return n;
   }
 
-  static inline fs::path dir;
-  static inline int width = 0;
-  static inline int height = 0;
+  static inline HeadlessGame* game = nullptr;
 };
 
 // Scene positions of the controls (mainMenu.txt and the included demo panel).
@@ -106,14 +90,14 @@ TEST_F(DemoMainMenuHeadless, TheSplashGivesWayToTheDemoScreenWithItsControls) {
     // The demo panel is a child of the screen, the screen a child of the main menu, and
     // the panel's controls are shown.
     EXPECT_NE(Dump(out).find("\n      DemoPanelWindow vpCDemoPanelMenu"), std::string::npos) << c.name << "\n"
-                                                                                           << out;
+                                                                                             << out;
     for (const char* control : {"DemoVaseButton", "DemoOkButton", "DemoInfoButton", "DemoConfirmButton"})
       EXPECT_NE(DumpLine(out, control).find("visible"), std::string::npos) << c.name << " " << control << "\n"
                                                                            << out;
     EXPECT_NE(DumpLine(out, "DemoClickedMark").find("hidden"), std::string::npos) << c.name << "\n" << out;
     // Every picture, font, layout and text of the screen was found.
-    for (const char* trouble :
-         {"demo/", "mainMenu.txt", "demoScreen.txt", "fonts/", "audio/", "missing label", "DemoPanelWindow\""})
+    for (const char* trouble : {"demo/", "mainMenu.txt", "demoScreen.txt", "fonts/", "audio/",
+                                "missing label", "DemoPanelWindow\""})
       EXPECT_EQ(out.find(trouble), std::string::npos) << c.name << " " << trouble << "\n" << out;
   }
 }
@@ -208,19 +192,16 @@ TEST_F(DemoMainMenuHeadless, TheDemoPanelStillTakesTheVaseTheShortcutAndTheName)
 TEST_F(DemoMainMenuHeadless, TheScreenAsksForItsMusicAndAClickForItsSound) {
   // Without the two sound files, the messages naming them show that they were asked for;
   // the screen goes on without them.
-  const fs::path assets = dir / "assets";
-  fs::remove_all(assets);
-  fs::copy(PELMORA_ASSET_DIR, assets, fs::copy_options::recursive);
-  fs::remove(assets / "audio/music/mainmenumusic.ogg");
-  fs::remove(assets / "audio/sfx/click.ogg");
-  const GameRun quiet = Play(PastTheSplash(), 200, false, assets);
+  HeadlessGame quietGame("demo-main-menu-quiet");
+  quietGame.RemoveAsset("audio/music/mainmenumusic.ogg");
+  quietGame.RemoveAsset("audio/sfx/click.ogg");
+  const GameRun quiet = Play(PastTheSplash(), 200, &quietGame);
   EXPECT_NE(quiet.output.find("audio/music/mainmenumusic.ogg"), std::string::npos) << quiet.output;
   EXPECT_EQ(quiet.output.find("audio/sfx/click.ogg"), std::string::npos) << quiet.output;
-  const GameRun clicked = Play(PastTheSplash() + Click(260, kVaseX, kVaseY), 300, false, assets);
+  const GameRun clicked = Play(PastTheSplash() + Click(260, kVaseX, kVaseY), 300, &quietGame);
   EXPECT_EQ(clicked.exitCode, 0) << clicked.output;
   EXPECT_NE(clicked.output.find("audio/sfx/click.ogg"), std::string::npos) << clicked.output;
   EXPECT_NE(clicked.output.find("demo: DemoVaseButton clicked (1)"), std::string::npos) << clicked.output;
-  fs::remove_all(assets);
 }
 
 }  // namespace

@@ -3,41 +3,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "tests/support/ServiceFixture.h"
+#include "tests/e2e/HeadlessGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-  fs::path screenshot;
-};
-
-GameRun RunGame(const std::string& name, int frames, const std::string& events = std::string()) {
-  fs::path dir = fs::temp_directory_path() / ("pelmora-splash-" + std::to_string(getpid()) + "-" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir / "user");
-  GameRun run;
-  run.screenshot = dir / "shot.png";
-  std::string flags = std::string("--assets '") + PELMORA_ASSET_DIR + "' --user-dir '" +
-                      (dir / "user").string() + "' --step 16 --frames " + std::to_string(frames) +
-                      " --dump-windows --screenshot '" + run.screenshot.string() + "'";
-  if (!events.empty()) {
-    std::ofstream(dir / "events.txt") << events;
-    flags += " --events '" + (dir / "events.txt").string() + "'";
-  }
-  const ProgramRun program = RunHeadless(flags);
-  run.exitCode = program.exitCode;
-  run.output = program.output;
-  return run;
+GameRun RunGame(HeadlessGame& game, int frames, const std::string& events = std::string()) {
+  game.ClearUserDir();
+  return game.Play(events, frames);
 }
 
 // The colour at the screenshot's centre as 0xRRGGBB, or -1 when it cannot be read.
@@ -81,8 +59,9 @@ TEST(SplashHeadless, OpensOnTheFirstPictureAndMovesOnByTimeAndByTap) {
       // fade-in, which swallows pointer input while it runs, is over.
       {"tap", 70, "45 down 683 384\n47 up 683 384\n", kGreen, "hidden"},
   };
+  HeadlessGame game("splash");
   for (const Case& c : cases) {
-    GameRun run = RunGame(c.name, c.frames, c.events);
+    GameRun run = RunGame(game, c.frames, c.events);
     EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
     EXPECT_TRUE(Listed(run.output, "SplashScreensWindow", "visible")) << c.name << "\n" << run.output;
     EXPECT_TRUE(Listed(run.output, "SplashScreen1", c.firstPicture)) << c.name << "\n" << run.output;
@@ -91,14 +70,16 @@ TEST(SplashHeadless, OpensOnTheFirstPictureAndMovesOnByTimeAndByTap) {
 }
 
 TEST(SplashHeadless, TapDuringTheFadeInIsSwallowed) {
-  GameRun run = RunGame("early-tap", 60, "10 down 683 384\n12 up 683 384\n");
+  HeadlessGame game("splash-early-tap");
+  GameRun run = RunGame(game, 60, "10 down 683 384\n12 up 683 384\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(Listed(run.output, "SplashScreen1", "visible")) << run.output;
   EXPECT_EQ(CentreColour(run.screenshot), kRed);
 }
 
 TEST(SplashHeadless, ThreeTapsCloseTheSplash) {
-  GameRun run = RunGame("three-taps", 100,
+  HeadlessGame game("splash-three-taps");
+  GameRun run = RunGame(game, 100,
                         "45 down 683 384\n47 up 683 384\n60 down 683 384\n62 up 683 384\n"
                         "75 down 683 384\n77 up 683 384\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
