@@ -19,6 +19,16 @@ std::function<std::string()>& Dumper() {
   return dumper;
 }
 
+std::string& Version() {
+  static std::string version = "pelmora";
+  return version;
+}
+
+std::string& RequiredAssetFile() {
+  static std::string name;
+  return name;
+}
+
 uint64_t& Frames() {
   static uint64_t frames = 0;
   return frames;
@@ -89,9 +99,25 @@ bool EngineHarness::ParseArguments(int argc, char** argv, HarnessOptions& out, s
     } else if (arg == "--dump-windows") {
       out.dumpWindows = true;
     } else if (arg == "--help" || arg == "-h") {
+      if (hasValue) {
+        error = arg + " takes no value";
+        return false;
+      }
       out.help = true;
+    } else if (arg == "--version") {
+      if (hasValue) {
+        error = arg + " takes no value";
+        return false;
+      }
+      out.version = true;
+    } else if (arg.rfind("-psn_", 0) == 0) {
+      // The launcher's process serial number: not ours to read.
     } else if (unknown) {
       unknown->push_back(argv[i] ? argv[i] : "");
+    } else {
+      error = (argv[i] && argv[i][0] == '-' ? "unknown flag \"" : "unexpected argument \"") +
+              std::string(argv[i] ? argv[i] : "") + "\"";
+      return false;
     }
   }
   return true;
@@ -99,8 +125,31 @@ bool EngineHarness::ParseArguments(int argc, char** argv, HarnessOptions& out, s
 
 std::string EngineHarness::Usage() {
   return "usage: pelmora [--assets DIR] [--user-dir DIR] [--headless] [--frames N] [--step MS]\n"
-         "               [--events FILE] [--screenshot FILE] [--dump-windows]\n";
+         "               [--events FILE] [--screenshot FILE] [--dump-windows] [--help] [--version]\n"
+         "\n"
+         "  --assets DIR       the asset tree (default: assets/ beside the program)\n"
+         "  --user-dir DIR     the player's data folder (default: $XDG_DATA_HOME/<publisher>/<game>/)\n"
+         "  --headless         no window and no sound card: dummy drivers, drawing off screen\n"
+         "  --frames N         asks the game to close after N frames\n"
+         "  --step MS          the clock advances MS milliseconds a frame, for deterministic runs\n"
+         "  --events FILE      injects input events at given frames (docs/formats.md)\n"
+         "  --screenshot FILE  writes the last frame as PNG\n"
+         "  --dump-windows     prints the window tree before shut-down\n"
+         "  --help             prints this text\n"
+         "  --version          prints the version\n"
+         "\n"
+         "Exit codes: 0 a normal end; 1 the game could not start or a screenshot could not be\n"
+         "written; 2 a bad command line or asset folder; 3 the game did not close after --frames;\n"
+         "others as a quit event sets them.\n";
 }
+
+void EngineHarness::SetVersion(const std::string& text) { Version() = text; }
+
+std::string EngineHarness::GetVersion() { return Version(); }
+
+void EngineHarness::RequireAssetFile(const std::string& name) { RequiredAssetFile() = name; }
+
+std::string EngineHarness::GetRequiredAssetFile() { return RequiredAssetFile(); }
 
 bool EngineHarness::ParseEvents(const std::string& text, const std::string& fileName,
                                 std::vector<HarnessEvent>& out, std::string& error) {

@@ -18,6 +18,7 @@ struct HarnessOptions {
   std::string screenshot;
   bool dumpWindows = false;
   bool help = false;
+  bool version = false;
 };
 
 // One line of an events file.
@@ -54,12 +55,20 @@ struct HarnessEvent {
 
 class EngineHarness {
  public:
-  // Parses the flags; unknown arguments are left for the game (and listed in
-  // "unknown"). False, with the reason in "error", for a flag without its value or a
-  // value that is not a number.
+  // Parses the flags. False, with the reason in "error", for an unknown flag or argument,
+  // a flag without its value or a value that is not a number. With "unknown", unknown
+  // arguments are listed there instead. The launcher's "-psn_..." argument is ignored.
   static bool ParseArguments(int argc, char** argv, HarnessOptions& out, std::string& error,
                              std::vector<std::string>* unknown = nullptr);
+  // The synopsis and every flag with its meaning.
   static std::string Usage();
+
+  // What --version prints (the game sets it before EngineMain).
+  static void SetVersion(const std::string& text);
+  static std::string GetVersion();
+  // A file the game's asset tree must hold; EngineMain refuses a tree without it.
+  static void RequireAssetFile(const std::string& name);
+  static std::string GetRequiredAssetFile();
 
   // Parses an events file's text. False, with "file:line: reason" in "error", at the
   // first bad line; the events are sorted by frame (lines of one frame keep their order).

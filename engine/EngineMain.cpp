@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,14 @@ bool InitSdl(bool headless) {
     if (!headless) EngineLog::Write("engine: with no display available, run with --headless");
     return false;
   }
+  // A driver that shows nothing would run the game invisibly: say so instead.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!headless && driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+    EngineLog::Writef("engine: no display to show the game on (video driver \"%s\"); run with --headless",
+                      driver);
+    SDL_Quit();
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     EngineLog::Writef("engine: no sound device (%s); playing silently", SDL_GetError());
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -51,6 +60,9 @@ bool InitSdl(bool headless) {
   }
   return true;
 }
+
+// A screenshot that could not be written makes the run fail.
+bool gScreenshotFailed = false;
 
 bool ReadEvents(const std::string& file, std::vector<HarnessEvent>& events) {
   std::ifstream in(file, std::ios::binary);
@@ -74,8 +86,10 @@ void Inject(const HarnessEvent& event, SDL_Window* window) {
     return;
   }
   if (event.kind == HarnessEvent::kScreenshot) {
-    if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(event.text))
+    if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(event.text)) {
       EngineLog::Write("harness: cannot write the screenshot \"" + event.text + "\"");
+      gScreenshotFailed = true;
+    }
     return;
   }
   std::vector<SDL_Event> sdlEvents;
@@ -107,6 +121,10 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     EngineLog::Print(EngineHarness::Usage());
     return 0;
   }
+  if (options.version) {
+    EngineLog::Print(EngineHarness::GetVersion() + "\n");
+    return 0;
+  }
   std::vector<HarnessEvent> events;
   if (!options.eventsFile.empty() && !ReadEvents(options.eventsFile, events)) return 2;
 
@@ -123,6 +141,17 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     std::error_code ec;
     TFile::SetUserRoot(std::filesystem::absolute(options.userDir, ec));
   }
+  const std::string required = EngineHarness::GetRequiredAssetFile();
+  if (!required.empty()) {
+    std::error_code ec;
+    const std::filesystem::path root = TFile::GetAssetRoot();
+    if (!std::filesystem::is_regular_file(root / required, ec)) {
+      EngineLog::Write("engine: the asset folder \"" + root.string() + "\" has no \"" + required +
+                       "\"; give the game's asset tree with --assets DIR");
+      return 2;
+    }
+  }
+  gScreenshotFailed = false;
   const bool virtualClock = options.stepMs >= 0;
   if (virtualClock) TPlatform::SetVirtualClock(true);
   TPlatform::SetHeadless(options.headless);
@@ -206,8 +235,10 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
   }
 
   if (!options.screenshot.empty()) {
-    if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(options.screenshot))
+    if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(options.screenshot)) {
       EngineLog::Write("harness: cannot write the screenshot \"" + options.screenshot + "\"");
+      gScreenshotFailed = true;
+    }
   }
   if (options.dumpWindows) {
     EngineLog::Print("[windows]\n" + EngineHarness::DumpWindows() + "[end windows]\n");
@@ -227,5 +258,6 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
   TPlatform::ReleaseStringTable();
   if (virtualClock) TPlatform::SetVirtualClock(false);
   if (!started && !TPlatform::IsQuitting()) return 1;
-  return TPlatform::GetExitCode();
+  const int exitCode = TPlatform::GetExitCode();
+  return exitCode == 0 && gScreenshotFailed ? 1 : exitCode;
 }

@@ -15,6 +15,7 @@
 //   --events FILE     input events injected at given frames
 //   --screenshot FILE the last frame as PNG
 //   --dump-windows    prints the game's window tree before shut-down
+//   --help, --version print the flags with their meanings, or the version, and end
 #include <functional>
 
 #include "engine/EngineEvent.h"
@@ -26,8 +27,9 @@ using EngineUpdateCallback = std::function<void(float seconds)>;
 using EngineShutdownCallback = std::function<void()>;
 
 // "flag" is reserved and should be 0. Gives the exit code: the code given to
-// TPlatform::Quit, or 1 when the engine could not start (a message is in the log),
-// 2 for a bad command line.
+// TPlatform::Quit, or 1 when the engine could not start, found no display without
+// --headless or could not write a screenshot (a message is in the log), 2 for a bad command
+// line or an asset tree without the file the game requires.
 int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallback event,
                EngineRenderCallback render, EngineUpdateCallback update, EngineShutdownCallback shutdown,
                int flag = 0);

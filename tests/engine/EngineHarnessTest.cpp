@@ -50,6 +50,17 @@ TEST(EngineHarness, RefusesFlagsWithoutGoodValues) {
   Parse({"--assets"}, false);
 }
 
+TEST(EngineHarness, RefusesUnknownFlagsAndArgumentsButNotTheLaunchersOwn) {
+  std::string error;
+  Parse({"--headles"}, false, &error);
+  EXPECT_EQ(error, "unknown flag \"--headles\"");
+  Parse({"--headless", "extra"}, false, &error);
+  EXPECT_EQ(error, "unexpected argument \"extra\"");
+  Parse({"--version=2"}, false);
+  EXPECT_TRUE(Parse({"--version"}).version);
+  EXPECT_TRUE(Parse({"-psn_0_12345", "--help"}).help);
+}
+
 TEST(EngineHarness, ParsesEventsFile) {
   std::vector<HarnessEvent> events;
   std::string error;
