@@ -37,7 +37,8 @@ class HighScoresTest : public ::testing::Test {
     delete vpNGlobals::core;
     vpCHOGCore::AllowNewInstance();
   }
-  void SetPlayer(uint32_t score, uint16_t id) {
+  void SetPlayer(uint32_t score, uint16_t id, const char* name = "Anna") {
+    vpNGlobals::profileManager->GetGlobalValues()->SetString("profile0", name);
     vpCUserSettings* player = vpNGlobals::profileManager->GetUserSettings();
     player->GetDataMap()->SetString("score", EngineString::Format("%u", score));
     player->playerIdHash = id;
@@ -91,6 +92,45 @@ TEST_F(HighScoresTest, OwnEntryIsRaisedButNeverLoweredAndEqualScoresStayBelow) {
   EXPECT_TRUE(SubmitHighScore());
   EXPECT_EQ(EntryOf(42), 1);
   EXPECT_EQ(Scores(), (std::vector<uint32_t>{2500, 2200, 2000, 1750, 1500, 1250, 1000, 800, 600, 400}));
+}
+
+TEST_F(HighScoresTest, AnEntryBelongsToAPlayerByIdAndNameAndADefaultToNobody) {
+  // Each step: the player who submits (score, id, name), the result, and the whole table.
+  struct Step {
+    uint32_t score;
+    uint16_t id;
+    const char* name;
+    bool entered;
+    std::vector<uint32_t> scores;
+  } steps[] = {
+      {1800, 777, "Anna", true, {2500, 2000, 1800, 1750, 1500, 1250, 1000, 800, 600, 400}},
+      // Another player whose random id happens to be Anna's: an entry of his own.
+      {900, 777, "Bert", true, {2500, 2000, 1800, 1750, 1500, 1250, 1000, 900, 800, 600}},
+      // Anna's own entry is raised, never lowered; Bert's stays.
+      {1900, 777, "Anna", true, {2500, 2000, 1900, 1750, 1500, 1250, 1000, 900, 800, 600}},
+      {100, 777, "Anna", true, {2500, 2000, 1900, 1750, 1500, 1250, 1000, 900, 800, 600}},
+      // A player named like a default entry, with its id (3: "Cleo", 1750), does not take it
+      // over: a tie with it enters below it as a new entry.
+      {1750, 3, "Cleo", true, {2500, 2000, 1900, 1750, 1750, 1500, 1250, 1000, 900, 800}},
+      // A tie with the tenth place is not enough.
+      {800, 4242, "Dan", false, {2500, 2000, 1900, 1750, 1750, 1500, 1250, 1000, 900, 800}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.name) + " " + std::to_string(step.score));
+    SetPlayer(step.score, step.id, step.name);
+    EXPECT_EQ(SubmitHighScore(), step.entered);
+    EXPECT_EQ(Scores(), step.scores);
+  }
+  // Who is where: Anna once, Bert once, the default Cleo above the new one.
+  const auto& names = vpNConstants::highScoreNames;
+  EXPECT_EQ(names[2], "Anna");
+  EXPECT_EQ(names[3], "Cleo");
+  EXPECT_EQ(highScoreHashes[3], 3);
+  EXPECT_EQ(names[4], "Cleo");
+  EXPECT_EQ(names[8], "Bert");
+  EXPECT_EQ(highScoreHashes[8], 777);
+  // The table reached the global values, names included.
+  EXPECT_EQ(vpNGlobals::profileManager->GetGlobalValues()->GetString("highName8"), "Bert");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/TFile.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCTextButton.h"
-#include "menus/vpNMenuHelpers.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGConfirmMenu.h"
@@ -16,6 +15,7 @@
 #include "menus/vpCHOGMenuFactory.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpCHOGSplashScreens.h"
+#include "menus/vpNMenuHelpers.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpIStringTable.h"
 #include "tests/support/ServiceFixture.h"
@@ -59,7 +59,11 @@ class MessageBoxTest : public ::testing::Test {
 
 TEST_F(MessageBoxTest, MenusAreRegisteredUnderTheirClassNames) {
   for (const char* name :
-       {"vpCHOGConfirmMenu", "vpCHOGInfoBoxMenu", "vpCHOGSplashScreens", "vpCHOGScreenFade"}) {
+       {"vpCHOGConfirmMenu", "vpCHOGInfoBoxMenu", "vpCHOGSplashScreens", "vpCHOGScreenFade", "vpCHOGMainMenu",
+        "vpCHOGOptionsMenu", "vpCHOGHighScoresMenu", "vpCHOGChoosePlayerMenu", "vpCHOGNewPlayerMenu",
+        "vpCHOGCreditsMenu", "vpCHOGQuitMenu", "vpCHOGLanguageMenu", "CGameSpecificMainMenu",
+        "CMiniGameHelpMenu", "CGameTypeMenu", "CGameDifficultyMenu", "CGameLevelMenu", "CGameLevelInfoMenu",
+        "CWelcomeMessageMenu"}) {
     vpIHOGMenu* menu = vpNGlobals::menuFactory->Create(TypeIdHash(name));
     ASSERT_NE(menu, nullptr) << name;
     EXPECT_EQ(menu->GetClassName(), name);

@@ -126,6 +126,21 @@ TEST_F(ScreenFadeTest, CoverAlphaFollowsTheLevel) {
   EXPECT_EQ(covered.fadeAlphaPercentage, 99);
 }
 
+TEST_F(ScreenFadeTest, CoverPercentIsTheFloatLevelTimesAHundredInDouble) {
+  // In float arithmetic the product comes out one percent high at 48 of the 401 levels
+  // (4 gave 1, 8 gave 2, ...).
+  const struct {
+    int level, percent;
+  } cases[] = {{4, 0}, {8, 1}, {12, 2}, {200, 50}, {204, 50}, {252, 62}, {384, 95}, {398, 99}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    vpCHOGScreenFade fade;
+    BringTo(fade, c.level);
+    EXPECT_EQ(fade.level, c.level);
+    EXPECT_EQ(fade.fadeAlphaPercentage, c.percent);
+  }
+}
+
 TEST_F(ScreenFadeTest, BlocksPointerInputOnlyWhileRunning) {
   vpCHOGScreenFade fade;
   EXPECT_FALSE(fade.DispatchTap(vpPoint(0, 0), 0, 1));
