@@ -1,0 +1,190 @@
+// The real program, headless, driven by scripted input through the real window tree: a
+// first start without a player, making one, the welcome, the choice of a puzzle, its
+// difficulty and level menu; a second start that finds the player again and goes back to
+// the main menu. And screenshots of the main menu and of a level menu with its stars.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/TFile.h"
+#include "persistence/vpCDataMap.h"
+#include "tests/e2e/HeadlessGame.h"
+#include "tests/support/ServiceFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameFlowHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The screen size the display chose, from a first picture: clicks are placed on it.
+    const GameRun first = m_game.Play("", 2);
+    ASSERT_GT(first.screenWidth, 0) << first.output;
+    m_width = first.screenWidth;
+    m_height = first.screenHeight;
+  }
+
+  std::string Click(int frame, int x, int y) const { return m_game.Click(frame, x, y); }
+  std::string PastTheSplash() const { return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0); }
+  static bool Visible(const GameRun& run, const std::string& window) {
+    return run.Window(window).find(" visible") != std::string::npos;
+  }
+  static bool Below(const GameRun& run, const std::string& child, const std::string& parent) {
+    for (size_t i = 0; i < run.windows.size(); ++i) {
+      const std::string& line = run.windows[i];
+      if (line.find(" " + child + " ") == std::string::npos && line.rfind(child + " ", 0) != 0) continue;
+      const size_t depth = line.find_first_not_of(' ');
+      for (size_t j = i; j-- > 0;)
+        if (run.windows[j].find_first_not_of(' ') < depth)
+          return run.windows[j].compare(run.windows[j].find_first_not_of(' '), parent.size() + 1,
+                                        parent + " ") == 0;
+    }
+    return false;
+  }
+
+  // The value of a key in one of the user folder's data files.
+  std::string Saved(const char* file, const char* key) {
+    TFile::SetUserRoot(m_game.UserDir());
+    const vpCDataMap data{EngineString(file)};
+    TFile::SetUserRoot({});
+    return data.GetString(key).ToStd();
+  }
+  void SaveState(const char* file, const char* key, const char* value) {
+    TFile::SetUserRoot(m_game.UserDir());
+    {
+      vpCDataMap data{EngineString(file)};
+      data.SetString(key, value);
+      EXPECT_TRUE(data.Save());
+    }
+    TFile::SetUserRoot({});
+  }
+
+  // The pixels of a screenshot as 0xRRGGBB, a row after another.
+  std::vector<uint32_t> Pixels(const fs::path& shot) {
+    std::vector<uint32_t> pixels;
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    EXPECT_NE(loaded, nullptr) << shot;
+    if (!loaded) return pixels;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    for (int row = 0; row < rgb->h; ++row)
+      for (int column = 0; column < rgb->w; ++column)
+        pixels.push_back(static_cast<uint32_t*>(rgb->pixels)[row * (rgb->pitch / 4) + column] >> 8);
+    SDL_FreeSurface(rgb);
+    return pixels;
+  }
+  // The pixel at a scene position (origin at the centre, 768 units high).
+  uint32_t At(const std::vector<uint32_t>& pixels, int sceneX, int sceneY) const {
+    const double scale = m_height / 768.0;
+    const int x = m_width / 2 + static_cast<int>(sceneX * scale);
+    const int y = m_height / 2 + static_cast<int>(sceneY * scale);
+    return pixels.empty()
+               ? 0
+               : pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+  }
+  static int R(uint32_t p) { return int(p >> 16 & 0xff); }
+  static int G(uint32_t p) { return int(p >> 8 & 0xff); }
+  static int B(uint32_t p) { return int(p & 0xff); }
+
+  HeadlessGame m_game{"game-flow"};
+  int m_width = 0;
+  int m_height = 0;
+};
+
+// Scene positions of the controls the runs press (the demo tree's layouts).
+constexpr int kOkX = -164, kOkY = 228;  // the new player's OK
+constexpr int kNewGameY = -62;          // the main menu's New Game
+constexpr int kPlayY = 228;             // the welcome's button
+constexpr int kJigsawX = -300, kJigsawY = -40;
+constexpr int kEasyY = -150;
+constexpr int kBackY = 300;  // Back on the game type menu
+
+TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNextTime) {
+  m_game.ClearUserDir();
+  const GameRun toLevels =
+      m_game.Play(PastTheSplash() + "150 text Ann\n" + Click(170, kOkX, kOkY) + Click(260, 0, kPlayY) +
+                      Click(290, kJigsawX, kJigsawY) + Click(310, 0, kEasyY),
+                  340);
+  ASSERT_EQ(toLevels.exitCode, 0) << toLevels.output;
+  // The level menu of the easy jigsaws over its difficulty over the game type menu.
+  EXPECT_TRUE(Below(toLevels, "GameDifficultyWindow", "GameTypeWindow")) << toLevels.out;
+  EXPECT_TRUE(Below(toLevels, "GameLevelWindow", "GameDifficultyWindow")) << toLevels.out;
+  EXPECT_TRUE(Visible(toLevels, "GameLevelButton1")) << toLevels.out;
+  EXPECT_TRUE(Visible(toLevels, "GameLevelButton2")) << toLevels.out;
+  // Never played: no stars. The main menu and the new-player menu have gone.
+  EXPECT_FALSE(toLevels.Lists("GameLevelStar1"));
+  EXPECT_FALSE(toLevels.Lists("MainMenuWindow"));
+  EXPECT_FALSE(toLevels.Lists("NewPlayerMenuWindow"));
+  // The player was made and saved.
+  EXPECT_EQ(Saved("globalValues", "profile0"), "Ann");
+  EXPECT_EQ(Saved("globalValues", "lastProfile"), "0");
+  EXPECT_EQ(Saved("user00", "pName"), "Ann");
+
+  // The second start: no new-player menu, the main menu of "Ann" with New Game, the way to
+  // the puzzles again and Back from there to the main menu.
+  const GameRun again = m_game.Play(
+      PastTheSplash() + Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) + Click(270, 0, kBackY), 320);
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_FALSE(again.Lists("NewPlayerMenuWindow")) << again.out;
+  EXPECT_FALSE(again.Lists("GameTypeWindow")) << again.out;
+  EXPECT_TRUE(Visible(again, "MainMenuNewGameButton")) << again.out;
+  EXPECT_TRUE(Visible(again, "MainMenuQuitButton")) << again.out;
+  EXPECT_FALSE(Visible(again, "MainMenuContinueButton")) << again.out;
+  // Leaving the puzzles entered the (empty) score: the table was written, with its defaults.
+  EXPECT_EQ(Saved("globalValues", "highScore0"), "2500");
+}
+
+TEST_F(GameFlowHeadless, TheMainMenuAndALevelMenuLookTheirPart) {
+  m_game.ClearUserDir();
+  SeedPlayer(m_game.UserDir(), "Ann");
+  // The first easy jigsaw completed, the second begun.
+  SaveState("user00", "scenes/jig_flowers_E0001/jig_flowers_E0001.txt", "1,1,");
+  SaveState("user00", "scenes/jig_fruit_E0002/jig_fruit_E0002.txt", "0,0,");
+  const fs::path mainShot = m_game.Folder() / "main.png";
+  const GameRun run =
+      m_game.Play(PastTheSplash() + "140 screenshot " + mainShot.string() + "\n" + Click(150, 0, kNewGameY) +
+                      Click(240, 0, kPlayY) + Click(270, kJigsawX, kJigsawY) + Click(290, 0, kEasyY),
+                  340);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* trouble : {"cannot be read", "no \"", "passed over", "not defined", "gui/"})
+    EXPECT_EQ(run.output.find(trouble), std::string::npos) << trouble << "\n" << run.output;
+
+  // The main menu: the gilt title on dark walnut, the plaques' white labels.
+  const std::vector<uint32_t> main = Pixels(mainShot);
+  int gold = 0, white = 0;
+  for (int x = -300; x < 300; x += 3) {
+    const uint32_t p = At(main, x, -274);
+    if (R(p) > 170 && G(p) > 110 && B(p) < 110 && R(p) > B(p) + 80) ++gold;
+  }
+  for (int x = -80; x < 80; ++x) {
+    const uint32_t p = At(main, x, kNewGameY);
+    if (R(p) > 220 && G(p) > 220 && B(p) > 220) ++white;
+  }
+  EXPECT_GT(gold, 20);   // the title's letters
+  EXPECT_GT(white, 10);  // the "New game" label
+  const uint32_t wood = At(main, -420, 0);
+  EXPECT_GT(R(wood), B(wood));
+  EXPECT_LT(R(wood) + G(wood) + B(wood), 400);
+
+  // The level menu: a gold star on the completed level's top-left corner, a silver one on
+  // the begun level's (the buttons stand at x -150 and 150, y -20, 212 x 164).
+  EXPECT_TRUE(Visible(run, "GameLevelStar1")) << run.out;
+  EXPECT_TRUE(Visible(run, "GameLevelStar2")) << run.out;
+  const std::vector<uint32_t> levels = Pixels(run.screenshot);
+  const uint32_t goldStar = At(levels, -150 - 106, -20 - 82);
+  const uint32_t silverStar = At(levels, 150 - 106, -20 - 82);
+  EXPECT_GT(R(goldStar), 180) << std::hex << goldStar;
+  EXPECT_GT(R(goldStar) - B(goldStar), 70) << std::hex << goldStar;
+  EXPECT_GT(R(silverStar), 150) << std::hex << silverStar;
+  EXPECT_LT(std::abs(R(silverStar) - B(silverStar)), 40) << std::hex << silverStar;
+  // Each button shows its own level's picture.
+  EXPECT_NE(At(levels, -150, -20), At(levels, 150, -20));
+}
+
+}  // namespace
