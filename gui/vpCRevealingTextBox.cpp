@@ -63,8 +63,18 @@ void vpCRevealingTextBox::RevealNext() {
     shownText.AppendChar(valid && codepoint != 0 ? codepoint : 0xFFFDu);
   } else {
     std::string run(1, static_cast<char>(lead));
-    // A tag is shown whole; one that never closes runs to the end of the text.
-    if (lead == '<') {
+    // A tag is shown whole; one that never closes runs to the end of the text. The escapes
+    // of "<" and "&" are one character each.
+    if (lead == '&') {
+      for (const char* escape : {"lt;", "amp;"}) {
+        const size_t length = std::char_traits<char>::length(escape);
+        if (bytes.compare(at, length, escape) == 0) {
+          run += escape;
+          at += length;
+          break;
+        }
+      }
+    } else if (lead == '<') {
       while (byteAt(at) != 0) {
         const char c = static_cast<char>(byteAt(at++));
         run += c;

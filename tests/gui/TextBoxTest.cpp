@@ -120,6 +120,8 @@ TEST_F(TextBoxTest, RevealingStepsShowTagsWholeAndCharactersInOneStep) {
       // A tag that never closes runs to the end and no further.
       {"ab<cd", {"a", "ab", "ab<cd"}},
       {"<", {"<"}},
+      // The escapes of "<" and "&" appear whole; a lone "&" is a character.
+      {"&lt;b&amp;&x", {"&lt;", "&lt;b", "&lt;b&amp;", "&lt;b&amp;&", "&lt;b&amp;&x"}},
       // A sequence cut short or a stray continuation byte shows the replacement character.
       {"a\xC3", {"a", "a\xEF\xBF\xBD"}},
       {"\x80z", {"\xEF\xBF\xBD", "\xEF\xBF\xBDz"}},
