@@ -12,11 +12,12 @@
 #include "platform/vpITextSprite.h"
 
 namespace {
-// The current player's casual mode; with no player there is nothing to make harder.
+// The current player's casual mode; with no player (no settings, or none opened) there is
+// nothing to make harder.
 bool CurrentPlayerIsCasual() {
   vpCUserSettings* player =
       vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
-  return !player || player->casualMode;
+  return !player || !player->GetDataMap() || player->casualMode;
 }
 }  // namespace
 

@@ -37,11 +37,11 @@ class DelayedTextButtonTest : public GuiTest {
     vpNGlobals::profileManager = nullptr;
     GuiTest::TearDown();
   }
-  // A current player in or out of casual mode.
-  void MakePlayer(bool casual) {
+  // A current player in or out of casual mode; an unopened one is no player.
+  void MakePlayer(bool casual, bool opened = true) {
     vpNGlobals::profileManager = new vpCProfileManager;
     auto* player = new vpCUserSettings("");
-    player->Open("user00");
+    if (opened) player->Open("user00");
     vpNGlobals::profileManager->ReplaceUserSettings(player);
     player->casualMode = casual;
   }
@@ -63,13 +63,14 @@ class DelayedTextButtonTest : public GuiTest {
 
 TEST_F(DelayedTextButtonTest, TheDelayDoublesOutsideCasualMode) {
   struct Case {
-    int player;  // -1 none, 0 not casual, 1 casual
+    int player;  // -1 none, 0 not casual, 1 casual, 2 settings of no player
     const char* keys;
     int delay;
   };
-  for (const Case& c : {Case{1, "fillDelaySecs=10", 10000}, Case{0, "fillDelaySecs=10", 20000},
-                        Case{-1, "fillDelaySecs=10", 10000}, Case{0, "", 0}}) {
-    if (c.player >= 0) MakePlayer(c.player == 1);
+  for (const Case& c :
+       {Case{1, "fillDelaySecs=10", 10000}, Case{0, "fillDelaySecs=10", 20000},
+        Case{-1, "fillDelaySecs=10", 10000}, Case{2, "fillDelaySecs=10", 10000}, Case{0, "", 0}}) {
+    if (c.player >= 0) MakePlayer(c.player == 1, c.player != 2);
     vpCDelayedTextButton* b = Make(c.keys);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->delay, c.delay) << c.player << " " << c.keys;
