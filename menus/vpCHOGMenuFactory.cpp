@@ -3,9 +3,11 @@
 #include "core/vpNGlobals.h"
 #include "menus/vpCHOGChoosePlayerMenu.h"
 #include "menus/vpCHOGConfirmMenu.h"
+#include "menus/vpCHOGConversationPanel.h"
 #include "menus/vpCHOGCreditsMenu.h"
 #include "menus/vpCHOGHighScoresMenu.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
+#include "menus/vpCHOGJournal.h"
 #include "menus/vpCHOGLanguageMenu.h"
 #include "menus/vpCHOGMainMenu.h"
 #include "menus/vpCHOGNewPlayerMenu.h"
@@ -30,17 +32,19 @@ void RegisterHOGMenus() {
   if (!factory) return;
   // The framework menus in their fixed order (the number is each one's place in it);
   // the menus not written yet join at their place.
-  factory->RegisterMenu<vpCHOGConfirmMenu>();       // 1
-  factory->RegisterMenu<vpCHOGMainMenu>();          // 2
-  factory->RegisterMenu<vpCHOGOptionsMenu>();       // 3
-  factory->RegisterMenu<vpCHOGHighScoresMenu>();    // 4
-  factory->RegisterMenu<vpCHOGChoosePlayerMenu>();  // 5
-  factory->RegisterMenu<vpCHOGNewPlayerMenu>();     // 6
-  factory->RegisterMenu<vpCHOGInfoBoxMenu>();       // 7
-  factory->RegisterMenu<vpCHOGCreditsMenu>();       // 8
-  factory->RegisterMenu<vpCHOGQuitMenu>();          // 10
-  factory->RegisterMenu<vpCHOGSplashScreens>();     // 16
-  factory->RegisterMenu<vpCHOGScreenFade>();        // 17
-  factory->RegisterMenu<vpCHOGLanguageMenu>();      // 20
+  factory->RegisterMenu<vpCHOGConfirmMenu>();        // 1
+  factory->RegisterMenu<vpCHOGMainMenu>();           // 2
+  factory->RegisterMenu<vpCHOGOptionsMenu>();        // 3
+  factory->RegisterMenu<vpCHOGHighScoresMenu>();     // 4
+  factory->RegisterMenu<vpCHOGChoosePlayerMenu>();   // 5
+  factory->RegisterMenu<vpCHOGNewPlayerMenu>();      // 6
+  factory->RegisterMenu<vpCHOGInfoBoxMenu>();        // 7
+  factory->RegisterMenu<vpCHOGCreditsMenu>();        // 8
+  factory->RegisterMenu<vpCHOGConversationPanel>();  // 9
+  factory->RegisterMenu<vpCHOGQuitMenu>();           // 10
+  factory->RegisterMenu<vpCHOGSplashScreens>();      // 16
+  factory->RegisterMenu<vpCHOGScreenFade>();         // 17
+  factory->RegisterMenu<vpCHOGLanguageMenu>();       // 20
+  factory->RegisterMenu<vpCHOGJournal>();            // 21
   factory->RegisterGameMenus();
 }

@@ -1,0 +1,49 @@
+#pragma once
+// A conversation of up to 25 characters, one line at a time with the speaker's picture (or
+// animation) and voice, advanced by its button until no character has a further line
+// ("gui/layouts/game/conversation.txt", window "ConversationPanel"). Lines are string-table
+// texts under "<name>c<character>m<message>"; voices are "audio/speech/<same>.ogg". The scene
+// stands paused while a conversation is open.
+// Beside it, the hint dialogue: a small panel with one line that hints and the inventory show.
+#include <cstdint>
+
+#include "gui/fncButtonAction.h"
+#include "menus/vpIHOGMenu.h"
+
+class fncConversationNextAction : public fncButtonAction {
+ public:
+  void operator()() override;
+};
+
+class vpCHOGConversationPanel : public vpIHOGMenu {
+ public:
+  static constexpr int kMaxCharacters = 25;
+
+  vpCHOGConversationPanel();
+  ~vpCHOGConversationPanel() override;
+  void Update(int ms) override;
+  VP_HOG_MENU_CLASS(vpCHOGConversationPanel)
+  void BindControls() override;
+
+  // The next message, spoken by the first character from the current one on (wrapping from
+  // 25 to 1) who has a line for it; closes the panel when nobody has.
+  void ShowNextLine();
+
+  fncConversationNextAction nextAction;
+  EngineString conversationName = "dialogue";
+  int32_t character = 1;
+  int32_t message = 0;
+
+ private:
+  void ShowCharacterPicture();
+};
+
+// The string-table label (and voice file stem) of a line.
+EngineString ConversationLineKey(const EngineString& name, int character, int message);
+// Whether some character has the first message of the conversation.
+bool HasConversation(const EngineString& name);
+// Opens the panel on the conversation and shows its first line.
+void OpenConversation(const EngineString& name);
+// Shows the hint dialogue with the text (opening it when it is not shown yet).
+void ShowHintDialogue(const EngineString& text);
+void CloseHintDialogue();
