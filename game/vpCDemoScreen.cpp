@@ -5,10 +5,12 @@
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "game/vpCDemoPanelMenu.h"
+#include "game/vpNDemoTextWindows.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGConfirmMenu.h"
+#include "menus/vpCHOGConversationPanel.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
@@ -80,11 +82,10 @@ void vpCDemoScreen::BindControls() {
   } else {
     EngineLog::Write("demo: the main menu layout has no \"DemoPanelWindow\"");
   }
-  const std::pair<const char*, int> controls[] = {{"DemoVaseButton", kVase},
-                                                  {"DemoOkButton", kOk},
-                                                  {"DemoInfoButton", kInfo},
-                                                  {"DemoConfirmButton", kConfirm},
-                                                  {"DemoBackButton", kBack}};
+  const std::pair<const char*, int> controls[] = {
+      {"DemoVaseButton", kVase},       {"DemoOkButton", kOk},     {"DemoInfoButton", kInfo},
+      {"DemoConfirmButton", kConfirm}, {"DemoBackButton", kBack}, {"DemoTalkButton", kTalk},
+      {"DemoJournalButton", kJournal}, {"DemoHintButton", kHint}};
   for (const auto& [buttonName, control] : controls)
     if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(&actions[control]);
 
@@ -167,6 +168,8 @@ bool vpCDemoScreen::OnTap(const vpPoint& p, int kind, int count) {
   }
   const std::string line = "click on no control at " + std::to_string(p.x) + "," + std::to_string(p.y);
   Say(line.c_str());
+  // As a click into a scene does.
+  CloseHintDialogue();
   return vpIHOGMenu::OnTap(p, kind, count);
 }
 
@@ -199,6 +202,18 @@ void vpCDemoScreen::Run(int control) {
       Say("demo screen closed");
       // This screen goes: nothing of it is touched afterwards.
       if (windows) windows->CloseWindow(windows->FindWindowByName("DemoScreenWindow"), false);
+      break;
+    case kTalk:
+      vpNDemoTextWindows::OpenDemoConversation();
+      Say("conversation opened");
+      break;
+    case kJournal:
+      vpNDemoTextWindows::OpenDemoJournal();
+      Say("journal opened");
+      break;
+    case kHint:
+      vpNDemoTextWindows::UseDemoHint(FindChildByName("DemoHintButton"));
+      Say("hint shown");
       break;
     case kYes:
     case kNo:

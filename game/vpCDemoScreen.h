@@ -27,7 +27,7 @@ class fncDemoScreenAction : public fncButtonAction {
 
 class vpCDemoScreen : public vpIHOGMenu {
  public:
-  enum Control { kVase, kOk, kInfo, kConfirm, kYes, kNo, kBack, kControlCount };
+  enum Control { kVase, kOk, kInfo, kConfirm, kYes, kNo, kBack, kTalk, kJournal, kHint, kControlCount };
 
   vpCDemoScreen();
   ~vpCDemoScreen() override;
