@@ -2,8 +2,8 @@
 
 #include "core/vpNGlobals.h"
 #include "gui/vpCDelayedTextButton.h"
-#include "menus/vpCHOGConversationPanel.h"
 #include "menus/vpCHOGJournal.h"
+#include "menus/vpNConversations.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"

@@ -2,10 +2,12 @@
 
 #include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
+#include "core/vpSettings.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowManager.h"
 #include "gui/vpNScenePause.h"
+#include "menus/vpNConversations.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
@@ -13,19 +15,10 @@
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"
-#include "platform/vpIStringTable.h"
 
 namespace {
 
 const char* const kConversationLayout = "gui/layouts/game/conversation.txt";
-const char* const kHintLayout = "gui/layouts/game/hintDialogue.txt";
-const char* const kMissingText = "#####";
-
-// The line's text, or the missing-text mark (also while no string table is loaded).
-EngineString LineText(const EngineString& name, int character, int message) {
-  if (!vpNGlobals::stringTable) return kMissingText;
-  return vpNGlobals::stringTable->GetText(ConversationLineKey(name, character, message));
-}
 
 bool IsMaleCharacter() {
   vpCUserSettings* player =
@@ -34,10 +27,6 @@ bool IsMaleCharacter() {
 }
 
 }  // namespace
-
-EngineString ConversationLineKey(const EngineString& name, int character, int message) {
-  return EngineString::Format("%sc%dm%d", name.c_str(), character, message);
-}
 
 void fncConversationNextAction::operator()() {
   vpCWindowManager* windows = vpNGlobals::windowManager;
@@ -71,16 +60,16 @@ void vpCHOGConversationPanel::ShowNextLine() {
   if (!text) return;
   ++message;
   if (character < 1 || character > kMaxCharacters) character = 1;
-  EngineString line = LineText(conversationName, character, message);
+  EngineString line = ConversationLineText(conversationName, character, message);
   const int start = character;
-  while (line == kMissingText) {
+  while (line == MissingText()) {
     character = character % kMaxCharacters + 1;
     if (character == start) {
       // Nobody has this message: the conversation is over. Closing may delete this panel.
       if (vpNGlobals::windowManager) vpNGlobals::windowManager->CloseWindow(this, false);
       return;
     }
-    line = LineText(conversationName, character, message);
+    line = ConversationLineText(conversationName, character, message);
   }
   SetMenuText(text, line);
   ShowCharacterPicture();
@@ -104,40 +93,4 @@ void vpCHOGConversationPanel::ShowCharacterPicture() {
     if (exists) mugShot->ChangeImage(image);
     mugShot->GetSprite()->SetVisible(exists);
   }
-}
-
-bool HasConversation(const EngineString& name) {
-  for (int c = 1; c <= vpCHOGConversationPanel::kMaxCharacters; ++c)
-    if (LineText(name, c, 1) != kMissingText) return true;
-  return false;
-}
-
-void OpenConversation(const EngineString& name) {
-  vpCWindowManager* windows = vpNGlobals::windowManager;
-  if (!windows) return;
-  vpCWindow* window = windows->LoadLayout(kConversationLayout, true, vpNGlobals::rootWindow);
-  auto* panel = dynamic_cast<vpCHOGConversationPanel*>(window);
-  if (!panel) {
-    if (window) {
-      EngineLog::Writef("%s: the layout's root is not a vpCHOGConversationPanel", kConversationLayout);
-      windows->CloseWindow(window, false);
-    }
-    return;
-  }
-  panel->conversationName = name;
-  panel->ShowNextLine();
-}
-
-void ShowHintDialogue(const EngineString& text) {
-  vpCWindowManager* windows = vpNGlobals::windowManager;
-  if (!windows) return;
-  if (!windows->FindWindowByName("hintDialoguePanel"))
-    windows->LoadLayout(kHintLayout, false, vpNGlobals::rootWindow);
-  SetMenuText(windows->FindWindowByName("hintDialogueText"), text);
-}
-
-void CloseHintDialogue() {
-  vpCWindowManager* windows = vpNGlobals::windowManager;
-  if (!windows) return;
-  if (vpCWindow* panel = windows->FindWindowByName("hintDialoguePanel")) windows->CloseWindow(panel, false);
 }

@@ -3,8 +3,8 @@
 // animation) and voice, advanced by its button until no character has a further line
 // ("gui/layouts/game/conversation.txt", window "ConversationPanel"). Lines are string-table
 // texts under "<name>c<character>m<message>"; voices are "audio/speech/<same>.ogg". The scene
-// stands paused while a conversation is open.
-// Beside it, the hint dialogue: a small panel with one line that hints and the inventory show.
+// stands paused while a conversation is open. The scene opens conversations through
+// vpNConversations.h.
 #include <cstdint>
 
 #include "gui/fncButtonAction.h"
@@ -37,13 +37,3 @@ class vpCHOGConversationPanel : public vpIHOGMenu {
  private:
   void ShowCharacterPicture();
 };
-
-// The string-table label (and voice file stem) of a line.
-EngineString ConversationLineKey(const EngineString& name, int character, int message);
-// Whether some character has the first message of the conversation.
-bool HasConversation(const EngineString& name);
-// Opens the panel on the conversation and shows its first line.
-void OpenConversation(const EngineString& name);
-// Shows the hint dialogue with the text (opening it when it is not shown yet).
-void ShowHintDialogue(const EngineString& text);
-void CloseHintDialogue();

@@ -16,6 +16,7 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGConversationPanel.h"
 #include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpNConversations.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpIEmptySprite.h"
