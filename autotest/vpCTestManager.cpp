@@ -14,7 +14,7 @@
 
 void vpCTestManager::OpenLog() {
   log = OpenFile();
-  if (!log->Open("autoTestLog.txt", 0)) {
+  if (!log->Open("autoTestLog.txt", vpIFile::kWriteUser)) {
     EngineLog::Write("autoTestLog.txt: cannot be opened for writing");
     log.reset();
   }

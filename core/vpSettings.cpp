@@ -84,7 +84,7 @@ void ParseSettingsText(vpSettingsMap* map, const char* text, size_t length) {
 void LoadSettingsFile(vpSettingsMap* map, const EngineString& fileName) {
   if (map == nullptr) return;
   std::shared_ptr<vpIFile> file = OpenFile();
-  if (!file->Open(fileName, 2)) return;
+  if (!file->Open(fileName, vpIFile::kReadAssets)) return;
   const int size = file->Size();
   if (size <= 0) return;
   std::string buffer(static_cast<size_t>(size), '\0');

@@ -57,7 +57,7 @@ EngineString vpCWindowManager::UseAdFreeLayout(const EngineString& path) {
 
 bool vpCWindowManager::ReadLayoutFile(const EngineString& name, std::string& text) {
   std::shared_ptr<vpIFile> file = OpenFile();
-  if (!file || !file->Open(name, 2)) return false;
+  if (!file || !file->Open(name, vpIFile::kReadAssets)) return false;
   const int size = file->Size();
   if (size < 0) {
     file->Close();

@@ -55,8 +55,8 @@ std::vector<unsigned char> vpCDataMap::BuildFileImage(const std::map<EngineStrin
   return image;
 }
 
-int vpCDataMap::ParseFileImage(const unsigned char* bytes, size_t size,
-                               std::map<EngineString, EngineString>& pairs) {
+vpCDataMap::Status vpCDataMap::ParseFileImage(const unsigned char* bytes, size_t size,
+                                              std::map<EngineString, EngineString>& pairs) {
   // A file too short for its header is damaged, like one whose checksum fails.
   if (bytes == nullptr || size < 8) return kChecksumMismatch;
   const unsigned char* text = bytes + 8;
@@ -99,7 +99,7 @@ void vpCDataMap::Load() {
   delete[] buffer;
   if (status != kLoaded) {
     EngineLog::Writef("Data file \"user:%s\" is damaged (status %d); it is not used.", fileName.c_str(),
-                      status);
+                      static_cast<int>(status));
     return;
   }
   entries.swap(loaded);

@@ -11,7 +11,8 @@
 
 class vpCDataMap {
  public:
-  enum Status { kLoaded = 0, kNoFile = 1, kUnreadable = 2, kChecksumMismatch = 3 };
+  // The result of the last load, stored as a signed 32-bit number.
+  enum Status : int32_t { kLoaded = 0, kNoFile = 1, kUnreadable = 2, kChecksumMismatch = 3 };
   // Mixed into every file's checksum; files written with another value fail the check.
   static constexpr uint32_t kChecksumKey = 0x504c4d31u;
 
@@ -41,19 +42,19 @@ class vpCDataMap {
   bool NextKey(EngineString& key);
   EngineString GetFileName() const { return fileName; }
 
-  int GetStatus() const { return status; }
+  Status GetStatus() const { return status; }
   bool IsDirty() const { return dirty; }
 
   // The file image of a map and its parts, shared with the tests and tools.
   static uint32_t TextChecksum(const unsigned char* text, size_t length);
   static std::vector<unsigned char> BuildFileImage(const std::map<EngineString, EngineString>& entries);
   // Parses a file image into entries (present keys are kept); gives the load status.
-  static int ParseFileImage(const unsigned char* bytes, size_t size,
-                            std::map<EngineString, EngineString>& entries);
+  static Status ParseFileImage(const unsigned char* bytes, size_t size,
+                               std::map<EngineString, EngineString>& entries);
 
   EngineString fileName;
   std::map<EngineString, EngineString> entries;
   bool dirty = false;
   std::map<EngineString, EngineString>::iterator cursor;
-  int status = kLoaded;
+  Status status = kLoaded;
 };

@@ -50,9 +50,9 @@ vpCProfileManager::vpCProfileManager() {
   userSettings = new vpCUserSettings(EngineString());
   globalValues = new vpCDataMap(EngineString("globalValues"));
   m_globalStatus = globalValues->GetStatus();
-  if (m_globalStatus == 2 || m_globalStatus == 3) {
+  if (m_globalStatus == vpCDataMap::kUnreadable || m_globalStatus == vpCDataMap::kChecksumMismatch) {
     EngineLog::Writef("profiles: %s could not be read intact (status %d); the player list will be rebuilt",
-                      globalValues->GetFileName().c_str(), m_globalStatus);
+                      globalValues->GetFileName().c_str(), static_cast<int>(m_globalStatus));
     corrupt = true;
     corruptBoxShown = false;
     SetLastProfile(-1);
@@ -167,8 +167,9 @@ bool vpCProfileManager::SaveGlobalsAndPlayer() {
   // Until the player has seen the damaged-save message and the repair has run, the damaged
   // file stays as it is: saving the empty list over it (at shut-down, say) would lose what
   // the repair keeps aside.
-  const int status = globalValues->GetStatus();
-  const bool awaitingRepair = corrupt && (status == 2 || status == 3);
+  const vpCDataMap::Status status = globalValues->GetStatus();
+  const bool awaitingRepair =
+      corrupt && (status == vpCDataMap::kUnreadable || status == vpCDataMap::kChecksumMismatch);
   bool globalsSaved = awaitingRepair || globalValues->Save();
   bool playerSaved = SaveCurrentPlayerData();
   return globalsSaved && playerSaved;
@@ -192,7 +193,7 @@ void vpCProfileManager::VerifyProfiles() {
   if (count == 0) {
     for (int i = 0; i < kMaxPlayers; ++i) {
       vpCDataMap probe(EngineString::Format("user%02x", i));
-      if (probe.GetStatus() != 1) {
+      if (probe.GetStatus() != vpCDataMap::kNoFile) {
         EngineLog::Writef("profiles: %s exists although no player is listed", probe.GetFileName().c_str());
         corrupt = true;
         corruptBoxShown = false;
@@ -223,7 +224,7 @@ void vpCProfileManager::VerifyProfiles() {
     }
     OpenPlayer(i);
     vpCDataMap* map = userSettings->GetDataMap();
-    if (!map || map->GetStatus() != 0) {
+    if (!map || map->GetStatus() != vpCDataMap::kLoaded) {
       EngineLog::Writef("profiles: the file of player %d (%s.dat) is missing or damaged", i, name.c_str());
       // Until the repair no player is open, so nothing writes over the damaged file.
       userSettings->CloseDataMap();
@@ -374,15 +375,15 @@ bool vpCProfileManager::RepairJob(void* data) {
 bool vpCProfileManager::RebuildProfileList() {
   // Whatever is open came from the untrusted list; it is dropped unsaved.
   userSettings->CloseDataMap();
-  int status = globalValues->GetStatus();
-  if (status == 3) {
+  const vpCDataMap::Status status = globalValues->GetStatus();
+  if (status == vpCDataMap::kChecksumMismatch) {
     // The rebuilt list is saved over the damaged file: keep its bytes (the high scores) aside.
     EngineString file = globalValues->GetFileName();
     EngineString aside = file + ".bad";
     if (FileExists(file, true) && RenameFile(file, aside))
       EngineLog::Writef("profiles: %s failed its checksum and was moved to %s", file.c_str(), aside.c_str());
   }
-  if (status == 2 || status == 3)
+  if (status == vpCDataMap::kUnreadable || status == vpCDataMap::kChecksumMismatch)
     SetLastProfile(-1);
   else
     globalValues->EraseKeysContaining("profile");
@@ -390,12 +391,12 @@ bool vpCProfileManager::RebuildProfileList() {
   for (int i = 0; i < kMaxPlayers; ++i) {
     EngineString name = EngineString::Format("user%02x", i);
     vpCDataMap probe(name);
-    int probeStatus = probe.GetStatus();
-    if (probeStatus == 0) {
+    const vpCDataMap::Status probeStatus = probe.GetStatus();
+    if (probeStatus == vpCDataMap::kLoaded) {
       globalValues->SetString(ProfileFileKey(count), name);
       globalValues->SetString(ProfileKey(count), probe.GetString("pName"));
       ++count;
-    } else if (probeStatus == 3) {
+    } else if (probeStatus == vpCDataMap::kChecksumMismatch) {
       // Kept aside rather than deleted, so a damaged player can still be recovered by hand.
       EngineString file = probe.GetFileName();
       EngineString aside = file + ".bad";
@@ -404,7 +405,7 @@ bool vpCProfileManager::RebuildProfileList() {
                           aside.c_str());
       else
         EngineLog::Writef("profiles: %s failed its checksum and could not be moved aside", file.c_str());
-    } else if (probeStatus == 2) {
+    } else if (probeStatus == vpCDataMap::kUnreadable) {
       EngineLog::Writef("profiles: %s could not be opened and is left alone", probe.GetFileName().c_str());
     }
   }

@@ -3,6 +3,7 @@
 // the user settings). Creates, selects and deletes players, saves through jobs behind the
 // screen fade's saving message, and detects and repairs corrupt saves.
 #include "engine/EngineString.h"
+#include "persistence/vpCDataMap.h"
 
 class vpCDataMap;
 class vpCUserSettings;
@@ -68,7 +69,7 @@ class vpCProfileManager {
   bool corrupt = false;
   bool corruptBoxShown = false;
   // The load status of the global values at construction (0 loaded, 1 missing, 2, 3).
-  int m_globalStatus = 1;
+  vpCDataMap::Status m_globalStatus = vpCDataMap::kNoFile;
 };
 
 // Makes the profile manager into vpNGlobals::profileManager.

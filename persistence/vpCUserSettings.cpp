@@ -20,7 +20,7 @@ void vpCUserSettings::CloseDataMap() {
 void vpCUserSettings::Open(const EngineString& name) {
   if (name.IsEmpty()) return;
   dataMap = new vpCDataMap(name);
-  if (dataMap->GetStatus() == 0)
+  if (dataMap->GetStatus() == vpCDataMap::kLoaded)
     ReadAll();
   else
     WriteNewPlayerDefaults();

@@ -45,11 +45,11 @@ void vpCFilePF::Seek(int position) {
 bool vpCFilePF::Open(const EngineString& name, int mode) {
   m_file->Close();
   switch (mode) {
-    case 0:
+    case kWriteUser:
       return m_file->Open(vpNConstants::userFolderPrefix + name, TFile::kWrite);
-    case 1:
+    case kReadUser:
       return m_file->Open(vpNConstants::userFolderPrefix + name, TFile::kRead);
-    case 2:
+    case kReadAssets:
       return m_file->Open(vpNConstants::assetTreePrefix + name, TFile::kRead);
     default:
       return m_file->Open(vpNConstants::userFolderPrefix + name, mode);

@@ -6,9 +6,15 @@ class vpIGameInputManager;
 
 class vpCPointerInputPoint {
  public:
+  enum State : int {
+    kUp = 0,
+    kPressed = 1,  // not moved beyond the click radius
+    kDragging = 2,
+  };
+
   virtual ~vpCPointerInputPoint() = default;
 
-  int state = 0;  // 0 up, 1 pressed and not moved beyond the click radius, 2 dragging
+  State state = kUp;
   vpPoint start;
   vpPoint current;
   vpIGameInputManager* owner = nullptr;

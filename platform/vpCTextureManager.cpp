@@ -29,7 +29,7 @@ void vpCTextureManager::PreloadTexture(const EngineString& name) {
 
 void vpCTextureManager::LoadTexturePages(const EngineString& listFile) {
   std::shared_ptr<vpIFile> file = OpenFile();
-  if (!file->Open(listFile, 2)) {
+  if (!file->Open(listFile, vpIFile::kReadAssets)) {
     EngineLog::Write("texture pages: cannot open '" + listFile.ToStd() + "'");
     return;
   }

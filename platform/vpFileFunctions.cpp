@@ -23,7 +23,7 @@ bool ReadWholeFile(const EngineString& name, unsigned char*& buffer, size_t& siz
   buffer = nullptr;
   size = 0;
   vpCFilePF file;
-  if (!file.Open(name, 1)) return false;
+  if (!file.Open(name, vpIFile::kReadUser)) return false;
   const int length = file.Size();
   unsigned char* bytes = new (std::nothrow) unsigned char[length > 0 ? static_cast<size_t>(length) : 1];
   if (bytes == nullptr) return false;

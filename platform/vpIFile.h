@@ -8,6 +8,9 @@
 
 class vpIFile {
  public:
+  // The modes of Open; a mode given as a number means the same.
+  enum OpenMode : int { kWriteUser = 0, kReadUser = 1, kReadAssets = 2 };
+
   virtual EngineString ReadAllText() = 0;
   virtual int Read(void* buffer, int count) = 0;
   virtual void WriteText(const EngineString& text) = 0;

@@ -27,10 +27,10 @@ void vpIGameInputManager::PointerUp(const vpPoint& screenPos, uint32_t, int id) 
 
 void vpIGameInputManager::Press(const vpPoint& g, int id) {
   if (id < 0 || id >= kPointerCount) return;
-  if (m_activeCount >= kPointerCount || m_state == 4 || m_state == 5) return;
+  if (m_activeCount >= kPointerCount || m_state == kGesture || m_state == kWaitingForRelease) return;
   for (int i = 0; i < kPointerCount; ++i)
     if (m_activeIds[i] == id) return;  // already down
-  if (m_state == 3) {
+  if (m_state == kDragging) {
     for (int i = 0; i < kPointerCount; ++i) {
       if (m_activeIds[i] != -1) {
         OnDragEnd(m_points[m_activeIds[i]].current);
@@ -46,48 +46,49 @@ void vpIGameInputManager::Press(const vpPoint& g, int id) {
   }
   ++m_activeCount;
   if (m_activeCount > m_maxCount) m_maxCount = m_activeCount;
-  if (m_state == 0) m_state = 1;
+  if (m_state == kIdle) m_state = kPressed;
   vpCPointerInputPoint& p = m_points[id];
-  p.state = 1;
+  p.state = vpCPointerInputPoint::kPressed;
   p.start = g;
   p.current = g;
   OnPointerDown(g);
-  if (m_state == 3) {
+  if (m_state == kDragging) {
     OnGestureBegin();
-    m_state = 4;
-    if (p.state == 1) p.state = 2;
+    m_state = kGesture;
+    if (p.state == vpCPointerInputPoint::kPressed) p.state = vpCPointerInputPoint::kDragging;
     ComputeGestureMetrics();
   }
 }
 
 void vpIGameInputManager::Move(vpCPointerInputPoint& p, const vpPoint& g) {
   p.current = g;
-  if (p.state == 1 && (std::fabs(static_cast<float>(g.x - p.start.x)) > kClickRadius ||
-                       std::fabs(static_cast<float>(g.y - p.start.y)) > kClickRadius)) {
-    p.state = 2;
+  if (p.state == vpCPointerInputPoint::kPressed &&
+      (std::fabs(static_cast<float>(g.x - p.start.x)) > kClickRadius ||
+       std::fabs(static_cast<float>(g.y - p.start.y)) > kClickRadius)) {
+    p.state = vpCPointerInputPoint::kDragging;
     BeginDrag(p.start);
   }
   Moved(g);
 }
 
 void vpIGameInputManager::BeginDrag(const vpPoint& start) {
-  if (m_state != 1) return;
+  if (m_state != kPressed) return;
   if (m_maxCount == 1) {
-    m_state = 3;
+    m_state = kDragging;
     OnDragBegin(start);
   } else if (m_maxCount == 2) {
     OnGestureBegin();
-    m_state = 4;
+    m_state = kGesture;
     ComputeGestureMetrics();
     for (auto& point : m_points)
-      if (point.state == 1) point.state = 2;
+      if (point.state == vpCPointerInputPoint::kPressed) point.state = vpCPointerInputPoint::kDragging;
   }
 }
 
 void vpIGameInputManager::Moved(const vpPoint& g) {
-  if (m_state == 3) {
+  if (m_state == kDragging) {
     OnDragMove(g);
-  } else if (m_state == 4) {
+  } else if (m_state == kGesture) {
     const vpPoint oldCentre = m_gestureCentre;
     const float oldDistance = m_gestureDistance;
     ComputeGestureMetrics();
@@ -122,42 +123,42 @@ void vpIGameInputManager::Release(int id, const vpPoint& g) {
   if (entry < 0) return;
   m_activeIds[entry] = -1;
   --m_activeCount;
-  if (m_state == 5) {
+  if (m_state == kWaitingForRelease) {
     if (m_activeCount == 0) {
-      m_state = 0;
+      m_state = kIdle;
       m_maxCount = 0;
     }
     return;
   }
   PointRelease(m_points[id], g, id);
-  if (m_state == 1) {
+  if (m_state == kPressed) {
     if (m_activeCount > 0) {
-      m_state = 5;
+      m_state = kWaitingForRelease;
     } else {
-      m_state = 0;
+      m_state = kIdle;
       m_maxCount = 0;
     }
   }
 }
 
 void vpIGameInputManager::PointRelease(vpCPointerInputPoint& p, const vpPoint& g, int id) {
-  if (p.state == 1) {
-    p.state = 0;
+  if (p.state == vpCPointerInputPoint::kPressed) {
+    p.state = vpCPointerInputPoint::kUp;
     OnTap(p.start, id == 0 ? 1 : 2, 1);
-  } else if (p.state == 2) {
-    p.state = 0;
+  } else if (p.state == vpCPointerInputPoint::kDragging) {
+    p.state = vpCPointerInputPoint::kUp;
     EndDrag(g);
   } else {
-    p.state = 0;
+    p.state = vpCPointerInputPoint::kUp;
   }
 }
 
 void vpIGameInputManager::EndDrag(const vpPoint& g) {
-  if (m_state == 3) {
-    m_state = 0;
+  if (m_state == kDragging) {
+    m_state = kIdle;
     m_maxCount = 0;
     OnDragEnd(g);
-  } else if (m_state == 4) {
+  } else if (m_state == kGesture) {
     OnGestureEnd();
     int k = 0;
     for (int i = 0; i < kPointerCount; ++i) {
@@ -166,7 +167,7 @@ void vpIGameInputManager::EndDrag(const vpPoint& g) {
         break;
       }
     }
-    m_state = 1;
+    m_state = kPressed;
     m_maxCount = 1;
     BeginDrag(m_points[k].current);
   }
@@ -174,9 +175,9 @@ void vpIGameInputManager::EndDrag(const vpPoint& g) {
 
 void vpIGameInputManager::CancelAll() {
   vpNScreenInfo::PointerLeft();
-  for (auto& p : m_points) p.state = 0;
+  for (auto& p : m_points) p.state = vpCPointerInputPoint::kUp;
   for (int& id : m_activeIds) id = -1;
-  m_state = 0;
+  m_state = kIdle;
   m_maxCount = 0;
   m_activeCount = 0;
 }

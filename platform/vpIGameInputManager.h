@@ -9,6 +9,15 @@
 
 class vpIGameInputManager {
  public:
+  // The pointer state machine, with the values it stores (2 is not used).
+  enum GestureState : int {
+    kIdle = 0,               // no interaction
+    kPressed = 1,            // pointers pressed, none moved beyond the click radius yet
+    kDragging = 3,           // a one-pointer drag
+    kGesture = 4,            // a two-pointer gesture
+    kWaitingForRelease = 5,  // waiting until every pointer is up
+  };
+
   static constexpr int kPointerCount = 10;
   // Moving further than this (in x or y) turns a press into a drag.
   static constexpr int kClickRadius = 16;
@@ -44,7 +53,7 @@ class vpIGameInputManager {
   void CancelAll();
   void Update();
 
-  int GetState() const { return m_state; }
+  GestureState GetState() const { return m_state; }
   int GetActiveCount() const { return m_activeCount; }
   int GetMaxCount() const { return m_maxCount; }
   const vpCPointerInputPoint& GetPoint(int id) const { return m_points[id]; }
@@ -59,7 +68,7 @@ class vpIGameInputManager {
   void ComputeGestureMetrics();
 
   vpCPointerInputPoint m_points[kPointerCount];
-  int m_state = 0;  // 0 idle, 1 pressed, 3 drag, 4 gesture, 5 waiting for every release
+  GestureState m_state = kIdle;
   int m_activeCount = 0;
   int m_maxCount = 0;
   int m_activeIds[kPointerCount];
