@@ -45,8 +45,8 @@ void CGameLevelInfoMenu::BindControls() {
   }
 }
 
-void CGameLevelInfoMenu::Setup(const EngineString& scene, const EngineString& picture, const EngineString& view,
-                               const EngineString& textKey) {
+void CGameLevelInfoMenu::Setup(const EngineString& scene, const EngineString& picture,
+                               const EngineString& view, const EngineString& textKey) {
   if (auto* panel = dynamic_cast<vpCPanel*>(FindChildByName("GameLevelInfoPanel")))
     panel->ChangeImage(picture);
   else
@@ -54,8 +54,8 @@ void CGameLevelInfoMenu::Setup(const EngineString& scene, const EngineString& pi
   destination = scene;
   auto* player = dynamic_cast<CGameSpecificUserSettings*>(CurrentPlayerSettings());
   const int32_t state = player ? player->GetLevelState(scene) : CGameSpecificUserSettings::kNeverPlayed;
-  const bool completed =
-      state == CGameSpecificUserSettings::kCompleted || state == CGameSpecificUserSettings::kCompletedLeftUnfinished;
+  const bool completed = state == CGameSpecificUserSettings::kCompleted ||
+                         state == CGameSpecificUserSettings::kCompletedLeftUnfinished;
   auto* popupPanel = dynamic_cast<vpCPanel*>(FindChildByName("GameLevelPopupPanel"));
   if (!view.IsEmpty() && completed && popupPanel)
     popupPanel->ChangeImage(view);
@@ -65,5 +65,6 @@ void CGameLevelInfoMenu::Setup(const EngineString& scene, const EngineString& pi
     if (auto* resume = dynamic_cast<vpCTextButton*>(FindChildByName("GameLevelInfoWindowContinueButton")))
       resume->ApplyShortcutMarkup(MenuText("replay"));
   }
-  if (vpCWindow* title = FindChildByName("GameLevelInfoWindowTitle")) SetMenuText(title, MenuText(textKey.c_str()));
+  if (vpCWindow* title = FindChildByName("GameLevelInfoWindowTitle"))
+    SetMenuText(title, MenuText(textKey.c_str()));
 }

@@ -53,9 +53,10 @@ void CGameLevelMenu::BindControls() {
 
 void CGameLevelMenu::Build(const EngineString& typeName, const EngineString& difficultyName) {
   levelFolder = EngineString::Format("gui/gameLevelMenu/%s/", typeName.c_str());
-  const EngineString file = difficultyName.IsEmpty()
-                                ? levelFolder + "layout.txt"
-                                : EngineString::Format("%s%s/layout.txt", levelFolder.c_str(), difficultyName.c_str());
+  const EngineString file =
+      difficultyName.IsEmpty()
+          ? levelFolder + "layout.txt"
+          : EngineString::Format("%s%s/layout.txt", levelFolder.c_str(), difficultyName.c_str());
   vpSettingsMap settings;
   LoadSettingsFile(&settings, file);
   if (settings.empty()) EngineLog::Write(file.ToStd() + ": no levels to show");
@@ -85,9 +86,9 @@ void CGameLevelMenu::CreateLevelButtons(const vpSettingsMap& settings) {
     const EngineString destination = GetSetting(&settings, Key("levelDest", n));
     const EngineString textKey = GetSetting(&settings, Key("levelText", n));
 
-    vpCButton* button = vpCWindowManager::CreateButton(EngineString::Format("GameLevelButton%d", n + 1),
-                                                       levelFolder + up, levelFolder + over, EngineString(),
-                                                       at, this, false, false);
+    vpCButton* button =
+        vpCWindowManager::CreateButton(EngineString::Format("GameLevelButton%d", n + 1), levelFolder + up,
+                                       levelFolder + over, EngineString(), at, this, false, false);
     levelActions.push_back(std::make_unique<fncLevelAction>(picture, view, textKey, destination));
     button->SetAction(levelActions.back().get());
 
@@ -98,7 +99,7 @@ void CGameLevelMenu::CreateLevelButtons(const vpSettingsMap& settings) {
     const char* star = state == CGameSpecificUserSettings::kBegun ? "gui/gameLevelMenu/silver.png"
                                                                   : "gui/gameLevelMenu/gold.png";
     vpCWindowManager::CreatePanel(button, EngineString::Format("GameLevelStar%d", n + 1), star,
-                                  vpPoint(-static_cast<int32_t>(w / 2u), -static_cast<int32_t>(h / 2u)), false,
-                                  false, false, false, 0.0f);
+                                  vpPoint(-static_cast<int32_t>(w / 2u), -static_cast<int32_t>(h / 2u)),
+                                  false, false, false, false, 0.0f);
   }
 }

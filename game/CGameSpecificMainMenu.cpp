@@ -29,8 +29,9 @@ void CGameSpecificMainMenu::UpdateForProfile(bool noProfile, bool canContinue) {
   vpCWindow* newGame = FindChildByName("MainMenuNewGameButton");
   vpCWindow* resume = FindChildByName("MainMenuContinueButton");
   if (!newGame || !resume)
-    EngineLog::Write("gui/layouts/menus/mainMenu.txt: needs \"MainMenuNewGameButton\" and "
-                     "\"MainMenuContinueButton\"");
+    EngineLog::Write(
+        "gui/layouts/menus/mainMenu.txt: needs \"MainMenuNewGameButton\" and "
+        "\"MainMenuContinueButton\"");
   if (newGame) newGame->SetAction(&welcomeAction);
   if (resume) resume->SetAction(&gameTypeAction);
   if (vpCWindow* demo = FindChildByName("MainMenuDemoButton")) {

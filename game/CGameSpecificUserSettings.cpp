@@ -16,7 +16,8 @@ int32_t CGameSpecificUserSettings::GetLevelState(const EngineString& sceneName) 
   const EngineString bare = vpNGameScenes::BareSceneName(sceneName);
   const EngineString folder = EngineString("scenes/") + bare + "/" + bare;
   const bool isPath = bare != sceneName;
-  const EngineString keys[] = {isPath ? sceneName : folder + ".txt", isPath ? EngineString() : folder + ".lua"};
+  const EngineString keys[] = {isPath ? sceneName : folder + ".txt",
+                               isPath ? EngineString() : folder + ".lua"};
   for (const EngineString& key : keys) {
     if (key.IsEmpty()) continue;
     const EngineString value = GetValue(key);

@@ -25,7 +25,8 @@ void CGameTypeMenu::fncPopupAction::operator()() {
 }
 
 void CGameTypeMenu::fncLevelMenuAction::operator()() {
-  if (vpCWindow* typeMenu = FindMenuWindow("GameTypeWindow")) OpenLevelMenu(typeMenu, typeName, EngineString());
+  if (vpCWindow* typeMenu = FindMenuWindow("GameTypeWindow"))
+    OpenLevelMenu(typeMenu, typeName, EngineString());
 }
 
 void CGameTypeMenu::fncCloseAction::operator()() {

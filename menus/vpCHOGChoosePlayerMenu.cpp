@@ -29,7 +29,9 @@ void OpenPlayer(int n) {
   if (vpNGlobals::profileManager && n >= 0) vpNGlobals::profileManager->SelectPlayer(n, false, true);
 }
 
-vpCHOGChoosePlayerMenu* OpenChooseMenu() { return dynamic_cast<vpCHOGChoosePlayerMenu*>(FindMenuWindow(kMenu)); }
+vpCHOGChoosePlayerMenu* OpenChooseMenu() {
+  return dynamic_cast<vpCHOGChoosePlayerMenu*>(FindMenuWindow(kMenu));
+}
 
 }  // namespace
 
@@ -59,7 +61,9 @@ void fncChoosePlayerOKAction::operator()() {
   profiles->SaveAll(true);
 }
 
-void fncChoosePlayerCreateAction::operator()() { OpenMenuUnder("gui/layouts/menus/newPlayerMenu.txt", kMenu); }
+void fncChoosePlayerCreateAction::operator()() {
+  OpenMenuUnder("gui/layouts/menus/newPlayerMenu.txt", kMenu);
+}
 
 void fncChoosePlayerDeleteAction::operator()() {
   if (OpenMenuUnder("gui/layouts/menus/confirmMenu.txt", kMenu)) menu->deleteConfirmPending = true;
@@ -100,8 +104,9 @@ void vpCHOGChoosePlayerMenu::RefreshChooseButtons() {
   vpCWindow* create = windows->FindWindowByName("ChoosePlayerNewButton");
   vpCWindow* remove = windows->FindWindowByName("ChoosePlayerDeleteButton");
   if (!ok || !create || !remove)
-    EngineLog::Write("gui/layouts/menus/choosePlayerMenu.txt: needs \"ChoosePlayerOKButton\", "
-                     "\"ChoosePlayerNewButton\" and \"ChoosePlayerDeleteButton\"");
+    EngineLog::Write(
+        "gui/layouts/menus/choosePlayerMenu.txt: needs \"ChoosePlayerOKButton\", "
+        "\"ChoosePlayerNewButton\" and \"ChoosePlayerDeleteButton\"");
   if (ok) {
     ok->SetAction(&okAction);
     ShowMenuWindow(ok, count != 0);

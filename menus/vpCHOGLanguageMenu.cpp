@@ -10,7 +10,8 @@
 void vpCHOGLanguageMenu::fncChooseLangAction::operator()() {
   const int32_t chosen = language;
   // The choice holds for the next start as well.
-  if (vpNGlobals::stringTable && vpNGlobals::stringTable->SetLanguage(chosen, 2) && vpNGlobals::profileManager) {
+  if (vpNGlobals::stringTable && vpNGlobals::stringTable->SetLanguage(chosen, 2) &&
+      vpNGlobals::profileManager) {
     vpNGlobals::profileManager->GetGlobalValues()->SetInt("language", chosen);
     SaveChangedProfiles();
   }

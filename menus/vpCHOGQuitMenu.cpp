@@ -24,7 +24,8 @@ void vpCHOGQuitMenu::BindControls() {
   vpCWindow* yes = FindMenuWindow("QuitConfirmYesButton");
   vpCWindow* no = FindMenuWindow("QuitConfirmNoButton");
   if (!yes || !no)
-    EngineLog::Write("gui/layouts/menus/quitGameMenu.txt: needs \"QuitConfirmYesButton\" and \"QuitConfirmNoButton\"");
+    EngineLog::Write(
+        "gui/layouts/menus/quitGameMenu.txt: needs \"QuitConfirmYesButton\" and \"QuitConfirmNoButton\"");
   if (yes) yes->SetAction(&yesAction);
   if (no) no->SetAction(&noAction);
 }

@@ -174,7 +174,8 @@ TEST(StringTableAdapter, TheSecondLanguageReadsItsFileOverTheFirst) {
   TStringTable table;
   ASSERT_TRUE(table.Load("assets/stringtable.txt"));
   vpCStringTablePF adapter(&table);
-  EXPECT_EQ(vpCStringTablePF::LanguageFile("assets/stringtable.txt", 1), EngineString("assets/stringtable_fr.txt"));
+  EXPECT_EQ(vpCStringTablePF::LanguageFile("assets/stringtable.txt", 1),
+            EngineString("assets/stringtable_fr.txt"));
   EXPECT_EQ(adapter.GetText("mainquit"), EngineString("&Quit"));
   ASSERT_TRUE(adapter.SetLanguage(1, 2));
   EXPECT_EQ(adapter.GetText("mainquit"), EngineString("&Quitter"));
