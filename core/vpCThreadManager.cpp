@@ -1,21 +1,21 @@
 #include "core/vpCThreadManager.h"
 
+#include <memory>
+#include <utility>
+
 #include "core/vpCThreadPF.h"
 
-vpCThreadManager::~vpCThreadManager() {
-  for (auto& entry : m_threads) delete entry.second;
-  m_threads.clear();
-}
+vpCThreadManager::~vpCThreadManager() = default;
 
 template <typename Job>
 int vpCThreadManager::StartJob(Job job, void* data, float priority) {
-  vpIThread* thread = new vpCThreadPF();
+  auto thread = std::make_unique<vpCThreadPF>();
   thread->started = true;
   thread->Start(job, data, 4096, priority);
   // The id is taken only now, so a job started from inside this one gets the lower id.
   const int id = m_nextId++;
   if (thread->IsFinished() && !thread->Succeeded()) m_failedIds.insert(id);
-  m_threads[id] = thread;
+  m_threads[id] = std::move(thread);
   return id;
 }
 
@@ -40,10 +40,9 @@ bool vpCThreadManager::HasFailed(int id) const {
 
 void vpCThreadManager::ReapFinished() {
   for (auto it = m_threads.begin(); it != m_threads.end();) {
-    vpIThread* thread = it->second;
+    vpIThread* thread = it->second.get();
     if (thread->started && thread->IsFinished()) {
       if (!thread->Succeeded()) m_failedIds.insert(it->first);
-      delete thread;
       it = m_threads.erase(it);
     } else {
       ++it;

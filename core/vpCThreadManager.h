@@ -2,6 +2,7 @@
 // Starts jobs under integer ids (0, 1, 2, ... for the manager's life) and destroys the
 // finished ones once per game update. An id the manager no longer holds counts as finished.
 #include <map>
+#include <memory>
 #include <set>
 
 #include "core/vpIThread.h"
@@ -24,7 +25,7 @@ class vpCThreadManager {
   template <typename Job>
   int StartJob(Job job, void* data, float priority);
 
-  std::map<int, vpIThread*> m_threads;
+  std::map<int, std::unique_ptr<vpIThread>> m_threads;
   int m_nextId = 0;
   std::set<int> m_failedIds;
 };

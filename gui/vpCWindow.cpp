@@ -21,24 +21,21 @@ vpCWindow::~vpCWindow() {
   if (parent) RemoveChild(parent, this);
   // Deferred attaches of or into this window must not outlive it.
   if (vpNGlobals::windowManager) vpNGlobals::windowManager->ForgetWindow(this);
-  delete scaleAnimation;
-  delete rotationAnimation;
-  delete xAnimation;
-  delete yAnimation;
+  scaleAnimation.reset();
+  rotationAnimation.reset();
+  xAnimation.reset();
+  yAnimation.reset();
   sprite.reset();
 }
 
 namespace {
 // Advances one animation and hands its value on; true while it goes on.
 template <typename Apply>
-void ServeAnimation(vpCWindowAnimation*& animation, int ms, Apply apply) {
+void ServeAnimation(std::unique_ptr<vpCWindowAnimation>& animation, int ms, Apply apply) {
   if (!animation) return;
   const float value = animation->Advance(static_cast<uint32_t>(ms < 0 ? 0 : ms));
   apply(value);
-  if (animation->IsFinished()) {
-    delete animation;
-    animation = nullptr;
-  }
+  if (animation->IsFinished()) animation.reset();
 }
 }  // namespace
 
@@ -159,23 +156,23 @@ void vpCWindow::DeleteAllChildren() {
 
 vpCWindowAnimation* vpCWindow::StartScaleAnimation(float start) {
   if (scaleAnimation) return nullptr;
-  scaleAnimation = new vpCWindowAnimation(start);
+  scaleAnimation = std::make_unique<vpCWindowAnimation>(start);
   sprite->SetScale(start);
-  return scaleAnimation;
+  return scaleAnimation.get();
 }
 
 vpCWindowAnimation* vpCWindow::StartRotationAnimation(float start) {
   if (rotationAnimation) return nullptr;
-  rotationAnimation = new vpCWindowAnimation(start);
+  rotationAnimation = std::make_unique<vpCWindowAnimation>(start);
   sprite->SetRotation(start);
-  return rotationAnimation;
+  return rotationAnimation.get();
 }
 
 vpCWindowAnimation* vpCWindow::StartVerticalMoveAnimation(float start) {
   if (yAnimation) return nullptr;
-  yAnimation = new vpCWindowAnimation(start);
+  yAnimation = std::make_unique<vpCWindowAnimation>(start);
   SetPosition(vpPoint(position.x, static_cast<int32_t>(start)));
-  return yAnimation;
+  return yAnimation.get();
 }
 
 void vpCWindow::AddFadePanel(int percent, bool topScreen, float depth) {

@@ -92,10 +92,10 @@ class vpCWindow {
   bool closeAfterFade = false;
   int32_t fadeAlphaPercentage = 0;
   int32_t layer = 0;
-  vpCWindowAnimation* scaleAnimation = nullptr;
-  vpCWindowAnimation* rotationAnimation = nullptr;
-  vpCWindowAnimation* xAnimation = nullptr;
-  vpCWindowAnimation* yAnimation = nullptr;
+  std::unique_ptr<vpCWindowAnimation> scaleAnimation;
+  std::unique_ptr<vpCWindowAnimation> rotationAnimation;
+  std::unique_ptr<vpCWindowAnimation> xAnimation;
+  std::unique_ptr<vpCWindowAnimation> yAnimation;
 
  private:
   template <typename Call, typename Handler>

@@ -47,8 +47,8 @@ bool vpCProfileManager::IsValidPlayerFileName(const EngineString& name) {
 }
 
 vpCProfileManager::vpCProfileManager() {
-  userSettings = new vpCUserSettings(EngineString());
-  globalValues = new vpCDataMap(EngineString("globalValues"));
+  userSettings = std::make_unique<vpCUserSettings>(EngineString());
+  globalValues = std::make_unique<vpCDataMap>(EngineString("globalValues"));
   m_globalStatus = globalValues->GetStatus();
   if (m_globalStatus == vpCDataMap::kUnreadable || m_globalStatus == vpCDataMap::kChecksumMismatch) {
     EngineLog::Writef("profiles: %s could not be read intact (status %d); the player list will be rebuilt",
@@ -80,10 +80,8 @@ vpCProfileManager::vpCProfileManager() {
 
 vpCProfileManager::~vpCProfileManager() {
   SaveGlobalsAndPlayer();
-  delete userSettings;
-  userSettings = nullptr;
-  delete globalValues;
-  globalValues = nullptr;
+  userSettings.reset();
+  globalValues.reset();
 }
 
 void vpCProfileManager::SetLastProfile(int index) { globalValues->SetInt("lastProfile", index); }
@@ -94,7 +92,7 @@ EngineString vpCProfileManager::GetGlobalValue(const EngineString& key) const {
 
 int vpCProfileManager::GetProfileCount() const {
   int count = 0;
-  while (HasKey(globalValues, ProfileKey(count))) ++count;
+  while (HasKey(globalValues.get(), ProfileKey(count))) ++count;
   return count;
 }
 
@@ -140,9 +138,8 @@ EngineString vpCProfileManager::FindFreeFileName() const {
 }
 
 void vpCProfileManager::ReplaceUserSettings(vpCUserSettings* settings) {
-  if (settings == userSettings) return;
-  delete userSettings;
-  userSettings = settings;
+  if (settings == userSettings.get()) return;
+  userSettings.reset(settings);
 }
 
 void vpCProfileManager::OpenPlayer(int index) {
@@ -273,12 +270,12 @@ bool vpCProfileManager::NewPlayerJob(void* data) {
   auto* self = static_cast<vpCProfileManager*>(data);
   Notice(false);
   int n = self->GetProfileCount();
-  vpCDataMap* globals = self->globalValues;
+  vpCDataMap* globals = self->globalValues.get();
   globals->SetString(ProfileKey(n), self->pendingName);
   globals->SetString(ProfileFileKey(n), self->FindFreeFileName());
   bool saved = self->SaveCurrentPlayerData();
   self->OpenPlayer(n);
-  vpCUserSettings* settings = self->userSettings;
+  vpCUserSettings* settings = self->userSettings.get();
   vpCDataMap* map = settings->GetDataMap();
   settings->pName = self->pendingName;
   settings->casualMode = self->pendingCasualMode;
@@ -309,8 +306,8 @@ void vpCProfileManager::DeletePlayer() {
     globalValues->SetString(ProfileKey(i), GetProfileName(i + 1));
     globalValues->SetString(ProfileFileKey(i), GetProfileFileName(i + 1));
   }
-  EraseKey(globalValues, ProfileKey(count - 1));
-  EraseKey(globalValues, ProfileFileKey(count - 1));
+  EraseKey(globalValues.get(), ProfileKey(count - 1));
+  EraseKey(globalValues.get(), ProfileFileKey(count - 1));
   userSettings->CloseDataMap();
   userSettings->Open(EngineString());
   int left = count - 1;

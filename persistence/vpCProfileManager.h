@@ -2,6 +2,8 @@
 // The list of players (kept in the global values) and the current player (opened through
 // the user settings). Creates, selects and deletes players, saves through jobs behind the
 // screen fade's saving message, and detects and repairs corrupt saves.
+#include <memory>
+
 #include "engine/EngineString.h"
 #include "persistence/vpCDataMap.h"
 
@@ -34,8 +36,8 @@ class vpCProfileManager {
   // The index in "lastProfile" when it names a listed player, else -1.
   int GetCurrentIndex() const;
   bool IsCorrupt() const { return corrupt; }
-  vpCDataMap* GetGlobalValues() const { return globalValues; }
-  vpCUserSettings* GetUserSettings() const { return userSettings; }
+  vpCDataMap* GetGlobalValues() const { return globalValues.get(); }
+  vpCUserSettings* GetUserSettings() const { return userSettings.get(); }
   // Puts another settings object in place of the current one (the game's own subclass);
   // the old one is destroyed without saving, the new one is owned from now on.
   void ReplaceUserSettings(vpCUserSettings* settings);
@@ -60,8 +62,8 @@ class vpCProfileManager {
   void StartJobWithMessage(bool (*job)(void*));
   void SetLastProfile(int index);
 
-  vpCDataMap* globalValues = nullptr;
-  vpCUserSettings* userSettings = nullptr;
+  std::unique_ptr<vpCDataMap> globalValues;
+  std::unique_ptr<vpCUserSettings> userSettings;
   EngineString fileToDelete;
   EngineString pendingName;
   bool pendingCasualMode = false;

@@ -22,8 +22,6 @@ vpCDisplayControllerPF::vpCDisplayControllerPF() {
 }
 
 vpCDisplayControllerPF::~vpCDisplayControllerPF() {
-  for (vpCScreenMode* mode : m_modes) delete mode;
-  m_modes.clear();
   m_rootSprite.reset();
   m_topSprite.reset();
 }
@@ -56,6 +54,12 @@ void vpCDisplayControllerPF::SetSceneSizes(unsigned normalW, unsigned normalH, u
   m_wideSceneHeight = wideH;
 }
 
+std::vector<vpCScreenMode*> vpCDisplayControllerPF::GetModes() const {
+  std::vector<vpCScreenMode*> modes;
+  for (const auto& mode : m_modes) modes.push_back(mode.get());
+  return modes;
+}
+
 void vpCDisplayControllerPF::EnumerateModes() {
   TDisplayModeList list;
   TPlatform::GetDisplayModes(list);
@@ -66,9 +70,9 @@ void vpCDisplayControllerPF::AddModes(TDisplayModeList& list) {
   TDisplayMode mode;
   while (list.Next(mode)) {
     if (mode.depth < 24) continue;
-    m_modes.push_back(new vpCScreenMode(mode.width, mode.height, mode.depth));
+    m_modes.push_back(std::make_unique<vpCScreenMode>(mode.width, mode.height, mode.depth));
   }
-  std::stable_sort(m_modes.begin(), m_modes.end(), [](const vpCScreenMode* a, const vpCScreenMode* b) {
+  std::stable_sort(m_modes.begin(), m_modes.end(), [](const auto& a, const auto& b) {
     if (a->height != b->height) return a->height < b->height;
     if (a->width != b->width) return a->width < b->width;
     return a->depth < b->depth;
@@ -123,8 +127,8 @@ void vpCDisplayControllerPF::ChooseModes() {
   EnumerateModes();
   unsigned desktopW = 0, desktopH = 0;
   TPlatform::GetDesktopSize(desktopW, desktopH);
-  vpSModeChoice choice = ChooseModesFrom(m_modes, m_normalSceneWidth, m_normalSceneHeight, m_wideSceneWidth,
-                                         m_wideSceneHeight, desktopW, desktopH);
+  vpSModeChoice choice = ChooseModesFrom(GetModes(), m_normalSceneWidth, m_normalSceneHeight,
+                                         m_wideSceneWidth, m_wideSceneHeight, desktopW, desktopH);
   m_wideModeAvailable = choice.wideAvailable;
   m_fullScreenWidth = choice.fullWidth;
   m_fullScreenHeight = choice.fullHeight;

@@ -60,7 +60,8 @@ class vpCDisplayControllerPF : public vpIDisplayController {
   void SetSceneSizes(unsigned normalW, unsigned normalH, unsigned wideW, unsigned wideH);
   // Appends the modes of 24 bits and more from the list and sorts the whole list.
   void AddModes(TDisplayModeList& list);
-  const std::vector<vpCScreenMode*>& GetModes() const { return m_modes; }
+  // The modes in their sorted order, borrowed from the controller.
+  std::vector<vpCScreenMode*> GetModes() const;
   unsigned GetWindowedWidth() const { return m_windowedWidth; }
   unsigned GetWindowedHeight() const { return m_windowedHeight; }
   unsigned GetFullScreenWidth() const { return m_fullScreenWidth; }
@@ -94,7 +95,7 @@ class vpCDisplayControllerPF : public vpIDisplayController {
   bool m_fullScreen = false;
   std::shared_ptr<vpIEmptySprite> m_topSprite;
   std::shared_ptr<vpIEmptySprite> m_rootSprite;
-  std::vector<vpCScreenMode*> m_modes;
+  std::vector<std::unique_ptr<vpCScreenMode>> m_modes;
   bool m_wide = false;
 };
 
