@@ -10,6 +10,7 @@
 #include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
+#include "effects/vpCParticleOperatorFactory.h"
 #include "effects/vpCParticleSpritePool.h"
 #include "engine/EngineLog.h"
 #include "entity/vpCHOGComponentFactory.h"
@@ -188,6 +189,7 @@ void vpCGame::InstallFactories(vpCHOGMenuFactory* menus, vpCWindowElementFactory
   RegisterHOGMenus();
   vpNGlobals::windowElementFactory = elements;
   vpNGlobals::windowElementFactory->RegisterElementTypes();
+  CreateParticleOperatorFactory();
 }
 
 bool vpCGame::StartPendingScene() {
@@ -310,6 +312,7 @@ void vpCGame::Shutdown() {
   DeleteAndClear(vpNGlobals::entityFactory);
   DeleteAndClear(vpNGlobals::menuFactory);
   DeleteAndClear(vpNGlobals::particleSpritePool);
+  DeleteAndClear(vpNGlobals::particleOperatorFactory);
   DeleteAndClear(vpNGlobals::keyInputHandler);
   DeleteAndClear(vpNGlobals::textureManager);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The operator "fRange": A random value between its two arguments, B and C.
+#include "core/vpTypeId.h"
+#include "effects/vpCOperator.h"
+
+class vpCOperatorRange : public vpCOperator {
+  VP_OPERATOR_IDENTITY(vpCOperatorRange)
+
+ public:
+  using vpCOperator::vpCOperator;
+  void Evaluate(vpCVariableMap* variables) override;
+  bool AddOperand(vpCOperand* operand) override;
+  ~vpCOperatorRange() override;
+
+  vpCOperand* C = nullptr;
+};
