@@ -40,6 +40,50 @@ TColor ColourAt(const std::vector<TColor>& keys, float t) {
   return TColor(a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f);
 }
 
+// Cuts a convex polygon (at most 4 corners) to the screen rectangle, texture places
+// following, and adds it as a fan of triangles. The software renderer pays for a
+// triangle's whole bounding box, on the screen or off it, so no particle may reach far
+// beyond the screen.
+void AddClipped(const SDL_Vertex* corners, int count, float width, float height,
+                std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+  SDL_Vertex a[8], b[8];
+  int n = count;
+  for (int i = 0; i < n; ++i) a[i] = corners[i];
+  // Each edge: the distance of a point inside it (>= 0 inside).
+  auto clip = [&](auto inside) {
+    int m = 0;
+    for (int i = 0; i < n && m < 8; ++i) {
+      const SDL_Vertex& p = a[i];
+      const SDL_Vertex& q = a[(i + 1) % n];
+      const float dp = inside(p.position), dq = inside(q.position);
+      if (dp >= 0.0f) b[m++] = p;
+      if ((dp >= 0.0f) != (dq >= 0.0f) && m < 8) {
+        const float t = dp / (dp - dq);
+        SDL_Vertex r = p;
+        r.position.x = p.position.x + (q.position.x - p.position.x) * t;
+        r.position.y = p.position.y + (q.position.y - p.position.y) * t;
+        r.tex_coord.x = p.tex_coord.x + (q.tex_coord.x - p.tex_coord.x) * t;
+        r.tex_coord.y = p.tex_coord.y + (q.tex_coord.y - p.tex_coord.y) * t;
+        b[m++] = r;
+      }
+    }
+    n = m;
+    for (int i = 0; i < n; ++i) a[i] = b[i];
+  };
+  clip([](const SDL_FPoint& v) { return v.x; });
+  clip([width](const SDL_FPoint& v) { return width - v.x; });
+  clip([](const SDL_FPoint& v) { return v.y; });
+  clip([height](const SDL_FPoint& v) { return height - v.y; });
+  if (n < 3) return;
+  const int base = int(vertices.size());
+  for (int i = 0; i < n; ++i) vertices.push_back(a[i]);
+  for (int i = 1; i + 1 < n; ++i) {
+    indices.push_back(base);
+    indices.push_back(base + i);
+    indices.push_back(base + i + 1);
+  }
+}
+
 Uint8 Channel(float v) { return Uint8(v <= 0.0f ? 0 : v >= 1.0f ? 255 : int(v * 255.0f + 0.5f)); }
 
 uint32_t NameSeed(const EngineString& name) {
@@ -191,7 +235,9 @@ void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float a
     const bool turns = emitter->rotation.low != 0.0f || emitter->rotation.high != 0.0f ||
                        emitter->spin.low != 0.0f || emitter->spin.high != 0.0f;
 
+    const float width = float(renderer->GetLogicalWidth()), height = float(renderer->GetLogicalHeight());
     vertices.clear();
+    indices.clear();
     for (const TParticleEmitter::Particle& p : emitter->particles) {
       const float t = std::min(1.0f, p.age / p.life);
       TColor c = ColourAt(emitter->colours, t) * colour;
@@ -208,18 +254,27 @@ void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float a
         ax = halfW * s * cs, ay = halfW * s * sn;
         bx = -halfH * s * sn, by = halfH * s * cs;
       }
+      // Off the screen it is not drawn; reaching over the edge it is cut to it.
+      const float reachX = std::fabs(ax) + std::fabs(bx), reachY = std::fabs(ay) + std::fabs(by);
+      if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(reachX) || !std::isfinite(reachY))
+        continue;
+      if (cx + reachX <= 0.0f || cx - reachX >= width || cy + reachY <= 0.0f || cy - reachY >= height)
+        continue;
       const SDL_Color tint{Channel(c.r), Channel(c.g), Channel(c.b), a};
-      vertices.push_back(SDL_Vertex{SDL_FPoint{cx - ax - bx, cy - ay - by}, tint, SDL_FPoint{u0, v0}});
-      vertices.push_back(SDL_Vertex{SDL_FPoint{cx + ax - bx, cy + ay - by}, tint, SDL_FPoint{u1, v0}});
-      vertices.push_back(SDL_Vertex{SDL_FPoint{cx + ax + bx, cy + ay + by}, tint, SDL_FPoint{u1, v1}});
-      vertices.push_back(SDL_Vertex{SDL_FPoint{cx - ax + bx, cy - ay + by}, tint, SDL_FPoint{u0, v1}});
+      const SDL_Vertex quad[4] = {
+          SDL_Vertex{SDL_FPoint{cx - ax - bx, cy - ay - by}, tint, SDL_FPoint{u0, v0}},
+          SDL_Vertex{SDL_FPoint{cx + ax - bx, cy + ay - by}, tint, SDL_FPoint{u1, v0}},
+          SDL_Vertex{SDL_FPoint{cx + ax + bx, cy + ay + by}, tint, SDL_FPoint{u1, v1}},
+          SDL_Vertex{SDL_FPoint{cx - ax + bx, cy - ay + by}, tint, SDL_FPoint{u0, v1}}};
+      if (cx - reachX < 0.0f || cx + reachX > width || cy - reachY < 0.0f || cy + reachY > height) {
+        AddClipped(quad, 4, width, height, vertices, indices);
+        continue;
+      }
+      const int base = int(vertices.size());
+      vertices.insert(vertices.end(), quad, quad + 4);
+      for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
-    if (vertices.empty()) continue;
-    const size_t quads = vertices.size() / 4;
-    while (indices.size() < quads * 6) {
-      const int q = int(indices.size() / 6) * 4;
-      for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(q + i);
-    }
+    if (indices.empty()) continue;
 
     // The vertex colours carry tint and alpha; the texture's own modulation stays neutral.
     TTexture::DrawState& state = texture.GetDrawState();
@@ -231,12 +286,15 @@ void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float a
       SDL_SetTextureAlphaMod(drawable, 255);
       state.a = 255;
     }
+    // Particles are drawn at any size; sampled smoothly where the renderer can.
+    SDL_SetTextureScaleMode(drawable, SDL_ScaleModeLinear);
     const int blend = emitter->additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (state.blend != blend) {
       SDL_SetTextureBlendMode(drawable, SDL_BlendMode(blend));
       state.blend = blend;
     }
     renderer->CountDraw();
-    SDL_RenderGeometry(sdl, drawable, vertices.data(), int(vertices.size()), indices.data(), int(quads * 6));
+    SDL_RenderGeometry(sdl, drawable, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
   }
 }

@@ -245,3 +245,27 @@ TEST_F(ParticleDrawingTest, AParticleIsARoundAdditiveGlowTintedByItsColourAndMov
   }
   EXPECT_LT(Red(Pixel(64, 32)), Red(Pixel(32, 32)) / 2) << "two glows, not one wide square";
 }
+
+TEST_F(ParticleDrawingTest, ParticlesOverTheScreensEdgeAreCutToItAndHugeOnesCostNoMoreThanTheScreen) {
+  TRenderer* renderer = TRenderer::Get();
+  TLuaParticleSystem edge;
+  ASSERT_TRUE(edge.LoadSource("particles/edge.lua",
+                              Emitter("burst = 1, duration = 0, life = 10, at = {0, 32}, rotation = 30")));
+  edge.Update(12);
+  renderer->BeginDraw();
+  edge.Draw(TVec3());
+  EXPECT_GT(Red(Pixel(0, 32)), 150) << "the half on the screen is drawn";
+  EXPECT_LT(Red(Pixel(30, 2)), 8) << "turned, still round";
+
+  // Twenty particles 25600 pixels wide, each adding a little light: the whole screen is lit
+  // by them, and drawing them costs the screen's pixels, not theirs (this test would take
+  // minutes otherwise).
+  TLuaParticleSystem huge;
+  ASSERT_TRUE(
+      huge.LoadSource("particles/huge.lua", Emitter("burst = 20, duration = 0, life = 10, at = {96, 32}, "
+                                                    "scale = 400, alpha = 0.01, spin = 10")));
+  huge.Update(12);
+  renderer->BeginDraw();
+  huge.Draw(TVec3());
+  for (int x : {0, 64, 127}) EXPECT_GT(Red(Pixel(x, 63)), 10) << x;
+}

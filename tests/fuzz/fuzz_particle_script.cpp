@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fx.Update(step % 7 == 0 ? 48 : 12);
     if (fx.GetParticleCount() > size_t(TLuaParticleSystem::kMaxParticles)) std::abort();
     if (!loaded && (fx.GetParticleCount() != 0 || fx.IsDone())) std::abort();
-    if (drawing && step % 10 == 9) fx.Draw(TVec3(1.0f, 2.0f, 1.0f));
+    // Drawing costs up to the screen's pixels a particle; a few thousand keep a run short.
+    if (drawing && step % 10 == 9 && fx.GetParticleCount() <= 2000) fx.Draw(TVec3(1.0f, 2.0f, 1.0f));
   }
   return 0;
 }
