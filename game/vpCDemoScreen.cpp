@@ -4,6 +4,7 @@
 
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
+#include "game/vpCDemoEffectFlight.h"
 #include "game/vpCDemoPanelMenu.h"
 #include "game/vpNDemoTextWindows.h"
 #include "gui/vpCButton.h"
@@ -28,6 +29,9 @@ namespace {
 
 const char* const kMusic = "audio/music/mainmenumusic.ogg";
 const char* const kClick = "audio/sfx/click.ogg";
+// Where the vase stands and where the two gems shine, from the screen's centre.
+const vpPoint kVasePlace(0, -150);
+const vpPoint kGemsPlace(330, 230);
 
 void Say(const char* line) { EngineLog::Printf("demo: %s\n", line); }
 
@@ -173,12 +177,19 @@ bool vpCDemoScreen::OnTap(const vpPoint& p, int kind, int count) {
   return vpIHOGMenu::OnTap(p, kind, count);
 }
 
+void vpCDemoScreen::Update(int ms) {
+  if (flight) flight->Update(ms);
+  vpIHOGMenu::Update(ms);
+}
+
 void vpCDemoScreen::Run(int control) {
   PlayGuiSound(kClick);
   vpCWindowManager* windows = vpNGlobals::windowManager;
   switch (control) {
     case kVase:
       if (panel) panel->vaseAction();
+      if (!flight) flight = std::make_unique<vpCDemoEffectFlight>(sprite);
+      flight->Start(kVasePlace, kGemsPlace);
       break;
     case kOk:
       if (panel) panel->okAction();

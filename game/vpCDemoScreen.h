@@ -12,6 +12,7 @@
 #include "gui/fncButtonAction.h"
 #include "menus/vpIHOGMenu.h"
 
+class vpCDemoEffectFlight;
 class vpCDemoScreen;
 class vpCDemoPanelMenu;
 class vpIAnimatingSprite;
@@ -33,6 +34,8 @@ class vpCDemoScreen : public vpIHOGMenu {
   ~vpCDemoScreen() override;
   VP_HOG_MENU_CLASS(vpCDemoScreen)
   void BindControls() override;
+  // Moves the vase's flight on.
+  void Update(int ms) override;
   // A tap that no control took plays the one-shot cross where it landed.
   bool OnTap(const vpPoint& p, int kind, int count) override;
 
@@ -47,6 +50,8 @@ class vpCDemoScreen : public vpIHOGMenu {
   // The sprite tree holds no sprite: the menu keeps its drawings alive.
   std::vector<std::shared_ptr<vpISpriteBase>> drawings;
   std::shared_ptr<vpIAnimatingSprite> missCross;
+  // A click on the vase flies a trail from it to the gems, bursting into a sparkle there.
+  std::unique_ptr<vpCDemoEffectFlight> flight;
 
  private:
   void BuildShowcase();

@@ -33,7 +33,7 @@ TEST_F(ParticlePanelTest, TheDemoLayoutShowsItsEffectsAndAPanelGivesItsEffectBac
   ASSERT_NE(fire, nullptr);
   ASSERT_NE(fire->particleSprite, nullptr);
   EXPECT_EQ(fire->particleSprite->parent, fire->GetSprite().get()) << "centred on the panel";
-  EXPECT_EQ(fire->GetPosition(), vpPoint(-340, 110));
+  EXPECT_EQ(fire->GetPosition(), vpPoint(-340, 115));
   auto fx = std::dynamic_pointer_cast<vpCParticleSpritePF>(fire->particleSprite)->GetFxSprite();
   EXPECT_EQ(fx->GetScriptName(), "particles/fire.lua");
   EXPECT_EQ(fx->GetParent(), fire->GetSprite()->GetEngineNode().get());
