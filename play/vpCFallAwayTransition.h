@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/vpPoint.h"
-#include "gui/vpITransition.h"
+#include "play/vpITransition.h"
 
 class vpIShoppingListEntry;
 

@@ -6,10 +6,10 @@
 
 #include "core/vpNGlobals.h"
 #include "engine/TSprite.h"
-#include "gui/vpCColourUpTransition.h"
-#include "gui/vpCFallAwayTransition.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIColour.h"
+#include "play/vpCColourUpTransition.h"
+#include "play/vpCFallAwayTransition.h"
 #include "play/vpCSilhouetteShoppingListEntry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/vpCColourUpTransition.h"
+#include "play/vpCColourUpTransition.h"
 
 #include "platform/vpCColourPF.h"
 #include "play/vpCSilhouetteShoppingListEntry.h"

@@ -1,4 +1,4 @@
-#include "gui/vpITransition.h"
+#include "play/vpITransition.h"
 
 #include "play/vpIShoppingListEntry.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gui/vpITransition.h"
+#include "play/vpITransition.h"
 
 class vpIColour;
 class vpIShoppingListEntry;

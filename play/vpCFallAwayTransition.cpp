@@ -1,4 +1,4 @@
-#include "gui/vpCFallAwayTransition.h"
+#include "play/vpCFallAwayTransition.h"
 
 #include <cmath>
 
