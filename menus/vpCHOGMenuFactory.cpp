@@ -12,6 +12,7 @@
 #include "menus/vpCHOGMainMenu.h"
 #include "menus/vpCHOGNewPlayerMenu.h"
 #include "menus/vpCHOGOptionsMenu.h"
+#include "menus/vpCHOGPauseMenu.h"
 #include "menus/vpCHOGQuitMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpCHOGSplashScreens.h"
@@ -42,6 +43,7 @@ void RegisterHOGMenus() {
   factory->RegisterMenu<vpCHOGCreditsMenu>();        // 8
   factory->RegisterMenu<vpCHOGConversationPanel>();  // 9
   factory->RegisterMenu<vpCHOGQuitMenu>();           // 10
+  factory->RegisterMenu<vpCHOGPauseMenu>();          // 13
   factory->RegisterMenu<vpCHOGSplashScreens>();      // 16
   factory->RegisterMenu<vpCHOGScreenFade>();         // 17
   factory->RegisterMenu<vpCHOGLanguageMenu>();       // 20

@@ -2,6 +2,7 @@
 
 #include "core/vpCHOGCore.h"
 #include "engine/EngineLog.h"
+#include "gui/vpNScenePause.h"
 #include "menus/vpNMenuHelpers.h"
 
 void fncQuitConfirmAction::operator()() {
@@ -13,10 +14,10 @@ void fncQuitConfirmAction::operator()() {
   }
 }
 
-// The scene under the box stands paused while it is open (once the scene window exists).
-vpCHOGQuitMenu::vpCHOGQuitMenu() = default;
+// The scene under the box stands still while it is open.
+vpCHOGQuitMenu::vpCHOGQuitMenu() { HoldScenePause(); }
 
-vpCHOGQuitMenu::~vpCHOGQuitMenu() = default;
+vpCHOGQuitMenu::~vpCHOGQuitMenu() { ReleaseScenePause(); }
 
 void vpCHOGQuitMenu::BindControls() {
   yesAction.yes = true;

@@ -127,7 +127,7 @@ TEST_F(ElementTest, CheckBoxAndRadioActionsMayCloseTheirMenu) {
     ASSERT_NE(box, nullptr);
     box->BindValue(&value);
     CountingAction close;
-    close.then = [this, menu] { m_wm->CloseWindow(menu, false); };
+    close.then = [this, &menu] { m_wm->CloseWindow(menu, false); };
     box->SetAction(&close);
     Click(vpPoint(0, 0));
     EXPECT_EQ(close.runs, 1);

@@ -1,0 +1,55 @@
+#include "menus/vpCHOGPauseMenu.h"
+
+#include "autotest/vpCTestManager.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpNGlobals.h"
+#include "engine/EngineLog.h"
+#include "gui/vpNScenePause.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "menus/vpNMenuHelpers.h"
+
+namespace {
+const char* const kMenu = "PauseMenuWindow";
+}  // namespace
+
+void fncPauseContinueAction::operator()() { CloseMenuWindow(kMenu, false); }
+
+void fncPauseOptionsAction::operator()() { OpenMenuUnder("gui/layouts/menus/optionsMenu.txt", kMenu); }
+
+void fncPauseAdvertAction::operator()() { OpenMenuUnder("gui/layouts/menus/advertMenu.txt", kMenu); }
+
+void fncPauseHelpAction::operator()() { OpenMenuUnder("gui/layouts/menus/helpScreen.txt", kMenu); }
+
+void fncPauseQuitAction::operator()() {
+  // The menu goes at once: the scene runs on under the fade until the game closes it.
+  CloseMenuWindow(kMenu, false);
+  if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->backToMenu = true;
+  if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
+  if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic)
+    StopTestLogic(vpNGlobals::testManager->testLogic);
+}
+
+void fncPauseSaveAction::operator()() { SaveChangedProfiles(); }
+
+vpCHOGPauseMenu::vpCHOGPauseMenu() { HoldScenePause(); }
+
+vpCHOGPauseMenu::~vpCHOGPauseMenu() { ReleaseScenePause(); }
+
+void vpCHOGPauseMenu::BindControls() {
+  const struct {
+    const char* name;
+    fncButtonAction* action;
+    bool required;
+  } controls[] = {{"PauseContinueButton", &continueAction, true},
+                  {"PauseOptionsButton", &optionsAction, true},
+                  {"PauseQuitButton", &quitAction, true},
+                  {"PauseSaveButton", &saveAction, false},
+                  {"PauseAdvertButton", &advertAction, false}};
+  for (const auto& c : controls) {
+    if (vpCWindow* button = FindMenuWindow(c.name))
+      button->SetAction(c.action);
+    else if (c.required)
+      EngineLog::Writef("gui/layouts/game/pauseMenu.txt: no \"%s\"", c.name);
+  }
+  if (vpCWindow* help = FindChildByName("PauseHelpButton")) help->SetAction(&helpAction);
+}
