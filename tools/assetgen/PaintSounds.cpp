@@ -10,20 +10,16 @@
 #include <iostream>
 
 #include "AssetPainter.h"
+#include "SoundPainting.h"
 
-namespace {
-
-constexpr int kRate = 22050;
-constexpr double kPi = 3.14159265358979323846;
-
-using Samples = std::vector<float>;
+namespace soundpaint {
 
 // Frequency of a note given in semitones above A4.
 double Note(int semitones) { return 440.0 * std::pow(2.0, semitones / 12.0); }
 
 // A tone with a few harmonics, a short attack and an exponential decay, added into "out".
-void AddTone(Samples& out, double startSec, double lengthSec, double freq, double level, int harmonics = 3,
-             double decay = 3.0) {
+void AddTone(Samples& out, double startSec, double lengthSec, double freq, double level, int harmonics,
+             double decay) {
   const size_t first = size_t(startSec * kRate);
   const size_t count = size_t(lengthSec * kRate);
   for (size_t i = 0; i < count && first + i < out.size(); ++i) {
@@ -53,7 +49,7 @@ void AddSweep(Samples& out, double startSec, double lengthSec, double fromHz, do
 
 // Noise shaped by a quick decay (clicks) or slow swells (wind).
 void AddNoise(Samples& out, double startSec, double lengthSec, double level, double decay, unsigned seed,
-              double swell = 0.0) {
+              double swell) {
   const size_t first = size_t(startSec * kRate);
   const size_t count = size_t(lengthSec * kRate);
   unsigned state = seed;
@@ -142,6 +138,12 @@ bool WriteOgg(const std::filesystem::path& file, const Samples& samples) {
   if (!out) std::cerr << "assetgen: cannot write " << file << "\n";
   return bool(out);
 }
+
+}  // namespace soundpaint
+
+namespace {
+
+using namespace soundpaint;
 
 // A melody of notes (semitones above A4, 99 = rest) at "beat" seconds each.
 void AddMelody(Samples& out, const std::vector<int>& notes, double beat, double level, int harmonics,
