@@ -154,23 +154,26 @@ uint32_t TTexture::GetPixel(int x, int y) const {
   return static_cast<const uint32_t*>(m_surface->pixels)[size_t(y) * (m_surface->pitch / 4) + x];
 }
 
-SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
-  if (!m_surface || !renderer) return nullptr;
+SDL_Texture* TTexture::EnsureDrawable(SDL_Renderer* renderer, uint32_t format, int access) {
   if (m_drawable && (m_drawableOwner != renderer || m_drawableGeneration != TRenderer::GetGeneration())) {
     ReleaseDrawable();
     m_dirty = true;
   }
-  if (!m_drawable) {
-    m_drawable =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_width, m_height);
-    if (!m_drawable) return nullptr;
-    m_drawableOwner = renderer;
-    m_drawableGeneration = TRenderer::GetGeneration();
-    SDL_SetTextureBlendMode(m_drawable, SDL_BLENDMODE_BLEND);
-    m_drawState = DrawState();
-    m_drawState.blend = SDL_BLENDMODE_BLEND;
-    m_dirty = true;
-  }
+  if (m_drawable) return m_drawable;
+  m_drawable = SDL_CreateTexture(renderer, format, access, m_width, m_height);
+  if (!m_drawable) return nullptr;
+  m_drawableOwner = renderer;
+  m_drawableGeneration = TRenderer::GetGeneration();
+  SDL_SetTextureBlendMode(m_drawable, SDL_BLENDMODE_BLEND);
+  m_drawState = DrawState();
+  m_drawState.blend = SDL_BLENDMODE_BLEND;
+  m_dirty = true;
+  return m_drawable;
+}
+
+SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
+  if (!m_surface || !renderer) return nullptr;
+  if (!EnsureDrawable(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC)) return nullptr;
   if (m_dirty) {
     SDL_UpdateTexture(m_drawable, nullptr, m_surface->pixels, m_surface->pitch);
     m_dirty = false;

@@ -47,7 +47,7 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   uint32_t GetPixel(int x, int y) const;
 
   // Engine-private: the drawable texture for the current renderer, uploaded when changed.
-  SDL_Texture* GetSDLTexture(SDL_Renderer* renderer);
+  virtual SDL_Texture* GetSDLTexture(SDL_Renderer* renderer);
 
   // Draw state last given to the drawable texture, so unchanged state is not set again.
   struct DrawState {
@@ -59,6 +59,9 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
  protected:
   bool SetSurface(SDL_Surface* argbSurface);
   void ReleaseDrawable();
+  // The drawable texture for this renderer in the SDL pixel format given, made when there
+  // is none or an older renderer made it (and then marked for upload); null when SDL refuses.
+  SDL_Texture* EnsureDrawable(SDL_Renderer* renderer, uint32_t format, int access);
 
   SDL_Surface* m_surface = nullptr;  // ARGB8888
   SDL_Texture* m_drawable = nullptr;

@@ -20,6 +20,8 @@ class TWindow {
   virtual void Init(const TWindowStyle& style);
   virtual void Advance(float seconds);
   virtual void Draw();
+  // Shows the next frame of a window that plays frames (a video window); false here.
+  virtual bool ShowNextFrame() { return false; }
 
   const EngineString& GetWindowName() const { return m_name; }
   void SetWindowName(const EngineString& name) { m_name = name; }
