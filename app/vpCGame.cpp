@@ -29,6 +29,7 @@
 #include "platform/vpCDisplayControllerPF.h"
 #include "platform/vpCFontCache.h"
 #include "platform/vpCHOGInputManager.h"
+#include "platform/vpCMovieList.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCPublisherNULL.h"
 #include "platform/vpCRawInputManagerPF.h"
@@ -112,6 +113,7 @@ void vpCGame::Init() {
       vpNGlobals::stringTable->SetLanguage(language, 2);
   }
   CreateWindowManager();
+  CreateMovieList();
   LoadButtonGraphics();
   LoadScreenFade();
   splashStarted = vpNGlobals::platform->ShowSplashAtStart();
@@ -300,6 +302,7 @@ void vpCGame::Shutdown() {
   DestroyLevel();
   vpCWindowManager::layoutLoadHook = nullptr;
   DeleteAndClear(cursorManager);
+  DeleteAndClear(vpNGlobals::movieList);
   DeleteAndClear(vpNGlobals::core);
   DeleteAndClear(vpNGlobals::stringTable);
   if (vpNGlobals::fontCache) vpNGlobals::fontCache->Clear();

@@ -4,7 +4,10 @@
 #include "core/vpNGlobals.h"
 #include "engine/TSprite.h"
 #include "engine/TTexture.h"
+#include "engine/TVideoTexture.h"
+#include "platform/TTheoraMovieWindow.h"
 #include "platform/vpCColourPF.h"
+#include "platform/vpCMoviePF.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpCTexturePF.h"
 #include "platform/vpFileFunctions.h"
@@ -63,9 +66,12 @@ void vpCSpritePF::CopyFrom(std::shared_ptr<vpISprite> other) {
   m_scaleY = source->m_scaleY;
   m_rotation = source->m_rotation;
   for (int i = 0; i < 3; ++i) m_position[i] = source->m_position[i];
+  auto old = m_node;
   m_node = TSprite::Create(source->m_node ? source->m_node->GetLayer() : 0,
                            m_texture ? m_texture->GetEngineTexture() : nullptr);
   if (source->m_node) m_node->SetMatrix(source->m_node->GetMatrix());
+  // As LoadImage and CreateBlank do: the node replaced must not go on drawing.
+  if (old && old != source->m_node) old->DetachFromParent();
   ApplySourceRect();
 }
 
@@ -150,6 +156,12 @@ bool vpCSpritePF::HitTestPixel(const vpPoint& point, int threshold) {
   if (point.x < topLeft.x || point.y < topLeft.y) return false;
   if (px < 0 || unsigned(px) >= GetWidth() || py < 0 || unsigned(py) >= GetHeight()) return false;
   return m_texture->GetHitValue(px, py) >= threshold;
+}
+
+void vpCSpritePF::ShowMovie(std::shared_ptr<vpIMovie> movie) {
+  auto* adapter = dynamic_cast<vpCMoviePF*>(movie.get());
+  if (!adapter || !adapter->GetWindow()) return;
+  ShowFrameTexture(adapter->GetWindow()->frameTexture);
 }
 
 void vpCSpritePF::ShowFrameTexture(const std::shared_ptr<TTexture>& frame) {

@@ -19,6 +19,7 @@ class vpCSpritePF : public vpCPlacedSpritePF<vpISprite> {
 
   void SetScaleX(float value) override;
   void SetScaleY(float value) override;
+  void ShowMovie(std::shared_ptr<vpIMovie> movie) override;
   void CopyFrom(std::shared_ptr<vpISprite> other) override;
   void SetDrawModeFlag(bool normal) override;
   void SetSourceRect(int x, int y, int w, int h) override;

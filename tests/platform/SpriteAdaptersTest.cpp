@@ -425,6 +425,15 @@ TEST_F(SpriteAdaptersTest, ImageSpritesChangeCopyAndLeaveTheEngineTreeWhenGone) 
   EXPECT_EQ(copy->GetPosition(), vpPoint(5, 6));
   EXPECT_EQ(copy->GetEngineNode()->GetMatrix(), node->GetMatrix());
   EXPECT_EQ(copy->GetEngineNode()->GetParent(), nullptr) << "a copy starts outside the tree";
+  // Copying into a sprite that is drawn takes its old node out of the engine tree, as a new
+  // picture or a blank does, so the old picture does not go on drawing.
+  window->AddChild(copy);
+  const auto replaced = copy->GetEngineNode();
+  ASSERT_EQ(replaced->GetParent(), window->GetEngineNode().get());
+  copy->CopyFrom(sprite);
+  EXPECT_NE(copy->GetEngineNode(), replaced);
+  EXPECT_EQ(replaced->GetParent(), nullptr);
+  vpISpriteBase::RemoveChild(window.get(), copy);
 
   // "_hit" goes before the last "."; when that "." is in a folder name the companion is
   // looked for there (and here not found).
