@@ -32,6 +32,10 @@ std::shared_ptr<TAnimatedTexture> TAnimatedTexture::Get(const std::string& name)
 bool TAnimatedTexture::Load() {
   if (m_loaded) return !m_placeholder;
   m_loaded = true;
+  if (m_name.empty()) {  // no animation asked for (a panel waiting for its script): nothing to report
+    UsePlaceholder();
+    return false;
+  }
   std::filesystem::path path = TFile::ResolvePath(m_name);
   std::ifstream in(path, std::ios::binary);
   if (path.empty() || !in) {

@@ -1,9 +1,11 @@
 #include "gui/vpCWindowElementFactory.h"
 
+#include "gui/vpCAnimatedPanel.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCCheckBox.h"
 #include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCMoveablePanel.h"
+#include "gui/vpCMoviePanel.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCParticlePanel.h"
 #include "gui/vpCRadioButton.h"
@@ -23,7 +25,9 @@ void vpCWindowElementFactory::RegisterElementTypes() {
   Register(vpCCheckBox::StaticTypeID(), &CreateWindowElement<vpCCheckBox>);
   Register(vpCRadioButton::StaticTypeID(), &CreateWindowElement<vpCRadioButton>);
   Register(vpCSlider::StaticTypeID(), &CreateWindowElement<vpCSlider>);
+  Register(vpCAnimatedPanel::StaticTypeID(), &CreateWindowElement<vpCAnimatedPanel>);
   Register(vpCParticlePanel::StaticTypeID(), &CreateWindowElement<vpCParticlePanel>);
+  Register(vpCMoviePanel::StaticTypeID(), &CreateWindowElement<vpCMoviePanel>);
   Register(vpCRevealingTextBox::StaticTypeID(), &CreateWindowElement<vpCRevealingTextBox>);
   Register(vpCMoveablePanel::StaticTypeID(), &CreateWindowElement<vpCMoveablePanel>);
   RegisterGameElementTypes();

@@ -10,6 +10,7 @@
 #include "menus/vpCHOGJournal.h"
 #include "menus/vpCHOGLanguageMenu.h"
 #include "menus/vpCHOGMainMenu.h"
+#include "menus/vpCHOGMoviePanel.h"
 #include "menus/vpCHOGNewPlayerMenu.h"
 #include "menus/vpCHOGOptionsMenu.h"
 #include "menus/vpCHOGPauseMenu.h"
@@ -48,5 +49,6 @@ void RegisterHOGMenus() {
   factory->RegisterMenu<vpCHOGScreenFade>();         // 17
   factory->RegisterMenu<vpCHOGLanguageMenu>();       // 20
   factory->RegisterMenu<vpCHOGJournal>();            // 21
+  factory->RegisterMenu<vpCHOGMoviePanel>();         // 24
   factory->RegisterGameMenus();
 }
