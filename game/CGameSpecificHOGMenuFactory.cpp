@@ -7,6 +7,7 @@
 #include "game/CGameTypeMenu.h"
 #include "game/CMiniGameHelpMenu.h"
 #include "game/CWelcomeMessageMenu.h"
+#include "game/vpCDemoMoviesMenu.h"
 #include "game/vpCDemoPanelMenu.h"
 #include "game/vpCDemoScreen.h"
 
@@ -23,4 +24,6 @@ void CGameSpecificHOGMenuFactory::RegisterGameMenus() {
   // The demo tree's showcase of the window elements, and the screen that holds it.
   RegisterMenu<vpCDemoPanelMenu>();
   RegisterMenu<vpCDemoScreen>();
+  // The demo tree's movies screen: animated and movie panels, full-screen movies.
+  RegisterMenu<vpCDemoMoviesMenu>();
 }

@@ -89,7 +89,7 @@ void vpCDemoScreen::BindControls() {
   const std::pair<const char*, int> controls[] = {
       {"DemoVaseButton", kVase},       {"DemoOkButton", kOk},     {"DemoInfoButton", kInfo},
       {"DemoConfirmButton", kConfirm}, {"DemoBackButton", kBack}, {"DemoTalkButton", kTalk},
-      {"DemoJournalButton", kJournal}, {"DemoHintButton", kHint}};
+      {"DemoJournalButton", kJournal}, {"DemoHintButton", kHint}, {"DemoMoviesButton", kMovies}};
   for (const auto& [buttonName, control] : controls)
     if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(&actions[control]);
 
@@ -225,6 +225,11 @@ void vpCDemoScreen::Run(int control) {
     case kHint:
       vpNDemoTextWindows::UseDemoHint(FindChildByName("DemoHintButton"));
       Say("hint shown");
+      break;
+    case kMovies:
+      if (!windows || windows->FindWindowByName("DemoMoviesWindow")) break;
+      if (windows->LoadLayout("gui/layouts/demo/demoMovies.txt", true, vpNGlobals::rootWindow))
+        Say("movies screen opened");
       break;
     case kYes:
     case kNo:

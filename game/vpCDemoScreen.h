@@ -28,7 +28,20 @@ class fncDemoScreenAction : public fncButtonAction {
 
 class vpCDemoScreen : public vpIHOGMenu {
  public:
-  enum Control { kVase, kOk, kInfo, kConfirm, kYes, kNo, kBack, kTalk, kJournal, kHint, kControlCount };
+  enum Control {
+    kVase,
+    kOk,
+    kInfo,
+    kConfirm,
+    kYes,
+    kNo,
+    kBack,
+    kTalk,
+    kJournal,
+    kHint,
+    kMovies,
+    kControlCount
+  };
 
   vpCDemoScreen();
   ~vpCDemoScreen() override;
