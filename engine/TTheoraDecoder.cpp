@@ -208,9 +208,13 @@ const TYuvBuffer* TTheoraDecoder::DecodeNextFrame() {
     }
     o.QueuePages();
   }
-  if (theora_decode_packetin(&o.state, &o.packet) == 0)
+  if (theora_decode_packetin(&o.state, &o.packet) == 0) {
     m_frameNumber = int64_t(theora_granule_frame(&o.state, o.state.granulepos));
-  if (theora_decode_YUVout(&o.state, &o.yuv) != 0) {
+    // An empty packet repeats the frame before it: it decodes no picture of its own.
+    if (o.packet.bytes > 0) m_decoded = true;
+  }
+  // Until a picture has been decoded the decoder's frame buffer points nowhere.
+  if (!m_decoded || theora_decode_YUVout(&o.state, &o.yuv) != 0) {
     m_frame = TYuvBuffer();
     m_frame.yStride = 1;  // not the end: this frame has no picture
     return &m_frame;

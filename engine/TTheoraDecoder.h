@@ -42,7 +42,8 @@ class TTheoraDecoder {
   float OpenBytes(std::string bytes, const EngineString& name);
 
   // The next frame. When no packet was ready and the file is at its end, the buffer's luma
-  // stride is 0: the movie is over. Null before a successful open.
+  // stride is 0: the movie is over. A frame without a picture (the stream has shown none
+  // yet) has no luma plane. Null before a successful open.
   const TYuvBuffer* DecodeNextFrame();
 
   const Info& GetInfo() const { return m_info; }
@@ -63,6 +64,7 @@ class TTheoraDecoder {
   TYuvBuffer m_frame;
   EngineString m_name;
   int64_t m_frameNumber = -1;
+  bool m_decoded = false;  // a picture has been decoded
   bool m_open = false;
   bool m_tried = false;
 };
