@@ -22,7 +22,7 @@ class MovieDecoderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    EngineLog::SetSink([this](const std::string& line) { log += line; });
+    EngineLog::SetSink([this](const std::string& line) { m_log += line; });
   }
   void TearDown() override { EngineLog::SetSink({}); }
 
@@ -41,7 +41,7 @@ class MovieDecoderTest : public ::testing::Test {
     return numbers;
   }
 
-  std::string log;
+  std::string m_log;
 };
 
 uint8_t Channel(uint32_t argb, int shift) { return uint8_t((argb >> shift) & 0xff); }
@@ -58,7 +58,7 @@ TEST_F(MovieDecoderTest, ThePaintedActMovieDecodesEveryFrameInOrderToItsEnd) {
   EXPECT_EQ(info.fpsNumerator, 25u);
   EXPECT_EQ(info.fpsDenominator, 1u);
   // One description of the stream in the log.
-  EXPECT_EQ(log,
+  EXPECT_EQ(m_log,
             "Ogg logical stream 7e0a is Theora 640x480 25.00 fps video\n"
             "Encoded frame content is 640x480 with 0x0 offset\n");
 
@@ -95,12 +95,12 @@ TEST_F(MovieDecoderTest, FilesThatHoldNoPlayableStreamGiveNoFrameRateAndSaySo) {
       {"cut inside the headers", movie.substr(0, 200), "bytes", "ends before its Theora headers"},
   };
   for (Case& c : cases) {
-    log.clear();
+    m_log.clear();
     TTheoraDecoder decoder;
     const float fps =
         std::string(c.file) == "bytes" ? decoder.OpenBytes(c.bytes, c.what) : decoder.OpenFile(c.file);
     EXPECT_EQ(fps, 0.0f) << c.what;
-    EXPECT_NE(log.find(c.message), std::string::npos) << c.what << ": " << log;
+    EXPECT_NE(m_log.find(c.message), std::string::npos) << c.what << ": " << m_log;
     EXPECT_FALSE(decoder.IsOpen()) << c.what;
     EXPECT_EQ(decoder.DecodeNextFrame(), nullptr) << c.what;
   }

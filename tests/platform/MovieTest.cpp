@@ -28,10 +28,10 @@ class MovieTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    EngineLog::SetSink([this](const std::string& line) { log += line; });
-    vpNGlobals::audioManager = &audio;
+    EngineLog::SetSink([this](const std::string& line) { m_log += line; });
+    vpNGlobals::audioManager = &m_audio;
     CreateMovieList();
-    list = vpNGlobals::movieList;
+    m_list = vpNGlobals::movieList;
   }
   void TearDown() override {
     DeleteAndClear(vpNGlobals::movieList);
@@ -48,9 +48,9 @@ class MovieTest : public ::testing::Test {
   // Frames shown so far: the frame texture counts the frames it was given.
   static unsigned Shown(const std::shared_ptr<TVideoTexture>& frames) { return frames->GetFrameCount(); }
 
-  RecordingAudio audio;
-  vpCMovieList* list = nullptr;
-  std::string log;
+  RecordingAudio m_audio;
+  vpCMovieList* m_list = nullptr;
+  std::string m_log;
 };
 
 }  // namespace
@@ -71,24 +71,24 @@ TEST(MovieSoundtrackTest, IsTheNameUpToItsFirstDotWithAudioOgg) {
 TEST_F(MovieTest, OpeningStartsTheSoundtrackInTheMusicGroupAndRegistersTheMovie) {
   auto movie = Open(kActMovie, false);
   ASSERT_NE(movie->GetWindow(), nullptr);
-  ASSERT_EQ(audio.plays.size(), 1u);
-  EXPECT_EQ(audio.plays[0].name, kActSoundtrack);
-  EXPECT_FALSE(audio.plays[0].loop);
-  EXPECT_TRUE(audio.plays[0].streamed);
-  EXPECT_EQ(audio.plays[0].group, 1);
+  ASSERT_EQ(m_audio.plays.size(), 1u);
+  EXPECT_EQ(m_audio.plays[0].name, kActSoundtrack);
+  EXPECT_FALSE(m_audio.plays[0].loop);
+  EXPECT_TRUE(m_audio.plays[0].streamed);
+  EXPECT_EQ(m_audio.plays[0].group, 1);
   EXPECT_EQ(movie->GetWindow()->frameIntervalMs, 40);
   EXPECT_FALSE(movie->IsFinished());
-  ASSERT_EQ(list->movies.size(), 1u);
-  EXPECT_EQ(list->movies[0], movie.get());
-  EXPECT_EQ(list->exclusiveMovie, nullptr);
+  ASSERT_EQ(m_list->movies.size(), 1u);
+  EXPECT_EQ(m_list->movies[0], movie.get());
+  EXPECT_EQ(m_list->exclusiveMovie, nullptr);
 
   // A second open of the same movie is refused: one window, one registration.
   TTheoraMovieWindow* window = movie->GetWindow();
   movie->Open(kTinyMovie, true);
   EXPECT_EQ(movie->GetWindow(), window);
-  EXPECT_EQ(list->movies.size(), 1u);
-  EXPECT_EQ(list->exclusiveMovie, nullptr);
-  EXPECT_NE(log.find("a second open"), std::string::npos) << log;
+  EXPECT_EQ(m_list->movies.size(), 1u);
+  EXPECT_EQ(m_list->exclusiveMovie, nullptr);
+  EXPECT_NE(m_log.find("a second open"), std::string::npos) << m_log;
 }
 
 TEST_F(MovieTest, AFrameShowsWheneverAFramesTimeHasGatheredOneAtATime) {
@@ -98,24 +98,24 @@ TEST_F(MovieTest, AFrameShowsWheneverAFramesTimeHasGatheredOneAtATime) {
   // 25 frames a second, updated every 16 ms: frames at 48, 80, 128 and 160 ms.
   std::vector<unsigned> shown;
   for (int i = 0; i < 10; ++i) {
-    UpdateMovies(list, 16);
+    UpdateMovies(m_list, 16);
     shown.push_back(Shown(frames));
   }
   EXPECT_EQ(shown, (std::vector<unsigned>{0, 0, 1, 1, 2, 2, 2, 3, 3, 4}));
   // One long update shows one frame; the time left over shows one more on each later update.
-  UpdateMovies(list, 200);
+  UpdateMovies(m_list, 200);
   EXPECT_EQ(Shown(frames), 5u);
   for (unsigned i = 1; i <= 4; ++i) {
-    UpdateMovies(list, 0);
+    UpdateMovies(m_list, 0);
     EXPECT_EQ(Shown(frames), 5u + i);
   }
-  UpdateMovies(list, 0);
+  UpdateMovies(m_list, 0);
   EXPECT_EQ(Shown(frames), 9u);
 }
 
 TEST_F(MovieTest, TheLastFrameEndsTheMovieAndStaysOnTheSpriteThatShowsIt) {
   auto movie = Open(kActMovie, true);
-  EXPECT_EQ(list->exclusiveMovie, movie.get());
+  EXPECT_EQ(m_list->exclusiveMovie, movie.get());
   auto sprite = MakeSprite();
   sprite->CreateBlank(320, 240, 0);
   sprite->ShowMovie(movie);
@@ -125,7 +125,7 @@ TEST_F(MovieTest, TheLastFrameEndsTheMovieAndStaysOnTheSpriteThatShowsIt) {
 
   int updates = 0;
   while (!movie->IsFinished() && updates < 1000) {
-    UpdateMovies(list, 40);
+    UpdateMovies(m_list, 40);
     ++updates;
   }
   EXPECT_EQ(updates, 126) << "125 frames, and the update that finds the end";
@@ -135,37 +135,37 @@ TEST_F(MovieTest, TheLastFrameEndsTheMovieAndStaysOnTheSpriteThatShowsIt) {
   EXPECT_TRUE(window->IsClosed());
   EXPECT_EQ(window->frameTexture, nullptr) << "the window lets go of the texture";
   EXPECT_EQ(sprite->GetEngineNode()->GetTexture(), frames) << "the sprite keeps the last picture";
-  UpdateMovies(list, 40);
+  UpdateMovies(m_list, 40);
   EXPECT_EQ(Shown(frames), 125u);
 
   // The engine destroys the closed window; the movie stays finished without it.
   TWindowManager::Get()->Advance(0.0f);
   EXPECT_EQ(movie->GetWindow(), nullptr);
   EXPECT_TRUE(movie->IsFinished());
-  EXPECT_TRUE(audio.stops.empty());
+  EXPECT_TRUE(m_audio.stops.empty());
   movie.reset();
-  EXPECT_EQ(audio.stops, (std::vector<std::string>{kActSoundtrack})) << "its soundtrack goes with it";
-  EXPECT_EQ(list->exclusiveMovie, nullptr);
+  EXPECT_EQ(m_audio.stops, (std::vector<std::string>{kActSoundtrack})) << "its soundtrack goes with it";
+  EXPECT_EQ(m_list->exclusiveMovie, nullptr);
 }
 
 TEST_F(MovieTest, StoppingOrDestroyingAMovieStopsItsSoundtrack) {
   auto stopped = Open(kActMovie, false);
-  UpdateMovies(list, 40);
+  UpdateMovies(m_list, 40);
   stopped->Stop();
   EXPECT_TRUE(stopped->IsFinished());
   EXPECT_TRUE(stopped->GetWindow()->IsClosed());
-  EXPECT_EQ(audio.stops, (std::vector<std::string>{kActSoundtrack}));
-  EXPECT_FALSE(audio.IsSoundPlaying(kActSoundtrack));
+  EXPECT_EQ(m_audio.stops, (std::vector<std::string>{kActSoundtrack}));
+  EXPECT_FALSE(m_audio.IsSoundPlaying(kActSoundtrack));
   stopped->Stop();
   stopped.reset();
-  EXPECT_EQ(audio.stops.size(), 1u) << "a second stop and the destruction do nothing more";
+  EXPECT_EQ(m_audio.stops.size(), 1u) << "a second stop and the destruction do nothing more";
 
   auto dropped = Open("movies/outro.ogv", false);
-  UpdateMovies(list, 40);
-  ASSERT_TRUE(audio.IsSoundPlaying("movies/outroAudio.ogg"));
+  UpdateMovies(m_list, 40);
+  ASSERT_TRUE(m_audio.IsSoundPlaying("movies/outroAudio.ogg"));
   dropped.reset();
-  EXPECT_FALSE(audio.IsSoundPlaying("movies/outroAudio.ogg"));
-  EXPECT_TRUE(list->movies.empty());
+  EXPECT_FALSE(m_audio.IsSoundPlaying("movies/outroAudio.ogg"));
+  EXPECT_TRUE(m_list->movies.empty());
 }
 
 TEST_F(MovieTest, WhileAnExclusiveMoviePlaysNoOtherAdvances) {
@@ -173,29 +173,29 @@ TEST_F(MovieTest, WhileAnExclusiveMoviePlaysNoOtherAdvances) {
   auto exclusive = Open(kActMovie, true);
   const auto listedFrames = listed->GetWindow()->frameTexture;
   const auto exclusiveFrames = exclusive->GetWindow()->frameTexture;
-  for (int i = 0; i < 3; ++i) UpdateMovies(list, 40);
+  for (int i = 0; i < 3; ++i) UpdateMovies(m_list, 40);
   EXPECT_EQ(Shown(listedFrames), 0u);
   EXPECT_EQ(Shown(exclusiveFrames), 3u);
   exclusive.reset();
-  EXPECT_EQ(list->exclusiveMovie, nullptr);
-  UpdateMovies(list, 40);
+  EXPECT_EQ(m_list->exclusiveMovie, nullptr);
+  UpdateMovies(m_list, 40);
   EXPECT_EQ(Shown(listedFrames), 1u);
 }
 
 TEST_F(MovieTest, AMissingFileNeverPlaysAndAFileWithoutVideoEndsAtOnce) {
   auto missing = Open("movies/missing.ogv", true);
   EXPECT_EQ(missing->GetWindow(), nullptr);
-  EXPECT_TRUE(audio.plays.empty()) << "no soundtrack";
-  EXPECT_EQ(list->exclusiveMovie, nullptr);
-  for (int i = 0; i < 5; ++i) UpdateMovies(list, 40);
+  EXPECT_TRUE(m_audio.plays.empty()) << "no soundtrack";
+  EXPECT_EQ(m_list->exclusiveMovie, nullptr);
+  for (int i = 0; i < 5; ++i) UpdateMovies(m_list, 40);
   EXPECT_FALSE(missing->IsFinished()) << "a movie that never opened never finishes by itself";
-  EXPECT_NE(log.find("'movies/missing.ogv' not found"), std::string::npos) << log;
+  EXPECT_NE(m_log.find("'movies/missing.ogv' not found"), std::string::npos) << m_log;
 
   auto sound = Open(kActSoundtrack, false);
   ASSERT_NE(sound->GetWindow(), nullptr);
   EXPECT_TRUE(sound->IsFinished());
-  ASSERT_EQ(audio.plays.size(), 1u);
-  EXPECT_EQ(audio.plays[0].name, "movies/introAudioAudio.ogg");
+  ASSERT_EQ(m_audio.plays.size(), 1u);
+  EXPECT_EQ(m_audio.plays[0].name, "movies/introAudioAudio.ogg");
   sound.reset();
   EXPECT_EQ(TWindowManager::Get()->GetWindowCount(), 0) << "its window was closed with it";
 }

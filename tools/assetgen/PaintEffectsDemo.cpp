@@ -7,37 +7,36 @@
 #include <string>
 
 #include "AssetPainter.h"
-#include "CairoKit.h"
+#include "art/Canvas.h"
+#include "art/Draw.h"
 
 namespace {
 
-using namespace cairokit;
+using art::Canvas;
+using art::Color;
+using art::Hex;
+using art::RoundedRect;
+
+constexpr double kTau = 6.283185307179586;
+
+void AddStop(cairo_pattern_t* p, double at, const Color& c, double a = 1.0) {
+  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, a);
+}
+// A soft round light, strongest at the centre.
+void Light(cairo_t* cr, double x, double y, double radius, const Color& c, double alpha) {
+  art::RadialSource(cr, x, y, 0, x, y, radius,
+                    {{0, c.WithAlpha(alpha)}, {0.35, c.WithAlpha(alpha * 0.45)}, {1, c.WithAlpha(0)}});
+  cairo_arc(cr, x, y, radius, 0, kTau);
+  cairo_fill(cr);
+}
 
 constexpr int kLanternFrames = 8;
 constexpr int kLanternFrameMs = 90;
 constexpr int kLanternW = 128;
 constexpr int kLanternH = 176;
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 // Polished brass across the shape's width.
-void Brass(cairo_t* cr, double x0, double x1) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
-  AddStop(g, 0.0, Hex(0x5a3a12));
-  AddStop(g, 0.25, Hex(0xe8c070));
-  AddStop(g, 0.45, Hex(0xb07c2c));
-  AddStop(g, 0.8, Hex(0x7a5018));
-  AddStop(g, 1.0, Hex(0x4a2e0c));
-  cairo_set_source(cr, g);
-  cairo_pattern_destroy(g);
-}
+void Brass(cairo_t* cr, double x0, double x1) { art::MetalSource(cr, art::Metal::Brass, x0, 0, x1, 0); }
 
 // One frame of the lantern: the flame leans and stretches with "phase", and the light it
 // throws rises and falls with it.
@@ -46,7 +45,7 @@ void PaintLantern(cairo_t* cr, int frame) {
   const double flicker = 0.8 + 0.12 * std::sin(phase) + 0.08 * std::sin(3 * phase + 1);
   const double cx = kLanternW / 2.0;
   // The light around the glass.
-  Glow(cr, cx, 104, 62, Hex(0xffb84a), 0.45 * flicker);
+  Light(cr, cx, 104, 62, Hex(0xffb84a), 0.45 * flicker);
   // Hook and ring.
   cairo_set_line_width(cr, 4);
   Brass(cr, cx - 10, cx + 10);
@@ -81,7 +80,7 @@ void PaintLantern(cairo_t* cr, int frame) {
   cairo_fill(cr);
   cairo_pattern_destroy(wax);
   const double lean = 4 * std::sin(phase + 0.5), tall = 32 + 6 * std::sin(2 * phase);
-  Glow(cr, cx + lean * 0.5, 102, 28, Hex(0xffe080), 0.9 * flicker);
+  Light(cr, cx + lean * 0.5, 102, 28, Hex(0xffe080), 0.9 * flicker);
   cairo_move_to(cr, cx, 118);
   cairo_curve_to(cr, cx - 11, 110, cx - 7 + lean * 0.3, 100, cx + lean, 118 - tall);
   cairo_curve_to(cr, cx + 7 + lean * 0.3, 100, cx + 11, 110, cx, 118);
@@ -117,12 +116,10 @@ bool PaintLanternAnimation(const std::filesystem::path& root) {
   std::string xml = "<animations>\n  <animation name=\"main\" length=\"" +
                     std::to_string(kLanternFrames * kLanternFrameMs) + "\">\n";
   for (int i = 0; i < kLanternFrames; ++i) {
-    Surface frame(kLanternW, kLanternH);
-    cairo_t* cr = cairo_create(frame.s);
-    PaintLantern(cr, i);
-    cairo_destroy(cr);
+    Canvas frame(kLanternW, kLanternH);
+    PaintLantern(frame.cr(), i);
     const std::string name = "demo/anim/lantern" + std::to_string(i) + ".png";
-    ok = SavePng(frame.s, root / name) && ok;
+    ok = frame.SavePng(root / name) && ok;
     xml += "    <keyframe image=\"" + name + "\" time=\"" + std::to_string(i * kLanternFrameMs) + "\"" +
            (i == 0 ? " loop=\"1\"" : "") + "/>\n";
   }
@@ -133,18 +130,14 @@ bool PaintLanternAnimation(const std::filesystem::path& root) {
 // A gilded frame with a black mount; the movie panel (480 x 360) plays inside it.
 bool PaintMovieFrame(const std::filesystem::path& root) {
   const int w = 528, h = 408, border = 24;
-  Surface s(w, h);
-  cairo_t* cr = cairo_create(s.s);
-  Surface shadow(w, h);
-  {
-    cairo_t* sc = cairo_create(shadow.s);
-    cairo_set_source_rgba(sc, 0, 0, 0, 0.7);
-    RoundedRect(sc, 10, 14, w - 20, h - 20, 8);
-    cairo_fill(sc);
-    cairo_destroy(sc);
-    Blur(shadow.s, 6);
-  }
-  cairo_set_source_surface(cr, shadow.s, 0, 0);
+  Canvas s(w, h);
+  cairo_t* cr = s.cr();
+  Canvas shadow(w, h);
+  cairo_set_source_rgba(shadow.cr(), 0, 0, 0, 0.7);
+  RoundedRect(shadow.cr(), 10, 14, w - 20, h - 20, 8);
+  cairo_fill(shadow.cr());
+  art::BlurSurface(shadow.surface(), 6);
+  cairo_set_source_surface(cr, shadow.surface(), 0, 0);
   cairo_paint(cr);
   cairo_pattern_t* gold = cairo_pattern_create_linear(0, 0, w, h);
   AddStop(gold, 0.0, Hex(0xf4d488));
@@ -182,15 +175,14 @@ bool PaintMovieFrame(const std::filesystem::path& root) {
   cairo_set_source_rgb(cr, 0.02, 0.02, 0.03);
   cairo_rectangle(cr, border, border, w - 2 * border, h - 2 * border);
   cairo_fill(cr);
-  cairo_destroy(cr);
-  return SavePng(s.s, root / "demo/graphics/movieFrame.png");
+  return s.SavePng(root / "demo/graphics/movieFrame.png");
 }
 
 // A stone arch in a dark wall, lit from above, for the lantern to hang in.
 bool PaintNiche(const std::filesystem::path& root) {
   const int w = 240, h = 320;
-  Surface s(w, h);
-  cairo_t* cr = cairo_create(s.s);
+  Canvas s(w, h);
+  cairo_t* cr = s.cr();
   auto arch = [&](double inset) {
     cairo_move_to(cr, inset, h - inset);
     cairo_line_to(cr, inset, w / 2.0);
@@ -233,15 +225,14 @@ bool PaintNiche(const std::filesystem::path& root) {
   cairo_set_source_rgb(cr, 0.12, 0.1, 0.1);
   cairo_rectangle(cr, w / 2.0 - 3, 26, 6, 24);
   cairo_fill(cr);
-  cairo_destroy(cr);
-  return SavePng(s.s, root / "demo/graphics/lanternNiche.png");
+  return s.SavePng(root / "demo/graphics/lanternNiche.png");
 }
 
 // Deep blue velvet with a soft light from above, wide enough for a wide screen.
 bool PaintBackdrop(const std::filesystem::path& root) {
   const int w = 1366, h = 768;
-  Surface s(w, h);
-  cairo_t* cr = cairo_create(s.s);
+  Canvas s(w, h);
+  cairo_t* cr = s.cr();
   cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0, h * 0.3, 40, w / 2.0, h * 0.5, w * 0.7);
   AddStop(g, 0, Hex(0x2c3460));
   AddStop(g, 0.6, Hex(0x151a36));
@@ -259,8 +250,7 @@ bool PaintBackdrop(const std::filesystem::path& root) {
     cairo_line_to(cr, x, h);
   }
   cairo_stroke(cr);
-  cairo_destroy(cr);
-  return SavePng(s.s, root / "demo/graphics/effectsBackdrop.png");
+  return s.SavePng(root / "demo/graphics/effectsBackdrop.png");
 }
 
 AssetPainter effectsDemo("effects demo", [](const std::filesystem::path& root) {

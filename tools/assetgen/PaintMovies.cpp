@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "AssetPainter.h"
-#include "CairoKit.h"
 #include "SoundPainting.h"
 #include "TheoraWriter.h"
+#include "art/Canvas.h"
+#include "art/Draw.h"
+#include "art/Text.h"
 
 namespace {
 
@@ -28,9 +30,33 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kFps = 25;
 constexpr int kQuality = 44;
-using namespace cairokit;
+constexpr double kTau = 6.283185307179586;
 
-cairo_surface_t* NewSurface(int w, int h) { return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h); }
+using art::Canvas;
+using art::Color;
+using art::Hex;
+using art::Mix;
+
+double Clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+// 0 below "from", 1 above "to", a smooth S between.
+double SmoothStep(double from, double to, double x) {
+  const double t = Clamp01((x - from) / (to - from));
+  return t * t * (3 - 2 * t);
+}
+void SetRgb(cairo_t* cr, const Color& c, double a = 1.0) { art::SetColor(cr, c.WithAlpha(a)); }
+void AddStop(cairo_pattern_t* p, double at, const Color& c, double a = 1.0) {
+  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, a);
+}
+// A repeatable value in 0..1 for scattering details.
+double Scatter(int i, uint32_t seed) { return art::Hash01(i, 0, seed); }
+
+// A soft round light of the colour, strongest at the centre.
+void SoftSpot(cairo_t* cr, double x, double y, double radius, const Color& c, double alpha) {
+  art::RadialSource(cr, x, y, 0, x, y, radius,
+                    {{0, c.WithAlpha(alpha)}, {0.35, c.WithAlpha(alpha * 0.45)}, {1, c.WithAlpha(0)}});
+  cairo_arc(cr, x, y, radius, 0, kTau);
+  cairo_fill(cr);
+}
 
 // ---------------------------------------------------------------------------------------
 // The landscape: far ridges, the hill with the manor, the foreground trees. Each layer is
@@ -43,7 +69,7 @@ constexpr int kLayerWidth = kWidth + 2 * kMargin;
 constexpr int kLayerHeight = kHeight + 160;
 
 struct Palette {
-  Rgb farRidge, farHaze, nearHill, nearHillTop, path, manor, roof, ground, trees;
+  Color farRidge, farHaze, nearHill, nearHillTop, path, manor, roof, ground, trees;
 };
 
 const Palette kDusk = {Hex(0x4a3f78), Hex(0x7b5f95), Hex(0x231d3c), Hex(0x2f2750), Hex(0x3a3060),
@@ -162,20 +188,20 @@ void PaintNearHill(cairo_t* cr, const Palette& p) {
   cairo_stroke(cr);
   // Bushes along the hill, each a few overlapping clumps that sit in the grass.
   for (int i = 0; i < 18; ++i) {
-    const double x = -160 + i * 56 + Hash01(i, 3) * 30;
+    const double x = -160 + i * 56 + Scatter(i, 3) * 30;
     if (x > 330 && x < 550) continue;  // the manor's garden is open
-    const Rgb leaf = Mix(p.nearHill, Hex(0x000000), 0.18 + 0.15 * Hash01(i, 4));
+    const Color leaf = Mix(p.nearHill, Hex(0x000000), 0.18 + 0.15 * Scatter(i, 4));
     SetRgb(cr, leaf);
     for (int k = 0; k < 4; ++k) {
-      const double cx = x + (k - 1.5) * 7 + Hash01(i * 4 + k, 6) * 4;
-      const double r = 5 + 5 * Hash01(i * 4 + k, 5) + (k == 1 || k == 2 ? 3 : 0);
+      const double cx = x + (k - 1.5) * 7 + Scatter(i * 4 + k, 6) * 4;
+      const double r = 5 + 5 * Scatter(i * 4 + k, 5) + (k == 1 || k == 2 ? 3 : 0);
       cairo_arc(cr, cx, NearHillY(cx) + 3 - r * 0.5, r, 0, kTau);
       cairo_fill(cr);
     }
   }
 }
 
-void PaintPine(cairo_t* cr, double x, double base, double height, const Rgb& c) {
+void PaintPine(cairo_t* cr, double x, double base, double height, const Color& c) {
   SetRgb(cr, c);
   cairo_rectangle(cr, x - 4, base - height * 0.2, 8, height * 0.2);
   cairo_fill(cr);
@@ -204,10 +230,10 @@ void PaintForeground(cairo_t* cr, const Palette& p) {
   // Grass along the ground's edge.
   SetRgb(cr, p.trees);
   for (int i = 0; i < 340; ++i) {
-    const double x = -kMargin + i * 3.1 + Hash01(i, 9) * 2;
+    const double x = -kMargin + i * 3.1 + Scatter(i, 9) * 2;
     const double y = FrontY(x) + 2;
-    const double h = 6 + 12 * Hash01(i, 10);
-    const double lean = (Hash01(i, 11) - 0.5) * 8;
+    const double h = 6 + 12 * Scatter(i, 10);
+    const double lean = (Scatter(i, 11) - 0.5) * 8;
     cairo_move_to(cr, x - 1.5, y);
     cairo_line_to(cr, x + lean, y - h);
     cairo_line_to(cr, x + 1.5, y);
@@ -219,40 +245,36 @@ void PaintForeground(cairo_t* cr, const Palette& p) {
 // Soft drifting mist, meant to slide sideways.
 void PaintMist(cairo_t* cr) {
   for (int i = 0; i < 30; ++i) {
-    const double x = -kMargin + Hash01(i, 21) * kLayerWidth;
-    const double y = 318 + Hash01(i, 22) * 34;
+    const double x = -kMargin + Scatter(i, 21) * kLayerWidth;
+    const double y = 318 + Scatter(i, 22) * 34;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1.0, 0.22);
-    cairo_arc(cr, 0, 0, 50 + 40 * Hash01(i, 23), 0, kTau);
+    cairo_arc(cr, 0, 0, 50 + 40 * Scatter(i, 23), 0, kTau);
     cairo_restore(cr);
     cairo_set_source_rgba(cr, 0.85, 0.8, 0.95, 0.10);
     cairo_fill(cr);
   }
 }
 
-struct Landscape {
-  Surface far, near, front, mist;
-};
-
-Surface PaintLayer(const std::function<void(cairo_t*)>& paint, int blur = 0) {
-  Surface layer(NewSurface(kLayerWidth, kLayerHeight));
-  cairo_t* cr = cairo_create(layer.s);
-  cairo_translate(cr, kMargin, 0);
-  paint(cr);
-  cairo_destroy(cr);
-  Blur(layer.s, blur);
+Canvas PaintLayer(const std::function<void(cairo_t*)>& paint, int blur = 0) {
+  Canvas layer(kLayerWidth, kLayerHeight);
+  cairo_save(layer.cr());
+  cairo_translate(layer.cr(), kMargin, 0);
+  paint(layer.cr());
+  cairo_restore(layer.cr());
+  art::BlurSurface(layer.surface(), blur);
   return layer;
 }
 
-Landscape MakeLandscape(const Palette& p) {
-  Landscape l;
-  l.far = PaintLayer([&](cairo_t* cr) { PaintFarRidges(cr, p); });
-  l.near = PaintLayer([&](cairo_t* cr) { PaintNearHill(cr, p); });
-  l.front = PaintLayer([&](cairo_t* cr) { PaintForeground(cr, p); });
-  l.mist = PaintLayer(PaintMist, 6);
-  return l;
-}
+struct Landscape {
+  explicit Landscape(const Palette& p)
+      : far(PaintLayer([&](cairo_t* cr) { PaintFarRidges(cr, p); })),
+        near(PaintLayer([&](cairo_t* cr) { PaintNearHill(cr, p); })),
+        front(PaintLayer([&](cairo_t* cr) { PaintForeground(cr, p); })),
+        mist(PaintLayer(PaintMist, 6)) {}
+  Canvas far, near, front, mist;
+};
 
 // ---------------------------------------------------------------------------------------
 // Camera: a point of the world at the screen's centre and a zoom. A layer at depth d
@@ -282,7 +304,7 @@ void DrawLayer(cairo_t* cr, cairo_surface_t* layer, const Camera& c, double dept
 }
 
 // Paints the sky from the top down to below the horizon.
-void PaintSky(cairo_t* cr, const Rgb& top, const Rgb& middle, const Rgb& horizon) {
+void PaintSky(cairo_t* cr, const Color& top, const Color& middle, const Color& horizon) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHeight);
   AddStop(g, 0, top);
   AddStop(g, 0.48, middle);
@@ -296,10 +318,10 @@ void PaintSky(cairo_t* cr, const Rgb& top, const Rgb& middle, const Rgb& horizon
 void PaintStars(cairo_t* cr, double seconds, double visibility) {
   if (visibility <= 0) return;
   for (int i = 0; i < 150; ++i) {
-    const double x = Hash01(i, 31) * kWidth, y = Hash01(i, 32) * 300;
-    const double twinkle = 0.6 + 0.4 * std::sin(seconds * (2 + 3 * Hash01(i, 33)) + i);
-    const double fade = SmoothStep(0, 1, visibility * 1.3 - Hash01(i, 34) * 0.6);
-    const double size = 0.5 + 1.2 * Hash01(i, 35);
+    const double x = Scatter(i, 31) * kWidth, y = Scatter(i, 32) * 300;
+    const double twinkle = 0.6 + 0.4 * std::sin(seconds * (2 + 3 * Scatter(i, 33)) + i);
+    const double fade = SmoothStep(0, 1, visibility * 1.3 - Scatter(i, 34) * 0.6);
+    const double size = 0.5 + 1.2 * Scatter(i, 35);
     cairo_set_source_rgba(cr, 1, 0.97, 0.9, fade * twinkle * (1 - y / 380));
     cairo_arc(cr, x, y, size, 0, kTau);
     cairo_fill(cr);
@@ -310,13 +332,13 @@ void PaintStars(cairo_t* cr, double seconds, double visibility) {
 void PaintWindowLight(cairo_t* cr, const Camera& c, const double* light, double seconds) {
   cairo_save(cr);
   ApplyCamera(cr, c, 0.6);
-  const Rgb lamp = Hex(0xffc864);
+  const Color lamp = Hex(0xffc864);
   for (int i = 0; i < kPaneCount; ++i) {
     if (light[i] <= 0) continue;
     const WindowPane& w = kPanes[i];
     const double flicker = 0.9 + 0.1 * std::sin(seconds * (9 + i) + i * 1.7);
     const double a = light[i] * flicker;
-    Glow(cr, w.x + w.w / 2, w.y + w.h / 2, 22, lamp, 0.35 * a);
+    SoftSpot(cr, w.x + w.w / 2, w.y + w.h / 2, 22, lamp, 0.35 * a);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, w.y, 0, w.y + w.h);
     AddStop(g, 0, Hex(0xfff0b0), a);
     AddStop(g, 1, Hex(0xf0a040), a);
@@ -334,42 +356,35 @@ void PaintWindowLight(cairo_t* cr, const Camera& c, const double* light, double 
   cairo_restore(cr);
 }
 
-// A title pre-painted with a soft glow behind it, centred on the surface.
-Surface MakeTitle(const char* text, cairo_font_slant_t slant, cairo_font_weight_t weight, double size,
-                  const Rgb& top, const Rgb& bottom, const Rgb& glow, double glowAlpha) {
+// A title pre-painted with a soft glow behind it, centred on its canvas.
+Canvas MakeTitle(const char* text, art::Font font, double size, const Color& top, const Color& bottom,
+                 const Color& glow, double glowAlpha) {
   const int w = kWidth, h = int(size * 2.2);
-  Surface title(NewSurface(w, h));
-  Surface halo(NewSurface(w, h));
+  Canvas title(w, h);
+  Canvas halo(w, h);
   auto place = [&](cairo_t* cr) {
-    cairo_select_font_face(cr, "DejaVu Serif", slant, weight);
-    cairo_set_font_size(cr, size);
+    art::SetFont(cr, font, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
     cairo_move_to(cr, (w - e.width) / 2 - e.x_bearing, (h - e.height) / 2 - e.y_bearing);
     cairo_text_path(cr, text);
   };
-  cairo_t* cr = cairo_create(halo.s);
+  cairo_t* cr = halo.cr();
   place(cr);
   SetRgb(cr, glow, glowAlpha);
   cairo_set_line_width(cr, size * 0.12);
   cairo_stroke_preserve(cr);
   cairo_fill(cr);
-  cairo_destroy(cr);
-  Blur(halo.s, int(size * 0.18));
-  cr = cairo_create(title.s);
-  cairo_set_source_surface(cr, halo.s, 0, 0);
+  art::BlurSurface(halo.surface(), size * 0.18);
+  cr = title.cr();
+  cairo_set_source_surface(cr, halo.surface(), 0, 0);
   cairo_paint(cr);
   place(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, h * 0.25, 0, h * 0.75);
-  AddStop(g, 0, top);
-  AddStop(g, 1, bottom);
-  cairo_set_source(cr, g);
+  art::LinearSource(cr, 0, h * 0.25, 0, h * 0.75, {{0, top}, {1, bottom}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   cairo_set_source_rgba(cr, 0.15, 0.08, 0.05, 0.5);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  cairo_destroy(cr);
   return title;
 }
 
@@ -385,17 +400,15 @@ void DrawTitle(cairo_t* cr, cairo_surface_t* title, double centreY, double alpha
   cairo_restore(cr);
 }
 
-Surface MakeVignette() {
-  Surface v(NewSurface(kWidth, kHeight));
-  cairo_t* cr = cairo_create(v.s);
+Canvas MakeVignette() {
+  Canvas v(kWidth, kHeight);
   cairo_pattern_t* g = cairo_pattern_create_radial(kWidth / 2.0, kHeight / 2.0, kHeight * 0.35, kWidth / 2.0,
                                                    kHeight / 2.0, kWidth * 0.62);
   cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.55);
-  cairo_set_source(cr, g);
-  cairo_paint(cr);
+  cairo_set_source(v.cr(), g);
+  cairo_paint(v.cr());
   cairo_pattern_destroy(g);
-  cairo_destroy(cr);
   return v;
 }
 
@@ -410,8 +423,8 @@ void FadeToBlack(cairo_t* cr, double amount) {
 
 struct Scene {
   Landscape land;
-  Surface vignette = MakeVignette();
-  Surface title, subtitle;
+  Canvas vignette;
+  Canvas title, subtitle;
 };
 
 // Dusk: 5 s. The sky darkens and the stars come out, the moon rises behind the ridges,
@@ -428,7 +441,7 @@ void PaintDusk(cairo_t* cr, const Scene& s, int frame, int frames) {
     cairo_save(cr);
     ApplyCamera(cr, cam, 0.1);
     const double my = 310 - 130 * SmoothStep(0, total * 0.9, sec);
-    Glow(cr, 80, my, 95, Hex(0xdcd6ff), 0.35);
+    SoftSpot(cr, 80, my, 95, Hex(0xdcd6ff), 0.35);
     cairo_set_source_rgb(cr, 0.96, 0.95, 0.89);
     cairo_arc(cr, 80, my, 22, 0, kTau);
     cairo_fill(cr);
@@ -439,9 +452,9 @@ void PaintDusk(cairo_t* cr, const Scene& s, int frame, int frames) {
     cairo_fill(cr);
     cairo_restore(cr);
   }
-  DrawLayer(cr, s.land.far.s, cam, 0.25);
-  DrawLayer(cr, s.land.mist.s, cam, 0.4, -20 + 12 * sec, 0.9);
-  DrawLayer(cr, s.land.near.s, cam, 0.6);
+  DrawLayer(cr, s.land.far.surface(), cam, 0.25);
+  DrawLayer(cr, s.land.mist.surface(), cam, 0.4, -20 + 12 * sec, 0.9);
+  DrawLayer(cr, s.land.near.surface(), cam, 0.6);
   double light[kPaneCount];
   for (int i = 0; i < kPaneCount; ++i) {
     const double on = 0.7 + i * 0.27;
@@ -452,18 +465,18 @@ void PaintDusk(cairo_t* cr, const Scene& s, int frame, int frames) {
     cairo_save(cr);
     ApplyCamera(cr, cam, 0.9);
     for (int i = 0; i < 16; ++i) {
-      const double x = 40 + Hash01(i, 41) * 560 + 28 * std::sin(sec * 0.8 + i);
-      const double y = 370 + Hash01(i, 42) * 80 + 10 * std::sin(sec * 1.6 + i * 2.1);
+      const double x = 40 + Scatter(i, 41) * 560 + 28 * std::sin(sec * 0.8 + i);
+      const double y = 370 + Scatter(i, 42) * 80 + 10 * std::sin(sec * 1.6 + i * 2.1);
       const double pulse = std::pow(std::sin(sec * 2.4 + i * 1.3) * 0.5 + 0.5, 2) * SmoothStep(0.5, 2.0, sec);
-      Glow(cr, x, y, 9, Hex(0xd8ff8a), 0.75 * pulse);
+      SoftSpot(cr, x, y, 9, Hex(0xd8ff8a), 0.75 * pulse);
     }
     cairo_restore(cr);
   }
-  DrawLayer(cr, s.land.front.s, cam, 1.0);
-  cairo_set_source_surface(cr, s.vignette.s, 0, 0);
+  DrawLayer(cr, s.land.front.surface(), cam, 1.0);
+  cairo_set_source_surface(cr, s.vignette.surface(), 0, 0);
   cairo_paint(cr);
-  DrawTitle(cr, s.title.s, 128, SmoothStep(1.0, 1.8, sec) * (1 - SmoothStep(4.0, 4.5, sec)), 14);
-  DrawTitle(cr, s.subtitle.s, 188, SmoothStep(2.0, 2.7, sec) * (1 - SmoothStep(4.0, 4.5, sec)), 8);
+  DrawTitle(cr, s.title.surface(), 128, SmoothStep(1.0, 1.8, sec) * (1 - SmoothStep(4.0, 4.5, sec)), 14);
+  DrawTitle(cr, s.subtitle.surface(), 188, SmoothStep(2.0, 2.7, sec) * (1 - SmoothStep(4.0, 4.5, sec)), 8);
   FadeToBlack(cr, std::max(1 - SmoothStep(0, 0.6, sec), SmoothStep(total - 0.55, total, sec)));
 }
 
@@ -507,7 +520,7 @@ void PaintDawn(cairo_t* cr, const Scene& s, int frame, int frames) {
     cairo_fill(cr);
     cairo_pattern_destroy(rays);
     cairo_restore(cr);
-    Glow(cr, sx, sy, 170, Hex(0xffc070), 0.6);
+    SoftSpot(cr, sx, sy, 170, Hex(0xffc070), 0.6);
     cairo_pattern_t* disc = cairo_pattern_create_radial(sx - 6, sy - 6, 2, sx, sy, 30);
     AddStop(disc, 0, Hex(0xfffbe8));
     AddStop(disc, 1, Hex(0xffd27a));
@@ -517,9 +530,9 @@ void PaintDawn(cairo_t* cr, const Scene& s, int frame, int frames) {
     cairo_pattern_destroy(disc);
     cairo_restore(cr);
   }
-  DrawLayer(cr, s.land.far.s, cam, 0.25);
-  DrawLayer(cr, s.land.mist.s, cam, 0.4, 10 - 10 * sec, 0.8);
-  DrawLayer(cr, s.land.near.s, cam, 0.6);
+  DrawLayer(cr, s.land.far.surface(), cam, 0.25);
+  DrawLayer(cr, s.land.mist.surface(), cam, 0.4, 10 - 10 * sec, 0.8);
+  DrawLayer(cr, s.land.near.surface(), cam, 0.6);
   double light[kPaneCount];
   for (int i = 0; i < kPaneCount; ++i) {
     const double off = 0.5 + ((i * 7) % kPaneCount) * 0.18;
@@ -538,14 +551,14 @@ void PaintDawn(cairo_t* cr, const Scene& s, int frame, int frames) {
     cairo_fill(cr);
     cairo_restore(cr);
   }
-  DrawLayer(cr, s.land.front.s, cam, 1.0);
+  DrawLayer(cr, s.land.front.surface(), cam, 1.0);
   // The morning light warms the whole picture as the sun climbs.
   cairo_set_source_rgba(cr, 1.0, 0.72, 0.42, 0.10 * p);
   cairo_paint(cr);
-  cairo_set_source_surface(cr, s.vignette.s, 0, 0);
+  cairo_set_source_surface(cr, s.vignette.surface(), 0, 0);
   cairo_paint_with_alpha(cr, 0.8);
-  DrawTitle(cr, s.title.s, 118, SmoothStep(1.3, 2.0, sec), 14);
-  DrawTitle(cr, s.subtitle.s, 176, SmoothStep(2.0, 2.6, sec), 8);
+  DrawTitle(cr, s.title.surface(), 118, SmoothStep(1.3, 2.0, sec), 14);
+  DrawTitle(cr, s.subtitle.surface(), 176, SmoothStep(2.0, 2.6, sec), 8);
   FadeToBlack(cr, std::max(1 - SmoothStep(0, 0.5, sec), SmoothStep(total - 0.6, total, sec)));
 }
 
@@ -556,39 +569,38 @@ bool WriteMovie(const std::filesystem::path& file, int frames, int width, int he
                 const std::function<void(cairo_t*, int)>& paint) {
   TheoraWriter writer(width, height, kFps, kQuality);
   if (!writer.Open(file)) return false;
-  Surface frame(NewSurface(width, height));
+  Canvas frame(width, height);
   bool ok = true;
   for (int i = 0; i < frames && ok; ++i) {
-    cairo_t* cr = cairo_create(frame.s);
+    cairo_t* cr = frame.cr();
+    cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     paint(cr, i);
-    cairo_destroy(cr);
-    cairo_surface_flush(frame.s);
-    ok = writer.AddFrame(cairo_image_surface_get_data(frame.s), cairo_image_surface_get_stride(frame.s),
-                         i + 1 == frames);
+    cairo_restore(cr);
+    cairo_surface_flush(frame.surface());
+    ok = writer.AddFrame(cairo_image_surface_get_data(frame.surface()),
+                         cairo_image_surface_get_stride(frame.surface()), i + 1 == frames);
   }
   return writer.Close() && ok;
 }
 
 bool PaintDuskMovie(const std::filesystem::path& file) {
-  Scene s;
-  s.land = MakeLandscape(kDusk);
-  s.title = MakeTitle("Pelmora", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD, 74, Hex(0xfff3c8),
-                      Hex(0xe2a64c), Hex(0xffb347), 0.55);
-  s.subtitle = MakeTitle("Act One \xc2\xb7 The Quiet House", CAIRO_FONT_SLANT_ITALIC,
-                         CAIRO_FONT_WEIGHT_NORMAL, 26, Hex(0xf6ecff), Hex(0xd9c8f0), Hex(0x140c28), 0.8);
+  const Scene s{
+      Landscape(kDusk), MakeVignette(),
+      MakeTitle("Pelmora", art::Font::SerifBold, 74, Hex(0xfff3c8), Hex(0xe2a64c), Hex(0xffb347), 0.55),
+      MakeTitle("Act One \xc2\xb7 The Quiet House", art::Font::SerifItalic, 26, Hex(0xf6ecff), Hex(0xd9c8f0),
+                Hex(0x140c28), 0.8)};
   const int frames = 5 * kFps;
   return WriteMovie(file, frames, kWidth, kHeight, [&](cairo_t* cr, int i) { PaintDusk(cr, s, i, frames); });
 }
 
 bool PaintDawnMovie(const std::filesystem::path& file) {
-  Scene s;
-  s.land = MakeLandscape(kDawn);
-  s.title = MakeTitle("The End", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD, 64, Hex(0xfffaf0),
-                      Hex(0xffd59a), Hex(0xff9a40), 0.5);
-  s.subtitle = MakeTitle("Thank you for playing Pelmora", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL,
-                         24, Hex(0xfff6ec), Hex(0xffe2c4), Hex(0x3a1e30), 0.7);
+  const Scene s{
+      Landscape(kDawn), MakeVignette(),
+      MakeTitle("The End", art::Font::SerifBold, 64, Hex(0xfffaf0), Hex(0xffd59a), Hex(0xff9a40), 0.5),
+      MakeTitle("Thank you for playing Pelmora", art::Font::SerifItalic, 24, Hex(0xfff6ec), Hex(0xffe2c4),
+                Hex(0x3a1e30), 0.7)};
   const int frames = 4 * kFps;
   return WriteMovie(file, frames, kWidth, kHeight, [&](cairo_t* cr, int i) { PaintDawn(cr, s, i, frames); });
 }
@@ -676,8 +688,8 @@ void AddCrickets(Samples& s, double from, double to, double level) {
 // Birdsong: quick chirps sweeping up and down.
 void AddChirps(Samples& s, double from, double to, double level, unsigned seed) {
   for (int k = 0; from + k * 0.23 < to; ++k) {
-    const double t = from + k * 0.23 + Hash01(k, seed) * 0.1;
-    const double f0 = 2200 + 1500 * Hash01(k, seed + 1), f1 = f0 * (Hash01(k, seed + 2) > 0.5 ? 1.5 : 0.7);
+    const double t = from + k * 0.23 + Scatter(k, seed) * 0.1;
+    const double f0 = 2200 + 1500 * Scatter(k, seed + 1), f1 = f0 * (Scatter(k, seed + 2) > 0.5 ? 1.5 : 0.7);
     const size_t first = size_t(t * soundpaint::kRate), count = size_t(0.07 * soundpaint::kRate);
     double phase = 0;
     for (size_t i = 0; i < count && first + i < s.size(); ++i) {
@@ -723,6 +735,7 @@ Samples DawnSoundtrack() {
 }
 
 AssetPainter movies("movies", [](const std::filesystem::path& root) {
+  art::SetFontFolder(root / "fonts");
   // The two demo movies are painted side by side; the sounds meanwhile.
   bool dusk = false, dawn = false;
   std::thread first([&] { dusk = PaintDuskMovie(root / "movies/intro.ogv"); });
