@@ -13,23 +13,10 @@
 namespace {
 
 using art::Canvas;
-using art::Color;
 using art::Hex;
 using art::RoundedRect;
 
 constexpr double kTau = 6.283185307179586;
-
-void AddStop(cairo_pattern_t* p, double at, const Color& c, double a = 1.0) {
-  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, a);
-}
-// A soft round light, strongest at the centre.
-void Light(cairo_t* cr, double x, double y, double radius, const Color& c, double alpha) {
-  art::RadialSource(cr, x, y, 0, x, y, radius,
-                    {{0, c.WithAlpha(alpha)}, {0.35, c.WithAlpha(alpha * 0.45)}, {1, c.WithAlpha(0)}});
-  cairo_arc(cr, x, y, radius, 0, kTau);
-  cairo_fill(cr);
-}
-
 constexpr int kLanternFrames = 8;
 constexpr int kLanternFrameMs = 90;
 constexpr int kLanternW = 128;
@@ -45,7 +32,8 @@ void PaintLantern(cairo_t* cr, int frame) {
   const double flicker = 0.8 + 0.12 * std::sin(phase) + 0.08 * std::sin(3 * phase + 1);
   const double cx = kLanternW / 2.0;
   // The light around the glass.
-  Light(cr, cx, 104, 62, Hex(0xffb84a), 0.45 * flicker);
+  art::Glow(
+      cr, [&](cairo_t* c) { cairo_arc(c, cx, 104, 34, 0, kTau); }, 22, Hex(0xffb84a, 0.5 * flicker));
   // Hook and ring.
   cairo_set_line_width(cr, 4);
   Brass(cr, cx - 10, cx + 10);
@@ -62,35 +50,25 @@ void PaintLantern(cairo_t* cr, int frame) {
   RoundedRect(cr, cx - 40, 50, 80, 9, 3);
   cairo_fill(cr);
   // The glass, lit from within.
-  cairo_pattern_t* glass = cairo_pattern_create_radial(cx, 112, 4, cx, 104, 48);
-  AddStop(glass, 0, Hex(0xfff2c0), 0.95 * flicker);
-  AddStop(glass, 0.5, Hex(0xffb040), 0.7 * flicker);
-  AddStop(glass, 1, Hex(0x8a4a10), 0.55);
-  cairo_set_source(cr, glass);
+  art::RadialSource(
+      cr, cx, 112, 4, cx, 104, 48,
+      {{0, Hex(0xfff2c0, 0.95 * flicker)}, {0.5, Hex(0xffb040, 0.7 * flicker)}, {1, Hex(0x8a4a10, 0.55)}});
   RoundedRect(cr, cx - 32, 59, 64, 90, 6);
   cairo_fill(cr);
-  cairo_pattern_destroy(glass);
   // The candle and its flame.
-  cairo_pattern_t* wax = cairo_pattern_create_linear(cx - 9, 0, cx + 9, 0);
-  AddStop(wax, 0, Hex(0xd8c8a8));
-  AddStop(wax, 0.4, Hex(0xfff6e6));
-  AddStop(wax, 1, Hex(0xc0a882));
-  cairo_set_source(cr, wax);
+  art::LinearSource(cr, cx - 9, 0, cx + 9, 0, {{0, Hex(0xd8c8a8)}, {0.4, Hex(0xfff6e6)}, {1, Hex(0xc0a882)}});
   RoundedRect(cr, cx - 9, 118, 18, 30, 3);
   cairo_fill(cr);
-  cairo_pattern_destroy(wax);
   const double lean = 4 * std::sin(phase + 0.5), tall = 32 + 6 * std::sin(2 * phase);
-  Light(cr, cx + lean * 0.5, 102, 28, Hex(0xffe080), 0.9 * flicker);
+  art::Glow(
+      cr, [&](cairo_t* c) { cairo_arc(c, cx + lean * 0.5, 104, 9, 0, kTau); }, 9,
+      Hex(0xffe080, 0.9 * flicker));
   cairo_move_to(cr, cx, 118);
   cairo_curve_to(cr, cx - 11, 110, cx - 7 + lean * 0.3, 100, cx + lean, 118 - tall);
   cairo_curve_to(cr, cx + 7 + lean * 0.3, 100, cx + 11, 110, cx, 118);
-  cairo_pattern_t* fire = cairo_pattern_create_linear(0, 118 - tall, 0, 118);
-  AddStop(fire, 0, Hex(0xffd060), 0.9);
-  AddStop(fire, 0.6, Hex(0xfff4c8));
-  AddStop(fire, 1, Hex(0x6080ff), 0.8);
-  cairo_set_source(cr, fire);
+  art::LinearSource(cr, 0, 118 - tall, 0, 118,
+                    {{0, Hex(0xffd060, 0.9)}, {0.6, Hex(0xfff4c8)}, {1, Hex(0x6080ff, 0.8)}});
   cairo_fill(cr);
-  cairo_pattern_destroy(fire);
   // Bars across the glass and the base.
   Brass(cr, cx - 36, cx + 36);
   for (double x : {cx - 33, cx - 17, cx + 13, cx + 29}) {
@@ -139,16 +117,14 @@ bool PaintMovieFrame(const std::filesystem::path& root) {
   art::BlurSurface(shadow.surface(), 6);
   cairo_set_source_surface(cr, shadow.surface(), 0, 0);
   cairo_paint(cr);
-  cairo_pattern_t* gold = cairo_pattern_create_linear(0, 0, w, h);
-  AddStop(gold, 0.0, Hex(0xf4d488));
-  AddStop(gold, 0.3, Hex(0xb8862e));
-  AddStop(gold, 0.55, Hex(0xf0cc78));
-  AddStop(gold, 0.8, Hex(0x8a5e1c));
-  AddStop(gold, 1.0, Hex(0xd6aa56));
-  cairo_set_source(cr, gold);
+  art::LinearSource(cr, 0, 0, w, h,
+                    {{0.0, Hex(0xf4d488)},
+                     {0.3, Hex(0xb8862e)},
+                     {0.55, Hex(0xf0cc78)},
+                     {0.8, Hex(0x8a5e1c)},
+                     {1.0, Hex(0xd6aa56)}});
   RoundedRect(cr, 4, 4, w - 8, h - 8, 6);
   cairo_fill(cr);
-  cairo_pattern_destroy(gold);
   // Bevels: light on the outer top left, shade on the inner edge.
   cairo_set_line_width(cr, 3);
   cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.6);
@@ -191,12 +167,8 @@ bool PaintNiche(const std::filesystem::path& root) {
     cairo_close_path(cr);
   };
   arch(0);
-  cairo_pattern_t* stone = cairo_pattern_create_linear(0, 0, w, h);
-  AddStop(stone, 0, Hex(0x6a6478));
-  AddStop(stone, 1, Hex(0x34303f));
-  cairo_set_source(cr, stone);
+  art::LinearSource(cr, 0, 0, w, h, {{0, Hex(0x6a6478)}, {1, Hex(0x34303f)}});
   cairo_fill(cr);
-  cairo_pattern_destroy(stone);
   // Stone blocks around the arch.
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
   cairo_set_line_width(cr, 1.5);
@@ -214,13 +186,9 @@ bool PaintNiche(const std::filesystem::path& root) {
   cairo_stroke(cr);
   // The recess: dark, with warm light falling from the lantern.
   arch(22);
-  cairo_pattern_t* depth = cairo_pattern_create_radial(w / 2.0, 150, 10, w / 2.0, 170, 170);
-  AddStop(depth, 0, Hex(0x5a3a22));
-  AddStop(depth, 0.6, Hex(0x231a1e));
-  AddStop(depth, 1, Hex(0x0c0a10));
-  cairo_set_source(cr, depth);
+  art::RadialSource(cr, w / 2.0, 150, 10, w / 2.0, 170, 170,
+                    {{0, Hex(0x5a3a22)}, {0.6, Hex(0x231a1e)}, {1, Hex(0x0c0a10)}});
   cairo_fill(cr);
-  cairo_pattern_destroy(depth);
   // The bracket the lantern hangs from.
   cairo_set_source_rgb(cr, 0.12, 0.1, 0.1);
   cairo_rectangle(cr, w / 2.0 - 3, 26, 6, 24);
@@ -233,13 +201,9 @@ bool PaintBackdrop(const std::filesystem::path& root) {
   const int w = 1366, h = 768;
   Canvas s(w, h);
   cairo_t* cr = s.cr();
-  cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0, h * 0.3, 40, w / 2.0, h * 0.5, w * 0.7);
-  AddStop(g, 0, Hex(0x2c3460));
-  AddStop(g, 0.6, Hex(0x151a36));
-  AddStop(g, 1, Hex(0x07080f));
-  cairo_set_source(cr, g);
+  art::RadialSource(cr, w / 2.0, h * 0.3, 40, w / 2.0, h * 0.5, w * 0.7,
+                    {{0, Hex(0x2c3460)}, {0.6, Hex(0x151a36)}, {1, Hex(0x07080f)}});
   cairo_paint(cr);
-  cairo_pattern_destroy(g);
   // A faint diamond pattern woven into the cloth.
   cairo_set_source_rgba(cr, 0.7, 0.75, 1.0, 0.035);
   cairo_set_line_width(cr, 1.0);
