@@ -5,6 +5,7 @@
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCFadePanel.h"
+#include "gui/vpCTextBox.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
@@ -43,15 +44,15 @@ vpCHOGScreenFade::vpCHOGScreenFade() {
 vpCHOGScreenFade::~vpCHOGScreenFade() = default;
 
 void vpCHOGScreenFade::BindControls() {
-  topScreenFade = FindChildByName("TopScreenFade");
+  topScreenFade = dynamic_cast<vpCTextBox*>(FindChildByName("TopScreenFade"));
   SetMenuText(topScreenFade, EngineString(""));
-  savingMessage = FindChildByName("SavingDataMessage");
+  savingMessage = dynamic_cast<vpCTextBox*>(FindChildByName("SavingDataMessage"));
   if (savingMessage) {
     ShowWindowSprite(savingMessage, false);
     SetMenuText(savingMessage,
                 vpNGlobals::platform ? vpNGlobals::platform->GetSavingMessageText() : EngineString(""));
   }
-  busyMessage = FindChildByName("BusyMessage");
+  busyMessage = dynamic_cast<vpCTextBox*>(FindChildByName("BusyMessage"));
   ShowWindowSprite(busyMessage, false);
   busyAnimation = FindChildByName("BusyAnimation");
   ShowWindowSprite(busyAnimation, false);

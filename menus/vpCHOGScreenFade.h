@@ -9,6 +9,8 @@
 #include "core/vpTypeId.h"
 #include "menus/vpIHOGMenu.h"
 
+class vpCTextBox;
+
 class vpCHOGScreenFade : public vpIHOGMenu {
  public:
   static constexpr int32_t kCovered = 400;
@@ -34,10 +36,11 @@ class vpCHOGScreenFade : public vpIHOGMenu {
   int32_t level = kCovered;
   int32_t target = kCovered;
   bool running = false;
-  // The four children are borrowed from the window tree; any of them may be absent.
-  vpCWindow* topScreenFade = nullptr;
-  vpCWindow* savingMessage = nullptr;
-  vpCWindow* busyMessage = nullptr;
+  // The four children are borrowed from the window tree; any of them may be absent. The
+  // busy animation is any window until the animated panel exists.
+  vpCTextBox* topScreenFade = nullptr;
+  vpCTextBox* savingMessage = nullptr;
+  vpCTextBox* busyMessage = nullptr;
   vpCWindow* busyAnimation = nullptr;
   int32_t holdCount = 0;
   bool savingShown = false;

@@ -7,6 +7,7 @@
 #include "app/vpCGame.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
+#include "gui/vpCTextBox.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
@@ -188,7 +189,7 @@ TEST_F(ScreenFadeTest, KeepMusicRampsOnlyTheEffectsFromThePlayersVolume) {
 
 TEST_F(ScreenFadeTest, SavingMessageShowsOnceAndGoesWhenTheJobHasFinished) {
   vpCHOGScreenFade fade;
-  auto* message = new vpCWindow(false);
+  auto* message = new vpCTextBox(nullptr, false);
   message->SetName("SavingDataMessage");
   auto* busy = new vpCWindow(false);
   busy->SetName("BusyAnimation");

@@ -77,10 +77,10 @@ const char* kScreenFade = R"(vpCHOGScreenFade
     name=ScreenFadeWindow
     width=1024
     height=768
-    Panel
+    TextBox
     {
         name=SavingDataMessage
-        image="gui/graphics/misc/fade.png"
+        Panel { image="gui/graphics/misc/fade.png" }
     }
 }
 )";
