@@ -167,8 +167,8 @@ bool EngineHarness::ParseEvents(const std::string& text, const std::string& file
       {"mup", {HarnessEvent::kMiddleUp, 2}},
       {"wheel", {HarnessEvent::kWheel, 1}},
       {"key", {HarnessEvent::kKey, 1}},
-      {"keydown", {HarnessEvent::kKeyDown, 1}},
-      {"keyup", {HarnessEvent::kKeyUp, 1}},
+      {"keydown", {HarnessEvent::kKeyPress, 1}},
+      {"keyup", {HarnessEvent::kKeyRelease, 1}},
       {"text", {HarnessEvent::kText, 0}},
       {"close", {HarnessEvent::kClose, 0}},
       {"focus", {HarnessEvent::kFocus, 1}},
@@ -217,8 +217,8 @@ bool EngineHarness::ParseEvents(const std::string& text, const std::string& file
     std::string word;
     while (words >> word) args.push_back(word);
     const int needed = it->second.numbers;
-    const bool isKey = event.kind == HarnessEvent::kKey || event.kind == HarnessEvent::kKeyDown ||
-                       event.kind == HarnessEvent::kKeyUp;
+    const bool isKey = event.kind == HarnessEvent::kKey || event.kind == HarnessEvent::kKeyPress ||
+                       event.kind == HarnessEvent::kKeyRelease;
     const size_t allowed =
         static_cast<size_t>(needed) + ((isKey || event.kind == HarnessEvent::kQuit) ? 1 : 0);
     if (args.size() < static_cast<size_t>(needed) || args.size() > allowed)

@@ -31,10 +31,10 @@ struct HarnessEvent {
     kRightUp,
     kMiddleDown,
     kMiddleUp,
-    kWheel,  // value > 0 away from the user, < 0 towards
-    kKey,    // key down then up; value = key code
-    kKeyDown,
-    kKeyUp,
+    kWheel,       // value > 0 away from the user, < 0 towards
+    kKey,         // key down then up; value = key code
+    kKeyPress,    // key down alone
+    kKeyRelease,  // key up alone
     kText,        // characters typed; text
     kClose,       // close request
     kFocus,       // value 1 gained, 0 lost

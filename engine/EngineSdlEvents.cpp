@@ -346,10 +346,10 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
       key(he.value, true, he.modifiers);
       key(he.value, false, he.modifiers);
       break;
-    case HarnessEvent::kKeyDown:
+    case HarnessEvent::kKeyPress:
       key(he.value, true, he.modifiers);
       break;
-    case HarnessEvent::kKeyUp:
+    case HarnessEvent::kKeyRelease:
       key(he.value, false, he.modifiers);
       break;
     case HarnessEvent::kText: {

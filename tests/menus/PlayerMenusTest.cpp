@@ -236,7 +236,9 @@ TEST_F(PlayerMenusTest, CreditsHeadingsLoseTheirBracketsAndTurnYellow) {
   for (const auto& c : cases) {
     EngineString shown;
     EXPECT_EQ(vpCHOGCreditsMenu::HeadingText(c.line, shown), c.heading) << c.line;
-    if (c.heading) EXPECT_EQ(shown, c.shown) << c.line;
+    if (c.heading) {
+      EXPECT_EQ(shown, c.shown) << c.line;
+    }
   }
   vpCWindow* options = StandIn("OptionsMenuWindow");
   Open("gui/layouts/menus/creditsScreen.txt", options);
