@@ -4,6 +4,7 @@
 
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
+#include "gui/vpCAnimatedPanel.h"
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCWindowManager.h"
@@ -54,7 +55,7 @@ void vpCHOGScreenFade::BindControls() {
   }
   busyMessage = dynamic_cast<vpCTextBox*>(FindChildByName("BusyMessage"));
   ShowWindowSprite(busyMessage, false);
-  busyAnimation = FindChildByName("BusyAnimation");
+  busyAnimation = dynamic_cast<vpCAnimatedPanel*>(FindChildByName("BusyAnimation"));
   ShowWindowSprite(busyAnimation, false);
 }
 

@@ -9,6 +9,7 @@
 #include "core/vpTypeId.h"
 #include "menus/vpIHOGMenu.h"
 
+class vpCAnimatedPanel;
 class vpCTextBox;
 
 class vpCHOGScreenFade : public vpIHOGMenu {
@@ -36,12 +37,11 @@ class vpCHOGScreenFade : public vpIHOGMenu {
   int32_t level = kCovered;
   int32_t target = kCovered;
   bool running = false;
-  // The four children are borrowed from the window tree; any of them may be absent. The
-  // busy animation is any window until the animated panel exists.
+  // The four children are borrowed from the window tree; any of them may be absent.
   vpCTextBox* topScreenFade = nullptr;
   vpCTextBox* savingMessage = nullptr;
   vpCTextBox* busyMessage = nullptr;
-  vpCWindow* busyAnimation = nullptr;
+  vpCAnimatedPanel* busyAnimation = nullptr;
   int32_t holdCount = 0;
   bool savingShown = false;
   int32_t savingJob = -1;

@@ -7,6 +7,7 @@
 #include "app/vpCGame.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
+#include "gui/vpCAnimatedPanel.h"
 #include "gui/vpCTextBox.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
@@ -191,7 +192,7 @@ TEST_F(ScreenFadeTest, SavingMessageShowsOnceAndGoesWhenTheJobHasFinished) {
   vpCHOGScreenFade fade;
   auto* message = new vpCTextBox(nullptr, false);
   message->SetName("SavingDataMessage");
-  auto* busy = new vpCWindow(false);
+  auto* busy = new vpCAnimatedPanel(nullptr, false);
   busy->SetName("BusyAnimation");
   vpCWindow::AttachChild(&fade, message);
   vpCWindow::AttachChild(&fade, busy);

@@ -256,6 +256,35 @@ Canvas Character(bool male) {
   return FramedPicture(portrait, 170, 200, Look::Up, 7);
 }
 
+// The saving message's busy animation: eight brass beads in a ring, a bright one going round.
+bool PaintBusyAnimation(const fs::path& root) {
+  constexpr int kFrames = 8, kFrameMs = 90;
+  bool ok = true;
+  std::string xml =
+      "<animations>\n  <animation name=\"main\" length=\"" + std::to_string(kFrames * kFrameMs) + "\">\n";
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Canvas c(48, 48);
+    for (int bead = 0; bead < kFrames; ++bead) {
+      const double a = -kPi / 2 + bead * 2 * kPi / kFrames;
+      const int age = (frame - bead + kFrames) % kFrames;  // 0: the bright one
+      const double x = 24 + 16 * std::cos(a), y = 24 + 16 * std::sin(a), r = age == 0 ? 5.0 : 3.6;
+      art::SphereSource(c.cr(), x, y, r, art::MetalColor(art::Metal::Brass).Lighter(age == 0 ? 0.35 : 0.0));
+      cairo_new_path(c.cr());
+      cairo_arc(c.cr(), x, y, r, 0, 2 * kPi);
+      cairo_save(c.cr());
+      cairo_clip(c.cr());
+      cairo_paint_with_alpha(c.cr(), 1.0 - 0.1 * age);
+      cairo_restore(c.cr());
+    }
+    const std::string name = "gui/graphics/misc/busy" + std::to_string(frame) + ".png";
+    ok = c.SavePng(root / name) && ok;
+    xml += "    <keyframe image=\"" + name + "\" time=\"" + std::to_string(frame * kFrameMs) + "\"" +
+           (frame == 0 ? " loop=\"1\"" : "") + "/>\n";
+  }
+  xml += "  </animation>\n</animations>\n";
+  return SaveText(root / "gui/graphics/misc/busy.xml", xml) && ok;
+}
+
 // A level menu's backdrop: the kit's walnut wall, glazed with the kind's own colour.
 Canvas LevelBackdrop(const art::Color& glaze) {
   Canvas c = art::menu::Background(1366, 768);
@@ -279,6 +308,8 @@ bool PaintMenus(const fs::path& root) {
   save(menus / "fieldOver.png", [] { return art::menu::Button(440, 60, Look::Over); });
   save(menus / "slotPlain.png", [] { return art::menu::Button(440, 50, Look::Up); });
   save(menus / "slotLit.png", [] { return art::menu::Button(440, 50, Look::Over); });
+  // The plate behind the saving message and its busy animation.
+  save(menus / "savingBox.png", [] { return art::menu::Button(340, 72, Look::Up); });
   save(root / "gui/gameLevelMenu/silver.png",
        [] { return art::menu::StarPicture(art::menu::StarKind::Silver, 48); });
   save(root / "gui/gameLevelMenu/gold.png",
@@ -292,6 +323,7 @@ bool PaintMenus(const fs::path& root) {
   jobs.emplace_back([root] { return PaintGameType(root, "rotate", "coast"); });
   jobs.emplace_back([root] { return PaintGameType(root, "others", "study"); });
   for (const DemoLevel& level : kLevels) jobs.emplace_back([root, level] { return PaintLevel(root, level); });
+  jobs.emplace_back([root] { return PaintBusyAnimation(root); });
   return art::RunParallel(jobs);
 }
 
