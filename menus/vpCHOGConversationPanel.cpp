@@ -4,6 +4,7 @@
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
 #include "engine/EngineLog.h"
+#include "gui/vpCAnimatedPanel.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowManager.h"
 #include "gui/vpNScenePause.h"
@@ -93,4 +94,6 @@ void vpCHOGConversationPanel::ShowCharacterPicture() {
     if (exists) mugShot->ChangeImage(image);
     mugShot->GetSprite()->SetVisible(exists);
   }
+  if (auto* animation = dynamic_cast<vpCAnimatedPanel*>(FindChildByName("MugShotAnim")))
+    animation->SetScript(EngineString::Format("gui/graphics/characters/character%d.xml", character));
 }

@@ -71,12 +71,32 @@ void Head(cairo_t* cr, double cx, double cy, double rx, double ry, const Skin& s
   }
 }
 
-// Two eyes with lids and a glint, brows above them.
+// Two eyes with lids and a glint, brows above them; closed ones show their lids and lashes.
 void Eyes(cairo_t* cr, double cx, double cy, double gap, const Color& iris, const Color& brow,
-          double browLift) {
+          double browLift, const Skin& skin, bool closed) {
   for (double side : {-1.0, 1.0}) {
     const double ex = cx + side * gap;
     auto white = [=](cairo_t* c) { art::Ellipse(c, ex, cy, 9, 5.2); };
+    if (closed) {
+      art::LinearSource(cr, ex, cy - 5.5, ex, cy + 5.5, {{0, skin.mid}, {1, skin.shade}});
+      FillShape(cr, [=](cairo_t* c) { art::Ellipse(c, ex, cy, 9.8, 6.0); });
+      StrokeShape(
+          cr,
+          [=](cairo_t* c) {
+            cairo_move_to(c, ex - 9.5, cy - 0.5);
+            cairo_curve_to(c, ex - 5, cy + 3.5, ex + 5, cy + 3.5, ex + 9.5, cy - 0.5);
+          },
+          Hex(0x3a2218, 0.9), 1.6);
+      StrokeShape(
+          cr,
+          [=](cairo_t* c) {
+            cairo_move_to(c, ex - side * 10, cy - 11 - browLift * 0.4);
+            cairo_curve_to(c, ex - side * 4, cy - 15 - browLift, ex + side * 4, cy - 15 - browLift,
+                           ex + side * 11, cy - 10);
+          },
+          brow, 2.7);
+      continue;
+    }
     art::SetColor(cr, Hex(0xf7f1ea));
     FillShape(cr, white);
     cairo_save(cr);
@@ -195,7 +215,7 @@ void GiltFrame(cairo_t* cr) {
   }
 }
 
-void PaintOdile(cairo_t* cr) {
+void PaintOdile(cairo_t* cr, bool eyesClosed) {
   FramedBackground(cr, Hex(0x4f6b66));
   cairo_save(cr);
   art::Ellipse(cr, kCx, kCy, kRx - 8, kRy - 8);
@@ -292,7 +312,7 @@ void PaintOdile(cairo_t* cr) {
         },
         Hex(0xd8d0c8, 0.6), 2.2);
 
-  Eyes(cr, hx, hy + 2, 15, Hex(0x4e7a5a), Hex(0x6a3a24), 1.0);
+  Eyes(cr, hx, hy + 2, 15, Hex(0x4e7a5a), Hex(0x6a3a24), 1.0, skin, eyesClosed);
   Nose(cr, hx, hy + 22, skin);
   // A kind smile with a little colour on the lips.
   auto lips = [=](cairo_t* c) {
@@ -322,7 +342,7 @@ void PaintOdile(cairo_t* cr) {
   GiltFrame(cr);
 }
 
-void PaintBram(cairo_t* cr) {
+void PaintBram(cairo_t* cr, bool eyesClosed) {
   FramedBackground(cr, Hex(0x7a5a36));
   cairo_save(cr);
   art::Ellipse(cr, kCx, kCy, kRx - 8, kRy - 8);
@@ -442,7 +462,7 @@ void PaintBram(cairo_t* cr) {
         },
         Color{0.55, 0.5, 0.45, 0.16}, 0.9);
   }
-  Eyes(cr, hx, hy + 2, 15, Hex(0x4a6c9a), Hex(0xe8e4dc), 2.0);
+  Eyes(cr, hx, hy + 2, 15, Hex(0x4a6c9a), Hex(0xe8e4dc), 2.0, skin, eyesClosed);
   Nose(cr, hx, hy + 22, skin);
   // mouth under the moustache
   art::SetColor(cr, Hex(0x7a3a32));
@@ -464,11 +484,11 @@ void PaintBram(cairo_t* cr) {
 
 }  // namespace
 
-void PaintCharacterPortrait(cairo_t* cr, int character) {
+void PaintCharacterPortrait(cairo_t* cr, int character, bool eyesClosed) {
   if (character == 1)
-    PaintOdile(cr);
+    PaintOdile(cr, eyesClosed);
   else
-    PaintBram(cr);
+    PaintBram(cr, eyesClosed);
 }
 
 namespace {
@@ -476,9 +496,20 @@ namespace {
 bool PaintPortraits(const fs::path& root) {
   bool ok = true;
   for (int character : {1, 2}) {
-    art::Canvas canvas{static_cast<int>(kW), static_cast<int>(kH)};
-    PaintCharacterPortrait(canvas.cr(), character);
-    ok = canvas.SavePng(root / ("gui/graphics/characters/character" + std::to_string(character) + ".png")) &&
+    const std::string stem = "gui/graphics/characters/character" + std::to_string(character);
+    for (bool blink : {false, true}) {
+      art::Canvas canvas{static_cast<int>(kW), static_cast<int>(kH)};
+      PaintCharacterPortrait(canvas.cr(), character, blink);
+      ok = canvas.SavePng(root / (stem + (blink ? "blink.png" : ".png"))) && ok;
+    }
+    // The speaker blinks now and then (each at a pace of their own) while the panel shows them.
+    const int length = character == 1 ? 4200 : 5300;
+    ok = SaveText(root / (stem + ".xml"), "<animations>\n  <animation name=\"main\" length=\"" +
+                                              std::to_string(length) + "\">\n    <keyframe image=\"" + stem +
+                                              ".png\" time=\"0\" loop=\"1\"/>\n"
+                                              "    <keyframe image=\"" +
+                                              stem + "blink.png\" time=\"" + std::to_string(length - 160) +
+                                              "\"/>\n  </animation>\n</animations>\n") &&
          ok;
   }
   return ok;
