@@ -65,6 +65,10 @@ TEST_F(TextWindowsHeadless, TheConversationShowsEachLineAndClosesAfterTheLast) {
   EXPECT_NE(open.Window("ConversationPanel"), "") << open.output;
   EXPECT_NE(open.Window("MugShot").find("visible"), std::string::npos);
   EXPECT_EQ(Count(open.output, "demo: conversation opened"), 1);
+  // Every line so far had its spoken voice in the asset tree, and the speaker's animation.
+  EXPECT_EQ(open.output.find("audio/speech/"), std::string::npos) << open.output;
+  EXPECT_EQ(open.output.find("characters/"), std::string::npos) << open.output;
+  EXPECT_NE(open.Window("MugShotAnim").find("visible"), std::string::npos);
   // One more Next: nobody has a sixth line, the conversation is over.
   const GameRun over = Play(events + Key(400, 'N'), 440);
   EXPECT_EQ(over.exitCode, 0) << over.output;
