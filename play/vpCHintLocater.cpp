@@ -1,0 +1,8 @@
+#include "play/vpCHintLocater.h"
+
+vpCHintLocater::vpCHintLocater(vpCGUI* display, vpCEntityManager* owner) : gui(display), manager(owner) {}
+vpCHintLocater::~vpCHintLocater() = default;
+
+bool vpCHintLocater::Locate(vpCWindow*) { return false; }
+void vpCHintLocater::Update(int) {}
+void vpCHintLocater::ResetTrail() {}
