@@ -36,4 +36,6 @@ std::shared_ptr<vpCTestManager> testManager;
 std::shared_ptr<vpCTestLogicFactory> testLogicFactory;
 int shoppingListLength = 12;
 int itemCountOverride = 0;
+vpCMiniGameLogic* miniGameLogic = nullptr;
+vpIFnrComponentAction* lockCollectAction = nullptr;
 }  // namespace vpNGlobals

@@ -36,6 +36,8 @@ class vpUpdateTimerPF;
 class vpITestInputManager;
 class vpCTestManager;
 class vpCTestLogicFactory;
+class vpCMiniGameLogic;
+class vpIFnrComponentAction;
 
 namespace vpNGlobals {
 extern vpIPlatform* platform;
@@ -76,4 +78,7 @@ extern std::shared_ptr<vpCTestLogicFactory> testLogicFactory;
 // (0 = none).
 extern int shoppingListLength;
 extern int itemCountOverride;
+// The current scene's mini-game logic and lock-collect action (null without a scene).
+extern vpCMiniGameLogic* miniGameLogic;
+extern vpIFnrComponentAction* lockCollectAction;
 }  // namespace vpNGlobals

@@ -1,6 +1,8 @@
 #pragma once
 // Limits an entity to the acts its act list names ("-"-separated act numbers).
 
+#include <cstdint>
+
 #include "core/vpSettings.h"
 #include "engine/EngineString.h"
 #include "entity/ComponentIdentity.h"
@@ -11,10 +13,15 @@ class vpCActTriggerComponent : public vpIComponent {
  public:
   explicit vpCActTriggerComponent(vpIEntity* owner);
   ~vpCActTriggerComponent() override;
+  // The act list and a line feed.
+  void Save(EngineString& text) override;
+  void Load(EngineString& text) override;
   // The copy keeps the act list.
   vpIComponent* Clone(vpIEntity* newOwner) const override;
 
   virtual void FillFromSettings(const vpSettingsMap& settings);
+  // True when one "-"-separated part of the act list is the act's number.
+  bool IsActiveInAct(uint32_t act) const;
 
   const EngineString& GetActList() const { return m_actList; }
   void SetActList(const EngineString& actList) { m_actList = actList; }

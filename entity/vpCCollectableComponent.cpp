@@ -1,11 +1,82 @@
 #include "entity/vpCCollectableComponent.h"
 
+#include "core/vpNGlobals.h"
+#include "entity/ComponentLines.h"
+#include "entity/ComponentLookups.h"
+#include "entity/EntityNames.h"
+#include "entity/vpCAnimatingSpriteComponent.h"
+#include "entity/vpCAttributeComponent.h"
+#include "entity/vpCHotComponent.h"
+#include "entity/vpCLockComponent.h"
+#include "entity/vpCSpriteComponent.h"
+#include "entity/vpCWebPageComponent.h"
+#include "entity/vpISelectableMiniGameComponent.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpNConversations.h"
+#include "play/vpCHOGGameLevel.h"
+
 vpCCollectableComponent::vpCCollectableComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
 vpCCollectableComponent::~vpCCollectableComponent() = default;
+
+void vpCCollectableComponent::Save(EngineString& text) { SaveBoolLine(text, collected); }
+
+void vpCCollectableComponent::Load(EngineString& text) { LoadBoolLine(text, collected); }
+
+bool vpCCollectableComponent::OnClick() { return Collect(); }
 
 vpIComponent* vpCCollectableComponent::Clone(vpIEntity* newOwner) const {
   return new vpCCollectableComponent(newOwner);
 }
 
+bool vpCCollectableComponent::CanBeHit(const vpPoint&) { return true; }
+
 void vpCCollectableComponent::OnCollected() {}
 void vpCCollectableComponent::OnUncollected() {}
+
+bool vpCCollectableComponent::Collect() {
+  if (collected) return false;
+  vpIEntity* entity = GetOwner();
+  vpCSpriteComponent* sprite = nullptr;
+  GetComponent(entity, sprite);
+  if (IsCollectBlocked()) {
+    vpCHotComponent* hot = nullptr;
+    if (GetComponent(entity, hot) && sprite) sprite->SetVisible(false);
+    return false;
+  }
+  collected = true;
+  OnCollected();
+  if (sprite) {
+    vpCAttributeComponent* attributes = nullptr;
+    GetComponent(entity, attributes);
+    if (!attributes || !attributes->GetBool("remain")) sprite->SetVisible(false);
+  }
+  vpCWebPageComponent* page = nullptr;
+  if (GetComponent(entity, page) && page) page->OpenPage();
+  const EngineString chat = EngineString("chat-") + GetEntityShortName(entity);
+  if (HasConversation(chat)) OpenConversation(chat);
+  return true;
+}
+
+void vpCCollectableComponent::Uncollect() {
+  vpCAnimatingSpriteComponent* animation = nullptr;
+  if (collected && GetComponent(GetOwner(), animation) && animation && animation->GetHoldUntilCollect())
+    animation->SetState(vpCAnimatingSpriteComponent::kNotStarted);
+  collected = false;
+  OnUncollected();
+}
+
+bool vpCCollectableComponent::IsCollectBlocked() {
+  vpIEntity* entity = GetOwner();
+  vpCAnimatingSpriteComponent* animation = nullptr;
+  if (!GetComponent(entity, animation) || !animation || !animation->GetHoldUntilCollect() ||
+      animation->GetState() != vpCAnimatingSpriteComponent::kNotStarted)
+    return false;
+  animation->StartAnimation();
+  vpCLockComponent* lock = nullptr;
+  if (EntityHasComponentImplementing<vpISelectableMiniGameComponent>(entity) || GetComponent(entity, lock)) {
+    // The scene takes no clicks or drags while the animation plays.
+    vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
+    if (level) level->inputBlocked = true;
+  }
+  return true;
+}

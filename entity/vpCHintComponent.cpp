@@ -4,3 +4,5 @@ vpCHintComponent::vpCHintComponent(vpIEntity* owner) : vpIMouseOverComponent(own
 vpCHintComponent::~vpCHintComponent() = default;
 
 vpIComponent* vpCHintComponent::Clone(vpIEntity* newOwner) const { return new vpCHintComponent(newOwner); }
+
+void ShowEntityHint(vpIEntity*) {}

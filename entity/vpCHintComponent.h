@@ -10,3 +10,6 @@ class vpCHintComponent : public vpIMouseOverComponent {
   ~vpCHintComponent() override;
   vpIComponent* Clone(vpIEntity* newOwner) const override;
 };
+
+// Shows the hint of a clicked hint entity or lock.
+void ShowEntityHint(vpIEntity* entity);

@@ -1,6 +1,98 @@
 #include "entity/vpCLockComponent.h"
 
+#include <algorithm>
+
+#include "core/vpNGlobals.h"
+#include "core/vpStringHelpers.h"
+#include "entity/ComponentLines.h"
+#include "entity/EntityNames.h"
+#include "entity/vpIFnrComponentAction.h"
+
+namespace {
+
+// Saved text is untrusted: no lock lists more prerequisites than this.
+constexpr int kMaxPrerequisites = 64;
+
+}  // namespace
+
 vpCLockComponent::vpCLockComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}
 vpCLockComponent::~vpCLockComponent() = default;
 
 vpIComponent* vpCLockComponent::Clone(vpIEntity* newOwner) const { return new vpCLockComponent(newOwner); }
+
+bool vpCLockComponent::CanBeHit(const vpPoint&) { return true; }
+
+void vpCLockComponent::ParseLockName(const EngineString& fullName, std::vector<EngineString>& keyNames,
+                                     EngineString& lockAward, EngineString& lastName) {
+  keyNames.clear();
+  lockAward.Clear();
+  EngineString rest = fullName;
+  const int pre = rest.Find("PRE-");
+  if (pre >= 0) rest = rest.SubString(pre + 4);
+  for (int dash = rest.Find("-"); dash >= 0; dash = rest.Find("-")) {
+    keyNames.push_back(rest.Left(dash));
+    rest = rest.SubString(dash + 1);
+  }
+  const int plus = rest.Find("+");
+  if (plus >= 0) {
+    lockAward = rest.Left(plus);
+    lastName = rest.SubString(plus + 1);
+  } else {
+    lastName = rest;
+  }
+}
+
+void vpCLockComponent::PostInit() {
+  std::vector<EngineString> keyNames;
+  ParseLockName(GetEntityName(GetOwner()), keyNames, award, remainingName);
+  prerequisites.clear();
+  for (const EngineString& keyName : keyNames) prerequisites.push_back({keyName, false});
+}
+
+void vpCLockComponent::Save(EngineString& text) {
+  text += EngineString::Format("%d,", static_cast<int>(prerequisites.size()));
+  for (const Prerequisite& prerequisite : prerequisites) text += prerequisite.satisfied ? "1," : "0,";
+  vpCCollectableComponent::Save(text);
+}
+
+void vpCLockComponent::Load(EngineString& text) {
+  int count = StringToInt(StrPopToken(text, ","));
+  if (count < 0) count = 0;
+  if (count > kMaxPrerequisites) count = kMaxPrerequisites;
+  prerequisites.clear();
+  for (int i = 0; i < count; ++i)
+    prerequisites.push_back({EngineString(), StringToInt(StrPopToken(text, ",")) == 1});
+  vpCCollectableComponent::Load(text);
+}
+
+void vpCLockComponent::PostLoad() {
+  std::vector<EngineString> keyNames;
+  ParseLockName(GetEntityName(GetOwner()), keyNames, award, remainingName);
+  // An edited save or a renamed lock may disagree with the name: only the entries that
+  // both know are kept.
+  const size_t named = std::min(keyNames.size(), prerequisites.size());
+  for (size_t i = 0; i < named; ++i) prerequisites[i].keyName = keyNames[i];
+  prerequisites.resize(named);
+}
+
+void vpCLockComponent::OnCollected() {
+  if (vpNGlobals::lockCollectAction) (*vpNGlobals::lockCollectAction)(award);
+}
+
+void vpCLockComponent::OnUncollected() {
+  for (Prerequisite& prerequisite : prerequisites) prerequisite.satisfied = false;
+}
+
+bool vpCLockComponent::AllKeysUsed() const {
+  for (const Prerequisite& prerequisite : prerequisites)
+    if (!prerequisite.satisfied) return false;
+  return true;
+}
+
+EngineString vpCLockComponent::BuildRemainingName() const {
+  EngineString name;
+  for (const Prerequisite& prerequisite : prerequisites)
+    if (!prerequisite.satisfied) name += prerequisite.keyName + "-";
+  if (!award.IsEmpty()) name += award + "+";
+  return name + remainingName;
+}

@@ -9,4 +9,7 @@ class vpCRotateComponent : public vpISelectableMiniGameComponent {
   explicit vpCRotateComponent(vpIEntity* owner);
   ~vpCRotateComponent() override;
   vpIComponent* Clone(vpIEntity* newOwner) const override;
+
+  // The next rotate piece of the layer (the last one's is the first); set by the layer.
+  vpCRotateComponent* linkedPiece = nullptr;
 };

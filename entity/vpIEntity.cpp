@@ -37,6 +37,14 @@ vpIComponent* vpIEntity::InsertComponent(uint32_t typeId, vpIComponent* componen
   return component;
 }
 
+void vpIEntity::RemoveComponent(uint32_t typeId) {
+  auto found = m_components.find(typeId);
+  if (found == m_components.end()) return;
+  vpIComponent* component = found->second;
+  m_components.erase(found);
+  delete component;
+}
+
 void vpIEntity::ForEachComponent(FncForEachComponent& fnc) {
   for (auto& entry : m_components) fnc(entry.first, entry.second);
 }

@@ -79,6 +79,8 @@ class vpIEntity {
   // Takes ownership of the component. When the type id is taken already, the existing
   // component stays and the new one is deleted. Gives the component held under the id.
   vpIComponent* InsertComponent(uint32_t typeId, vpIComponent* component);
+  // Takes the component of that type out of the map and deletes it.
+  void RemoveComponent(uint32_t typeId);
 
   const ComponentMap& GetComponents() const { return m_components; }
   // Walks the map in place, in ascending type id.

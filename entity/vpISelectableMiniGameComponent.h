@@ -20,4 +20,6 @@ class vpISelectableMiniGameComponent : public vpIBoomerangComponent {
   virtual bool Select(const vpPieceGroups& groups, vpIEntity* selected, int distanceX, int distanceY);
   virtual void OnSelectRefused(const vpPieceGroups& groups, vpIEntity* selected, int distanceX,
                                int distanceY);
+  // Shows the piece as chosen.
+  virtual void ApplyHighlight();
 };

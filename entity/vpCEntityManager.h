@@ -1,0 +1,200 @@
+#pragma once
+// The level logic of one scene: it owns the scene's entities in layers (the main scene
+// and its sub-scenes), creates them from the scene's split-image records or rebuilds them
+// from the saved scene text, updates them every frame, decides when the current layer and
+// the whole scene are finished, moves on to the next act or scene, and creates and drives
+// the scene's companions: mini-game logic, level-complete sequence, hint locater, tutorial
+// manager, inventory manager, scene camera and map markers. The game derives
+// CGameSpecificEntityManager from it and fills the hooks.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/vpPoint.h"
+#include "core/vpSettings.h"
+#include "engine/EngineString.h"
+#include "entity/vpIFnrComponentAction.h"
+
+class vpCCursorManager;
+class vpCEntityLayer;
+class vpCGUI;
+class vpCHOGEntity;
+class vpCHOGMap;
+class vpCHintLocater;
+class vpCInventoryManager;
+class vpCLevelCompleteSequence;
+class vpCMiniGameLogic;
+class vpCSceneCamera;
+class vpCSubSceneComponent;
+class vpCTutorialManager;
+class vpIParticleSprite;
+class vpISprite;
+class vpISpriteBase;
+
+class vpCEntityManager {
+ public:
+  // Forwards a lock's award to the manager.
+  class FnrLockCollectAction : public vpIFnrComponentAction {
+   public:
+    explicit FnrLockCollectAction(vpCEntityManager* manager) : m_manager(manager) {}
+    void operator()(const EngineString& name) override;
+
+   private:
+    vpCEntityManager* m_manager;
+  };
+
+  vpCEntityManager(const EngineString& sceneName, vpCGUI* gui, vpSettingsMap* sceneSettings,
+                   vpCCursorManager* cursorManager, uint32_t act);
+  vpCEntityManager(const vpCEntityManager&) = delete;
+  vpCEntityManager& operator=(const vpCEntityManager&) = delete;
+
+  // Run by the scene window's destructor before the state is saved: a held item goes
+  // back, and a finished scene is left with its mini-games reset.
+  virtual void OnSceneExit();
+  virtual void Update(int elapsedMs);
+  // The saved scene text, consumed from its start.
+  virtual void Load(EngineString& text);
+  // Appends the scene text.
+  virtual void Save(EngineString& text);
+  // The layer step: shows the current layer and fills its list.
+  virtual void ActivateCurrentLayer();
+  // Run before a scene entity is created, set up or looked up; empty here.
+  virtual void PrepareSceneEntityName(EngineString& name, const EngineString& folder);
+  // Creates the entity of a split record into the layer of the key (the last layer when
+  // its key matches, else a new one); null when the factory makes none.
+  virtual vpCHOGEntity* CreateSceneEntity(const EngineString& name, uint32_t key, const EngineString& folder);
+  // Sets up the entity CreateSceneEntity made last.
+  virtual void InitLastSceneEntity(const EngineString& name, const EngineString& folder);
+  virtual ~vpCEntityManager();
+  // Hooks, empty here.
+  virtual void OnLevelCompleteStarted();
+  virtual void OnActFinished();
+  virtual void OnUpdate(int elapsedMs);
+  virtual void SaveExtra(EngineString& text);
+  virtual void LoadExtra(EngineString& text);
+  virtual void OnScenePrepared();
+  // The act written into the saved text (the live act here).
+  virtual uint32_t GetSavedAct() const;
+
+  // Layers.
+  vpCEntityLayer* GetCurrentLayer() const;
+  vpCEntityLayer* GetMainLayer() const;
+  // The layer at that position of the list, or null.
+  vpCEntityLayer* GetLayerAt(int64_t index) const;
+  std::vector<vpCEntityLayer*> GetLayers() const;
+  size_t GetLayerCount() const { return layers.size(); }
+  void BringEntityToFront(vpCHOGEntity* entity);
+  void SendEntityToBack(vpCHOGEntity* entity);
+  void ShowLayer(vpCEntityLayer* layer);
+  void HideLayer(vpCEntityLayer* layer);
+  void HideAllLayers();
+
+  // Sub-scene queries of the hint and action code.
+  bool SubSceneHasListItems(vpCSubSceneComponent* subScene, uint32_t layerKey);
+  // layerKey -1: from wherever the player is.
+  bool IsSubSceneActive(vpCSubSceneComponent* subScene, int64_t layerKey);
+
+  // The scene-load steps, in the order the scene window calls them.
+  void ResetOriginsToScreenCentre();
+  void InitView();
+  void StoreOriginalOrder();
+  void BuildCollectionList();
+  void InitEntitiesFromSettings();
+  void ReadNextLevelSettings();
+  void PostInitEntities();
+  void PostLoadEntities();
+  void PrepareTutorialsAndHints();
+  void AttachLayerSprites(const std::shared_ptr<vpISpriteBase>& parent);
+  void StartDebugParticleTest();
+
+  // View.
+  void ApplyView();
+  void ResetZoom();
+  void ResetMainView();
+  void ToggleZoom();
+
+  // Pointer input from the scene window.
+  vpCHOGEntity* EntityAt(const vpPoint& point);
+  void UpdateHover(const vpPoint& point);
+  void HandleClick(const vpPoint& point);
+  void HandleDragBegin(const vpPoint& point);
+  void HandleDragMove(const vpPoint& point);
+  bool DropHeldItem(const vpPoint& point, bool fromDrag);
+  void HandleGestureBegin();
+  void MoveHeldItem(const vpPoint& point);
+  bool IsMisclick(const vpPoint& point);
+
+  // Layer progress, lists and acts.
+  void UpdateLayerProgress(int elapsedMs);
+  void FillShoppingList(vpCEntityLayer* layer);
+  std::vector<vpCHOGEntity*> GatherListCandidates(vpCEntityLayer* layer);
+  // Required, hidden and task items first; with shuffle, the candidates after the first
+  // plain one are shuffled with the shared random generator.
+  static void OrderListCandidates(std::vector<vpCHOGEntity*>& candidates, bool shuffle);
+  void RecolourLockedItems();
+  bool IsLayerSmallerThanScreen(vpCEntityLayer* layer);
+  bool IsCollectQueueDone();
+  bool LayerHasWorkLeft(vpCEntityLayer* layer, bool listOnly);
+  bool LayerHasListWork(vpCEntityLayer* layer);
+  void UpdateLayerCleared();
+  void HasWorkLeft(bool& out);
+  bool IsLevelComplete();
+  bool RebuildCollectionList();
+  void SkipLevel();
+  void StartLevelComplete();
+  void NotifyLevelResult(vpCEntityLayer* layer);
+  void PauseEffectSounds();
+  void FinishAct();
+  void GoToNextLevel();
+  void StartPreSceneConversation();
+  void StartPostSceneConversation();
+  // The scene's name without its folders and extension.
+  EngineString ConversationBaseName() const;
+
+  // Saved state.
+  void LoadEntities(EngineString& text);
+  vpCHOGEntity* FindSpritelessEntity(const EngineString& name, const EngineString& folder);
+  void GetInventorySaveData(EngineString& inventory, EngineString& pending, EngineString& presenting);
+
+  void UseHint();
+  void AwardLockCollect(const EngineString& name);
+
+  // The fields, in the order of their description.
+  bool reRandomisePending = false;
+  // Owned by the scene window's tree once attached under it.
+  vpCLevelCompleteSequence* levelCompleteSequence = nullptr;
+  std::unique_ptr<vpCMiniGameLogic> miniGameLogic;
+  vpSettingsMap* sceneSettings;  // the scene window's
+  EngineString sceneName;
+  uint32_t currentKey = 0;
+  bool nextSceneRequested = false;
+  bool layerCleared = false;
+  vpCGUI* gui;                      // borrowed, may be null
+  vpCCursorManager* cursorManager;  // borrowed, may be null
+  std::unique_ptr<vpCInventoryManager> inventoryManager;
+  std::unique_ptr<vpCTutorialManager> tutorialManager;
+  std::unique_ptr<vpCSceneCamera> camera;
+  std::unique_ptr<vpCHOGMap> map;
+  uint32_t act;
+  bool newActStarted = true;
+  bool resetMiniGamesOnExit = true;
+  bool readyItemsUnlocked = false;
+  std::map<EngineString, EngineString> nextLevels;
+  std::vector<std::unique_ptr<vpCEntityLayer>> layers;
+  std::shared_ptr<vpIParticleSprite> debugParticle;
+  uint32_t randomWord = 0;
+  vpPoint lastPointerPoint;
+  std::shared_ptr<vpISprite> hitMask;
+
+  std::unique_ptr<vpCHintLocater> hintLocater;
+  // The main background's position before the origins were reset.
+  vpPoint sceneOrigin;
+
+ private:
+  // The sequence when no scene window took it.
+  std::unique_ptr<vpCLevelCompleteSequence> m_unattachedSequence;
+  std::unique_ptr<FnrLockCollectAction> m_lockCollectAction;
+  // The end of the finished sequence has been carried out (once per completion).
+  bool m_sequenceEndHandled = false;
+};

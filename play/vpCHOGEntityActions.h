@@ -1,0 +1,224 @@
+#pragma once
+// The small function objects the level logic applies to every entity of a layer: tests
+// whether a layer still holds work, whether a sub-scene is worth entering, and actions
+// that show or hide a layer, fix the drawing order, move positions to the background's
+// origin, finish collect animations and write or set up entities. Each is applied with
+// the layer walks of vpCEntityLayer; results stay in the object the walk was given.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/vpPoint.h"
+#include "core/vpSettings.h"
+#include "engine/EngineString.h"
+
+class vpCEntityLayer;
+class vpCEntityManager;
+class vpCGUI;
+class vpCHOGEntity;
+class vpISprite;
+
+class vpCHOGEntityActions {
+ public:
+  class Action {
+   public:
+    virtual ~Action() = default;
+    virtual void operator()(vpCHOGEntity* entity) = 0;
+  };
+  // Gives the entity when it matches, else null.
+  class Predicate {
+   public:
+    virtual ~Predicate() = default;
+    virtual vpCHOGEntity* operator()(vpCHOGEntity* entity) = 0;
+  };
+
+  // The act filters: an act trigger whose text does not name the act excludes the
+  // entity; the strict filter excludes one with an empty text as well.
+  static bool PassesActFilter(const vpCHOGEntity* entity, uint32_t act);
+  static bool PassesStrictActFilter(const vpCHOGEntity* entity, uint32_t act);
+
+  // Work left: an uncollected collectable, an unsolved mini-game piece, or a collect
+  // animation still running (with listOnly, list items only).
+  class FncEntityNotCollected : public Predicate {
+   public:
+    FncEntityNotCollected(bool listOnly, uint32_t act) : m_listOnly(listOnly), m_act(act) {}
+    vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+   private:
+    bool m_listOnly;
+    uint32_t m_act;
+  };
+  // An entity of the act with a collection-list part, collected or not.
+  class FncEntityInShoppingList : public Predicate {
+   public:
+    explicit FncEntityInShoppingList(uint32_t act) : m_act(act) {}
+    vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+   private:
+    uint32_t m_act;
+  };
+  // Something the player can use now in the sub-scene (hint, navigation, a deeper active
+  // sub-scene, or an uncollected item of an empty act trigger).
+  class FncEntityUseable : public Predicate {
+   public:
+    FncEntityUseable(uint32_t key, uint32_t act, vpCEntityManager* manager)
+        : m_key(key), m_act(act), m_manager(manager) {}
+    vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+   private:
+    uint32_t m_key;
+    uint32_t m_act;
+    vpCEntityManager* m_manager;
+  };
+  // An entity of the act with a mini-game piece.
+  class FncEntityMiniGameComponent : public Predicate {
+   public:
+    explicit FncEntityMiniGameComponent(uint32_t act) : m_act(act) {}
+    vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+   private:
+    uint32_t m_act;
+  };
+  // Adds the keys of the active sub-scene entries to the list.
+  class FncEntityActiveSubScenes : public Action {
+   public:
+    FncEntityActiveSubScenes(std::vector<uint32_t>* keys, vpCEntityManager* manager)
+        : m_keys(keys), m_manager(manager) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    std::vector<uint32_t>* m_keys;
+    vpCEntityManager* m_manager;
+  };
+  // A restored entity without a picture yet whose name matches. Exact names only, or the
+  // fallback on the names' tails from their last "-" (only when both names have one).
+  class FncSpriteLessEntGet : public Predicate {
+   public:
+    FncSpriteLessEntGet(const EngineString& name, bool exactOnly) : m_name(name), m_exactOnly(exactOnly) {}
+    vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+   private:
+    EngineString m_name;
+    bool m_exactOnly;
+  };
+  // Shows the drawable parts of an entity that belongs to the layer and act.
+  class FncSpriteComponentShow : public Action {
+   public:
+    FncSpriteComponentShow(uint32_t key, uint32_t act, vpCEntityManager* manager)
+        : m_key(key), m_act(act), m_manager(manager) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    uint32_t m_key;
+    uint32_t m_act;
+    vpCEntityManager* m_manager;
+  };
+  class FncSpriteComponentHide : public Action {
+   public:
+    void operator()(vpCHOGEntity* entity) override;
+  };
+  // Attaches the drawable parts under the layer's root sprite.
+  class FncDrawOrderSet : public Action {
+   public:
+    explicit FncDrawOrderSet(vpCEntityLayer* layer) : m_layer(layer) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpCEntityLayer* m_layer;
+  };
+  // Puts the layer's background at its own origin and the rest relative to it; the main
+  // layer's background sets the scene origin the later layers are placed from.
+  class FncResetOriginToScreenCentre : public Action {
+   public:
+    FncResetOriginToScreenCentre(vpCEntityLayer* layer, vpCEntityLayer* mainLayer, vpPoint* sceneOrigin)
+        : m_layer(layer), m_mainLayer(mainLayer), m_sceneOrigin(sceneOrigin) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpCEntityLayer* m_layer;
+    vpCEntityLayer* m_mainLayer;
+    vpPoint* m_sceneOrigin;
+    vpPoint m_origin;
+  };
+  // Finishes collect animations that have played: hides and collects the entity.
+  class FncEffectComplete : public Action {
+   public:
+    FncEffectComplete(bool* done, vpCGUI* gui) : m_done(done), m_gui(gui) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    bool* m_done;
+    vpCGUI* m_gui;
+  };
+  // Stops the sound animations ("ANM-sfx") of the scene.
+  class FncEntityPauseSFXAnim : public Action {
+   public:
+    void operator()(vpCHOGEntity* entity) override;
+  };
+  class FncSubSceneComponentHintsSet : public Action {
+   public:
+    FncSubSceneComponentHintsSet(vpCEntityManager* manager, uint32_t key) : m_manager(manager), m_key(key) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpCEntityManager* m_manager;
+    uint32_t m_key;
+  };
+  // Marks the list entries of items collected before (a restored scene).
+  class FncCollectionListComponentsLink : public Action {
+   public:
+    explicit FncCollectionListComponentsLink(vpCGUI* gui) : m_gui(gui) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpCGUI* m_gui;
+  };
+  // Appends the entity's save record.
+  class FncEnitySave : public Action {
+   public:
+    explicit FncEnitySave(EngineString* text) : m_text(text) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    EngineString* m_text;
+  };
+  // Every part's InitLua, then the act trigger the settings give the entity.
+  class FncEnityInitLua : public Action {
+   public:
+    FncEnityInitLua(const vpSettingsMap* settings, uint32_t key) : m_settings(settings), m_key(key) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    const vpSettingsMap* m_settings;
+    uint32_t m_key;
+  };
+  class FncEntityPostInit : public Action {
+   public:
+    void operator()(vpCHOGEntity* entity) override;
+  };
+  class FncEntityPostLoad : public Action {
+   public:
+    void operator()(vpCHOGEntity* entity) override;
+  };
+  // Hands list and bonus items to the display's lists.
+  class FncShoppingListFill : public Action {
+   public:
+    explicit FncShoppingListFill(vpCGUI* gui) : m_gui(gui) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpCGUI* m_gui;
+  };
+  // The first mouse-over part that reports a hit at the point decides.
+  class FncComponentMouseOver : public Predicate {
+   public:
+    FncComponentMouseOver(const vpPoint& point, std::shared_ptr<vpISprite> hitMask, vpCHOGEntity* skip)
+        : m_point(point), m_hitMask(std::move(hitMask)), m_skip(skip) {}
+    vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpPoint m_point;
+    std::shared_ptr<vpISprite> m_hitMask;
+    vpCHOGEntity* m_skip;
+  };
+};
