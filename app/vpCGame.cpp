@@ -41,6 +41,8 @@
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpIGameInputManager.h"
 #include "play/vpCCursorManager.h"
+#include "play/vpCHOGGameLevel.h"
+#include "play/vpCHOGScoreManager.h"
 
 namespace {
 
@@ -171,17 +173,20 @@ void vpCGame::ShowSplash() {
   LoadUnderRoot("gui/layouts/misc/splashSequence.txt", true);
 }
 
-void vpCGame::CreateLevel() {
-  // The scene window is not part of this build; without it no scene is shown.
-  level = nullptr;
-}
+void vpCGame::CreateLevel() { level = new vpCHOGGameLevel(CurrentPlayer()); }
 
 void vpCGame::TakePendingScene() {
   if (!sceneToEnter.IsEmpty()) return;
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) sceneToEnter = core->TakePendingScene();
 }
 
-void vpCGame::CreateFactories() { InstallFactories(new vpCHOGMenuFactory, new vpCWindowElementFactory); }
+void vpCGame::CreateFactories() {
+  InstallFactories(new vpCHOGMenuFactory, new vpCWindowElementFactory);
+  // The framework's own scoring; the game's factory step leaves it out.
+  delete vpNGlobals::scoreManager;
+  vpNGlobals::scoreManager = new vpCHOGScoreManager;
+  vpNGlobals::scoreManager->LoadSettings();
+}
 
 void vpCGame::InstallFactories(vpCHOGMenuFactory* menus, vpCWindowElementFactory* elements) {
   vpNGlobals::componentFactory = new vpCHOGComponentFactory;
@@ -218,6 +223,7 @@ bool vpCGame::StartPendingScene() {
   if (level->parent) vpCWindow::RemoveChild(level->parent, level);
   vpCWindow::AttachChild(vpNGlobals::rootWindow, level);
   if (cursorManager) cursorManager->ResetMisclickCrack();
+  if (auto* scene = dynamic_cast<vpCHOGGameLevel*>(level)) scene->LoadScene(sceneToEnter, cursorManager);
   sceneToEnter.Clear();
   return true;
 }
@@ -317,5 +323,6 @@ void vpCGame::Shutdown() {
   DeleteAndClear(vpNGlobals::particleSpritePool);
   DeleteAndClear(vpNGlobals::particleOperatorFactory);
   DeleteAndClear(vpNGlobals::keyInputHandler);
+  DeleteAndClear(vpNGlobals::scoreManager);
   DeleteAndClear(vpNGlobals::textureManager);
 }

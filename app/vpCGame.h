@@ -59,7 +59,7 @@ class vpCGame {
   void InstallFactories(vpCHOGMenuFactory* menus, vpCWindowElementFactory* elements);
 
   EngineString sceneToEnter;
-  // The scene window; until the scene window class exists it is held through its window base.
+  // The scene window (a vpCHOGGameLevel; tests stand other windows in), owned.
   vpCWindow* level = nullptr;
   vpCCursorManager* cursorManager = nullptr;
   int64_t playTimeMs = 0;

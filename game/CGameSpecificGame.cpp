@@ -3,6 +3,7 @@
 #include "core/vpCHOGCore.h"
 #include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
+#include "game/CGameSpecificGameLevel.h"
 #include "game/CGameSpecificHOGMenuFactory.h"
 #include "game/CGameSpecificUserSettings.h"
 #include "game/CGameSpecificWindowElementFactory.h"
@@ -23,8 +24,8 @@ void CGameSpecificGame::OnStart() {
 }
 
 void CGameSpecificGame::CreateLevel() {
-  // The game's scene window is not part of this build; without it no scene is shown.
-  level = nullptr;
+  level = new CGameSpecificGameLevel(
+      vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr);
 }
 
 void CGameSpecificGame::TakePendingScene() {

@@ -43,12 +43,17 @@ class FlowGame : public CGameSpecificGame {
   void SetSceneToEnter(const EngineString& scene) { sceneToEnter = scene; }
   // With a holder set, each new scene window stands in for the real one, made under it.
   void CreateLevel() override {
+    if (noLevel) {
+      level = nullptr;  // as when the scene window cannot be made
+      return;
+    }
     if (!levelHolder) return CGameSpecificGame::CreateLevel();
     levelGone.push_back(false);
     level = new NotingWindow(&levelGone.back());
     vpCWindow::AttachChild(levelHolder, level);
   }
   vpCWindow* levelHolder = nullptr;
+  bool noLevel = false;
   std::deque<bool> levelGone;
 };
 
@@ -148,6 +153,7 @@ TEST_F(SceneFlowTest, TheMainMenuHoldsAPendingSceneBack) {
   EXPECT_EQ(m_game.GetSceneToEnter(), "scenes/first.txt");
 
   // Without a scene window the request is dropped, said in the log, and nothing started.
+  m_game.noLevel = true;
   m_fade->running = false;
   m_core->sameMusic = true;
   EXPECT_FALSE(m_game.StartPendingScene());

@@ -1,0 +1,178 @@
+#include "game/CGameSpecificEntityManager.h"
+
+#include "core/vpNGlobals.h"
+#include "core/vpStringHelpers.h"
+#include "entity/ComponentLookups.h"
+#include "entity/vpCAttributeComponent.h"
+#include "entity/vpCCollectableComponent.h"
+#include "entity/vpCEntityLayer.h"
+#include "entity/vpCHOGEntity.h"
+#include "entity/vpCNameComponent.h"
+#include "entity/vpCTutorialComponent.h"
+#include "gui/vpCWindowManager.h"
+#include "minigames/vpCLevelCompleteSequence.h"
+#include "minigames/vpCMiniGameLogic.h"
+#include "persistence/vpCDataMap.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
+
+namespace {
+
+vpCUserSettings* CurrentPlayer() {
+  return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
+}
+
+// The scene's name without its folders and extension.
+EngineString BareSceneName(const EngineString& scene) {
+  EngineString name = scene;
+  const int slash = name.Find("/", EngineString::kBackwards);
+  if (slash >= 0) name = name.SubString(slash + 1);
+  const int dot = name.Find(".", EngineString::kBackwards);
+  if (dot >= 0) name = name.Left(dot);
+  return name;
+}
+
+// A picked mask is put back: "picked" clears and "hidden" flips; every entity gets its
+// scene name back as its name.
+void ResetPickedMask(vpCHOGEntity* entity) {
+  vpCAttributeComponent* attributes = nullptr;
+  if (GetComponent(entity, attributes) && attributes && attributes->GetBool("picked")) {
+    attributes->SetBool("picked", false);
+    attributes->SetBool("hidden", !attributes->GetBool("hidden"));
+  }
+  vpCNameComponent* name = nullptr;
+  if (GetComponent(entity, name) && name) {
+    name->SetFullName(name->GetSceneName());
+    name->UpdateShortName();
+  }
+}
+
+}  // namespace
+
+CGameSpecificEntityManager::~CGameSpecificEntityManager() = default;
+
+void CGameSpecificEntityManager::GetSceneKind(int& kind, int& difficulty) const {
+  const EngineString name = BareSceneName(sceneName);
+  const int length = name.Length();
+  if (name.Find("jig_") >= 0) {
+    if (name.Find("_", EngineString::kBackwards) != length - 6) {
+      kind = kOtherScene;
+      difficulty = 1;
+      return;
+    }
+    kind = kJigsaw;
+  } else if (name.Find("rot_") >= 0) {
+    kind = kRotatingPieces;
+  } else {
+    kind = kOtherScene;
+    difficulty = 1;
+    return;
+  }
+  switch (name.CharAt(length - 5)) {
+    case 'E':
+      difficulty = 0;
+      break;
+    case 'M':
+      difficulty = 1;
+      break;
+    case 'H':
+      difficulty = 2;
+      break;
+    case 'X':
+      difficulty = 3;
+      break;
+    default:
+      break;
+  }
+}
+
+int CGameSpecificEntityManager::LevelBonus() const {
+  int kind = kOtherScene;
+  int difficulty = 0;
+  GetSceneKind(kind, difficulty);
+  switch (difficulty) {
+    case 0:
+      return 100;
+    case 1:
+      return 250;
+    case 2:
+      return 500;
+    case 3:
+      return 1000;
+    default:
+      return 250;
+  }
+}
+
+void CGameSpecificEntityManager::OnLevelCompleteStarted() {
+  vpCUserSettings* player = CurrentPlayer();
+  const uint32_t score = (player ? player->GetScore() : 0u) + static_cast<uint32_t>(LevelBonus());
+  if (vpCDataMap* data = player ? player->GetDataMap() : nullptr)
+    data->SetString("score", EngineString::Format("%d", static_cast<int>(score)));
+  ShowScore(score);
+}
+
+void CGameSpecificEntityManager::ShowScore(uint32_t score) {
+  vpCWindow* window =
+      vpNGlobals::windowManager ? vpNGlobals::windowManager->FindWindowByName("score") : nullptr;
+  if (!window) return;
+  // The score is a text box of the heads-up display; it shows the number once text boxes
+  // take texts.
+  (void)score;
+}
+
+void CGameSpecificEntityManager::OnActFinished() {
+  if (!levelCompleteSequence) return;
+  levelCompleteSequence->state = vpCLevelCompleteSequence::kDone;
+  levelCompleteSequence->skipped = false;
+  levelCompleteSequence->blocksInput = false;
+}
+
+void CGameSpecificEntityManager::OnUpdate(int) {}
+
+void CGameSpecificEntityManager::SaveExtra(EngineString& text) {
+  text += EngineString::Format("%u,%u,", levelCompleted ? 1u : 0u, completeOnExit ? 1u : 0u);
+}
+
+void CGameSpecificEntityManager::LoadExtra(EngineString& text) {
+  levelCompleted = StrPopToken(text, ",").ToULong() == 1;
+  completeOnExit = StrPopToken(text, ",").ToULong() == 1;
+}
+
+uint32_t CGameSpecificEntityManager::GetSavedAct() const { return 1; }
+
+void CGameSpecificEntityManager::OnScenePrepared() {
+  vpCUserSettings* player = CurrentPlayer();
+  ShowScore(player ? player->GetScore() : 0u);
+  if (sceneSettings) SetSetting(sceneSettings, "congratsLayoutFile", "gui/layouts/game/wellDone.txt");
+}
+
+void CGameSpecificEntityManager::OnSceneExit() {
+  bool workLeft = false;
+  if (!layers.empty()) HasWorkLeft(workLeft);
+  const bool complete = layers.empty() || !workLeft;
+  completeOnExit = complete;
+  if (complete) {
+    levelCompleted = true;
+    layerCleared = false;
+    if (levelCompleteSequence) {
+      levelCompleteSequence->state = 0;
+      levelCompleteSequence->skipped = false;
+      levelCompleteSequence->blocksInput = false;
+    }
+    if (miniGameLogic) miniGameLogic->ResetAll(true);
+    ResetCollectables();
+  }
+  vpCEntityManager::OnSceneExit();
+}
+
+void CGameSpecificEntityManager::ResetCollectables() {
+  vpCEntityLayer* layer = GetCurrentLayer();
+  if (!layer) return;
+  layer->ForEachEntity([](vpCHOGEntity* entity) {
+    if (entity->GetComponent(vpCTutorialComponent::StaticTypeID())) return;
+    for (vpIComponent* component : GetComponentsImplementingInterface<vpCCollectableComponent>(entity))
+      static_cast<vpCCollectableComponent*>(component)->Uncollect();
+  });
+  layer->ForEachEntity(ResetPickedMask);
+}

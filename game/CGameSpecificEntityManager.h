@@ -1,0 +1,43 @@
+#pragma once
+// This game's level logic: it reads the kind of puzzle and its difficulty from the scene
+// name, adds the level bonus to the player's score when a level is completed, remembers
+// whether the scene was completed and whether it was complete when last left, and resets
+// a completed scene when the player leaves it, so that every level can be played again.
+#include <cstdint>
+
+#include "entity/vpCEntityManager.h"
+
+class CGameSpecificEntityManager : public vpCEntityManager {
+ public:
+  enum SceneKind { kJigsaw = 0, kRotatingPieces = 1, kOtherScene = 2 };
+
+  using vpCEntityManager::vpCEntityManager;
+  ~CGameSpecificEntityManager() override;
+
+  void OnSceneExit() override;
+  // The level bonus.
+  void OnLevelCompleteStarted() override;
+  // A finished sequence stays finished for the rest of the visit.
+  void OnActFinished() override;
+  void OnUpdate(int elapsedMs) override;
+  // "%u,%u," with the two flags.
+  void SaveExtra(EngineString& text) override;
+  void LoadExtra(EngineString& text) override;
+  // The score display and the congratulations layout.
+  void OnScenePrepared() override;
+  // The saved text always records act 1; the scene plays on in its own act.
+  uint32_t GetSavedAct() const override;
+
+  // Kind and difficulty (0 easy to 3 extreme) from the scene's bare name; an unknown
+  // difficulty letter leaves the caller's value.
+  void GetSceneKind(int& kind, int& difficulty) const;
+  // The bonus of a completed level: 100, 250, 500 or 1000 by difficulty.
+  int LevelBonus() const;
+  // Shows the score in the window "score".
+  void ShowScore(uint32_t score);
+  // Puts the current layer's collectables and picked masks back.
+  void ResetCollectables();
+
+  bool levelCompleted = false;
+  bool completeOnExit = false;
+};
