@@ -1,0 +1,225 @@
+// Loading a scene into the scene window: records placed into layers, the load's order of
+// sound, the state saved into the player's data and a restored scene rebuilt from it
+// (same random draws, the same text saved again), acts and the next scene, and what the
+// window's end saves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SceneTestSupport.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpRandom.h"
+#include "entity/ComponentLookups.h"
+#include "entity/EntityNames.h"
+#include "entity/vpCCollectableComponent.h"
+#include "entity/vpCEntityLayer.h"
+#include "entity/vpCSpriteComponent.h"
+#include "game/CGameSpecificGameLevel.h"
+#include "minigames/vpCLevelCompleteSequence.h"
+#include "platform/vpCSpritePF.h"
+#include "platform/vpCTextureManager.h"
+#include "platform/vpCTexturePF.h"
+#include "platform/vpIEmptySprite.h"
+#include "platform/vpITexture.h"
+
+namespace {
+
+// A room with a copy mark, a shared picture, an "&" name, a bonus coin and one sub-scene.
+const std::vector<SceneTest::Record> kRoom = {
+    {"Background.png", 512, 384, 1024, 768},    {"lamp-m1.png", 100, 100, 40, 60},
+    {"lamp-m2.png", 300, 100, 40, 60},          {"CMN-lamp-m2.png", 500, 100, 40, 60},
+    {"door&open.png", 700, 300, 80, 120},       {"BNS-coin.png", 200, 500, 30, 30},
+    {"SUB1Background.png", 512, 384, 600, 400}, {"HDN-key.png", 400, 300, 50, 20},
+};
+
+class SceneLoadTest : public SceneTest {
+ protected:
+  vpCHOGEntity* Find(const char* name) {
+    for (vpCEntityLayer* layer : Logic()->GetLayers())
+      for (vpCHOGEntity* entity : layer->GetEntities())
+        if (GetEntityName(entity) == name) return entity;
+    return nullptr;
+  }
+  vpCSpriteComponent* SpriteOf(const char* name) {
+    vpCSpriteComponent* sprite = nullptr;
+    GetComponent(Find(name), sprite);
+    return sprite;
+  }
+  bool Collected(const char* name) {
+    auto* collectable = GetFirstComponentImplementing<vpCCollectableComponent>(Find(name));
+    return collectable && collectable->IsCollected();
+  }
+};
+
+TEST_F(SceneLoadTest, RecordsBecomeEntitiesInLayersWithTheirPictures) {
+  WriteScene("room", "music = audio/theme.ogg,\n", kRoom);
+  LoadLevel("room");
+  ASSERT_NE(Logic(), nullptr);
+  const std::vector<vpCEntityLayer*> layers = Logic()->GetLayers();
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[0]->key, 0u);
+  EXPECT_EQ(layers[1]->key, 1u);
+  EXPECT_EQ(Names(layers[0]),
+            (std::vector<std::string>{"Background", "lamp", "lamp", "lamp", "door/open", "BNS-coin"}));
+  EXPECT_EQ(Names(layers[1]), (std::vector<std::string>{"SUB1Background", "HDN-key"}));
+
+  // Each copy has its own picture; the shared one comes from "common/". Backgrounds take
+  // no hit mask, the things on them do.
+  auto texture = [](vpCHOGEntity* entity) {
+    vpCSpriteComponent* sprite = nullptr;
+    GetComponent(entity, sprite);
+    auto* image = sprite ? dynamic_cast<vpCSpritePF*>(sprite->GetSprite().get()) : nullptr;
+    return image ? image->GetTexture() : nullptr;
+  };
+  struct Picture {
+    int layer, entity;
+    const char* file;
+    bool mask;
+  } pictures[] = {{0, 0, "scenes/room/split/Background.png", false},
+                  {0, 1, "scenes/room/split/lamp-m1.png", true},
+                  {0, 2, "scenes/room/split/lamp-m2.png", true},
+                  {0, 3, "common/lamp.png", true},
+                  {0, 4, "scenes/room/split/door&open.png", true},
+                  {1, 0, "scenes/room/split/SUB1Background.png", false}};
+  for (const Picture& p : pictures) {
+    auto found = texture(layers[p.layer]->GetEntity(p.entity));
+    ASSERT_NE(found, nullptr) << p.file;
+    EXPECT_EQ(found,
+              std::dynamic_pointer_cast<vpCTexturePF>(vpNGlobals::textureManager->FindSceneTexture(p.file)))
+        << p.file;
+    EXPECT_EQ(found->GetHitMask().empty(), !p.mask) << p.file;
+  }
+
+  // The background sits at the origin and the rest keep their places relative to it; the
+  // sub-scene's root carries its background's offset (here none).
+  EXPECT_EQ(SpriteOf("Background")->GetPosition(), vpPoint(0, 0));
+  EXPECT_EQ(SpriteOf("BNS-coin")->GetPosition(), vpPoint(200 - 512, 500 - 384));
+  EXPECT_EQ(layers[1]->rootSprite->GetPosition(), vpPoint(0, 0));
+  // The main layer shows; the sub-scene waits behind it.
+  EXPECT_TRUE(SpriteOf("BNS-coin")->IsVisible());
+  EXPECT_FALSE(SpriteOf("HDN-key")->IsVisible());
+  // The scene's music and its saved state.
+  EXPECT_NE(std::find(audio.events.begin(), audio.events.end(), "music audio/theme.ogg"), audio.events.end());
+  EXPECT_FALSE(SavedText("scenes/room/room.txt").empty());
+}
+
+TEST_F(SceneLoadTest, EffectsAreMutedWhileTheSceneIsBuiltAndComeBackAfterTheMusic) {
+  WriteScene("room", "music = audio/theme.ogg,\n", kRoom);
+  player->sfxVol = 600;
+  LoadLevel("room");
+  const std::vector<std::string> wanted = {"volume 0 0", "stop all", "volume 0 600", "music audio/theme.ogg"};
+  EXPECT_EQ(audio.events, wanted);
+
+  // With every sound muted the effects stay silent; with the same music the music plays on.
+  audio.events.clear();
+  player->muteAll = true;
+  vpNGlobals::core->sameMusic = true;
+  LoadLevel("room");
+  EXPECT_EQ(audio.events,
+            (std::vector<std::string>{"volume 0 0", "stop keep music", "music audio/theme.ogg"}));
+}
+
+TEST_F(SceneLoadTest, ARestoredSceneComesBackFromItsTextWithTheSameDrawsAndText) {
+  WriteScene("room", "ACT1NextLev = hall,\n", kRoom);
+  vpNGlobals::randomState = 4242;
+  LoadLevel("room");
+  const uint32_t word = Logic()->randomWord;
+  std::vector<uint32_t> firstDraws;
+  for (int i = 0; i < 4; ++i) firstDraws.push_back(RandomWord());
+
+  // Collect the coin by a click on it.
+  Logic()->HandleClick(SpriteOf("BNS-coin")->GetScreenPosition());
+  EXPECT_TRUE(Collected("BNS-coin"));
+  EXPECT_FALSE(SpriteOf("BNS-coin")->IsVisible());
+  DestroyLevel();
+  const std::string left = SavedText("scenes/room/room.txt");
+
+  vpNGlobals::randomState = 1;  // another run, another date seed
+  LoadLevel("room");
+  EXPECT_EQ(Logic()->randomWord, word);
+  std::vector<uint32_t> restoredDraws;
+  for (int i = 0; i < 4; ++i) restoredDraws.push_back(RandomWord());
+  EXPECT_EQ(restoredDraws, firstDraws);
+  // Rebuilt from the text: the coin stays collected and hidden, the layers stay apart.
+  EXPECT_TRUE(Collected("BNS-coin"));
+  EXPECT_FALSE(SpriteOf("BNS-coin")->IsVisible());
+  ASSERT_EQ(Logic()->GetLayerCount(), 2u);
+  EXPECT_EQ(Names(Logic()->GetLayerAt(1)), (std::vector<std::string>{"SUB1Background", "HDN-key"}));
+  EXPECT_TRUE(SpriteOf("HDN-key")->GetSprite() != nullptr);
+  EXPECT_EQ(SpriteOf("BNS-coin")->GetPosition(), vpPoint(200 - 512, 500 - 384));
+  // The load saves again: the same text, and once more when the window goes.
+  EXPECT_EQ(SavedText("scenes/room/room.txt"), left);
+  DestroyLevel();
+  EXPECT_EQ(SavedText("scenes/room/room.txt"), left);
+
+  // The first line: sequence state and skip, act, key, cleared, random word; the
+  // next-level table; then the entity records.
+  const std::string firstLine = left.substr(0, left.find('\n'));
+  // (The coin was all there was to find: the main layer is cleared.)
+  EXPECT_EQ(firstLine, "0,0,1,0,1," + std::to_string(word));
+  EXPECT_EQ(left.find("\nACT1NextLev\nhall\nnextLevEnd\n741013346\nBackground,Background\n"),
+            firstLine.size());
+  EXPECT_EQ(std::count(left.begin(), left.end(), '*'), 2 * 8);  // "*ENT*" per entity
+}
+
+TEST_F(SceneLoadTest, TheLastFindEndsTheActAndTheNextSceneIsRequestedOnce) {
+  WriteScene("room", "ACT1NextLev = hall,\n",
+             {{"Background.png", 512, 384, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
+  for (bool gameLevel : {false, true}) {
+    DestroyLevel();
+    player->GetDataMap()->SetString("scenes/room/room.txt", "");
+    vpNGlobals::core->pendingScene.Clear();
+    level = gameLevel ? new CGameSpecificGameLevel(player) : new vpCHOGGameLevel(player);
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, level);
+    level->LoadScene("room", nullptr);
+    vpCEntityManager* logic = Logic();
+    logic->Update(16);
+    EXPECT_FALSE(logic->layerCleared);  // nothing happens while something is left
+    logic->HandleClick(SpriteOf("BNS-coin")->GetScreenPosition());
+    EXPECT_TRUE(logic->layerCleared);
+    for (int i = 0; i < 5; ++i) level->Update(16);
+    EXPECT_EQ(vpNGlobals::core->pendingScene, "hall") << gameLevel;
+    EXPECT_TRUE(logic->nextSceneRequested);
+    EXPECT_EQ(logic->act, 2u) << "the act goes on by one, once";
+    // The game keeps the finished sequence finished; the framework puts it back to rest.
+    EXPECT_EQ(logic->levelCompleteSequence->state, gameLevel ? vpCLevelCompleteSequence::kDone : 0u);
+  }
+}
+
+TEST_F(SceneLoadTest, WithoutANextSceneTheSceneGoesOnInTheNextAct) {
+  WriteScene("room", "", {{"Background.png", 512, 384, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
+  LoadLevel("room");
+  Logic()->HandleClick(SpriteOf("BNS-coin")->GetScreenPosition());
+  for (int i = 0; i < 3; ++i) level->Update(16);
+  EXPECT_EQ(Logic()->act, 2u);
+  EXPECT_FALSE(Logic()->nextSceneRequested);
+  EXPECT_TRUE(vpNGlobals::core->pendingScene.IsEmpty());
+  EXPECT_EQ(Logic()->levelCompleteSequence->state, 0u);
+}
+
+TEST_F(SceneLoadTest, TheWindowsEndSavesTheProfileWhenTheGameLeavesTheScene) {
+  WriteScene("room", "", kRoom);
+  const std::filesystem::path file = user.user / "user00.dat";
+  struct Row {
+    bool quit, backToMenu, onDisk;
+  } rows[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+  for (const Row& row : rows) {
+    LoadLevel("room");
+    std::filesystem::remove(file);
+    player->GetDataMap()->SetString("marker",
+                                    (std::to_string(row.quit) + std::to_string(row.backToMenu)).c_str());
+    vpNGlobals::core->quit = row.quit;
+    vpNGlobals::core->backToMenu = row.backToMenu;
+    DestroyLevel();
+    EXPECT_EQ(std::filesystem::exists(file), row.onDisk) << row.quit << row.backToMenu;
+    if (row.onDisk) {
+      vpCDataMap written("user00");
+      EXPECT_FALSE(written.GetString("scenes/room/room.txt").IsEmpty());
+    }
+  }
+  vpNGlobals::core->quit = vpNGlobals::core->backToMenu = false;
+}
+
+}  // namespace
