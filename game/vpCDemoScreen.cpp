@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "game/vpCDemoEffectFlight.h"
@@ -89,7 +90,8 @@ void vpCDemoScreen::BindControls() {
   const std::pair<const char*, int> controls[] = {
       {"DemoVaseButton", kVase},       {"DemoOkButton", kOk},     {"DemoInfoButton", kInfo},
       {"DemoConfirmButton", kConfirm}, {"DemoBackButton", kBack}, {"DemoTalkButton", kTalk},
-      {"DemoJournalButton", kJournal}, {"DemoHintButton", kHint}, {"DemoMoviesButton", kMovies}};
+      {"DemoJournalButton", kJournal}, {"DemoHintButton", kHint}, {"DemoMoviesButton", kMovies},
+      {"DemoSceneButton", kScene}};
   for (const auto& [buttonName, control] : controls)
     if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(&actions[control]);
 
@@ -230,6 +232,15 @@ void vpCDemoScreen::Run(int control) {
       if (!windows || windows->FindWindowByName("DemoMoviesWindow")) break;
       if (windows->LoadLayout("gui/layouts/demo/demoMovies.txt", true, vpNGlobals::rootWindow))
         Say("movies screen opened");
+      break;
+    case kScene:
+      // Behind the fade: the scene starts once the screen is covered and the menus are gone.
+      if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("study");
+      Say("scene requested");
+      if (windows) {
+        windows->CloseWindow(windows->FindWindowByName("MainMenuWindow"), true);
+        windows->CloseWindow(this, true);
+      }
       break;
     case kYes:
     case kNo:

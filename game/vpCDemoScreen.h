@@ -40,6 +40,7 @@ class vpCDemoScreen : public vpIHOGMenu {
     kJournal,
     kHint,
     kMovies,
+    kScene,
     kControlCount
   };
 

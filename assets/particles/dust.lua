@@ -1,0 +1,2 @@
+-- Dust motes drifting in the study's light beam (the scene's "PAR-dust"). A placeholder:
+-- the effect declares nothing yet.
