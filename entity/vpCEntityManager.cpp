@@ -334,10 +334,12 @@ void vpCEntityManager::PrepareTutorialsAndHints() {
 void vpCEntityManager::AttachLayerSprites(const std::shared_ptr<vpISpriteBase>& parent) {
   if (layers.empty()) return;
   if (parent) parent->AddChild(layers.front()->rootSprite);
-  for (size_t i = 1; i < layers.size(); ++i) layers.front()->rootSprite->AddChild(layers[i]->rootSprite);
-  for (const auto& layer : layers) {
-    vpCHOGEntityActions::FncDrawOrderSet drawOrder(layer.get());
-    layer->ForEachEntity(drawOrder);
+  // The sub-scenes hang under the main layer after its own pictures, so a close-up is
+  // drawn over the room it opens from.
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (i > 0) layers.front()->rootSprite->AddChild(layers[i]->rootSprite);
+    vpCHOGEntityActions::FncDrawOrderSet drawOrder(layers[i].get());
+    layers[i]->ForEachEntity(drawOrder);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "entity/vpCSpriteComponent.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIFile.h"
+#include "platform/vpISprite.h"
 #include "platform/vpIStringTable.h"
 
 namespace {
@@ -127,7 +128,11 @@ void PlaceSplitRecord(const vpSplitRecord& record, vpSplitPlacement& context) {
   vpCSpriteComponent* sprite = nullptr;
   if (!entity || !GetComponent(entity, sprite) || !sprite) return;
   sprite->SetImage(SplitImagePath(record.name, context.splitFolder), SplitRecordTakesHitMask(record.name));
-  const vpPoint position(record.x, record.y);
+  // The record gives the picture's top-left corner; sprites are placed by their centre.
+  const std::shared_ptr<vpISprite>& image = sprite->GetSprite();
+  const int halfWidth = image ? static_cast<int>(image->GetWidth() >> 1) : 0;
+  const int halfHeight = image ? static_cast<int>(image->GetHeight() >> 1) : 0;
+  const vpPoint position(record.x + halfWidth, record.y + halfHeight);
   sprite->SetPosition(position);
   sprite->SetScenePosition(position);
   if (fresh) manager->InitLastSceneEntity(name, context.splitFolder);

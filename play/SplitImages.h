@@ -12,7 +12,7 @@ class vpCEntityManager;
 
 struct vpSplitRecord {
   EngineString name;  // the image file name as written, extension included
-  int32_t x = 0;
+  int32_t x = 0;      // the picture's top-left corner in the scene picture
   int32_t y = 0;
 };
 

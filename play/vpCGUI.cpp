@@ -5,7 +5,7 @@
 #include "platform/vpIFont.h"
 
 vpCGUI::vpCGUI(const EngineString& layout, std::shared_ptr<vpIFont> font)
-    : layoutFile(layout), listFont(std::move(font)) {}
+    : m_layoutFile(layout), m_listFont(std::move(font)) {}
 
 vpCGUI::~vpCGUI() = default;
 

@@ -20,7 +20,7 @@ class vpCGUI {
   vpCGUI& operator=(const vpCGUI&) = delete;
 
   // The display's root window (a vpCHOGGUI in hidden-object scenes), or null.
-  vpCWindow* GetWindow() const { return window; }
+  vpCWindow* GetWindow() const { return m_window; }
   // The main shopping list keeps the bare scene name.
   void SetSceneName(const EngineString& scenePath);
 
@@ -42,7 +42,7 @@ class vpCGUI {
   void ItemFound(vpCHOGEntity* entity);
 
  protected:
-  EngineString layoutFile;
-  std::shared_ptr<vpIFont> listFont;
-  vpCWindow* window = nullptr;  // borrowed from the window tree
+  EngineString m_layoutFile;
+  std::shared_ptr<vpIFont> m_listFont;
+  vpCWindow* m_window = nullptr;  // borrowed from the window tree
 };

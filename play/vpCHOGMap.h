@@ -16,7 +16,7 @@ class vpCHOGMap {
   void UpdateMarkerPulse(int elapsedMs);
 
  protected:
-  vpCEntityManager* manager;  // the owner
-  int first;
-  int second;
+  vpCEntityManager* m_manager;  // the owner
+  int m_first;
+  int m_second;
 };

@@ -1,6 +1,6 @@
 #include "play/vpCHintLocater.h"
 
-vpCHintLocater::vpCHintLocater(vpCGUI* display, vpCEntityManager* owner) : gui(display), manager(owner) {}
+vpCHintLocater::vpCHintLocater(vpCGUI* display, vpCEntityManager* owner) : m_gui(display), m_manager(owner) {}
 vpCHintLocater::~vpCHintLocater() = default;
 
 bool vpCHintLocater::Locate(vpCWindow*) { return false; }

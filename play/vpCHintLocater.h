@@ -21,6 +21,6 @@ class vpCHintLocater {
   void ResetTrail();
 
  protected:
-  vpCGUI* gui;                // borrowed, may be null
-  vpCEntityManager* manager;  // the owner
+  vpCGUI* m_gui;                // borrowed, may be null
+  vpCEntityManager* m_manager;  // the owner
 };

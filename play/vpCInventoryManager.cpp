@@ -1,20 +1,20 @@
 #include "play/vpCInventoryManager.h"
 
-vpCInventoryManager::vpCInventoryManager(vpCGUI* display) : gui(display) {}
+vpCInventoryManager::vpCInventoryManager(vpCGUI* display) : m_gui(display) {}
 vpCInventoryManager::~vpCInventoryManager() = default;
 
 void vpCInventoryManager::LoadInventoryData(const EngineString& inventory, const EngineString& pending,
                                             const EngineString& presenting) {
-  inventoryText = inventory;
-  pendingText = pending;
-  presentingText = presenting;
+  m_inventoryText = inventory;
+  m_pendingText = pending;
+  m_presentingText = presenting;
 }
 
 void vpCInventoryManager::GetInventoryData(EngineString& inventory, EngineString& pending,
                                            EngineString& presenting) const {
-  inventory = inventoryText;
-  pending = pendingText;
-  presenting = presentingText;
+  inventory = m_inventoryText;
+  pending = m_pendingText;
+  presenting = m_presentingText;
 }
 
 bool vpCInventoryManager::CollectEntity(vpCHOGEntity*) { return false; }

@@ -40,8 +40,8 @@ class vpCInventoryManager {
   vpCHOGEntity* heldEntity = nullptr;
 
  protected:
-  vpCGUI* gui;  // borrowed, may be null
-  EngineString inventoryText;
-  EngineString pendingText;
-  EngineString presentingText;
+  vpCGUI* m_gui;  // borrowed, may be null
+  EngineString m_inventoryText;
+  EngineString m_pendingText;
+  EngineString m_presentingText;
 };

@@ -52,19 +52,19 @@ class CollectableTest : public EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    vpNGlobals::platform = &platform;
-    vpNGlobals::audioManager = &audio;
+    vpNGlobals::platform = &m_platform;
+    vpNGlobals::audioManager = &m_audio;
   }
   void TearDown() override {
     vpNGlobals::platform = nullptr;
     vpNGlobals::audioManager = nullptr;
-    for (vpCHOGEntity* entity : made) delete entity;
+    for (vpCHOGEntity* entity : m_made) delete entity;
     EntityTest::TearDown();
   }
   // A set-up scene entity with a visible picture.
   vpCHOGEntity* Make(const char* name) {
     auto* entity = static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEntity(name));
-    made.push_back(entity);
+    m_made.push_back(entity);
     vpCSpriteComponent* sprite = nullptr;
     GetComponent(entity, sprite);
     sprite->SetSprite(MakeSprite());
@@ -80,9 +80,9 @@ class CollectableTest : public EntityTest {
   static vpCCollectableComponent* Collectable(vpCHOGEntity* entity) {
     return GetFirstComponentImplementing<vpCCollectableComponent>(entity);
   }
-  NotingPlatform platform;
-  SoundNotingAudio audio;
-  std::vector<vpCHOGEntity*> made;
+  NotingPlatform m_platform;
+  SoundNotingAudio m_audio;
+  std::vector<vpCHOGEntity*> m_made;
 };
 
 TEST_F(CollectableTest, ACollectHidesThePictureOnceAndUncollectPutsItBack) {
@@ -119,7 +119,7 @@ TEST_F(CollectableTest, ACollectHidesThePictureOnceAndUncollectPutsItBack) {
 }
 
 TEST_F(CollectableTest, AListItemIsTakenOnlyFromItsListAndPlaysTheFindSound) {
-  strings.texts["HDN-key"] = "Old key";
+  m_strings.texts["HDN-key"] = "Old key";
   vpCHOGEntity* key = Make("HDN-key");
   auto* item = dynamic_cast<vpCCollectionListComponent*>(Collectable(key));
   ASSERT_NE(item, nullptr);
@@ -130,7 +130,7 @@ TEST_F(CollectableTest, AListItemIsTakenOnlyFromItsListAndPlaysTheFindSound) {
   EXPECT_FALSE(ClickEntity(key, nullptr, nullptr)) << "the list shows another text";
   list.entry = "Old key";
   EXPECT_TRUE(ClickEntity(key, nullptr, nullptr));
-  EXPECT_EQ(audio.played, (std::vector<std::string>{"audio/sfx/find.ogg"}));
+  EXPECT_EQ(m_audio.played, (std::vector<std::string>{"audio/sfx/find.ogg"}));
 
   // The application settings name another sound.
   vpCHOGCore::AllowNewInstance();
@@ -138,7 +138,7 @@ TEST_F(CollectableTest, AListItemIsTakenOnlyFromItsListAndPlaysTheFindSound) {
   SetSetting(core->appSettings, "sfxCollectHOGList", "audio/sfx/chime.ogg");
   Collectable(key)->Uncollect();
   EXPECT_TRUE(ClickEntity(key, nullptr, nullptr));
-  EXPECT_EQ(audio.played.back(), "audio/sfx/chime.ogg");
+  EXPECT_EQ(m_audio.played.back(), "audio/sfx/chime.ogg");
   delete core;
   vpCHOGCore::AllowNewInstance();
 }
@@ -163,7 +163,7 @@ TEST_F(CollectableTest, AWebPageFromSavedTextOpensOnlyAsAWebAddress) {
   std::vector<std::string> messages;
   EngineLog::SetSink([&](const std::string& m) { messages.push_back(m); });
   for (const Row& row : rows) {
-    platform.opened.clear();
+    m_platform.opened.clear();
     vpCHOGEntity* coin = Make("BNS-coin");
     // The record of a saved coin that someone gave a web page.
     EngineString text;
@@ -173,14 +173,14 @@ TEST_F(CollectableTest, AWebPageFromSavedTextOpensOnlyAsAWebAddress) {
     const size_t end = record.rfind("*ENT*");
     EngineString edited((record.substr(0, end) + page + "*ENT*\n").c_str());
     auto* restored = static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEmptyEntity());
-    made.push_back(restored);
+    m_made.push_back(restored);
     LoadEntityComponents(edited, restored);
     ASSERT_NE(restored->GetComponent(vpCWebPageComponent::StaticTypeID()), nullptr) << row.url;
     vpCSpriteComponent* sprite = nullptr;
     GetComponent(restored, sprite);
     sprite->SetSprite(MakeSprite());
     EXPECT_TRUE(ClickEntity(restored, nullptr, nullptr)) << row.url;
-    EXPECT_EQ(platform.opened.size(), row.opens ? 1u : 0u) << row.url;
+    EXPECT_EQ(m_platform.opened.size(), row.opens ? 1u : 0u) << row.url;
   }
   EngineLog::SetSink(nullptr);
   EXPECT_EQ(messages.size(), 8u) << "each refused address is named, the empty one is not";

@@ -35,9 +35,9 @@ class EntityManagerTest : public EntityTest {
     std::unique_ptr<vpCEntityManager> manager;
     if (game)
       manager =
-          std::make_unique<CGameSpecificEntityManager>("scenes/t/t.txt", nullptr, &settings, nullptr, 1);
+          std::make_unique<CGameSpecificEntityManager>("scenes/t/t.txt", nullptr, &m_settings, nullptr, 1);
     else
-      manager = std::make_unique<vpCEntityManager>("scenes/t/t.txt", nullptr, &settings, nullptr, 1);
+      manager = std::make_unique<vpCEntityManager>("scenes/t/t.txt", nullptr, &m_settings, nullptr, 1);
     uint32_t key = 0;
     for (const std::string& name : names) {
       if (manager->GetLayerCount() > 0 && name.find("Background") != std::string::npos) ++key;
@@ -54,9 +54,9 @@ class EntityManagerTest : public EntityTest {
     std::unique_ptr<vpCEntityManager> manager;
     if (game)
       manager =
-          std::make_unique<CGameSpecificEntityManager>("scenes/t/t.txt", nullptr, &settings, nullptr, 1);
+          std::make_unique<CGameSpecificEntityManager>("scenes/t/t.txt", nullptr, &m_settings, nullptr, 1);
     else
-      manager = std::make_unique<vpCEntityManager>("scenes/t/t.txt", nullptr, &settings, nullptr, 1);
+      manager = std::make_unique<vpCEntityManager>("scenes/t/t.txt", nullptr, &m_settings, nullptr, 1);
     EngineString saved(text);
     manager->Load(saved);
     return manager;
@@ -72,12 +72,12 @@ class EntityManagerTest : public EntityTest {
       for (vpCHOGEntity* entity : layer->GetEntities()) names.push_back(GetEntityName(entity).ToStd());
     return names;
   }
-  vpSettingsMap settings;
+  vpSettingsMap m_settings;
 };
 
 TEST_F(EntityManagerTest, ASavedSceneIsReadBackIntoTheSameLayersAndTheSameText) {
-  SetSetting(&settings, "ACT1NextLev", "hall");
-  SetSetting(&settings, "ACT3NextLev", "attic");
+  SetSetting(&m_settings, "ACT1NextLev", "hall");
+  SetSetting(&m_settings, "ACT3NextLev", "attic");
   auto made = Build({"Background", "lamp", "BNS-coin", "SUB1Background", "HDN-key", "SUB2Background",
                      "Background", "ring"});
   ASSERT_EQ(made->GetLayerCount(), 4u);
@@ -112,7 +112,8 @@ TEST_F(EntityManagerTest, TheGamesSaveWritesAct1AndLeavesTheLiveActAlone) {
   EXPECT_TRUE(static_cast<CGameSpecificEntityManager*>(restored.get())->levelCompleted);
   EXPECT_FALSE(static_cast<CGameSpecificEntityManager*>(restored.get())->completeOnExit);
   EXPECT_EQ(restored->act, 1u);
-  auto later = std::make_unique<CGameSpecificEntityManager>("scenes/t/t.txt", nullptr, &settings, nullptr, 2);
+  auto later =
+      std::make_unique<CGameSpecificEntityManager>("scenes/t/t.txt", nullptr, &m_settings, nullptr, 2);
   EngineString saved(text);
   later->Load(saved);
   EXPECT_EQ(later->act, 2u);
@@ -198,7 +199,7 @@ TEST_F(EntityManagerTest, ConversationNamesAndTheNextLevelPerAct) {
   manager->sceneName = "forest";
   EXPECT_EQ(manager->ConversationBaseName(), "forest");
 
-  SetSetting(&settings, "ACT2NextLev", "hall");
+  SetSetting(&m_settings, "ACT2NextLev", "hall");
   manager->nextLevels.clear();
   manager->ReadNextLevelSettings();
   manager->act = 1;

@@ -26,12 +26,13 @@
 
 namespace {
 
-// A room with a copy mark, a shared picture, an "&" name, a bonus coin and one sub-scene.
+// A room with a copy mark, a shared picture, an "&" name, a bonus coin and one sub-scene;
+// positions are the pictures' top-left corners.
 const std::vector<SceneTest::Record> kRoom = {
-    {"Background.png", 512, 384, 1024, 768},    {"lamp-m1.png", 100, 100, 40, 60},
+    {"Background.png", 0, 0, 1024, 768},        {"lamp-m1.png", 100, 100, 40, 60},
     {"lamp-m2.png", 300, 100, 40, 60},          {"CMN-lamp-m2.png", 500, 100, 40, 60},
     {"door&open.png", 700, 300, 80, 120},       {"BNS-coin.png", 200, 500, 30, 30},
-    {"SUB1Background.png", 512, 384, 600, 400}, {"HDN-key.png", 400, 300, 50, 20},
+    {"SUB1Background.png", 212, 184, 600, 400}, {"HDN-key.png", 400, 300, 50, 20},
 };
 
 class SceneLoadTest : public SceneTest {
@@ -95,29 +96,31 @@ TEST_F(SceneLoadTest, RecordsBecomeEntitiesInLayersWithTheirPictures) {
   // The background sits at the origin and the rest keep their places relative to it; the
   // sub-scene's root carries its background's offset (here none).
   EXPECT_EQ(SpriteOf("Background")->GetPosition(), vpPoint(0, 0));
-  EXPECT_EQ(SpriteOf("BNS-coin")->GetPosition(), vpPoint(200 - 512, 500 - 384));
+  EXPECT_EQ(SpriteOf("BNS-coin")->GetPosition(), vpPoint(215 - 512, 515 - 384));
+  EXPECT_EQ(SpriteOf("HDN-key")->GetPosition(), vpPoint(425 - 512, 310 - 384));
   EXPECT_EQ(layers[1]->rootSprite->GetPosition(), vpPoint(0, 0));
   // The main layer shows; the sub-scene waits behind it.
   EXPECT_TRUE(SpriteOf("BNS-coin")->IsVisible());
   EXPECT_FALSE(SpriteOf("HDN-key")->IsVisible());
   // The scene's music and its saved state.
-  EXPECT_NE(std::find(audio.events.begin(), audio.events.end(), "music audio/theme.ogg"), audio.events.end());
+  EXPECT_NE(std::find(m_audio.events.begin(), m_audio.events.end(), "music audio/theme.ogg"),
+            m_audio.events.end());
   EXPECT_FALSE(SavedText("scenes/room/room.txt").empty());
 }
 
 TEST_F(SceneLoadTest, EffectsAreMutedWhileTheSceneIsBuiltAndComeBackAfterTheMusic) {
   WriteScene("room", "music = audio/theme.ogg,\n", kRoom);
-  player->sfxVol = 600;
+  m_player->sfxVol = 600;
   LoadLevel("room");
   const std::vector<std::string> wanted = {"volume 0 0", "stop all", "volume 0 600", "music audio/theme.ogg"};
-  EXPECT_EQ(audio.events, wanted);
+  EXPECT_EQ(m_audio.events, wanted);
 
   // With every sound muted the effects stay silent; with the same music the music plays on.
-  audio.events.clear();
-  player->muteAll = true;
+  m_audio.events.clear();
+  m_player->muteAll = true;
   vpNGlobals::core->sameMusic = true;
   LoadLevel("room");
-  EXPECT_EQ(audio.events,
+  EXPECT_EQ(m_audio.events,
             (std::vector<std::string>{"volume 0 0", "stop keep music", "music audio/theme.ogg"}));
 }
 
@@ -148,7 +151,7 @@ TEST_F(SceneLoadTest, ARestoredSceneComesBackFromItsTextWithTheSameDrawsAndText)
   ASSERT_EQ(Logic()->GetLayerCount(), 2u);
   EXPECT_EQ(Names(Logic()->GetLayerAt(1)), (std::vector<std::string>{"SUB1Background", "HDN-key"}));
   EXPECT_TRUE(SpriteOf("HDN-key")->GetSprite() != nullptr);
-  EXPECT_EQ(SpriteOf("BNS-coin")->GetPosition(), vpPoint(200 - 512, 500 - 384));
+  EXPECT_EQ(SpriteOf("BNS-coin")->GetPosition(), vpPoint(215 - 512, 515 - 384));
   // The load saves again: the same text, and once more when the window goes.
   EXPECT_EQ(SavedText("scenes/room/room.txt"), left);
   DestroyLevel();
@@ -166,20 +169,20 @@ TEST_F(SceneLoadTest, ARestoredSceneComesBackFromItsTextWithTheSameDrawsAndText)
 
 TEST_F(SceneLoadTest, TheLastFindEndsTheActAndTheNextSceneIsRequestedOnce) {
   WriteScene("room", "ACT1NextLev = hall,\n",
-             {{"Background.png", 512, 384, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
+             {{"Background.png", 0, 0, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
   for (bool gameLevel : {false, true}) {
     DestroyLevel();
-    player->GetDataMap()->SetString("scenes/room/room.txt", "");
+    m_player->GetDataMap()->SetString("scenes/room/room.txt", "");
     vpNGlobals::core->pendingScene.Clear();
-    level = gameLevel ? new CGameSpecificGameLevel(player) : new vpCHOGGameLevel(player);
-    vpCWindow::AttachChild(vpNGlobals::rootWindow, level);
-    level->LoadScene("room", nullptr);
+    m_level = gameLevel ? new CGameSpecificGameLevel(m_player) : new vpCHOGGameLevel(m_player);
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, m_level);
+    m_level->LoadScene("room", nullptr);
     vpCEntityManager* logic = Logic();
     logic->Update(16);
     EXPECT_FALSE(logic->layerCleared);  // nothing happens while something is left
     logic->HandleClick(SpriteOf("BNS-coin")->GetScreenPosition());
     EXPECT_TRUE(logic->layerCleared);
-    for (int i = 0; i < 5; ++i) level->Update(16);
+    for (int i = 0; i < 5; ++i) m_level->Update(16);
     EXPECT_EQ(vpNGlobals::core->pendingScene, "hall") << gameLevel;
     EXPECT_TRUE(logic->nextSceneRequested);
     EXPECT_EQ(logic->act, 2u) << "the act goes on by one, once";
@@ -189,10 +192,10 @@ TEST_F(SceneLoadTest, TheLastFindEndsTheActAndTheNextSceneIsRequestedOnce) {
 }
 
 TEST_F(SceneLoadTest, WithoutANextSceneTheSceneGoesOnInTheNextAct) {
-  WriteScene("room", "", {{"Background.png", 512, 384, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
+  WriteScene("room", "", {{"Background.png", 0, 0, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
   LoadLevel("room");
   Logic()->HandleClick(SpriteOf("BNS-coin")->GetScreenPosition());
-  for (int i = 0; i < 3; ++i) level->Update(16);
+  for (int i = 0; i < 3; ++i) m_level->Update(16);
   EXPECT_EQ(Logic()->act, 2u);
   EXPECT_FALSE(Logic()->nextSceneRequested);
   EXPECT_TRUE(vpNGlobals::core->pendingScene.IsEmpty());
@@ -201,15 +204,15 @@ TEST_F(SceneLoadTest, WithoutANextSceneTheSceneGoesOnInTheNextAct) {
 
 TEST_F(SceneLoadTest, TheWindowsEndSavesTheProfileWhenTheGameLeavesTheScene) {
   WriteScene("room", "", kRoom);
-  const std::filesystem::path file = user.user / "user00.dat";
+  const std::filesystem::path file = m_user.user / "user00.dat";
   struct Row {
     bool quit, backToMenu, onDisk;
   } rows[] = {{false, false, false}, {true, false, true}, {false, true, true}};
   for (const Row& row : rows) {
     LoadLevel("room");
     std::filesystem::remove(file);
-    player->GetDataMap()->SetString("marker",
-                                    (std::to_string(row.quit) + std::to_string(row.backToMenu)).c_str());
+    m_player->GetDataMap()->SetString("marker",
+                                      (std::to_string(row.quit) + std::to_string(row.backToMenu)).c_str());
     vpNGlobals::core->quit = row.quit;
     vpNGlobals::core->backToMenu = row.backToMenu;
     DestroyLevel();

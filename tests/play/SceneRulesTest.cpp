@@ -72,9 +72,16 @@ TEST(SceneNameTest, RandomTunesNeverRepeatAndAStaleNumberCountsAsNone) {
     uint32_t count, last;
     std::set<uint32_t> allowed;
   } rows[] = {
-      {0, 0, {0}},       {0, 3, {0}}, {1, 0, {1}}, {1, 1, {1}},       {3, 2, {1, 3}},
-      {3, 0, {1, 2, 3}}, {2, 1, {2}}, {2, 2, {1}}, {3, 7, {1, 2, 3}},  // tunes removed since the number was
-                                                                       // stored
+      {0, 0, {0}},
+      {0, 3, {0}},
+      {1, 0, {1}},
+      {1, 1, {1}},
+      {3, 2, {1, 3}},
+      {3, 0, {1, 2, 3}},
+      {2, 1, {2}},
+      {2, 2, {1}},
+      {3, 7, {1, 2, 3}},  // tunes removed since the number was
+                          // stored
       {1, 5, {1}},
   };
   for (const Row& row : rows) {
@@ -193,88 +200,88 @@ TEST(DefinitionFileTest, CandidatesInOrderAndTheFirstThatExistsWins) {
 class SceneCameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    vpNGlobals::displayController = &display;
-    camera.zoomAllowed = camera.panAllowed = true;
-    camera.sceneWidth = 2048;
-    camera.sceneHeight = 1536;
-    camera.minZoom = 1.0f;
-    camera.maxZoom = 2.0f;
+    vpNGlobals::displayController = &m_display;
+    m_camera.zoomAllowed = m_camera.panAllowed = true;
+    m_camera.sceneWidth = 2048;
+    m_camera.sceneHeight = 1536;
+    m_camera.minZoom = 1.0f;
+    m_camera.maxZoom = 2.0f;
   }
   void TearDown() override { vpNGlobals::displayController = nullptr; }
-  FixedDisplay display;
-  vpCSceneCamera camera;
+  FixedDisplay m_display;
+  vpCSceneCamera m_camera;
 };
 
 TEST_F(SceneCameraTest, KeysZoomWithinTheLimits) {
-  camera.zoomSpeed = -1.0f;  // H
-  EXPECT_TRUE(camera.UpdateZoom(500));
-  EXPECT_FLOAT_EQ(camera.zoom, 1.5f);
-  camera.zoomSpeed = -1.0f;
-  EXPECT_TRUE(camera.UpdateZoom(800));
-  EXPECT_FLOAT_EQ(camera.zoom, 2.0f);
-  camera.zoomSpeed = -1.0f;
-  EXPECT_FALSE(camera.UpdateZoom(100));  // clamped at the maximum: no change
-  EXPECT_FALSE(camera.UpdateZoom(100));  // no speed, no delta: nothing happens
-  camera.zoomSpeed = 1.0f;               // Y
-  camera.zoomDelta = -0.25f;             // a pinch adds to it
-  EXPECT_TRUE(camera.UpdateZoom(250));
-  EXPECT_FLOAT_EQ(camera.zoom, 1.5f);
-  EXPECT_EQ(camera.zoomSpeed, 0.0f);
-  EXPECT_EQ(camera.zoomDelta, 0.0f);
+  m_camera.zoomSpeed = -1.0f;  // H
+  EXPECT_TRUE(m_camera.UpdateZoom(500));
+  EXPECT_FLOAT_EQ(m_camera.zoom, 1.5f);
+  m_camera.zoomSpeed = -1.0f;
+  EXPECT_TRUE(m_camera.UpdateZoom(800));
+  EXPECT_FLOAT_EQ(m_camera.zoom, 2.0f);
+  m_camera.zoomSpeed = -1.0f;
+  EXPECT_FALSE(m_camera.UpdateZoom(100));  // clamped at the maximum: no change
+  EXPECT_FALSE(m_camera.UpdateZoom(100));  // no speed, no delta: nothing happens
+  m_camera.zoomSpeed = 1.0f;               // Y
+  m_camera.zoomDelta = -0.25f;             // a pinch adds to it
+  EXPECT_TRUE(m_camera.UpdateZoom(250));
+  EXPECT_FLOAT_EQ(m_camera.zoom, 1.5f);
+  EXPECT_EQ(m_camera.zoomSpeed, 0.0f);
+  EXPECT_EQ(m_camera.zoomDelta, 0.0f);
 }
 
 TEST_F(SceneCameraTest, PanBoundsKeysDragsAndTheSpringBack) {
-  EXPECT_EQ(camera.GetPanBounds(), vpPoint(512, 384));
-  camera.zoom = 0.25f;
-  EXPECT_EQ(camera.GetPanBounds(), vpPoint(0, 0));  // never negative
-  camera.zoom = 1.0f;
+  EXPECT_EQ(m_camera.GetPanBounds(), vpPoint(512, 384));
+  m_camera.zoom = 0.25f;
+  EXPECT_EQ(m_camera.GetPanBounds(), vpPoint(0, 0));  // never negative
+  m_camera.zoom = 1.0f;
 
-  camera.panSpeedX = 1.0f;  // L for 250 ms: 384 units
-  EXPECT_TRUE(camera.ClampPan(250));
-  EXPECT_EQ(camera.offset, vpPoint(-384, 0));
-  camera.panSpeedX = 1.0f;
-  camera.ClampPan(250);
-  EXPECT_EQ(camera.offset, vpPoint(-512, 0));  // clamped to the bound
-  EXPECT_EQ(camera.panSpeedX, 0.0f);
+  m_camera.panSpeedX = 1.0f;  // L for 250 ms: 384 units
+  EXPECT_TRUE(m_camera.ClampPan(250));
+  EXPECT_EQ(m_camera.offset, vpPoint(-384, 0));
+  m_camera.panSpeedX = 1.0f;
+  m_camera.ClampPan(250);
+  EXPECT_EQ(m_camera.offset, vpPoint(-512, 0));  // clamped to the bound
+  EXPECT_EQ(m_camera.panSpeedX, 0.0f);
 
   // A drag past the right edge is damped, then springs back once the gesture ends.
-  camera.offset = vpPoint(512, 0);
-  camera.gestureActive = true;
-  camera.dragLast = vpPoint(0, 0);
-  camera.Drag(vpPoint(10, 0));
-  camera.ClampPan(16);
-  EXPECT_EQ(camera.offset.x, 522);  // no overshoot yet when the drag was gathered
-  camera.Drag(vpPoint(30, 0));      // 20 more against an overshoot of 10: 20 / 6 = 3
-  camera.ClampPan(16);
-  EXPECT_EQ(camera.offset.x, 525);
-  camera.DragEnd(vpPoint(30, 0));
-  EXPECT_FALSE(camera.gestureActive);
-  camera.offset = vpPoint(522, 0);
+  m_camera.offset = vpPoint(512, 0);
+  m_camera.gestureActive = true;
+  m_camera.dragLast = vpPoint(0, 0);
+  m_camera.Drag(vpPoint(10, 0));
+  m_camera.ClampPan(16);
+  EXPECT_EQ(m_camera.offset.x, 522);  // no overshoot yet when the drag was gathered
+  m_camera.Drag(vpPoint(30, 0));      // 20 more against an overshoot of 10: 20 / 6 = 3
+  m_camera.ClampPan(16);
+  EXPECT_EQ(m_camera.offset.x, 525);
+  m_camera.DragEnd(vpPoint(30, 0));
+  EXPECT_FALSE(m_camera.gestureActive);
+  m_camera.offset = vpPoint(522, 0);
   std::vector<int> overshoots;
   for (int i = 0; i < 6; ++i) {
-    overshoots.push_back(camera.offset.x - 512);
-    camera.ClampPan(16);
+    overshoots.push_back(m_camera.offset.x - 512);
+    m_camera.ClampPan(16);
   }
   EXPECT_EQ(overshoots, (std::vector<int>{10, 5, 3, 2, 1, 0}));
-  EXPECT_FALSE(camera.ClampPan(16));
+  EXPECT_FALSE(m_camera.ClampPan(16));
 
   // Damping truncates toward zero for pulls the other way too.
-  camera.dragDelta = vpPoint(-7, 0);
-  camera.DampDragDelta(-3, 0);  // -7 / (1 - (-3 / 2)) = -7 / 2
-  EXPECT_EQ(camera.dragDelta.x, -3);
+  m_camera.dragDelta = vpPoint(-7, 0);
+  m_camera.DampDragDelta(-3, 0);  // -7 / (1 - (-3 / 2)) = -7 / 2
+  EXPECT_EQ(m_camera.dragDelta.x, -3);
 
-  EXPECT_EQ(camera.ScreenToScene(vpPoint(100, 50)), vpPoint(-412, 50));
-  camera.zoom = 2.0f;
-  camera.offset = vpPoint(0, 0);
-  EXPECT_EQ(camera.ScreenToScene(vpPoint(-7, 9)), vpPoint(-3, 4));
+  EXPECT_EQ(m_camera.ScreenToScene(vpPoint(100, 50)), vpPoint(-412, 50));
+  m_camera.zoom = 2.0f;
+  m_camera.offset = vpPoint(0, 0);
+  EXPECT_EQ(m_camera.ScreenToScene(vpPoint(-7, 9)), vpPoint(-3, 4));
 }
 
 TEST_F(SceneCameraTest, WithoutThePlatformsLeaveNothingMoves) {
-  camera.zoomAllowed = camera.panAllowed = false;
-  camera.dragLast = vpPoint(0, 0);
-  camera.Drag(vpPoint(50, 50));
-  camera.DragEnd(vpPoint(80, 80));
-  EXPECT_EQ(camera.dragDelta, vpPoint(0, 0));
+  m_camera.zoomAllowed = m_camera.panAllowed = false;
+  m_camera.dragLast = vpPoint(0, 0);
+  m_camera.Drag(vpPoint(50, 50));
+  m_camera.DragEnd(vpPoint(80, 80));
+  EXPECT_EQ(m_camera.dragDelta, vpPoint(0, 0));
   // The default camera asks the platform, and starts at zoom 1 so nothing divides by 0.
   vpCSceneCamera fresh;
   EXPECT_FALSE(fresh.zoomAllowed);

@@ -58,19 +58,19 @@ class SceneTest : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    TFile::SetAssetRoot(assets.path);
+    TFile::SetAssetRoot(m_assets.path);
     vpNGlobals::componentFactory = new vpCHOGComponentFactory();
     vpNGlobals::componentFactory->RegisterComponents();
     vpNGlobals::entityFactory = new vpCHOGEntityFactory();
     vpNGlobals::textureManager = new vpCTextureManager();
-    vpNGlobals::audioManager = &audio;
-    vpNGlobals::displayController = &display;
+    vpNGlobals::audioManager = &m_audio;
+    vpNGlobals::displayController = &m_display;
     vpNGlobals::threadManager = new vpCThreadManager();
-    StartWindowSystem(&strings);
+    StartWindowSystem(&m_strings);
     vpNGlobals::profileManager = new vpCProfileManager();
-    player = new vpCUserSettings("");
-    player->Open("user00");
-    vpNGlobals::profileManager->ReplaceUserSettings(player);
+    m_player = new vpCUserSettings("");
+    m_player->Open("user00");
+    vpNGlobals::profileManager->ReplaceUserSettings(m_player);
     vpCHOGCore::AllowNewInstance();
     vpCHOGCore::GetInstance();
     vpCHOGGameLevel::ForgetRandomTuneCount();
@@ -94,14 +94,14 @@ class SceneTest : public ::testing::Test {
 
   // A file of the test's asset tree.
   void WriteAsset(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = assets.path / name;
+    const std::filesystem::path path = m_assets.path / name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
 
   // An opaque picture of the given size.
   void WritePicture(const std::string& name, int width, int height) {
-    const std::filesystem::path path = assets.path / name;
+    const std::filesystem::path path = m_assets.path / name;
     std::filesystem::create_directories(path.parent_path());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
@@ -134,24 +134,24 @@ class SceneTest : public ::testing::Test {
   // Loads the scene into a new scene window under the root, as the game starts a scene.
   vpCHOGGameLevel* LoadLevel(const std::string& requested) {
     DestroyLevel();
-    level = new vpCHOGGameLevel(player);
-    vpCWindow::AttachChild(vpNGlobals::rootWindow, level);
-    level->LoadScene(requested.c_str(), nullptr);
-    return level;
+    m_level = new vpCHOGGameLevel(m_player);
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, m_level);
+    m_level->LoadScene(requested.c_str(), nullptr);
+    return m_level;
   }
 
   void DestroyLevel() {
-    if (!level) return;
-    vpCWindow::RemoveChild(level->parent, level);
-    delete level;
-    level = nullptr;
+    if (!m_level) return;
+    vpCWindow::RemoveChild(m_level->parent, m_level);
+    delete m_level;
+    m_level = nullptr;
   }
 
-  vpCEntityManager* Logic() const { return level ? level->GetLevelLogic() : nullptr; }
+  vpCEntityManager* Logic() const { return m_level ? m_level->GetLevelLogic() : nullptr; }
 
   // The saved scene text under the scene's path in the player's data.
   std::string SavedText(const std::string& scenePath) const {
-    return player->GetDataMap()->GetString(scenePath.c_str()).ToStd();
+    return m_player->GetDataMap()->GetString(scenePath.c_str()).ToStd();
   }
 
   // Full names of a layer's entities, in list order.
@@ -162,11 +162,11 @@ class SceneTest : public ::testing::Test {
     return names;
   }
 
-  TestFolder assets{"scene-assets"};
-  TempUserFolder user{"scene-user"};
-  MapStringTable strings;
-  NotingAudio audio;
-  FixedDisplay display;
-  vpCUserSettings* player = nullptr;
-  vpCHOGGameLevel* level = nullptr;
+  TestFolder m_assets{"scene-assets"};
+  TempUserFolder m_user{"scene-user"};
+  MapStringTable m_strings;
+  NotingAudio m_audio;
+  FixedDisplay m_display;
+  vpCUserSettings* m_player = nullptr;
+  vpCHOGGameLevel* m_level = nullptr;
 };
