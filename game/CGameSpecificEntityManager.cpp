@@ -9,6 +9,7 @@
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCNameComponent.h"
 #include "entity/vpCTutorialComponent.h"
+#include "game/vpNGameScenes.h"
 #include "gui/vpCWindowManager.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "minigames/vpCMiniGameLogic.h"
@@ -20,16 +21,6 @@ namespace {
 
 vpCUserSettings* CurrentPlayer() {
   return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
-}
-
-// The scene's name without its folders and extension.
-EngineString BareSceneName(const EngineString& scene) {
-  EngineString name = scene;
-  const int slash = name.Find("/", EngineString::kBackwards);
-  if (slash >= 0) name = name.SubString(slash + 1);
-  const int dot = name.Find(".", EngineString::kBackwards);
-  if (dot >= 0) name = name.Left(dot);
-  return name;
 }
 
 // A picked mask is put back: "picked" clears and "hidden" flips; every entity gets its
@@ -52,56 +43,11 @@ void ResetPickedMask(vpCHOGEntity* entity) {
 CGameSpecificEntityManager::~CGameSpecificEntityManager() = default;
 
 void CGameSpecificEntityManager::GetSceneKind(int& kind, int& difficulty) const {
-  const EngineString name = BareSceneName(sceneName);
-  const int length = name.Length();
-  if (name.Find("jig_") >= 0) {
-    if (name.Find("_", EngineString::kBackwards) != length - 6) {
-      kind = kOtherScene;
-      difficulty = 1;
-      return;
-    }
-    kind = kJigsaw;
-  } else if (name.Find("rot_") >= 0) {
-    kind = kRotatingPieces;
-  } else {
-    kind = kOtherScene;
-    difficulty = 1;
-    return;
-  }
-  switch (name.CharAt(length - 5)) {
-    case 'E':
-      difficulty = 0;
-      break;
-    case 'M':
-      difficulty = 1;
-      break;
-    case 'H':
-      difficulty = 2;
-      break;
-    case 'X':
-      difficulty = 3;
-      break;
-    default:
-      break;
-  }
+  vpNGameScenes::SceneKind(vpNGameScenes::BareSceneName(sceneName), kind, difficulty);
 }
 
 int CGameSpecificEntityManager::LevelBonus() const {
-  int kind = kOtherScene;
-  int difficulty = 0;
-  GetSceneKind(kind, difficulty);
-  switch (difficulty) {
-    case 0:
-      return 100;
-    case 1:
-      return 250;
-    case 2:
-      return 500;
-    case 3:
-      return 1000;
-    default:
-      return 250;
-  }
+  return static_cast<int>(vpNGameScenes::SceneBonus(sceneName));
 }
 
 void CGameSpecificEntityManager::OnLevelCompleteStarted() {

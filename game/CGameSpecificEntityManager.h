@@ -9,8 +9,6 @@
 
 class CGameSpecificEntityManager : public vpCEntityManager {
  public:
-  enum SceneKind { kJigsaw = 0, kRotatingPieces = 1, kOtherScene = 2 };
-
   using vpCEntityManager::vpCEntityManager;
   ~CGameSpecificEntityManager() override;
 

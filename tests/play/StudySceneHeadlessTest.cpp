@@ -70,9 +70,10 @@ class StudySceneHeadless : public ::testing::Test {
   std::string Click(int frame, int sceneX, int sceneY) const {
     return SceneClick(frame, sceneX, sceneY, m_width, m_height);
   }
-  // Past the splash pictures by three taps, then the demo screen's scene button.
+  // Past the splash pictures by three taps, the main menu's Demo button, then the demo
+  // screen's Study scene button.
   std::string ToTheStudy() const {
-    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + Click(260, 0, 120);
+    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + Click(260, 400, 330) + Click(320, 0, 120);
   }
 
   // What the player's file holds now.
@@ -103,7 +104,7 @@ class StudySceneHeadless : public ::testing::Test {
 
 TEST_F(StudySceneHeadless, ACollectedCoinIsSavedOnLeavingAndRestoredFromTheText) {
   MeasureScreen();
-  const ProgramRun first = Play(ToTheStudy() + Click(420, kCoinX, kCoinY), 480);
+  const ProgramRun first = Play(ToTheStudy() + Click(480, kCoinX, kCoinY), 540);
   EXPECT_EQ(first.exitCode, 0) << first.output;
   EXPECT_NE(first.output.find("\n  vpCHOGGameLevel Window"), std::string::npos) << first.output;
   for (const char* trouble : {"no such scene", "no \"scenes/", "cannot open", "is not name,x,y"})
@@ -115,7 +116,7 @@ TEST_F(StudySceneHeadless, ACollectedCoinIsSavedOnLeavingAndRestoredFromTheText)
   EXPECT_EQ(Saved("currentLocation"), "study");
 
   // The next run enters the study again, untouched: it comes back from the text.
-  const ProgramRun second = Play(ToTheStudy(), 440);
+  const ProgramRun second = Play(ToTheStudy(), 500);
   EXPECT_EQ(second.exitCode, 0) << second.output;
   const std::string again = Saved(kSceneKey);
   EXPECT_EQ(again, left) << "the restored scene saves what it was given, byte for byte";
