@@ -31,9 +31,9 @@ class StudySceneHeadless : public ::testing::Test {
   }
 
   // Past the splash pictures by three taps, the main menu's Demo button (key D), then the
-  // demo screen's Study scene button.
+  // demo screen's Study scene button at its top right, under Movies.
   std::string ToTheStudy() const {
-    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 0, 120);
+    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 400, -255);
   }
   std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
 
