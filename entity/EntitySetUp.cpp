@@ -2,6 +2,7 @@
 
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
+#include "entity/DefinitionFiles.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCActTriggerComponent.h"
 #include "entity/vpCAnimatingSpriteComponent.h"
@@ -19,7 +20,6 @@
 #include "entity/vpIMouseOverComponent.h"
 #include "entity/vpISelectableMiniGameComponent.h"
 #include "minigames/vpCMiniGameLogic.h"
-#include "play/DefinitionFiles.h"
 #include "play/vpCGUI.h"
 
 namespace {

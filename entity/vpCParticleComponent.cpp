@@ -3,9 +3,9 @@
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLines.h"
 #include "entity/ComponentLookups.h"
+#include "entity/DefinitionFiles.h"
 #include "entity/EntityNames.h"
 #include "platform/vpIParticleSprite.h"
-#include "play/DefinitionFiles.h"
 
 vpCParticleComponent::vpCParticleComponent(vpIEntity* owner) : vpISceneComponent(owner) {}
 vpCParticleComponent::~vpCParticleComponent() = default;

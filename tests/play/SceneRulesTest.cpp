@@ -11,7 +11,7 @@
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
 #include "engine/EngineLog.h"
-#include "play/DefinitionFiles.h"
+#include "entity/DefinitionFiles.h"
 #include "play/SplitImages.h"
 #include "play/vpCHOGGameLevel.h"
 #include "play/vpCSceneCamera.h"

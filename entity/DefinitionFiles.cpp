@@ -1,4 +1,4 @@
-#include "play/DefinitionFiles.h"
+#include "entity/DefinitionFiles.h"
 
 #include "core/vpNConstants.h"
 #include "platform/vpFileFunctions.h"
