@@ -175,7 +175,10 @@ bool TLuaParticleSystem::Load(const EngineString& scriptName) {
 bool TLuaParticleSystem::LoadSource(const EngineString& scriptName, const std::string& source) {
   m_emitters.clear();
   m_loaded = false;
-  m_random = TParticleEmitter::Random(NameSeed(scriptName));
+  // Each effect loaded has numbers of its own, so two fires side by side do not flicker
+  // alike; the same run in the same order gives the same effects.
+  static uint32_t loads = 0;
+  m_random = TParticleEmitter::Random(NameSeed(scriptName) ^ (++loads * 0x9e3779b9u));
   m_script.SetName(scriptName);
   std::string error;
   if (!m_script.Run(source, error)) {

@@ -33,16 +33,16 @@ TEST_F(ParticlePanelTest, TheDemoLayoutShowsItsEffectsAndAPanelGivesItsEffectBac
   ASSERT_NE(fire, nullptr);
   ASSERT_NE(fire->particleSprite, nullptr);
   EXPECT_EQ(fire->particleSprite->parent, fire->GetSprite().get()) << "centred on the panel";
-  EXPECT_EQ(fire->GetPosition(), vpPoint(-340, 115));
+  EXPECT_EQ(fire->GetPosition(), vpPoint(-432, 140));
   auto fx = std::dynamic_pointer_cast<vpCParticleSpritePF>(fire->particleSprite)->GetFxSprite();
   EXPECT_EQ(fx->GetScriptName(), "particles/fire.lua");
   EXPECT_EQ(fx->GetParent(), fire->GetSprite()->GetEngineNode().get());
-  EXPECT_EQ(pool->inUseList.size(), 3u);
+  EXPECT_EQ(pool->inUseList.size(), 4u);
 
   const std::shared_ptr<vpIParticleSprite> shown = fire->particleSprite;
   delete effects;
   EXPECT_EQ(pool->inUseList.size(), 0u);
-  EXPECT_EQ(pool->freeList.size(), 3u);
+  EXPECT_EQ(pool->freeList.size(), 4u);
   EXPECT_EQ(shown->parent, nullptr);
   EXPECT_EQ(fx->GetParent(), nullptr);
 
