@@ -11,6 +11,7 @@
 #include "entity/vpCTutorialComponent.h"
 #include "game/vpNGameScenes.h"
 #include "gui/vpCWindowManager.h"
+#include "menus/vpNMenuHelpers.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "minigames/vpCMiniGameLogic.h"
 #include "persistence/vpCDataMap.h"
@@ -62,9 +63,7 @@ void CGameSpecificEntityManager::ShowScore(uint32_t score) {
   vpCWindow* window =
       vpNGlobals::windowManager ? vpNGlobals::windowManager->FindWindowByName("score") : nullptr;
   if (!window) return;
-  // The score is a text box of the heads-up display; it shows the number once text boxes
-  // take texts.
-  (void)score;
+  SetMenuText(window, EngineString::Format("%d", static_cast<int>(score)));
 }
 
 void CGameSpecificEntityManager::OnActFinished() {

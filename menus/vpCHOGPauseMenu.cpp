@@ -7,6 +7,7 @@
 #include "gui/vpNScenePause.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
+#include "play/vpCHOGGameLevel.h"
 
 namespace {
 const char* const kMenu = "PauseMenuWindow";
@@ -29,11 +30,16 @@ void fncPauseQuitAction::operator()() {
     StopTestLogic(vpNGlobals::testManager->testLogic);
 }
 
-void fncPauseSaveAction::operator()() { SaveChangedProfiles(); }
+void fncPauseSaveAction::operator()() {
+  if (vpCHOGGameLevel* level = vpCHOGGameLevel::Find()) level->SaveSceneState();
+  SaveChangedProfiles();
+}
 
-vpCHOGPauseMenu::vpCHOGPauseMenu() { HoldScenePause(); }
+vpCHOGPauseMenu::vpCHOGPauseMenu() : m_holdsPause(HoldScenePause()) {}
 
-vpCHOGPauseMenu::~vpCHOGPauseMenu() { ReleaseScenePause(); }
+vpCHOGPauseMenu::~vpCHOGPauseMenu() {
+  if (m_holdsPause) ReleaseScenePause();
+}
 
 void vpCHOGPauseMenu::BindControls() {
   const struct {

@@ -47,4 +47,8 @@ class vpCHOGPauseMenu : public vpIHOGMenu {
   fncPauseSaveAction saveAction;
   fncPauseAdvertAction advertAction;
   fncPauseHelpAction helpAction;
+
+ private:
+  // Whether a scene was there to pause when the menu opened.
+  bool m_holdsPause = false;
 };

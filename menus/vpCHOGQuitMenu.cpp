@@ -15,9 +15,11 @@ void fncQuitConfirmAction::operator()() {
 }
 
 // The scene under the box stands still while it is open.
-vpCHOGQuitMenu::vpCHOGQuitMenu() { HoldScenePause(); }
+vpCHOGQuitMenu::vpCHOGQuitMenu() : m_holdsPause(HoldScenePause()) {}
 
-vpCHOGQuitMenu::~vpCHOGQuitMenu() { ReleaseScenePause(); }
+vpCHOGQuitMenu::~vpCHOGQuitMenu() {
+  if (m_holdsPause) ReleaseScenePause();
+}
 
 void vpCHOGQuitMenu::BindControls() {
   yesAction.yes = true;

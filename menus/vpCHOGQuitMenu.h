@@ -23,4 +23,8 @@ class vpCHOGQuitMenu : public vpIHOGMenu {
 
   fncQuitConfirmAction yesAction;
   fncQuitConfirmAction noAction;
+
+ private:
+  // Whether a scene was there to pause when the menu opened.
+  bool m_holdsPause = false;
 };

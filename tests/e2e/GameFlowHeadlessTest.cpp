@@ -103,7 +103,9 @@ constexpr int kNewGameY = -62;          // the main menu's New Game
 constexpr int kPlayY = 228;             // the welcome's button
 constexpr int kJigsawX = -300, kJigsawY = -40;
 constexpr int kEasyY = -150;
-constexpr int kBackY = 300;  // Back on the game type menu
+constexpr int kOthersX = 300, kOthersY = -40;
+constexpr int kLevelY = -20;  // the first level button of "others", at x 0
+constexpr int kBackY = 300;   // Back on the game type menu
 
 TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNextTime) {
   m_game.ClearUserDir();
@@ -138,6 +140,31 @@ TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNext
   EXPECT_FALSE(Visible(again, "MainMenuContinueButton")) << again.out;
   // Leaving the puzzles entered the (empty) score: the table was written, with its defaults.
   EXPECT_EQ(Saved("globalValues", "highScore0"), "2500");
+}
+
+TEST_F(GameFlowHeadless, ALevelStartedFromItsMenuIsBegunNextTime) {
+  m_game.ClearUserDir();
+  SeedPlayer(m_game.UserDir(), "Ann");
+  // More puzzles, the study: never played, so its button starts the scene at once.
+  const std::string toOthers =
+      PastTheSplash() + Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) + Click(270, kOthersX, kOthersY);
+  const GameRun played = m_game.Play(toOthers + Click(300, 0, kLevelY), 400);
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_TRUE(played.Lists("vpCHOGGameLevel")) << played.out;
+  EXPECT_FALSE(played.Lists("GameTypeWindow")) << played.out;
+  EXPECT_EQ(Saved("user00", "currentLocation"), "study");
+  EXPECT_EQ(Saved("user00", "scenes/study/study.txt").substr(0, 4), "0,0,");
+
+  // The next start: Continue; the study carries a silver star, and its button opens the
+  // level information (no completed picture to view yet) instead of the scene.
+  const GameRun again = m_game.Play(
+      PastTheSplash() + Click(150, 0, kNewGameY) + Click(180, kOthersX, kOthersY) + Click(210, 0, kLevelY),
+      240);
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_TRUE(Visible(again, "GameLevelStar1")) << again.out;
+  EXPECT_TRUE(Below(again, "GameLevelInfoWindow", "GameLevelWindow")) << again.out;
+  EXPECT_FALSE(Visible(again, "GameLevelInfoWindowViewButton")) << again.out;
+  EXPECT_FALSE(again.Lists("vpCHOGGameLevel")) << again.out;
 }
 
 TEST_F(GameFlowHeadless, TheMainMenuAndALevelMenuLookTheirPart) {
