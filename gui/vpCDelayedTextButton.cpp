@@ -4,12 +4,12 @@
 
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
-#include "gui/vpNScenePause.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpITextSprite.h"
+#include "play/vpCScenePauseHold.h"
 
 namespace {
 // The current player's casual mode; with no player (no settings, or none opened) there is
@@ -64,7 +64,7 @@ void vpCDelayedTextButton::SetFillImage(const EngineString& imageName, int x, in
 }
 
 void vpCDelayedTextButton::Update(int ms) {
-  if (charge < delay && !IsScenePaused()) {
+  if (charge < delay && !vpCScenePauseHold::IsScenePaused()) {
     charge = static_cast<int32_t>(std::min<int64_t>(int64_t(charge) + std::max(ms, 0), delay));
     DrawBar();
   }

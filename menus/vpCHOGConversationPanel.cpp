@@ -7,7 +7,6 @@
 #include "gui/vpCAnimatedPanel.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowManager.h"
-#include "gui/vpNScenePause.h"
 #include "menus/vpNConversations.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
@@ -37,9 +36,9 @@ void fncConversationNextAction::operator()() {
   if (panel) panel->ShowNextLine();
 }
 
-vpCHOGConversationPanel::vpCHOGConversationPanel() { HoldScenePause(); }
+vpCHOGConversationPanel::vpCHOGConversationPanel() = default;
 
-vpCHOGConversationPanel::~vpCHOGConversationPanel() { ReleaseScenePause(); }
+vpCHOGConversationPanel::~vpCHOGConversationPanel() = default;
 
 void vpCHOGConversationPanel::Update(int ms) { vpIHOGMenu::Update(ms); }
 

@@ -9,6 +9,7 @@
 
 #include "gui/fncButtonAction.h"
 #include "menus/vpIHOGMenu.h"
+#include "play/vpCScenePauseHold.h"
 
 class fncConversationNextAction : public fncButtonAction {
  public:
@@ -36,4 +37,7 @@ class vpCHOGConversationPanel : public vpIHOGMenu {
 
  private:
   void ShowCharacterPicture();
+
+  // The scene stands still while the conversation is open.
+  vpCScenePauseHold m_scenePause;
 };

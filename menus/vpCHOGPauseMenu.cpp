@@ -4,7 +4,6 @@
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
-#include "gui/vpNScenePause.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "play/vpCHOGGameLevel.h"
@@ -35,11 +34,9 @@ void fncPauseSaveAction::operator()() {
   SaveChangedProfiles();
 }
 
-vpCHOGPauseMenu::vpCHOGPauseMenu() : m_holdsPause(HoldScenePause()) {}
+vpCHOGPauseMenu::vpCHOGPauseMenu() = default;
 
-vpCHOGPauseMenu::~vpCHOGPauseMenu() {
-  if (m_holdsPause) ReleaseScenePause();
-}
+vpCHOGPauseMenu::~vpCHOGPauseMenu() = default;
 
 void vpCHOGPauseMenu::BindControls() {
   const struct {

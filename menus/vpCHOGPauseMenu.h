@@ -7,6 +7,7 @@
 #include "core/vpTypeId.h"
 #include "gui/fncButtonAction.h"
 #include "menus/vpIHOGMenu.h"
+#include "play/vpCScenePauseHold.h"
 
 class fncPauseContinueAction : public fncButtonAction {
  public:
@@ -49,6 +50,6 @@ class vpCHOGPauseMenu : public vpIHOGMenu {
   fncPauseHelpAction helpAction;
 
  private:
-  // Whether a scene was there to pause when the menu opened.
-  bool m_holdsPause = false;
+  // The scene stands still while the menu is open.
+  vpCScenePauseHold m_scenePause;
 };

@@ -2,7 +2,6 @@
 
 #include "core/vpCHOGCore.h"
 #include "engine/EngineLog.h"
-#include "gui/vpNScenePause.h"
 #include "menus/vpNMenuHelpers.h"
 
 void fncQuitConfirmAction::operator()() {
@@ -15,11 +14,9 @@ void fncQuitConfirmAction::operator()() {
 }
 
 // The scene under the box stands still while it is open.
-vpCHOGQuitMenu::vpCHOGQuitMenu() : m_holdsPause(HoldScenePause()) {}
+vpCHOGQuitMenu::vpCHOGQuitMenu() = default;
 
-vpCHOGQuitMenu::~vpCHOGQuitMenu() {
-  if (m_holdsPause) ReleaseScenePause();
-}
+vpCHOGQuitMenu::~vpCHOGQuitMenu() = default;
 
 void vpCHOGQuitMenu::BindControls() {
   yesAction.yes = true;

@@ -6,6 +6,7 @@
 #include "core/vpTypeId.h"
 #include "gui/fncButtonAction.h"
 #include "menus/vpIHOGMenu.h"
+#include "play/vpCScenePauseHold.h"
 
 class fncQuitConfirmAction : public fncButtonAction {
  public:
@@ -25,6 +26,6 @@ class vpCHOGQuitMenu : public vpIHOGMenu {
   fncQuitConfirmAction noAction;
 
  private:
-  // Whether a scene was there to pause when the menu opened.
-  bool m_holdsPause = false;
+  // The scene stands still while the menu is open.
+  vpCScenePauseHold m_scenePause;
 };

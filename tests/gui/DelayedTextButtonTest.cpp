@@ -12,6 +12,8 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCHOGInputManager.h"
 #include "platform/vpISprite.h"
+#include "play/vpCHOGGameLevel.h"
+#include "play/vpCScenePauseHold.h"
 
 inline void PrintTo(const TRect& r, std::ostream* os) {
   *os << "(" << r.left << "," << r.top << " - " << r.right << "," << r.bottom << ")";
@@ -186,6 +188,23 @@ TEST_F(DelayedTextButtonTest, AChargingButtonRefusesAndLetsThePointerGo) {
   m_input.PointerDown(vpPoint(0, 0), 0, 0);
   m_input.PointerUp(vpPoint(0, 0), 0, 0);
   EXPECT_EQ(used.runs, 2);
+}
+
+TEST_F(DelayedTextButtonTest, TheChargeStandsStillWhileTheSceneIsPaused) {
+  auto* scene = new vpCHOGGameLevel(nullptr);
+  vpCWindow::SetParent(scene, m_root);
+  vpCDelayedTextButton* b = Make("fillDelaySecs=10 imageFill=tests/graphics/fill40x101.png fillEmptyU=1");
+  m_wm->Update(1000);
+  EXPECT_EQ(b->charge, 1000);
+  {
+    vpCScenePauseHold conversation;
+    m_wm->Update(3000);
+    EXPECT_EQ(b->charge, 1000);
+    EXPECT_EQ(Source(b), TRect(0, 91, 40, 101));  // the bar stays at a tenth
+  }
+  m_wm->Update(16);
+  EXPECT_EQ(b->charge, 1016);
+  delete scene;
 }
 
 TEST_F(DelayedTextButtonTest, RestoredChargesRedrawAtTheNextUpdate) {

@@ -21,6 +21,7 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"
+#include "play/vpCHOGGameLevel.h"
 #include "tests/menus/TestPictures.h"
 #include "tests/support/ServiceFixture.h"
 
@@ -157,6 +158,19 @@ TEST_F(ConversationPanelTest, EachLineStopsTheLastVoiceAndStreamsItsOwn) {
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_EQ(audio.stops, 3);  // the end stops the last voice too
   EXPECT_EQ(audio.played.size(), 2u);
+}
+
+TEST_F(ConversationPanelTest, TheSceneStandsStillWhileTheConversationIsOpen) {
+  auto* scene = new vpCHOGGameLevel(nullptr);
+  vpCWindow::SetParent(scene, vpNGlobals::rootWindow);
+  Lines({"pausec1m1"});
+  OpenConversation("pause");
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(scene->IsPaused());
+  Panel()->nextAction();  // the last line: the panel closes, the scene goes on
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_FALSE(scene->IsPaused());
+  delete scene;
 }
 
 TEST_F(ConversationPanelTest, ThePictureFallsBackToThePlayersVariantOrHides) {
