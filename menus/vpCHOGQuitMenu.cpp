@@ -13,7 +13,6 @@ void fncQuitConfirmAction::operator()() {
   }
 }
 
-// The scene under the box stands still while it is open.
 vpCHOGQuitMenu::vpCHOGQuitMenu() = default;
 
 vpCHOGQuitMenu::~vpCHOGQuitMenu() = default;
