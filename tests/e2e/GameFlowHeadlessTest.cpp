@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,8 +106,9 @@ constexpr int kPlayY = 228;             // the welcome's button
 constexpr int kJigsawX = -300, kJigsawY = -40;
 constexpr int kEasyY = -150;
 constexpr int kOthersX = 300, kOthersY = -40;
-constexpr int kLevelY = -20;  // the first level button of "others", at x 0
-constexpr int kBackY = 300;   // Back on the game type menu
+constexpr int kLevelY = -20;   // the first level button of "others", at x 0
+constexpr int kLevelX = -150;  // the first level button of the jigsaws
+constexpr int kBackY = 300;    // Back on the game type menu
 
 TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNextTime) {
   m_game.ClearUserDir();
@@ -165,6 +168,53 @@ TEST_F(GameFlowHeadless, ALevelStartedFromItsMenuIsBegunNextTime) {
   EXPECT_TRUE(Below(again, "GameLevelInfoWindow", "GameLevelWindow")) << again.out;
   EXPECT_FALSE(Visible(again, "GameLevelInfoWindowViewButton")) << again.out;
   EXPECT_FALSE(again.Lists("vpCHOGGameLevel")) << again.out;
+}
+
+TEST_F(GameFlowHeadless, ACompletedLevelRaisesTheScoreAndShowsGoldAlsoAfterARestart) {
+  // The first easy jigsaw is, in this copy of the demo tree, a scene completed by finding
+  // one coin; its end goes back to the puzzles.
+  const auto bytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  m_game.WriteAsset("scenes/jig_bench_E0001/jig_bench_E0001.txt", "ACT1NextLev = gameTypeMenu,\n");
+  m_game.WriteAsset("scenes/jig_bench_E0001/split/coords.txt",
+                    "Background.png,0,0\nCMN-BNS-coin.png,480,520\n");
+  m_game.WriteAsset("scenes/jig_bench_E0001/split/Background.png",
+                    bytes(fs::path(PELMORA_ASSET_DIR) / "pictures/puzzles/flowers.png"));
+  std::string levels = bytes(fs::path(PELMORA_ASSET_DIR) / "gui/gameLevelMenu/jigsaw/easy/layout.txt");
+  levels.replace(levels.find("jig_flowers_E0001"), 17, "jig_bench_E0001");
+  m_game.WriteAsset("gui/gameLevelMenu/jigsaw/easy/layout.txt", levels);
+  m_game.ClearUserDir();
+  // The 34 x 34 coin's centre, in scene units from the centre of the 1024 x 768 picture.
+  const int coinX = 480 + 17 - 512, coinY = 520 + 17 - 384;
+
+  // A first start: the player, the welcome, jigsaw, easy, the level; the coin found.
+  const std::string toLevels = Click(260, 0, kPlayY) + Click(290, kJigsawX, kJigsawY) + Click(310, 0, kEasyY);
+  const GameRun played = m_game.Play(PastTheSplash() + "150 text Ann\n" + Click(170, kOkX, kOkY) + toLevels +
+                                         Click(340, kLevelX, kLevelY) + Click(420, coinX, coinY) +
+                                         // back on the puzzles: jigsaw, easy again
+                                         Click(500, kJigsawX, kJigsawY) + Click(520, 0, kEasyY),
+                                     560);
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_FALSE(played.Lists("vpCHOGGameLevel")) << played.out;
+  EXPECT_TRUE(Visible(played, "GameLevelStar1")) << played.out;
+  EXPECT_EQ(Saved("user00", "score"), "100");
+  EXPECT_EQ(Saved("user00", "scenes/jig_bench_E0001/jig_bench_E0001.txt").substr(0, 4), "1,1,");
+  const std::vector<uint32_t> shot = Pixels(played.screenshot);
+  const uint32_t star = At(shot, kLevelX - 106, kLevelY - 82);
+  EXPECT_GT(R(star) - B(star), 70) << std::hex << star;  // gold, not silver
+
+  // The next start: the player (Continue), the gold star and the score are all there.
+  const GameRun again = m_game.Play(
+      PastTheSplash() + Click(150, 0, kNewGameY) + Click(180, kJigsawX, kJigsawY) + Click(200, 0, kEasyY),
+      240);
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_TRUE(Visible(again, "GameLevelStar1")) << again.out;
+  EXPECT_FALSE(again.Lists("NewPlayerMenuWindow"));
+  const uint32_t starAgain = At(Pixels(again.screenshot), kLevelX - 106, kLevelY - 82);
+  EXPECT_GT(R(starAgain) - B(starAgain), 70) << std::hex << starAgain;
+  EXPECT_EQ(Saved("user00", "score"), "100");
 }
 
 TEST_F(GameFlowHeadless, TheMainMenuAndALevelMenuLookTheirPart) {

@@ -1,0 +1,112 @@
+// The level rules through a real scene window of this game: completing a level adds its
+// bonus to the score and shows it, leaving it complete saves the completed flags (a gold
+// star) and resets it, so a replay starts afresh and earns the bonus again; a replay left
+// unfinished is still completed before (gold) but not complete when left.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entity/ComponentLookups.h"
+#include "entity/EntityNames.h"
+#include "entity/vpCCollectableComponent.h"
+#include "entity/vpCEntityLayer.h"
+#include "entity/vpCSpriteComponent.h"
+#include "game/CGameSpecificEntityManager.h"
+#include "game/CGameSpecificGameLevel.h"
+#include "game/CGameSpecificUserSettings.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpNMenuHelpers.h"
+#include "tests/play/SceneTestSupport.h"
+
+namespace {
+
+class LevelBonusSceneTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    // The heads-up display's score box stands in the window tree.
+    vpNGlobals::windowManager->LoadLayoutText("TextBox { name=score width=200 height=30 }", "score.txt",
+                                              false, vpNGlobals::rootWindow);
+  }
+  void Enter(const std::string& scene) {
+    DestroyLevel();
+    m_level = new CGameSpecificGameLevel(m_player);
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, m_level);
+    m_level->LoadScene(scene.c_str(), nullptr);
+  }
+  vpCCollectableComponent* Coin() {
+    for (vpCHOGEntity* entity : Logic()->GetLayers().front()->GetEntities())
+      if (GetEntityName(entity) == "BNS-coin")
+        return GetFirstComponentImplementing<vpCCollectableComponent>(entity);
+    return nullptr;
+  }
+  void FindTheCoin() {
+    vpCSpriteComponent* sprite = nullptr;
+    for (vpCHOGEntity* entity : Logic()->GetLayers().front()->GetEntities())
+      if (GetEntityName(entity) == "BNS-coin") GetComponent(entity, sprite);
+    ASSERT_NE(sprite, nullptr);
+    Logic()->HandleClick(sprite->GetScreenPosition());
+    for (int i = 0; i < 5; ++i) m_level->Update(16);
+  }
+  int32_t State(const std::string& scene) {
+    return CGameSpecificUserSettings::LevelStateOf(
+        SavedText("scenes/" + scene + "/" + scene + ".txt").c_str());
+  }
+  std::string ScoreShown() {
+    return GetMenuText(vpNGlobals::windowManager->FindWindowByName("score")).ToStd();
+  }
+};
+
+TEST_F(LevelBonusSceneTest, ACompletedLevelPaysItsBonusEachTimeAndIsResetWhenLeft) {
+  WriteScene("jig_garden_X0001", "ACT1NextLev = gameTypeMenu,\n",
+             {{"Background.png", 0, 0, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
+  m_player->GetDataMap()->SetString("score", "40");
+  Enter("jig_garden_X0001");
+  // Shown as the scene is prepared; the level is begun.
+  EXPECT_EQ(ScoreShown(), "40");
+  EXPECT_EQ(State("jig_garden_X0001"), CGameSpecificUserSettings::kBegun);
+  FindTheCoin();
+  // Extreme: 1000, added once however many updates the finished sequence rests.
+  EXPECT_EQ(m_player->GetValue("score"), "1040");
+  EXPECT_EQ(ScoreShown(), "1040");
+  EXPECT_EQ(vpNGlobals::core->pendingScene, "gameTypeMenu");
+  // Left complete: both flags, and a fresh scene inside the saved state.
+  DestroyLevel();
+  EXPECT_EQ(SavedText("scenes/jig_garden_X0001/jig_garden_X0001.txt").substr(0, 4), "1,1,");
+  EXPECT_EQ(State("jig_garden_X0001"), CGameSpecificUserSettings::kCompleted);
+
+  // The replay starts with the coin to find again, and pays again.
+  Enter("jig_garden_X0001");
+  ASSERT_NE(Coin(), nullptr);
+  EXPECT_FALSE(Coin()->IsCollected());
+  FindTheCoin();
+  EXPECT_EQ(m_player->GetValue("score"), "2040");
+  DestroyLevel();
+  EXPECT_EQ(State("jig_garden_X0001"), CGameSpecificUserSettings::kCompleted);
+
+  // A replay left unfinished: completed before, not complete when left.
+  Enter("jig_garden_X0001");
+  DestroyLevel();
+  EXPECT_EQ(SavedText("scenes/jig_garden_X0001/jig_garden_X0001.txt").substr(0, 4), "1,0,");
+  EXPECT_EQ(State("jig_garden_X0001"), CGameSpecificUserSettings::kCompletedLeftUnfinished);
+  EXPECT_EQ(m_player->GetValue("score"), "2040");
+}
+
+TEST_F(LevelBonusSceneTest, TheBonusFollowsTheSceneNameAndOtherScenesEarn250) {
+  const struct {
+    const char* scene;
+    const char* score;
+  } cases[] = {
+      {"jig_pond_E0001", "100"}, {"rot_pond_H0001", "500"}, {"pond", "250"}, {"jig_pond_E001", "250"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    WriteScene(c.scene, "", {{"Background.png", 0, 0, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
+    m_player->GetDataMap()->SetString("score", "");
+    Enter(c.scene);
+    FindTheCoin();
+    EXPECT_EQ(m_player->GetValue("score"), c.score);
+    DestroyLevel();
+  }
+}
+
+}  // namespace
