@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,82 @@ TEST_F(SceneLoadTest, TheWindowsEndSavesTheProfileWhenTheGameLeavesTheScene) {
     }
   }
   vpNGlobals::core->quit = vpNGlobals::core->backToMenu = false;
+}
+
+TEST_F(SceneLoadTest, SceneNamesTheMapAndTheSceneFile) {
+  // A ".txt" scene file comes before a ".lua" one; a name that is a file is taken as it is.
+  WriteScene("room", "", kRoom);
+  WriteAsset("scenes/room/room.lua", "music = audio/lua.ogg,\n");
+  WriteAsset("scenes/den/den.lua", "music = audio/den.ogg,\n");
+  EXPECT_EQ(vpCHOGGameLevel::ResolveScenePath("room"), "scenes/room/room.txt");
+  EXPECT_EQ(vpCHOGGameLevel::ResolveScenePath("den"), "scenes/den/den.lua");
+  EXPECT_EQ(vpCHOGGameLevel::ResolveScenePath("scenes/den/den.lua"), "scenes/den/den.lua");
+  EXPECT_EQ(vpCHOGGameLevel::ResolveScenePath("nowhere"), "scenes/nowhere/nowhere.lua");
+  LoadLevel("den-ACT2");
+  EXPECT_EQ(m_level->scenePath, "scenes/den/den.lua");
+  EXPECT_EQ(m_level->actNumber, 2);
+  EXPECT_EQ(Logic()->act, 2u);
+
+  // "map->" opens the map and keeps the destination, unless one waits already; entering
+  // the destination by its whole name clears it.
+  LoadLevel("map->room");
+  EXPECT_EQ(m_player->GetMapNewLevel(), "room");
+  EXPECT_EQ(m_level->scenePath, "scenes/map/map.lua");
+  LoadLevel("map->den");
+  EXPECT_EQ(m_player->GetMapNewLevel(), "room");
+  LoadLevel("room-ACT2");
+  EXPECT_EQ(m_player->GetMapNewLevel(), "room") << "only the whole name clears it";
+  LoadLevel("room");
+  EXPECT_EQ(m_player->GetMapNewLevel(), "");
+}
+
+TEST_F(SceneLoadTest, RandomTunesAreCountedOnceARunAndNeverRepeat) {
+  WriteScene("room", "", kRoom);
+  for (int n = 1; n <= 3; ++n) WriteAsset("audio/music/random" + std::to_string(n) + ".ogg", "tune");
+  vpCDataMap* globals = vpNGlobals::profileManager->GetGlobalValues();
+  uint32_t last = 0;
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    vpNGlobals::randomState = seed;
+    m_audio.events.clear();
+    LoadLevel("room");
+    const uint32_t played = globals->GetString("randomTuneNum").ToULong();
+    EXPECT_GE(played, 1u);
+    EXPECT_LE(played, 3u);
+    EXPECT_NE(played, last);
+    EXPECT_NE(std::find(m_audio.events.begin(), m_audio.events.end(),
+                        "music audio/music/random" + std::to_string(played) + ".ogg"),
+              m_audio.events.end());
+    last = played;
+    if (seed == 1) WriteAsset("audio/music/random4.ogg", "tune");  // later tunes are not seen
+  }
+  EXPECT_EQ(vpCHOGGameLevel::CountRandomTunes(), 3u);
+  // A number stored before tunes were taken away counts as none.
+  vpCHOGGameLevel::ForgetRandomTuneCount();
+  std::filesystem::remove(m_assets.path / "audio/music/random2.ogg");
+  globals->SetInt("randomTuneNum", 3);
+  LoadLevel("room");
+  EXPECT_EQ(globals->GetString("randomTuneNum"), "1");
+}
+
+TEST_F(SceneLoadTest, ASceneStartsWithNothingUnderThePointerAndForgetsItAtItsEnd) {
+  WriteScene("room", "", kRoom);
+  vpCCursorManager cursors;
+  vpCHOGEntity stale;
+  cursors.hoveredEntity = &stale;
+  LoadLevel("room", &cursors);
+  EXPECT_EQ(cursors.hoveredEntity, nullptr);
+  cursors.hoveredEntity = Find("BNS-coin");
+  DestroyLevel();
+  EXPECT_EQ(cursors.hoveredEntity, nullptr) << "the entity went with the scene";
+
+  // A fresh start resets the hints; a restored scene keeps them.
+  m_player->GetDataMap()->SetInt("hints", 5);
+  m_player->GetDataMap()->SetString("scenes/room/room.txt", "");
+  LoadLevel("room");
+  EXPECT_EQ(m_player->GetDataMap()->GetInt("hints"), 0);
+  m_player->GetDataMap()->SetInt("hints", 5);
+  LoadLevel("room");
+  EXPECT_EQ(m_player->GetDataMap()->GetInt("hints"), 5);
 }
 
 }  // namespace

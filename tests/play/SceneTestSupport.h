@@ -27,6 +27,7 @@
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCTextureManager.h"
+#include "play/vpCCursorManager.h"
 #include "play/vpCHOGGameLevel.h"
 #include "tests/support/ServiceFixture.h"
 
@@ -132,11 +133,11 @@ class SceneTest : public ::testing::Test {
   }
 
   // Loads the scene into a new scene window under the root, as the game starts a scene.
-  vpCHOGGameLevel* LoadLevel(const std::string& requested) {
+  vpCHOGGameLevel* LoadLevel(const std::string& requested, vpCCursorManager* cursors = nullptr) {
     DestroyLevel();
     m_level = new vpCHOGGameLevel(m_player);
     vpCWindow::AttachChild(vpNGlobals::rootWindow, m_level);
-    m_level->LoadScene(requested.c_str(), nullptr);
+    m_level->LoadScene(requested.c_str(), cursors);
     return m_level;
   }
 
