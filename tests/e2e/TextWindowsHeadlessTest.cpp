@@ -26,7 +26,7 @@ class TextWindowsHeadless : public ::testing::Test {
     TFile::SetUserRoot(game.Folder() / "player");
     {
       vpCUserSettings player("user00");
-      player.AddJournalTask("brass_key");
+      player.AddJournalTask("HDN-key");
       EXPECT_TRUE(player.GetDataMap()->Save());
     }
     TFile::SetUserRoot({});
@@ -82,8 +82,8 @@ TEST_F(TextWindowsHeadless, TheJournalTurnsToItsLastPageWithTheFoundTaskStamped)
   EXPECT_EQ(run.exitCode, 0) << run.output;
   ASSERT_NE(run.Window("JournalWindow"), "") << run.output;
   // The third page is entry 2's own layout, with its two markers.
-  EXPECT_NE(run.Window("brass_key").find("visible"), std::string::npos) << run.output;
-  EXPECT_NE(run.Window("torn_letter").find("hidden"), std::string::npos) << run.output;
+  EXPECT_NE(run.Window("HDN-key").find("visible"), std::string::npos) << run.output;
+  EXPECT_NE(run.Window("HDN-letter").find("hidden"), std::string::npos) << run.output;
   EXPECT_NE(run.Window("JournalNextPageButton").find("hidden"), std::string::npos);
   EXPECT_NE(run.Window("JournalPrevPageButton").find("visible"), std::string::npos);
   // Close (key C) shuts the book.
