@@ -6,6 +6,7 @@
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "core/vpStringHelpers.h"
+#include "effects/vpCParticleSpritePool.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/EntityRecord.h"
@@ -121,7 +122,11 @@ vpCEntityManager::~vpCEntityManager() {
   miniGameLogic.reset();
   camera.reset();
   inventoryManager.reset();
-  debugParticle.reset();
+  if (debugParticle) {
+    if (debugParticle->parent) vpISpriteBase::RemoveChild(debugParticle->parent, debugParticle);
+    if (vpNGlobals::particleSpritePool) vpNGlobals::particleSpritePool->Release(debugParticle);
+    debugParticle.reset();
+  }
   hitMask.reset();
   // The window tree deletes an attached sequence; it must not reach this manager then.
   if (levelCompleteSequence) levelCompleteSequence->owner = nullptr;
@@ -344,8 +349,17 @@ void vpCEntityManager::AttachLayerSprites(const std::shared_ptr<vpISpriteBase>& 
 }
 
 void vpCEntityManager::StartDebugParticleTest() {
-  // The debug particle comes with the particle sprite pool; without one there is none.
-  if (GetSetting(sceneSettings, "debugParticleTest").IsEmpty()) return;
+  const EngineString script = GetSetting(sceneSettings, "debugParticleTest");
+  if (script.IsEmpty()) return;
+  vpCParticleSpritePool* pool = vpCParticleSpritePool::GetInstance();
+  if (!pool) return;
+  debugParticle = pool->Acquire(script);
+  if (!debugParticle) return;
+  // Shown over the main scene, where the settings place it.
+  if (vpCEntityLayer* main = GetMainLayer()) main->rootSprite->AddChild(debugParticle);
+  debugParticle->SetPosition(vpPoint(GetSettingInt(sceneSettings, "debugParticleX", 0),
+                                     GetSettingInt(sceneSettings, "debugParticleY", 0)));
+  debugParticle->SetVisible(true);
 }
 
 // ---- View ----
@@ -775,22 +789,29 @@ EngineString vpCEntityManager::ConversationBaseName() const {
   return name;
 }
 
+EngineString vpCEntityManager::PreSceneConversationName() const {
+  const EngineString name = ConversationBaseName() + "-pre";
+  return act > 1 ? EngineString::Format("ACT%u-%s", act, name.c_str()) : name;
+}
+
+std::vector<EngineString> vpCEntityManager::PostSceneConversationNames() const {
+  EngineString name = ConversationBaseName();
+  if (act > 1) name = EngineString::Format("ACT%u-%s", act, name.c_str());
+  return {name, name + "-post"};
+}
+
 void vpCEntityManager::StartPreSceneConversation() {
   if (!newActStarted) return;
-  EngineString name = ConversationBaseName() + "-pre";
-  if (act > 1) name = EngineString::Format("ACT%u-%s", act, name.c_str());
+  const EngineString name = PreSceneConversationName();
   if (HasConversation(name)) OpenConversation(name);
 }
 
 void vpCEntityManager::StartPostSceneConversation() {
-  EngineString name = ConversationBaseName();
-  if (act > 1) name = EngineString::Format("ACT%u-%s", act, name.c_str());
-  if (HasConversation(name)) {
+  for (const EngineString& name : PostSceneConversationNames()) {
+    if (!HasConversation(name)) continue;
     OpenConversation(name);
     return;
   }
-  name += "-post";
-  if (HasConversation(name)) OpenConversation(name);
 }
 
 // ---- Saved state ----

@@ -151,6 +151,11 @@ class vpCEntityManager {
   void StartPostSceneConversation();
   // The scene's name without its folders and extension.
   EngineString ConversationBaseName() const;
+  // "<base>-pre" in act 1, "ACT<n>-<base>-pre" later.
+  EngineString PreSceneConversationName() const;
+  // The names tried after the scene, in order: "<base>" then "<base>-post" (with "ACT<n>-"
+  // after act 1).
+  std::vector<EngineString> PostSceneConversationNames() const;
 
   // Saved state.
   void LoadEntities(EngineString& text);

@@ -10,6 +10,7 @@
 #include "engine/EngineLog.h"
 #include "entity/vpCEntityManager.h"
 #include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCMoviePanel.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNConversations.h"
@@ -18,6 +19,7 @@
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCFontPF.h"
+#include "platform/vpCMovieList.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpFileFunctions.h"
@@ -337,11 +339,15 @@ bool vpCHOGGameLevel::PlayMovieInPanel(const EngineString& movie) {
     windows->CloseWindow(screen, false);
     return false;
   }
-  // The movie panel element plays the movie and closes its screen at the end; until it
-  // exists the screen closes at once and the scene goes on without the movie.
-  EngineLog::Write("movie \"" + movie.ToStd() + "\": movies cannot be played yet");
-  windows->CloseWindow(screen, false);
-  return false;
+  auto* moviePanel = dynamic_cast<vpCMoviePanel*>(panel);
+  if (!moviePanel) {
+    EngineLog::Write("movie \"" + movie.ToStd() + "\": MoviePanelPanelBackground is no movie panel");
+    windows->CloseWindow(screen, false);
+    return false;
+  }
+  // The panel closes its screen when the movie ends.
+  moviePanel->PlayMovie(movie, true);
+  return true;
 }
 
 bool vpCHOGGameLevel::PlayOutroMovie() {
@@ -355,8 +361,7 @@ bool vpCHOGGameLevel::PlayOutroMovie() {
 }
 
 bool vpCHOGGameLevel::HasExclusiveMovie() const {
-  // The movie list comes with the movies; without it no movie holds the scene.
-  return false;
+  return vpNGlobals::movieList && vpNGlobals::movieList->exclusiveMovie;
 }
 
 void vpCHOGGameLevel::ApplyMiniGameGUISettings() {
@@ -372,6 +377,7 @@ void vpCHOGGameLevel::ApplyMiniGameGUISettings() {
 // ---- Running ----
 
 void vpCHOGGameLevel::Update(int ms) {
+  if (!IsPaused() && vpNGlobals::movieList) UpdateMovies(vpNGlobals::movieList, ms > 0 ? unsigned(ms) : 0u);
   if (!HasExclusiveMovie()) {
     if (afterMovieStartPending) {
       RestoreEffectsVolume();

@@ -198,6 +198,13 @@ TEST_F(EntityManagerTest, ConversationNamesAndTheNextLevelPerAct) {
   EXPECT_EQ(manager->ConversationBaseName(), "forest");
   manager->sceneName = "forest";
   EXPECT_EQ(manager->ConversationBaseName(), "forest");
+  manager->act = 1;
+  EXPECT_EQ(manager->PreSceneConversationName(), "forest-pre");
+  EXPECT_EQ(manager->PostSceneConversationNames(), (std::vector<EngineString>{"forest", "forest-post"}));
+  manager->act = 3;
+  EXPECT_EQ(manager->PreSceneConversationName(), "ACT3-forest-pre");
+  EXPECT_EQ(manager->PostSceneConversationNames(),
+            (std::vector<EngineString>{"ACT3-forest", "ACT3-forest-post"}));
 
   SetSetting(&m_settings, "ACT2NextLev", "hall");
   manager->nextLevels.clear();

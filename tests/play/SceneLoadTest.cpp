@@ -12,13 +12,16 @@
 #include "SceneTestSupport.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpRandom.h"
+#include "engine/TWindowManager.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCCollectableComponent.h"
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCSpriteComponent.h"
 #include "game/CGameSpecificGameLevel.h"
+#include "menus/vpCHOGMenuFactory.h"
 #include "minigames/vpCLevelCompleteSequence.h"
+#include "platform/vpCMovieList.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpCTexturePF.h"
@@ -300,6 +303,70 @@ TEST_F(SceneLoadTest, ASceneStartsWithNothingUnderThePointerAndForgetsItAtItsEnd
   m_player->GetDataMap()->SetInt("hints", 5);
   LoadLevel("room");
   EXPECT_EQ(m_player->GetDataMap()->GetInt("hints"), 5);
+}
+
+TEST_F(SceneLoadTest, AnActMovieHoldsTheSceneAndTheMusicFollowsIt) {
+  RegisterHOGMenus();
+  CreateMovieList();
+  for (const char* file : {"gui/layouts/misc/moviePanel.txt", "tests/movies/tiny.ogv"}) {
+    std::filesystem::create_directories((m_assets.path / file).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(PELMORA_ASSET_DIR) / file, m_assets.path / file);
+  }
+  WriteScene("room", "music = audio/theme.ogg,\nmovie = tests/movies/tiny.ogv,\n", kRoom);
+  m_player->sfxVol = 500;
+  LoadLevel("room");
+  EXPECT_TRUE(m_level->afterMovieStartPending);
+  ASSERT_NE(vpNGlobals::movieList->exclusiveMovie, nullptr);
+  EXPECT_EQ(m_audio.events, (std::vector<std::string>{"volume 0 0", "stop all", "stop all",
+                                                      "sound tests/movies/tinyAudio.ogg streamed group 1"}))
+      << "the effects stay silent and only the movie's soundtrack plays while the movie runs";
+  // While the movie plays the scene stands still; its end closes the screen and lets the
+  // music and the effects come back.
+  int ticks = 0;
+  while (vpNGlobals::movieList->exclusiveMovie && ticks++ < 100) vpNGlobals::windowManager->Update(40);
+  EXPECT_EQ(vpNGlobals::movieList->exclusiveMovie, nullptr);
+  vpNGlobals::windowManager->Update(40);
+  EXPECT_FALSE(m_level->afterMovieStartPending);
+  EXPECT_FALSE(vpNGlobals::windowManager->FindWindowByName("MoviePanel"));
+  EXPECT_EQ(std::vector<std::string>(m_audio.events.end() - 2, m_audio.events.end()),
+            (std::vector<std::string>{"volume 0 500", "music audio/theme.ogg"}));
+  // A restored scene plays no movie.
+  LoadLevel("room");
+  EXPECT_FALSE(m_level->afterMovieStartPending);
+  EXPECT_EQ(vpNGlobals::movieList->exclusiveMovie, nullptr);
+  DestroyLevel();
+  DeleteAndClear(vpNGlobals::movieList);
+  TWindowManager::Destroy();
+}
+
+TEST_F(SceneLoadTest, TexturePagesAreReadUpToTheFirstMissingOne) {
+  WriteScene("room", "", kRoom);
+  for (int page : {0, 1, 3}) {
+    const std::string name = "scenes/room/split/page" + std::to_string(page) + ".png";
+    WritePicture(name, 64, 32);
+    WriteAsset("scenes/room/split/texturePage" + std::to_string(page) + ".txt",
+               name + "\n" + "part" + std::to_string(page) + ",0,0,16,16\r\n");
+  }
+  LoadLevel("room");
+  EXPECT_NE(vpNGlobals::textureManager->FindSceneTexture("part0"), nullptr);
+  EXPECT_NE(vpNGlobals::textureManager->FindSceneTexture("part1"), nullptr);
+  EXPECT_EQ(vpNGlobals::textureManager->FindSceneTexture("part3"), nullptr);
+  DestroyLevel();
+  EXPECT_EQ(vpNGlobals::textureManager->FindSceneTexture("part0"), nullptr) << "the pages go with the scene";
+}
+
+TEST_F(SceneLoadTest, AnInputBlockerTakesTheClickOfWhatLiesUnderIt) {
+  WriteScene("room", "",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"BNS-coin.png", 200, 500, 30, 30},
+              {"BNS-ring.png", 400, 500, 30, 30},
+              {"BLK-glass.png", 390, 490, 60, 60}});
+  LoadLevel("room");
+  Logic()->HandleClick(SpriteOf("BNS-ring")->GetScreenPosition());
+  EXPECT_FALSE(Collected("BNS-ring")) << "the glass over it takes the click";
+  Logic()->HandleClick(SpriteOf("BNS-coin")->GetScreenPosition());
+  EXPECT_TRUE(Collected("BNS-coin"));
+  EXPECT_FALSE(Logic()->layerCleared) << "the ring is still to find; the glass counts for nothing";
 }
 
 }  // namespace
