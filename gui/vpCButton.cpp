@@ -143,7 +143,8 @@ bool vpCButton::KeyTypedIntoField(uint8_t key) {
 
 bool vpCButton::OnKey(uint8_t key) {
   if (key != shortcutKey || key == 0) return false;
-  if (KeyTypedIntoField(key)) return false;
+  // A button the player cannot see takes no key (New Game hides under Continue).
+  if (KeyTypedIntoField(key) || IsHiddenWithParents()) return false;
   vpCWindow* top = windowManager ? windowManager->FindTopModalWindow() : nullptr;
   const bool fires =
       top == vpNGlobals::rootWindow || (top && top->name == "vpCHOGGameLevel") || IsInTopModalWindow();

@@ -163,7 +163,8 @@ bool vpCCheckBox::OnTap(const vpPoint& p, int, int) {
 
 bool vpCCheckBox::OnKey(uint8_t key) {
   if (key == 0 || key != shortcutKey) return false;
-  if (vpCButton::KeyTypedIntoField(key) || !vpCButton::IsInTopModalWindow(this)) return false;
+  if (vpCButton::KeyTypedIntoField(key) || IsHiddenWithParents() || !vpCButton::IsInTopModalWindow(this))
+    return false;
   Toggle();
   return true;
 }

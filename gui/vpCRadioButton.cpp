@@ -49,7 +49,8 @@ bool vpCRadioButton::OnTap(const vpPoint& p, int, int) {
 
 bool vpCRadioButton::OnKey(uint8_t key) {
   if (key == 0 || key != shortcutKey) return false;
-  if (vpCButton::KeyTypedIntoField(key) || !vpCButton::IsInTopModalWindow(this)) return false;
+  if (vpCButton::KeyTypedIntoField(key) || IsHiddenWithParents() || !vpCButton::IsInTopModalWindow(this))
+    return false;
   Choose();
   return true;
 }

@@ -148,6 +148,11 @@ TEST_F(ButtonTest, ShortcutsFireOnlyInTheTopModalWindow) {
   dialog->SetName("vpCHOGGameLevel");
   Key('Q');
   EXPECT_EQ(a.runs, 2);
+  // A hidden button takes no key; the next one with that key does.
+  Button("A")->GetSprite()->SetVisible(false);
+  Key('Q');
+  EXPECT_EQ(a.runs, 2);
+  EXPECT_EQ(b.runs, 1);
 }
 
 TEST_F(ButtonTest, LabelMarkupSetsTheShortcut) {

@@ -33,7 +33,7 @@
 #include "tests/support/ServiceFixture.h"
 
 // Notes the effects it was asked to play and the last volume of each group.
-class NotingAudio : public SilentAudio {
+class MenuNotingAudio : public SilentAudio {
  public:
   void PlaySound(const EngineString& name, bool, bool, int) override { played.push_back(name.ToStd()); }
   void SetGroupVolume(float volume, int group) override { groups[group] = volume; }
@@ -137,7 +137,7 @@ class MenuTest : public ::testing::Test {
   TStringTable m_table;
   vpCStringTablePF m_strings{&m_table};
   TempUserFolder m_folder{"menus"};
-  NotingAudio m_audio;
+  MenuNotingAudio m_audio;
   SwitchingDisplay m_display;
   CGameSpecificGame m_game;
   vpCHOGInputManager m_input;
