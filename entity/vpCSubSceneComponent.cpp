@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
+#include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCAttributeComponent.h"
+#include "entity/vpCParticleComponent.h"
 #include "entity/vpIEntity.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 
 int32_t NumberFollowingTag(const EngineString& name, const EngineString& tag) {
   const std::string& text = name.ToStd();
@@ -45,4 +50,13 @@ vpIComponent* vpCSubSceneComponent::Clone(vpIEntity* newOwner) const {
 
 bool vpCSubSceneComponent::CanBeHit(const vpPoint&) { return true; }
 
-void vpCSubSceneComponent::ShowHintEffect(bool, uint32_t) {}
+void vpCSubSceneComponent::ShowHintEffect(bool hasListItems, uint32_t layerKey) {
+  const vpCUserSettings* player =
+      vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
+  // A key of -1 (no number after the tag) is, unsigned, above every layer: it always glows.
+  if (!player || !player->casualMode || static_cast<uint32_t>(subSceneKey) <= layerKey) return;
+  vpCParticleComponent* particle = nullptr;
+  if (!GetComponent(GetOwner(), particle) || !particle) return;
+  particle->definition = hasListItems ? "particles/hog.lua" : "particles/hint_twinkle.lua";
+  particle->Init();
+}
