@@ -151,8 +151,8 @@ bool vpCTextButton::OnChar(int c) {
     return true;
   }
   if (c == 13) {
-    // The same action a click runs; it may delete this field.
-    if (action) (*action)();
+    // The same action a click runs unless Enter has its own; either may delete this field.
+    if (fncButtonAction* run = enterAction ? enterAction : action) (*run)();
     return true;
   }
   if (c < 32 || c == 127) return false;

@@ -51,4 +51,6 @@ class vpCTextButton : public vpCButton {
   bool placeholderShown = false;
   bool textDirty = false;
   fncButtonAction* changeAction = nullptr;
+  // Run by Enter in a field instead of the button's own action, when set (borrowed).
+  fncButtonAction* enterAction = nullptr;
 };

@@ -32,6 +32,7 @@ bool IsSelected(vpCWindow* window) {
 vpCHOGNewPlayerMenu::vpCHOGNewPlayerMenu() {
   enterNameAction.menu = this;
   textChangedAction.menu = this;
+  enterKeyAction.menu = this;
 }
 
 void vpCHOGNewPlayerMenu::fncOkAction::operator()() {
@@ -64,6 +65,18 @@ void vpCHOGNewPlayerMenu::fncEnterNameAction::operator()() {
       field->SetPlainText(answer);
   }
   menu->UpdateOkButton();
+}
+
+void vpCHOGNewPlayerMenu::fncEnterKeyAction::operator()() {
+  // Characters typed in the same frame as Enter have not reached the change action yet.
+  auto* field = dynamic_cast<vpCTextButton*>(menu->FindChildByName("NewPlayerTextField"));
+  if (field && !field->placeholderShown) menu->enteredName = field->GetText();
+  if (menu->enteredName.IsEmpty()) {
+    menu->enterNameAction();
+    return;
+  }
+  menu->UpdateOkButton();
+  menu->CreateProfileFromMenu();
 }
 
 void vpCHOGNewPlayerMenu::fncTextChangedAction::operator()() {
@@ -102,6 +115,7 @@ void vpCHOGNewPlayerMenu::BindControls() {
     if (vpCWindow* radio = FindChildByName(radioName)) radio->SetAction(&doNothingAction);
   if (field) {
     field->SetAction(&enterNameAction);
+    field->enterAction = &enterKeyAction;
     field->BeginTextEntry(enteredName, MenuText("pleaseenteraname"), kMaxNameLength, &textChangedAction);
   }
   if (vpCWindow* male = FindChildByName("NewPlayerRadioMale")) {

@@ -27,6 +27,12 @@ class vpCHOGNewPlayerMenu : public vpIHOGMenu {
     void operator()() override;
     vpCHOGNewPlayerMenu* menu = nullptr;
   };
+  // Enter typed in the name field: OK once a name is typed, else as a press on the field.
+  class fncEnterKeyAction : public fncButtonAction {
+   public:
+    void operator()() override;
+    vpCHOGNewPlayerMenu* menu = nullptr;
+  };
   class fncTextChangedAction : public fncButtonAction {
    public:
     void operator()() override;
@@ -58,6 +64,7 @@ class vpCHOGNewPlayerMenu : public vpIHOGMenu {
   fncCancelAction cancelAction;
   fncEnterNameAction enterNameAction;
   fncTextChangedAction textChangedAction;
+  fncEnterKeyAction enterKeyAction;
   fncDoNothingAction doNothingAction;
   fncToggleGenderAction genderAction;
   EngineString enteredName;

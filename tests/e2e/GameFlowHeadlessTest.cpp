@@ -106,9 +106,11 @@ constexpr int kPlayY = 228;             // the welcome's button
 constexpr int kJigsawX = -300, kJigsawY = -40;
 constexpr int kEasyY = -150;
 constexpr int kOthersX = 300, kOthersY = -40;
-constexpr int kLevelY = -20;   // the first level button of "others", at x 0
-constexpr int kLevelX = -150;  // the first level button of the jigsaws
-constexpr int kBackY = 300;    // Back on the game type menu
+constexpr int kLevelY = -20;                       // the first level button of "others", at x 0
+constexpr int kLevelX = -150;                      // the first level button of the jigsaws
+constexpr int kBackY = 300;                        // Back on the game type menu
+constexpr int kChoosePlayerY = 14;                 // the main menu's Choose player
+constexpr int kPlayerNewX = 0, kPlayerNewY = 230;  // New on the player list
 
 TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNextTime) {
   m_game.ClearUserDir();
@@ -143,6 +145,31 @@ TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNext
   EXPECT_FALSE(Visible(again, "MainMenuContinueButton")) << again.out;
   // Leaving the puzzles entered the (empty) score: the table was written, with its defaults.
   EXPECT_EQ(Saved("globalValues", "highScore0"), "2500");
+}
+
+TEST_F(GameFlowHeadless, ReturnInTheNameFieldMakesThePlayerAsOkDoes) {
+  m_game.ClearUserDir();
+  // Return with nothing typed only starts the caret: no nameless player.
+  const GameRun empty = m_game.Play(PastTheSplash() + "150 key 13\n", 200);
+  ASSERT_EQ(empty.exitCode, 0) << empty.output;
+  EXPECT_TRUE(Visible(empty, "NewPlayerMenuWindow")) << empty.out;
+  EXPECT_EQ(Saved("globalValues", "profile0"), "");
+
+  // The name and Return in one frame, as a fast typist's are: the player, then the welcome.
+  const GameRun made = m_game.Play(PastTheSplash() + "150 text Bo\n150 key 13\n", 240);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  EXPECT_FALSE(made.Lists("NewPlayerMenuWindow")) << made.out;
+  EXPECT_TRUE(Visible(made, "WelcomeMessageWindow")) << made.out;
+  EXPECT_EQ(Saved("globalValues", "profile0"), "Bo");
+  EXPECT_EQ(Saved("user00", "pName"), "Bo");
+
+  // A name already taken, by Return from the player list's New: refused with the info box.
+  const GameRun taken = m_game.Play(PastTheSplash() + Click(150, 0, kChoosePlayerY) +
+                                        Click(180, kPlayerNewX, kPlayerNewY) + "200 text Bo\n210 key 13\n",
+                                    260);
+  ASSERT_EQ(taken.exitCode, 0) << taken.output;
+  EXPECT_TRUE(Below(taken, "InfoBoxWindow", "NewPlayerMenuWindow")) << taken.out;
+  EXPECT_EQ(Saved("globalValues", "profile1"), "");
 }
 
 TEST_F(GameFlowHeadless, ALevelStartedFromItsMenuIsBegunNextTime) {
