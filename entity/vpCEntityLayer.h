@@ -86,6 +86,9 @@ class vpCEntityLayer {
   std::vector<vpCHOGEntity*> initialOrder;
   std::shared_ptr<vpIEmptySprite> rootSprite;
   uint32_t key;
+  // The layer a grouped sub-scene belongs to (set by the collection-list builder); -1 for
+  // a layer of its own.
+  int64_t parentKey = -1;
   uint32_t flags = 0;
 
  private:

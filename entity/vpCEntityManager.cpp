@@ -15,12 +15,16 @@
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHOGEntityFactory.h"
 #include "entity/vpCHiddenComponent.h"
+#include "entity/vpCHintComponent.h"
 #include "entity/vpCInstantToolComponent.h"
 #include "entity/vpCInventoryComponent.h"
+#include "entity/vpCLockComponent.h"
+#include "entity/vpCNavigationComponent.h"
 #include "entity/vpCRequiredComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCSubSceneComponent.h"
 #include "entity/vpCTaskComponent.h"
+#include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -259,6 +263,18 @@ bool vpCEntityManager::IsSubSceneActive(vpCSubSceneComponent* subScene, int64_t 
   return false;
 }
 
+bool vpCEntityManager::SubSceneHasInvOrLockWeHaveKeyFor(vpCSubSceneComponent* subScene) {
+  if (!subScene || subScene->GetKey() <= 0) return false;
+  for (size_t i = 1; i < layers.size(); ++i) {
+    vpCEntityLayer* layer = layers[i].get();
+    if (layer->key != static_cast<uint32_t>(subScene->GetKey())) continue;
+    vpCHOGEntityActions::FncSubSceneHasInvOrLockWeHaveKeyFor usable(act, inventoryManager.get(), this, layer,
+                                                                    subScene);
+    return layer->FindEntity(usable) != nullptr;
+  }
+  return false;
+}
+
 // ---- Scene-load steps ----
 
 void vpCEntityManager::ResetOriginsToScreenCentre() {
@@ -404,8 +420,11 @@ void vpCEntityManager::UpdateHover(const vpPoint& point) {
     if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(4, 0);
     return;
   }
+  // Over an item of the inventory bar the bar's roll-over speaks.
+  if (inventoryManager->FindItemAt(point)) return;
   if (gui && gui->HitTestPanels(point)) {
     if (cursorManager) cursorManager->ResetCursor();
+    inventoryManager->HideRollOver();
     return;
   }
   if (!GetCurrentLayer()) return;
@@ -413,14 +432,29 @@ void vpCEntityManager::UpdateHover(const vpPoint& point) {
   if (!entity) {
     if (cursorManager) cursorManager->ResetCursor();
   } else if (cursorManager && tutorialManager->AllowsEntity(entity)) {
-    cursorManager->hoveredEntity = entity;
+    cursorManager->UpdateHover(entity, gui);
   }
 }
+
+namespace {
+
+bool TouchInput() { return vpNGlobals::platform && vpNGlobals::platform->IsTouchInput(); }
+
+}  // namespace
 
 void vpCEntityManager::HandleClick(const vpPoint& point) {
   if (CrackCursorShows(cursorManager)) return;
   CloseHintDialogue();
-  if (inventoryManager->heldEntity && DropHeldItem(point, false)) return;
+  if (inventoryManager->heldEntity) {
+    if (DropHeldItem(point, false)) return;
+  } else if (!vpNGlobals::platform || vpNGlobals::platform->AllowsClickToTake()) {
+    if (TryTakeAt(point, true)) return;
+  } else if (vpCHOGEntity* piece = EntityAt(point)) {
+    if (!tutorialManager->FilterClick(piece) && miniGameLogic->PickUpJigsawPiece(piece)) {
+      UpdateLayerCleared();
+      return;
+    }
+  }
   vpCHOGEntity* entity = EntityAt(point);
   if (!entity) {
     if (IsMisclick(point) && cursorManager) cursorManager->RegisterMisclick();
@@ -428,6 +462,8 @@ void vpCEntityManager::HandleClick(const vpPoint& point) {
     inventoryManager->ReleaseHeld(false);
     return;
   }
+  // Instant tools are dragged there on a touch screen.
+  if (TouchInput() && entity->GetComponent(vpCInstantToolComponent::StaticTypeID())) return;
   if (tutorialManager->FilterClick(entity)) return;
   tutorialManager->AfterClick();
   const bool wasCollected = IsEntityCollected(entity);
@@ -442,11 +478,14 @@ void vpCEntityManager::HandleClick(const vpPoint& point) {
     return;
   }
   bool collected = false;
-  if (!wasCollected && ClickEntity(entity, gui, miniGameLogic.get())) {
+  if (entity->GetComponent(vpCNavigationComponent::StaticTypeID())) {
+    // The arrow's way to another scene comes with the navigation.
+  } else if (entity->GetComponent(vpCLockComponent::StaticTypeID())) {
+    if (!inventoryManager->heldEntity) ShowEntityHint(entity);
+  } else if (!wasCollected && ClickEntity(entity, gui, miniGameLogic.get())) {
     collected = inventoryManager->CollectEntity(entity);
     UpdateLayerCleared();
-    if (cursorManager && !(vpNGlobals::platform && vpNGlobals::platform->IsTouchInput()))
-      cursorManager->ResetCursor();
+    if (cursorManager && !TouchInput()) cursorManager->ResetCursor();
   }
   if (!collected) inventoryManager->ReleaseHeld(false);
 }
@@ -454,12 +493,39 @@ void vpCEntityManager::HandleClick(const vpPoint& point) {
 void vpCEntityManager::HandleDragBegin(const vpPoint& point) {
   CloseHintDialogue();
   if (CrackCursorShows(cursorManager)) return;
-  if (inventoryManager->PickUpAt(point)) return;
+  if (TryTakeAt(point, false)) return;
   if (camera->panAllowed) {
     camera->gestureActive = true;
     camera->dragLast = point;
     camera->dragDelta = vpPoint(0, 0);
   }
+}
+
+bool vpCEntityManager::TryTakeAt(const vpPoint& point, bool fromClick) {
+  if (inventoryManager->heldEntity) return false;
+  if (inventoryManager->PickUpAt(point)) {
+    if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(4, 0);
+    return true;
+  }
+  vpCHOGEntity* entity = EntityAt(point);
+  if (!entity || tutorialManager->FilterClick(entity)) return false;
+  if (fromClick && miniGameLogic->PickUpJigsawPiece(entity)) {
+    UpdateLayerCleared();
+    return true;
+  }
+  if (miniGameLogic->BeginJigsawDrag(entity)) {
+    inventoryManager->heldEntity = entity;
+    if (cursorManager) cursorManager->SetCursorKind(4);
+    tutorialManager->AfterClick();
+    return true;
+  }
+  if (entity->GetComponent(vpCInstantToolComponent::StaticTypeID()) && ClickEntity(entity, gui, nullptr)) {
+    inventoryManager->CollectEntity(entity);
+    if (cursorManager) cursorManager->SetCursorKind(4);
+    tutorialManager->AfterClick();
+    return true;
+  }
+  return false;
 }
 
 void vpCEntityManager::HandleDragMove(const vpPoint& point) {
@@ -472,14 +538,43 @@ void vpCEntityManager::HandleDragMove(const vpPoint& point) {
   camera->Drag(point);
 }
 
-bool vpCEntityManager::DropHeldItem(const vpPoint& point, bool) {
-  if (!GetCurrentLayer() || layerCleared) return false;
+bool vpCEntityManager::DropHeldItem(const vpPoint& point, bool fromDrag) {
+  vpCEntityLayer* layer = GetCurrentLayer();
+  if (!layer || layerCleared) return false;
   if (miniGameLogic->DropJigsawPiece(inventoryManager->heldEntity, false)) {
     inventoryManager->heldEntity = nullptr;
     UpdateLayerCleared();
     return true;
   }
-  return inventoryManager->DropAt(point);
+  if (inventoryManager->DropAt(point)) return true;
+  return UseHeldItemOnLayer(layer, fromDrag);
+}
+
+bool vpCEntityManager::UseHeldItemOnLayer(vpCEntityLayer* layer, bool fromDrag) {
+  const int result = ResolveHeldItemUse(layer);
+  if (result == 2 || result == 3) {
+    UpdateLayerCleared();
+    RecolourLockedItems();
+    inventoryManager->ReleaseHeld(!fromDrag);
+    return true;
+  }
+  return result == 1;
+}
+
+int vpCEntityManager::ResolveHeldItemUse(vpCEntityLayer* layer) {
+  if (!layer) return 0;
+  bool used = false;
+  vpCHOGEntity* refused = nullptr;
+  vpCHOGEntity* coveringHot = nullptr;
+  vpCHOGEntityActions::FncKeyToLockCollisionFnc tryLocks(&used, &refused, &coveringHot,
+                                                         inventoryManager.get(), layer, GetLayers());
+  if (layer->FindLastEntity(tryLocks)) return 2;
+  if (refused && !used && !inventoryManager->TryCombine(refused)) inventoryManager->ShowCantUseMessage();
+  if (coveringHot) {
+    ClickEntity(coveringHot, gui, nullptr);
+    return 3;
+  }
+  return used ? 1 : 0;
 }
 
 void vpCEntityManager::HandleGestureBegin() {
@@ -641,9 +736,14 @@ void vpCEntityManager::FillShoppingList(vpCEntityLayer* layer) {
   const bool shuffle = gui && gui->GetShoppingListTotal() < vpNGlobals::shoppingListLength;
   std::vector<vpCHOGEntity*> candidates = GatherListCandidates(layer);
   OrderListCandidates(candidates, shuffle);
-  vpCHOGEntityActions::FncShoppingListFill fill(gui);
+  vpCHOGEntityActions::FncShoppingListFill fill(gui, act);
   for (vpCHOGEntity* entity : candidates) fill(entity);
   if (gui) gui->ResetInventoryCounters();
+  // The scene's first fill lays the list out (a list of one item as its sentence).
+  if (gui && !m_listLaidOut) {
+    gui->RelayoutShoppingList();
+    m_listLaidOut = true;
+  }
   vpCHOGEntityActions::FncCollectionListComponentsLink link(gui);
   layer->ForEachEntity(link);
 }
@@ -915,6 +1015,7 @@ void vpCEntityManager::UseHint() {
       vpNGlobals::windowManager ? vpNGlobals::windowManager->FindWindowByName("GUIHintButton") : nullptr;
   if (!hintLocater->Locate(button)) return;
   CloseHintDialogue();
+  if (auto* charging = dynamic_cast<vpCDelayedTextButton*>(button)) charging->charge = 0;
   if (vpNGlobals::audioManager) vpNGlobals::audioManager->PlaySound("audio/sfx/hint.ogg", false, false, 0);
 }
 

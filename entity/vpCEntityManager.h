@@ -94,6 +94,8 @@ class vpCEntityManager {
   bool SubSceneHasListItems(vpCSubSceneComponent* subScene, uint32_t layerKey);
   // layerKey -1: from wherever the player is.
   bool IsSubSceneActive(vpCSubSceneComponent* subScene, int64_t layerKey);
+  // Whether the sub-scene holds an item or a lock the player can use now.
+  bool SubSceneHasInvOrLockWeHaveKeyFor(vpCSubSceneComponent* subScene);
 
   // The scene-load steps, in the order the scene window calls them.
   void ResetOriginsToScreenCentre();
@@ -121,6 +123,11 @@ class vpCEntityManager {
   void HandleDragBegin(const vpPoint& point);
   void HandleDragMove(const vpPoint& point);
   bool DropHeldItem(const vpPoint& point, bool fromDrag);
+  // Takes an item from the bar, a jigsaw piece or an instant tool under the point.
+  bool TryTakeAt(const vpPoint& point, bool fromClick);
+  bool UseHeldItemOnLayer(vpCEntityLayer* layer, bool fromDrag);
+  // 2 a lock opened, 3 a covering hot entity clicked, 1 a lock took a key, 0 nothing.
+  int ResolveHeldItemUse(vpCEntityLayer* layer);
   void HandleGestureBegin();
   void MoveHeldItem(const vpPoint& point);
   bool IsMisclick(const vpPoint& point);
@@ -202,4 +209,6 @@ class vpCEntityManager {
   std::unique_ptr<FnrLockCollectAction> m_lockCollectAction;
   // The end of the finished sequence has been carried out (once per completion).
   bool m_sequenceEndHandled = false;
+  // The main list is laid out once, at the scene's start.
+  bool m_listLaidOut = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A message shown when the object is clicked.
+// A clickable message ("MSG-" entities): a click shows the entity's hint text in the hint
+// dialogue. The same lookup serves locks, whose hint names the items still missing.
 #include "entity/ComponentIdentity.h"
 #include "entity/vpIMouseOverComponent.h"
 
@@ -8,8 +9,14 @@ class vpCHintComponent : public vpIMouseOverComponent {
  public:
   explicit vpCHintComponent(vpIEntity* owner);
   ~vpCHintComponent() override;
+  // Takes the click; the click handling then shows the hint.
+  bool OnClick() override { return true; }
   vpIComponent* Clone(vpIEntity* newOwner) const override;
+  bool CanBeHit(const vpPoint&) override { return true; }
 };
 
-// Shows the hint of a clicked hint entity or lock.
+// The string-table text "hint-<short name>" (for a lock "hint-<keys still missing and
+// the lock's name>") in the hint dialogue; nothing without such a text.
 void ShowEntityHint(vpIEntity* entity);
+// The label ShowEntityHint looks up.
+EngineString EntityHintKey(vpIEntity* entity);

@@ -1,5 +1,6 @@
 #pragma once
-// Adds a task to the player's journal.
+// A journal task (entities whose scene name begins with "!"): collecting the entity
+// records its full name in the player's journal tasks, once.
 #include "entity/ComponentIdentity.h"
 #include "entity/vpCCollectableComponent.h"
 
@@ -9,4 +10,5 @@ class vpCJournalTaskComponent : public vpCCollectableComponent {
   explicit vpCJournalTaskComponent(vpIEntity* owner);
   ~vpCJournalTaskComponent() override;
   vpIComponent* Clone(vpIEntity* newOwner) const override;
+  void OnCollected() override;
 };

@@ -9,4 +9,7 @@ class vpCRouletteComponent : public vpCCollectableComponent {
   explicit vpCRouletteComponent(vpIEntity* owner);
   ~vpCRouletteComponent() override;
   vpIComponent* Clone(vpIEntity* newOwner) const override;
+
+  // A skill item already used.
+  bool used = false;
 };

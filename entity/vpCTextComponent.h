@@ -1,5 +1,8 @@
 #pragma once
-// A text panel shown when the object is clicked.
+// A flash-back panel ("TXT-" entities): shown, it opens the scene's text layout (the
+// scene settings "TXT" and "TXTName") under the scene window, puts the string-table text
+// "text-<short name>" into its text box "flashBackPanelText" and plays the spoken line
+// "audio/speech/<short name>.ogg". Every text entity of a scene shares the one panel.
 #include "entity/ComponentIdentity.h"
 #include "entity/vpISceneComponent.h"
 
@@ -7,6 +10,24 @@ class vpCTextComponent : public vpISceneComponent {
   VP_COMPONENT_IDENTITY(vpCTextComponent)
  public:
   explicit vpCTextComponent(vpIEntity* owner);
+  // Closes the panel when it is open.
   ~vpCTextComponent() override;
+  void InitLua(const vpSettingsMap& settings) override;
+  void Init() override {}
+  void Save(EngineString& text) override;
+  void Load(EngineString& text) override;
+  // A fresh component with no layout.
   vpIComponent* Clone(vpIEntity* newOwner) const override;
+
+  // The panel "flashBackPanel" takes the layer, the position and gives its position.
+  void SetLayer(int layer) override;
+  // True shows the flash-back; false does nothing.
+  void SetVisible(bool visible) override;
+  void SetPosition(const vpPoint& position) override;
+  vpPoint GetPosition() override;
+
+  void ShowFlashBack();
+
+  EngineString layoutFile;
+  EngineString windowName;
 };

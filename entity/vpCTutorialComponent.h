@@ -1,5 +1,6 @@
 #pragma once
-// A step of the scene's tutorial.
+// A step of the scene's tutorial ("TUT" entities): a collectable whose hit test uses its
+// visible picture only, never its animation. The tutorial manager orders and runs the steps.
 #include "entity/ComponentIdentity.h"
 #include "entity/vpCCollectableComponent.h"
 
@@ -8,5 +9,7 @@ class vpCTutorialComponent : public vpCCollectableComponent {
  public:
   explicit vpCTutorialComponent(vpIEntity* owner);
   ~vpCTutorialComponent() override;
+  // A fresh step, not collected.
   vpIComponent* Clone(vpIEntity* newOwner) const override;
+  bool HitTest(const vpPoint& point, int alphaThreshold, std::shared_ptr<vpISprite> hitMask) override;
 };

@@ -18,6 +18,7 @@
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpCHOGSplashScreens.h"
 #include "menus/vpIHOGMenu.h"
+#include "play/vpCHOGGUI.h"
 
 bool vpCHOGMenuFactory::Register(uint32_t typeId, MenuCreator creator) {
   return m_creators.emplace(typeId, creator).second;
@@ -44,6 +45,7 @@ void RegisterHOGMenus() {
   factory->RegisterMenu<vpCHOGCreditsMenu>();        // 8
   factory->RegisterMenu<vpCHOGConversationPanel>();  // 9
   factory->RegisterMenu<vpCHOGQuitMenu>();           // 10
+  factory->RegisterMenu<vpCHOGGUI>();                // 12
   factory->RegisterMenu<vpCHOGPauseMenu>();          // 13
   factory->RegisterMenu<vpCHOGSplashScreens>();      // 16
   factory->RegisterMenu<vpCHOGScreenFade>();         // 17

@@ -6,7 +6,11 @@
 vpCColourUpTransition::vpCColourUpTransition(vpIShoppingListEntry* entry_, vpIShoppingListEntry* replacement_)
     : replacement(replacement_), entry(entry_), colour(MakeColour(0.0f, 0.0f, 0.0f, 1.0f)) {}
 
-vpCColourUpTransition::~vpCColourUpTransition() { colour.reset(); }
+// A replacement not handed over yet (the list was cleared first) goes with the transition.
+vpCColourUpTransition::~vpCColourUpTransition() {
+  delete replacement;
+  colour.reset();
+}
 
 bool vpCColourUpTransition::Update(int32_t ms) {
   auto* silhouette = dynamic_cast<vpCSilhouetteShoppingListEntry*>(entry);

@@ -12,7 +12,7 @@ class vpIShoppingListEntry;
 
 class vpCColourUpTransition : public vpITransition {
  public:
-  // The replacement may be null; neither entry is owned until the end hands it over.
+  // The replacement may be null; it is the transition's until the end hands it over.
   vpCColourUpTransition(vpIShoppingListEntry* entry, vpIShoppingListEntry* replacement);
   ~vpCColourUpTransition() override;
   // Does nothing (and never finishes) for an entry that is not a silhouette.

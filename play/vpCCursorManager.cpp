@@ -4,10 +4,21 @@
 
 #include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
+#include "entity/EntityNames.h"
+#include "entity/vpCHintComponent.h"
+#include "entity/vpCHotComponent.h"
+#include "entity/vpCInventoryComponent.h"
+#include "entity/vpCLockComponent.h"
+#include "entity/vpCNavigationComponent.h"
+#include "entity/vpCRouletteComponent.h"
+#include "entity/vpCSubSceneComponent.h"
+#include "entity/vpIEntity.h"
 #include "gui/vpCWindowManager.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCCursorPF.h"
+#include "platform/vpICursor.h"
+#include "play/vpCGUI.h"
 
 namespace {
 
@@ -38,7 +49,17 @@ int64_t PlayTime() { return vpNGlobals::game ? vpNGlobals::game->GetPlayTime() :
 
 }  // namespace
 
-vpCCursorManager::vpCCursorManager() : m_cursor(vpCCursorPF::Create()) { ResetMisclickCrack(); }
+vpCCursorManager::vpCCursorManager() : m_cursor(vpCCursorPF::Create()) {
+  kindTable.emplace(vpCNavigationComponent::StaticTypeID(), 7u);
+  kindTable.emplace(vpCSubSceneComponent::StaticTypeID(), 1u);
+  kindTable.emplace(vpCLockComponent::StaticTypeID(), 3u);
+  kindTable.emplace(vpCHintComponent::StaticTypeID(), 3u);
+  kindTable.emplace(vpCHotComponent::StaticTypeID(), 1u);
+  kindTable.emplace(vpCInventoryComponent::StaticTypeID(), 2u);
+  // This platform has the skill cursor.
+  kindTable.emplace(vpCRouletteComponent::StaticTypeID(), 6u);
+  ResetMisclickCrack();
+}
 
 vpCCursorManager::~vpCCursorManager() { delete m_cursor; }
 
@@ -93,3 +114,21 @@ void vpCCursorManager::ResetCursor() {
 }
 
 void vpCCursorManager::SetCursorKind(unsigned kind) { m_cursor->SetKind(kind, 0); }
+
+void vpCCursorManager::UpdateHover(vpIEntity* entity, vpCGUI* gui) {
+  if (!entity || entity == hoveredEntity) return;
+  auto* roulette =
+      dynamic_cast<vpCRouletteComponent*>(entity->GetComponent(vpCRouletteComponent::StaticTypeID()));
+  if (roulette && roulette->used) return;
+  unsigned kind = 0;
+  for (const auto& [typeId, entryKind] : kindTable)
+    if (entity->GetComponent(typeId)) kind = entryKind;
+  if (kind == 2 && !(gui && gui->GetShoppingListEntryCount() == 0)) return;
+  if (kind == 1 && GetEntityName(entity).Find("SUB0") >= 0) {
+    m_cursor->SetKind(11, 0);
+  } else {
+    // A navigation arrow adds its direction; the arrows' directions come with the navigation.
+    m_cursor->SetKind(kind, 0);
+  }
+  hoveredEntity = entity;
+}

@@ -1,12 +1,14 @@
 #pragma once
 // The cursor manager of the play: owns the cursor adapter and counts misclicks (taps that
 // hit nothing); too many too fast turn the cursor into the shaking crazy cursor.
-// Choosing the kind from the entity under the pointer and the crack overlay come with the
-// scene play.
+// The cursor's kind follows the entity under the pointer (a way into a close-up, a lock,
+// a message, an item to take); the crack overlay comes with the small in-game screens.
 #include <cstdint>
+#include <map>
 
 #include "core/vpPoint.h"
 
+class vpCGUI;
 class vpICursor;
 class vpIEntity;
 
@@ -32,6 +34,10 @@ class vpCCursorManager {
   // Forgets the hovered entity; back to the default kind unless the crazy cursor shows.
   void ResetCursor();
   void SetCursorKind(unsigned kind);
+  // The kind for the entity under the pointer: the kind-table entry of the entity's
+  // components with the highest type id; the collect kind only while the display's list
+  // has nothing left to find; the way back out of a close-up points south.
+  void UpdateHover(vpIEntity* entity, vpCGUI* gui);
 
   vpICursor* GetCursor() const { return m_cursor; }
   uint32_t GetMisclickCount() const { return m_misclickCount; }
@@ -43,6 +49,8 @@ class vpCCursorManager {
   vpPoint pointerPosition;
   // The entity the cursor was last chosen for (borrowed); cleared when the pointer leaves.
   vpIEntity* hoveredEntity = nullptr;
+  // Component type id -> cursor kind, visited in ascending type id.
+  std::map<uint32_t, unsigned> kindTable;
 
  private:
   uint32_t m_misclickWindowMs = 0;

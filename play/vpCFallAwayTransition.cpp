@@ -30,7 +30,8 @@ vpCFallAwayTransition::vpCFallAwayTransition(vpIShoppingListEntry* entry_, vpISh
   spin = (RandomWord() & 1u) ? -0.02f : 0.02f;
 }
 
-vpCFallAwayTransition::~vpCFallAwayTransition() = default;
+// A replacement not handed over yet (the list was cleared first) goes with the transition.
+vpCFallAwayTransition::~vpCFallAwayTransition() { delete replacement; }
 
 bool vpCFallAwayTransition::Update(int32_t ms) {
   const float frames = static_cast<float>(double(ms) / double(16.6666f));

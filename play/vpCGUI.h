@@ -1,48 +1,72 @@
 #pragma once
-// The heads-up display facade of a hidden-object scene: the layout named by the scene's
-// "GUI" setting with its shopping lists, inventory bar and hint button. The level logic
-// asks it about its lists and hands it found items. Until the display is built, the
-// facade shows nothing and answers as a display without lists would.
+// The heads-up display facade of a scene: it loads the layout named by the scene's "GUI"
+// setting under the root window and answers the level logic, the inventory and the entity
+// actions about it. Every request first checks that the loaded window is a vpCHOGGUI (the
+// hidden-object display); with another kind of window (a mini-game's display) it does
+// nothing and answers as a display without lists would.
 #include <memory>
 
 #include "core/vpPoint.h"
 #include "engine/EngineString.h"
 
-class vpCWindow;
 class vpCHOGEntity;
+class vpCHOGGUI;
+class vpCWindow;
 class vpIFont;
 
 class vpCGUI {
  public:
   vpCGUI(const EngineString& layoutFile, std::shared_ptr<vpIFont> listFont);
+  virtual vpCWindow* FindChild(const EngineString& name);
+  // Closes the display, not waiting for the screen fade.
   virtual ~vpCGUI();
   vpCGUI(const vpCGUI&) = delete;
   vpCGUI& operator=(const vpCGUI&) = delete;
 
-  // The display's root window (a vpCHOGGUI in hidden-object scenes), or null.
-  vpCWindow* GetWindow() const { return m_window; }
-  // The main shopping list keeps the bare scene name.
+  // The display's root window, or null (also once something else has closed it).
+  vpCWindow* GetWindow() const;
+  // The display as the hidden-object display, or null.
+  vpCHOGGUI* GetHOGGUI() const;
+  // The main list keeps the bare scene name.
   void SetSceneName(const EngineString& scenePath);
 
+  // The flights of found items, once a frame from the level logic.
   void Update(int elapsedMs);
+  // No flight running (the level logic waits for it before its completion test).
   bool AreTransitionsIdle() const;
   bool IsShoppingListBusy() const;
-  // Unfound entries of the main list.
+  // The main list's entries still to find ("the list has entries").
   int GetShoppingListEntryCount() const;
+  // Entries of a plain list, slots of a deferred one.
   int GetShoppingListTotal() const;
+  // Whether the point lies on the display rather than on the scene: the list panel counts
+  // as scene, the background and the inventory panel as display.
   bool HitTestPanels(const vpPoint& point) const;
+  void ShowListPanel();
+  void ShowInventoryPanel();
   void ClearShoppingLists();
-  // Whether the entity stands on one of the lists; a display without lists refuses nothing.
   bool IsInShoppingList(vpCHOGEntity* entity) const;
+  // A collected item starts its flight to its entry.
   void AddToInventory(vpCHOGEntity* entity);
-  // The level step's list fill, one entity at a time, then the counters.
   void AddToShoppingList(vpCHOGEntity* entity);
   void ResetInventoryCounters();
-  // Marks the entry of an item found earlier (a restored scene).
+  // The main list's layout at the scene's start: a list of one item shows its sentence.
+  void RelayoutShoppingList();
   void ItemFound(vpCHOGEntity* entity);
+  // Writes the hint button's fill into the player's data now (the display writes it again
+  // when it goes).
+  void SaveHintCharge();
 
- protected:
-  EngineString m_layoutFile;
-  std::shared_ptr<vpIFont> m_listFont;
-  vpCWindow* m_window = nullptr;  // borrowed from the window tree
+  vpCWindow* inventoryPanel = nullptr;  // "HOGGUIInvPanel", borrowed
+  vpCWindow* listPanel = nullptr;       // "HOGGUIListPanel", borrowed
+  vpCWindow* background = nullptr;      // "HOGGUIBackground", borrowed
+  std::shared_ptr<vpIFont> listFont;
+
+ private:
+  vpCWindow* m_display = nullptr;  // the layout's root, borrowed from the window tree
+  std::weak_ptr<int> m_displayAlive;
 };
+
+// Whether the box of b's picture holds the box of a's (boxes centred on the pictures'
+// positions, of the pictures' sizes); an entity without a picture is never inside.
+bool IsSpriteInside(vpCHOGEntity* a, vpCHOGEntity* b);

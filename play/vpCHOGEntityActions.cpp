@@ -1,5 +1,6 @@
 #include "play/vpCHOGEntityActions.h"
 
+#include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/EntityRecord.h"
@@ -14,7 +15,11 @@
 #include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHintComponent.h"
+#include "entity/vpCHotComponent.h"
 #include "entity/vpCInputBlockingComponent.h"
+#include "entity/vpCInstantToolComponent.h"
+#include "entity/vpCInventoryComponent.h"
+#include "entity/vpCLockComponent.h"
 #include "entity/vpCNavigationComponent.h"
 #include "entity/vpCRandomSelectionComponent.h"
 #include "entity/vpCSpriteComponent.h"
@@ -26,8 +31,10 @@
 #include "platform/vpIAnimatingSprite.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"
+#include "platform/vpIStringTable.h"
 #include "play/vpCGUI.h"
 #include "play/vpCHOGGameLevel.h"
+#include "play/vpCInventoryManager.h"
 
 namespace {
 
@@ -279,10 +286,126 @@ void vpCHOGEntityActions::FncEntityPostLoad::operator()(vpCHOGEntity* entity) {
 }
 
 void vpCHOGEntityActions::FncShoppingListFill::operator()(vpCHOGEntity* entity) {
-  if (!entity || !m_gui) return;
+  if (!entity || !m_gui || !PassesActFilter(entity, m_act)) return;
   if (entity->GetComponent(vpCCollectionListComponent::StaticTypeID()) ||
       entity->GetComponent(vpCBonusComponent::StaticTypeID()))
     m_gui->AddToShoppingList(entity);
+}
+
+void vpCHOGEntityActions::FncOutOfPlayEntsGather::operator()(vpCHOGEntity* entity) {
+  if (!entity || !m_out) return;
+  auto* first = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
+  if (!PassesActFilter(entity, m_act) || (first && first->IsCollected())) m_out->push_back(entity);
+}
+
+EngineString vpCHOGEntityActions::FncDisplayTextGroup::TextOf(const vpCHOGEntity* entity) {
+  const EngineString& name = GetEntityName(entity);
+  const EngineString text =
+      vpNGlobals::stringTable ? vpNGlobals::stringTable->GetText(name) : EngineString("#####");
+  return text == "#####" ? name : text;
+}
+
+void vpCHOGEntityActions::FncDisplayTextGroup::operator()(vpCHOGEntity* entity) {
+  if (!entity || !m_groups) return;
+  const EngineString text = TextOf(entity);
+  for (TextGroup& group : *m_groups) {
+    if (group.text != text) continue;
+    group.entities.push_back(entity);
+    return;
+  }
+  m_groups->push_back(TextGroup{text, {entity}});
+}
+
+vpCHOGEntity* vpCHOGEntityActions::FncSubSceneHasInvOrLockWeHaveKeyFor::FncObscuredByLock::operator()(
+    vpCHOGEntity* entity) {
+  if (!entity || !entity->GetComponent(vpCLockComponent::StaticTypeID())) return nullptr;
+  return IsEntityUsableInAct(entity, m_act) && IsSpriteInside(m_covered, entity) ? entity : nullptr;
+}
+
+vpCHOGEntity* vpCHOGEntityActions::FncSubSceneHasInvOrLockWeHaveKeyFor::FncObscured::operator()(
+    vpCHOGEntity* entity) {
+  if (!entity || entity->GetComponent(vpCSubSceneComponent::StaticTypeID())) return nullptr;
+  return IsEntityActiveInAct(entity, m_act) && IsSpriteInside(entity, m_cover) ? entity : nullptr;
+}
+
+vpCHOGEntity* vpCHOGEntityActions::FncSubSceneHasInvOrLockWeHaveKeyFor::operator()(vpCHOGEntity* entity) {
+  if (!entity || !m_layer || !IsEntityActiveInAct(entity, m_act)) return nullptr;
+  if (IsEntityUsableInAct(entity, m_act)) {
+    if (entity->GetComponent(vpCInventoryComponent::StaticTypeID()) ||
+        entity->GetComponent(vpCRandomSelectionComponent::StaticTypeID())) {
+      FncObscuredByLock coveringLock(entity, m_act);
+      if (!m_layer->FindEntityFrom(entity, coveringLock)) return entity;
+    }
+    if (entity->GetComponent(vpCLockComponent::StaticTypeID()) && m_inventory &&
+        m_inventory->HaveKeyFor(entity))
+      return entity;
+    return nullptr;
+  }
+  // A way further in (the "NAVIN-" kind of navigation arrow).
+  if (entity->GetComponent(vpCNavigationComponent::StaticTypeID()) &&
+      GetEntityName(entity).Find("NAVIN-") >= 0) {
+    FncObscured covering(entity, m_act);
+    if (!m_layer->FindEntityFrom(entity, covering)) return entity;
+  }
+  vpCSubSceneComponent* deeper = nullptr;
+  if (GetComponent(entity, deeper) && deeper && m_subScene && deeper->GetKey() > 0 &&
+      static_cast<uint32_t>(deeper->GetKey()) > static_cast<uint32_t>(m_subScene->GetKey()) && m_manager &&
+      m_manager->SubSceneHasInvOrLockWeHaveKeyFor(deeper))
+    return entity;
+  return nullptr;
+}
+
+void vpCHOGEntityActions::FncUncollectedHotEntsGatherFnc::operator()(vpCHOGEntity* entity) {
+  if (!entity || !m_out || !entity->GetComponent(vpCHotComponent::StaticTypeID())) return;
+  auto* collectable = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
+  if (collectable && !collectable->IsCollected()) m_out->push_back(entity);
+}
+
+vpCHOGEntityActions::FncKeyToLockCollisionFnc::FncKeyToLockCollisionFnc(bool* used, vpCHOGEntity** refused,
+                                                                        vpCHOGEntity** coveringHot,
+                                                                        vpCInventoryManager* inventory,
+                                                                        vpCEntityLayer* layer,
+                                                                        std::vector<vpCEntityLayer*> layers)
+    : m_inventory(inventory),
+      m_layer(layer),
+      m_refused(refused),
+      m_coveringHot(coveringHot),
+      m_used(used),
+      m_layers(std::move(layers)) {
+  if (m_used) *m_used = false;
+  vpCHOGEntity* held = m_inventory ? m_inventory->heldEntity : nullptr;
+  vpCSpriteComponent* picture = nullptr;
+  if (GetComponent(held, picture) && picture) m_heldSprite = picture->GetSprite();
+  m_heldIsInstantTool = held && held->GetComponent(vpCInstantToolComponent::StaticTypeID());
+  FncUncollectedHotEntsGatherFnc gather(&m_hotEntities);
+  if (m_layer) m_layer->ForEachEntityReverse(gather);
+}
+
+vpCHOGEntity* vpCHOGEntityActions::FncKeyToLockCollisionFnc::operator()(vpCHOGEntity* entity) {
+  if (!entity || (m_coveringHot && *m_coveringHot)) return nullptr;
+  vpCLockComponent* lock = nullptr;
+  if (!GetComponent(entity, lock) || !lock || lock->IsCollected()) return nullptr;
+  vpCSpriteComponent* picture = nullptr;
+  if (!m_heldSprite || !GetComponent(entity, picture) || !picture || !picture->GetSprite() ||
+      !SpritesOverlap(m_heldSprite.get(), picture->GetSprite()))
+    return nullptr;
+  for (vpCHOGEntity* hot : m_hotEntities) {
+    if (!IsSpriteInside(entity, hot)) continue;
+    if (m_coveringHot) *m_coveringHot = hot;
+    return nullptr;
+  }
+  if (!m_heldIsInstantTool && m_refused && *m_refused && IsSpriteInside(entity, *m_refused)) return nullptr;
+  const int result = m_inventory ? m_inventory->UseHeldOnLock(m_layers, m_layer, entity) : 0;
+  if (result == 2) {
+    if (m_used) *m_used = true;
+    return entity;
+  }
+  if (result == 1) {
+    if (m_used) *m_used = true;
+  } else if (m_refused) {
+    *m_refused = entity;
+  }
+  return nullptr;
 }
 
 vpCHOGEntity* vpCHOGEntityActions::FncComponentMouseOver::operator()(vpCHOGEntity* entity) {

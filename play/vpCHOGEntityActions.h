@@ -16,6 +16,8 @@ class vpCEntityLayer;
 class vpCEntityManager;
 class vpCGUI;
 class vpCHOGEntity;
+class vpCInventoryManager;
+class vpCSubSceneComponent;
 class vpISprite;
 
 class vpCHOGEntityActions {
@@ -200,14 +202,111 @@ class vpCHOGEntityActions {
    public:
     void operator()(vpCHOGEntity* entity) override;
   };
-  // Hands list and bonus items to the display's lists.
+  // Hands list and bonus items of the act to the display's lists (an item of another act
+  // is not listed, where it could not be found).
   class FncShoppingListFill : public Action {
    public:
-    explicit FncShoppingListFill(vpCGUI* gui) : m_gui(gui) {}
+    FncShoppingListFill(vpCGUI* gui, uint32_t act) : m_gui(gui), m_act(act) {}
     void operator()(vpCHOGEntity* entity) override;
 
    private:
     vpCGUI* m_gui;
+    uint32_t m_act;
+  };
+  // Gathers the entities out of play: of another act, or collected already.
+  class FncOutOfPlayEntsGather {
+   public:
+    FncOutOfPlayEntsGather(std::vector<vpCHOGEntity*>* out, uint32_t act) : m_out(out), m_act(act) {}
+    void operator()(vpCHOGEntity* entity);
+
+   private:
+    std::vector<vpCHOGEntity*>* m_out;
+    uint32_t m_act;
+  };
+  // Entities that show one display text count as one thing to find.
+  struct TextGroup {
+    EngineString text;
+    std::vector<vpCHOGEntity*> entities;
+  };
+  // Groups entities by the string-table text of their full name (the name itself without
+  // one), in the order of first appearance.
+  class FncDisplayTextGroup {
+   public:
+    explicit FncDisplayTextGroup(std::vector<TextGroup>* groups) : m_groups(groups) {}
+    void operator()(vpCHOGEntity* entity);
+    static EngineString TextOf(const vpCHOGEntity* entity);
+
+   private:
+    std::vector<TextGroup>* m_groups;
+  };
+  // Whether a sub-scene holds something the player can use now: an item of the act not
+  // covered by a lock, a lock the player has a key for, a way further in, or a deeper
+  // sub-scene that does.
+  class FncSubSceneHasInvOrLockWeHaveKeyFor : public Predicate {
+   public:
+    // Y is a usable lock whose box holds X's.
+    class FncObscuredByLock : public Predicate {
+     public:
+      FncObscuredByLock(vpCHOGEntity* covered, uint32_t act) : m_covered(covered), m_act(act) {}
+      vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+     private:
+      vpCHOGEntity* m_covered;
+      uint32_t m_act;
+    };
+    // Y is an active entity (not a way into a sub-scene) lying inside X's box.
+    class FncObscured : public Predicate {
+     public:
+      FncObscured(vpCHOGEntity* cover, uint32_t act) : m_cover(cover), m_act(act) {}
+      vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+     private:
+      vpCHOGEntity* m_cover;
+      uint32_t m_act;
+    };
+
+    FncSubSceneHasInvOrLockWeHaveKeyFor(uint32_t act, vpCInventoryManager* inventory,
+                                        vpCEntityManager* manager, vpCEntityLayer* layer,
+                                        vpCSubSceneComponent* subScene)
+        : m_act(act), m_inventory(inventory), m_manager(manager), m_layer(layer), m_subScene(subScene) {}
+    vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+   private:
+    uint32_t m_act;
+    vpCInventoryManager* m_inventory;
+    vpCEntityManager* m_manager;
+    vpCEntityLayer* m_layer;
+    vpCSubSceneComponent* m_subScene;
+  };
+  // Appends the uncollected hot entities (applied last entity first, so top-most first).
+  class FncUncollectedHotEntsGatherFnc : public Action {
+   public:
+    explicit FncUncollectedHotEntsGatherFnc(std::vector<vpCHOGEntity*>* out) : m_out(out) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    std::vector<vpCHOGEntity*>* m_out;
+  };
+  // The held item tried on the locks of the layer, top-most first: the first lock it opens
+  // is the result; a lock that refuses it, a hot entity covering a lock and whether a lock
+  // took a key are reported through the slots.
+  class FncKeyToLockCollisionFnc : public Predicate {
+   public:
+    FncKeyToLockCollisionFnc(bool* used, vpCHOGEntity** refused, vpCHOGEntity** coveringHot,
+                             vpCInventoryManager* inventory, vpCEntityLayer* layer,
+                             std::vector<vpCEntityLayer*> layers);
+    vpCHOGEntity* operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpCInventoryManager* m_inventory;
+    std::shared_ptr<vpISprite> m_heldSprite;
+    vpCEntityLayer* m_layer;
+    vpCHOGEntity** m_refused;
+    vpCHOGEntity** m_coveringHot;
+    bool* m_used;
+    bool m_heldIsInstantTool = false;
+    std::vector<vpCEntityLayer*> m_layers;
+    std::vector<vpCHOGEntity*> m_hotEntities;
   };
   // The first mouse-over part that reports a hit at the point decides.
   class FncComponentMouseOver : public Predicate {

@@ -249,6 +249,8 @@ void vpCHOGGameLevel::SaveSceneState() {
   userSettings->SetInvData(inventory, inventoryKey);
   userSettings->SetPendInvData(pending, inventoryKey);
   userSettings->SetPresentingInvData(presenting, inventoryKey);
+  // The hint button's charge goes with the scene's state, so a save now keeps it too.
+  if (hudFacade) hudFacade->SaveHintCharge();
 }
 
 void vpCHOGGameLevel::RestoreEffectsVolume() {

@@ -25,3 +25,11 @@ void vpCInventoryManager::ReturnItemToBar() {}
 void vpCInventoryManager::RestoreAfterLoad() {}
 bool vpCInventoryManager::PickUpAt(const vpPoint&) { return false; }
 bool vpCInventoryManager::DropAt(const vpPoint&) { return false; }
+vpCHOGEntity* vpCInventoryManager::FindItemAt(const vpPoint&) { return nullptr; }
+void vpCInventoryManager::HideRollOver() {}
+int vpCInventoryManager::UseHeldOnLock(const std::vector<vpCEntityLayer*>&, vpCEntityLayer*, vpCHOGEntity*) {
+  return 0;
+}
+bool vpCInventoryManager::HaveKeyFor(vpCHOGEntity*) { return false; }
+bool vpCInventoryManager::TryCombine(vpCHOGEntity*) { return false; }
+void vpCInventoryManager::ShowCantUseMessage() {}

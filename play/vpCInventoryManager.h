@@ -34,7 +34,20 @@ class vpCInventoryManager {
   void ReturnItemToBar();
   void RestoreAfterLoad();
   bool PickUpAt(const vpPoint& point);
+  // The item of the inventory bar under the point, or null.
+  vpCHOGEntity* FindItemAt(const vpPoint& point);
+  // Hides the bar's roll-over text.
+  void HideRollOver();
   bool DropAt(const vpPoint& point);
+  // The held item on a lock of the layer: 2 all keys in (the lock opens), 1 accepted with
+  // more keys to come, 0 refused.
+  int UseHeldOnLock(const std::vector<vpCEntityLayer*>& layers, vpCEntityLayer* layer, vpCHOGEntity* lock);
+  // Whether the player holds a key the lock still wants.
+  bool HaveKeyFor(vpCHOGEntity* lock);
+  // The refusal text of the lock for the held item; false when it has none.
+  bool TryCombine(vpCHOGEntity* lock);
+  // One of the "cantUse" texts.
+  void ShowCantUseMessage();
 
   // The item the pointer carries, or null.
   vpCHOGEntity* heldEntity = nullptr;
