@@ -123,15 +123,12 @@ void TTextGraphic::Layout() {
   flushWord();
 
   TTF_Font* ttf = m_font ? m_font->GetTTF() : nullptr;
-  const int baseStyle = ttf ? TTF_GetFontStyle(ttf) : 0;
   for (auto& piece : pieces) {
     if (piece.text.empty() || !ttf) continue;
-    TTF_SetFontStyle(ttf, baseStyle | (piece.underline ? TTF_STYLE_UNDERLINE : 0));
     int w = 0, h = 0;
     TTF_SizeUTF8(ttf, piece.text.c_str(), &w, &h);
     piece.width = w;
   }
-  if (ttf) TTF_SetFontStyle(ttf, baseStyle);
 
   // Fill lines greedily; spaces at a wrap point are dropped.
   Line line;
@@ -195,6 +192,21 @@ void TTextGraphic::Layout() {
   m_textBounds = TRect(left, top, right, top + total);
 }
 
+TTextGraphic::Underline TTextGraphic::UnderlineRows() const {
+  // The font's own underline is one pixel touching the letters' feet: in a frame drawn
+  // smaller than it was painted it merges into the letters or falls between sampled rows.
+  // This one grows with the font and keeps a clear gap below the baseline.
+  Underline rule;
+  TTF_Font* ttf = m_font ? m_font->GetTTF() : nullptr;
+  if (!ttf) return rule;
+  const int height = TTF_FontHeight(ttf), ascent = TTF_FontAscent(ttf);
+  rule.thickness = std::max(1, (height + 7) / 14);
+  const int gap = std::max(1, (rule.thickness + 1) / 2);
+  // Inside the font's descent where it has room, never on the baseline.
+  rule.top = std::max(ascent + 1, std::min(ascent + gap, height - rule.thickness));
+  return rule;
+}
+
 std::shared_ptr<TTexture> TTextGraphic::GetTexture() {
   Layout();
   if (m_painted) return m_texture;
@@ -204,16 +216,20 @@ std::shared_ptr<TTexture> TTextGraphic::GetTexture() {
   const int w = m_textBounds.Width(), h = m_textBounds.Height();
   if (!ttf || w <= 0 || h <= 0) return nullptr;
   std::vector<uint32_t> pixels(size_t(w) * size_t(h), 0x00ffffffu);
-  const int baseStyle = TTF_GetFontStyle(ttf);
   const int lineSkip = m_font->GetLineSkip();
   const SDL_Color white{255, 255, 255, 255};
+  const Underline rule = UnderlineRows();
   int row = 0;
   for (auto& line : m_lines) {
     int x = line.x - m_textBounds.left;
     const int y0 = row * lineSkip;
     for (auto& piece : line.pieces) {
       if (piece.text.empty()) continue;
-      TTF_SetFontStyle(ttf, baseStyle | (piece.underline ? TTF_STYLE_UNDERLINE : 0));
+      if (piece.underline) {
+        for (int ty = std::max(y0 + rule.top, 0); ty < std::min(y0 + rule.top + rule.thickness, h); ++ty)
+          for (int tx = std::max(x, 0); tx < std::min(x + piece.width, w); ++tx)
+            pixels[size_t(ty) * w + tx] = 0xffffffffu;
+      }
       SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, piece.text.c_str(), white);
       SDL_Surface* argb = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
       if (glyphs) SDL_FreeSurface(glyphs);
@@ -238,7 +254,6 @@ std::shared_ptr<TTexture> TTextGraphic::GetTexture() {
     }
     ++row;
   }
-  TTF_SetFontStyle(ttf, baseStyle);
   m_texture = TTexture::CreateFromPixels(w, h, pixels.data());
   return m_texture;
 }

@@ -52,8 +52,14 @@ class TTextGraphic {
     int x = 0;
     int width = 0;
   };
+  // Rows of a line's underline, from the line's top.
+  struct Underline {
+    int top = 0;
+    int thickness = 0;
+  };
   void Layout();
   TRect BoxRect() const;
+  Underline UnderlineRows() const;
 
   std::shared_ptr<TFont> m_font;
   EngineString m_text;

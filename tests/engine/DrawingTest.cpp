@@ -11,10 +11,12 @@
 #include "engine/TAnimatedTexture.h"
 #include "engine/TClock.h"
 #include "engine/TFile.h"
+#include "engine/TFont.h"
 #include "engine/TMat3.h"
 #include "engine/TRenderer.h"
 #include "engine/TSprite.h"
 #include "engine/TTextGraphic.h"
+#include "engine/TTextSprite.h"
 #include "engine/TTexture.h"
 
 namespace {
@@ -176,6 +178,79 @@ TEST_F(DrawingTest, TextBoundsFollowTheAlignment) {
   text.SetText("");
   EXPECT_EQ(text.GetBounds(TTextGraphic::kBoundsText).Width(), 0);
   EXPECT_EQ(text.GetTexture(), nullptr);
+}
+
+// A shortcut's underline ("<u>B</u>ack") is its own band below the letter, clear of its foot,
+// thick enough that a frame drawn smaller keeps it wherever the label stands.
+TEST_F(DrawingTest, UnderlinesStandClearOfTheLettersAndSurviveADownscale) {
+  auto covered = [](const TTexture& texture, int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+      if ((texture.GetPixel(x, y) >> 24) < 160) return false;
+    return true;
+  };
+  auto empty = [](const TTexture& texture, int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+      if ((texture.GetPixel(x, y) >> 24) > 60) return false;
+    return true;
+  };
+  struct Case {
+    int lineSize;
+    int minThickness;
+  };
+  for (const Case& c : {Case{14, 1}, Case{24, 2}, Case{40, 2}}) {
+    SCOPED_TRACE(c.lineSize);
+    TTextGraphic text;
+    text.SetFont("fonts/HOGList.mvec", c.lineSize);
+    text.SetBox(400, 100);
+    text.SetText("<u>B</u>ack");
+    const int letter = text.GetFont()->MeasureWidth("B");
+    std::shared_ptr<TTexture> texture = text.GetTexture();
+    ASSERT_NE(texture, nullptr);
+    // The underline: rows covered across the whole advance of "B", side bearings too.
+    int first = -1, rows = 0;
+    for (int y = 0; y < texture->GetHeight(); ++y) {
+      if (!covered(*texture, y, 0, letter)) continue;
+      if (first < 0) first = y;
+      ++rows;
+    }
+    ASSERT_GT(first, 1) << "no underline";
+    EXPECT_GE(rows, c.minThickness);
+    EXPECT_TRUE(covered(*texture, first + rows - 1, 0, letter)) << "one band";
+    // A clear row between the letter's foot and the line, and none under the rest.
+    EXPECT_TRUE(empty(*texture, first - 1, letter / 4, letter * 3 / 4));
+    EXPECT_TRUE(empty(*texture, first, letter + 2, texture->GetWidth()));
+  }
+
+  // Drawn at seven tenths of its size (the frame of a smaller window), the line is still
+  // there, whatever pixel the label starts at.
+  TRenderer::Destroy();
+  ASSERT_TRUE(TRenderer::Create(nullptr, true, 120, 60));
+  auto label = TTextSprite::Create(200, 60, TTextGraphic::kCentreX | TTextGraphic::kCentreY,
+                                   "fonts/HOGList.mvec", 24, TColor(1, 1, 1, 1));
+  label->SetText("<u>B</u>ack");
+  const float scale = 0.7f;
+  const int width = label->GetGraphic().GetBounds(TTextGraphic::kBoundsText).Width();
+  const int letter = label->GetGraphic().GetFont()->MeasureWidth("B");
+  for (int shift = 0; shift < 6; ++shift) {
+    SCOPED_TRACE(shift);
+    TMat3 place;
+    place.SetTranslation(60.0f + float(shift), 30.0f + float(shift));
+    place.Scale(scale, scale);
+    TDrawState state;
+    state.matrix = place;
+    TRenderer::Get()->BeginDraw();
+    label->Draw(state);
+    // The scaled "B" spans these columns, a pixel in from each side.
+    const int left = int(std::ceil(60.0f + float(shift) - float(width) * scale * 0.5f)) + 1;
+    const int right = left + int(float(letter) * scale) - 2;
+    bool line = false;
+    for (int y = 0; y < 60 && !line; ++y) {
+      bool all = true;
+      for (int x = left; x < right && all; ++x) all = (ReadPixel(x, y) & 0xff) > 160;
+      line = all;
+    }
+    EXPECT_TRUE(line);
+  }
 }
 
 TEST_F(DrawingTest, OneClockPausesEveryAnimationAndOneShotsEnd) {
