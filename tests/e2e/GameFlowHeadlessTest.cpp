@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/TFile.h"
@@ -48,6 +49,17 @@ class GameFlowHeadless : public ::testing::Test {
                                         parent + " ") == 0;
     }
     return false;
+  }
+
+  // Where the first level button of the other puzzles (the study) stands, from its file.
+  static std::pair<int, int> FirstOtherLevel() {
+    std::ifstream in(fs::path(PELMORA_ASSET_DIR) / "gui/gameLevelMenu/others/layout.txt");
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const auto value = [&](const std::string& key) {
+      const size_t at = text.find(key + " =");
+      return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + key.size() + 2);
+    };
+    return {value("levelButtonPosX0"), value("levelButtonPosY0")};
   }
 
   // The value of a key in one of the user folder's data files.
@@ -106,8 +118,8 @@ constexpr int kPlayY = 228;             // the welcome's button
 constexpr int kJigsawX = -300, kJigsawY = -40;
 constexpr int kEasyY = -150;
 constexpr int kOthersX = 300, kOthersY = -40;
-constexpr int kLevelY = -20;                       // the first level button of "others", at x 0
-constexpr int kLevelX = -150;                      // the first level button of the jigsaws
+constexpr int kLevelY = -20;  // the first level button of the jigsaws
+constexpr int kLevelX = -150;
 constexpr int kBackY = 300;                        // Back on the game type menu
 constexpr int kChoosePlayerY = 14;                 // the main menu's Choose player
 constexpr int kPlayerNewX = 0, kPlayerNewY = 230;  // New on the player list
@@ -178,7 +190,8 @@ TEST_F(GameFlowHeadless, ALevelStartedFromItsMenuIsBegunNextTime) {
   // More puzzles, the study: never played, so its button starts the scene at once.
   const std::string toOthers =
       PastTheSplash() + Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) + Click(270, kOthersX, kOthersY);
-  const GameRun played = m_game.Play(toOthers + Click(300, 0, kLevelY), 400);
+  const auto [studyX, studyY] = FirstOtherLevel();
+  const GameRun played = m_game.Play(toOthers + Click(300, studyX, studyY), 400);
   ASSERT_EQ(played.exitCode, 0) << played.output;
   EXPECT_TRUE(played.Lists("vpCHOGGameLevel")) << played.out;
   EXPECT_FALSE(played.Lists("GameTypeWindow")) << played.out;
@@ -187,9 +200,9 @@ TEST_F(GameFlowHeadless, ALevelStartedFromItsMenuIsBegunNextTime) {
 
   // The next start: Continue; the study carries a silver star, and its button opens the
   // level information (no completed picture to view yet) instead of the scene.
-  const GameRun again = m_game.Play(
-      PastTheSplash() + Click(150, 0, kNewGameY) + Click(180, kOthersX, kOthersY) + Click(210, 0, kLevelY),
-      240);
+  const GameRun again = m_game.Play(PastTheSplash() + Click(150, 0, kNewGameY) +
+                                        Click(180, kOthersX, kOthersY) + Click(210, studyX, studyY),
+                                    240);
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_TRUE(Visible(again, "GameLevelStar1")) << again.out;
   EXPECT_TRUE(Below(again, "GameLevelInfoWindow", "GameLevelWindow")) << again.out;
