@@ -9,6 +9,10 @@ int main(int argc, char** argv) {
   EngineHarness::SetVersion("Pelmora " PELMORA_VERSION);
   // Without its application settings the tree is not the game's: refuse it at once.
   EngineHarness::RequireAssetFile("appSettings.txt");
+  EngineHarness::AddGameFlag("--autotest", "NAME",
+                             "runs the automated test NAME, as \"autoTest\" in debugSettings.txt");
+  EngineHarness::AddGameFlag("--input", "VALUE",
+                             "\"record\" records the input, a name replays that recording");
   TSettings::Get()->LoadFromXml("::assets/settings.xml");
   SetEngineIdentity();
   return EngineMain(argc, argv, pfInit, OnEvent, OnDraw, OnUpdate, OnShutdown, 0);

@@ -2,6 +2,7 @@
 
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
+#include "engine/EngineHarness.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -18,6 +19,11 @@ vpCHOGCore* vpCHOGCore::GetInstance() {
 vpCHOGCore::vpCHOGCore() : appSettings(NewStringMap()), debugSettings(NewStringMap()) {
   LoadSettingsFile(appSettings, "appSettings.txt");
   LoadSettingsFile(debugSettings, "debugSettings.txt");
+  // The command line's test and input flags stand for these two settings.
+  const std::string autoTest = EngineHarness::GetGameFlag("--autotest");
+  if (!autoTest.empty()) (*debugSettings)["autoTest"] = EngineString(autoTest);
+  const std::string input = EngineHarness::GetGameFlag("--input");
+  if (!input.empty()) (*appSettings)["input"] = EngineString(input);
 }
 
 vpCHOGCore::~vpCHOGCore() {

@@ -29,6 +29,23 @@ std::string& RequiredAssetFile() {
   return name;
 }
 
+struct GameFlag {
+  std::string flag;
+  std::string valueName;
+  std::string help;
+};
+
+std::vector<GameFlag>& GameFlags() {
+  static std::vector<GameFlag> flags;
+  return flags;
+}
+
+const GameFlag* FindGameFlag(const std::string& flag) {
+  for (const GameFlag& entry : GameFlags())
+    if (entry.flag == flag) return &entry;
+  return nullptr;
+}
+
 uint64_t& Frames() {
   static uint64_t frames = 0;
   return frames;
@@ -110,6 +127,8 @@ bool EngineHarness::ParseArguments(int argc, char** argv, HarnessOptions& out, s
         return false;
       }
       out.version = true;
+    } else if (FindGameFlag(arg)) {
+      if (!takeValue(out.gameFlags[arg])) return false;
     } else if (arg.rfind("-psn_", 0) == 0) {
       // The launcher's process serial number: not ours to read.
     } else if (unknown) {
@@ -124,9 +143,18 @@ bool EngineHarness::ParseArguments(int argc, char** argv, HarnessOptions& out, s
 }
 
 std::string EngineHarness::Usage() {
+  std::string gameSynopsis;
+  std::string gameLines;
+  for (const GameFlag& entry : GameFlags()) {
+    gameSynopsis += " [" + entry.flag + " " + entry.valueName + "]";
+    std::string left = "  " + entry.flag + " " + entry.valueName;
+    if (left.size() < 21) left.resize(21, ' ');
+    gameLines += left + entry.help + "\n";
+  }
+  if (!gameSynopsis.empty()) gameSynopsis = "               " + gameSynopsis.substr(1) + "\n";
   return "usage: pelmora [--assets DIR] [--user-dir DIR] [--headless] [--frames N] [--step MS]\n"
-         "               [--events FILE] [--screenshot FILE] [--dump-windows] [--help] [--version]\n"
-         "\n"
+         "               [--events FILE] [--screenshot FILE] [--dump-windows] [--help] [--version]\n" +
+         gameSynopsis + "\n" +
          "  --assets DIR       the asset tree (default: assets/ beside the program)\n"
          "  --user-dir DIR     the player's data folder (default: $XDG_DATA_HOME/<publisher>/<game>/)\n"
          "  --headless         no window and no sound card: dummy drivers, drawing off screen\n"
@@ -136,11 +164,24 @@ std::string EngineHarness::Usage() {
          "  --screenshot FILE  writes the last frame as PNG\n"
          "  --dump-windows     prints the window tree before shut-down\n"
          "  --help             prints this text\n"
-         "  --version          prints the version\n"
+         "  --version          prints the version\n" +
+         gameLines +
          "\n"
          "Exit codes: 0 a normal end; 1 the game could not start or a screenshot could not be\n"
          "written; 2 a bad command line or asset folder; 3 the game did not close after --frames;\n"
          "others as a quit event sets them.\n";
+}
+
+void EngineHarness::AddGameFlag(const std::string& flag, const std::string& valueName,
+                                const std::string& help) {
+  if (FindGameFlag(flag)) return;
+  GameFlags().push_back({flag, valueName, help});
+}
+
+std::string EngineHarness::GetGameFlag(const std::string& flag) {
+  const auto& given = Options().gameFlags;
+  const auto it = given.find(flag);
+  return it == given.end() ? std::string() : it->second;
 }
 
 void EngineHarness::SetVersion(const std::string& text) { Version() = text; }

@@ -3,6 +3,7 @@
 // events file (docs/formats.md, "Harness events file") and the window-tree dump.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct HarnessOptions {
   bool dumpWindows = false;
   bool help = false;
   bool version = false;
+  // Values of the flags the game added (AddGameFlag), by flag.
+  std::map<std::string, std::string> gameFlags;
 };
 
 // One line of an events file.
@@ -66,6 +69,11 @@ class EngineHarness {
   // What --version prints (the game sets it before EngineMain).
   static void SetVersion(const std::string& text);
   static std::string GetVersion();
+  // A flag of the game's own that takes a value ("--autotest"), with its help line; the
+  // value is in HarnessOptions::gameFlags when given.
+  static void AddGameFlag(const std::string& flag, const std::string& valueName, const std::string& help);
+  // The value given for a game flag, or "" when it was not given.
+  static std::string GetGameFlag(const std::string& flag);
   // A file the game's asset tree must hold; EngineMain refuses a tree without it.
   static void RequireAssetFile(const std::string& name);
   static std::string GetRequiredAssetFile();
