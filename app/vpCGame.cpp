@@ -287,9 +287,13 @@ void vpCGame::LoadScreenFade() {
 
 void vpCGame::StartAutoTestPlayer() {
   vpCProfileManager* profiles = vpNGlobals::profileManager;
-  profiles->AddPlayer("AutoTest", true, false);
+  // The test's own player, made once and chosen again on later test runs beside real players.
+  if (!profiles->PlayerNameExists("AutoTest")) profiles->AddPlayer("AutoTest", true, false);
   profiles->SaveAll(false);
-  profiles->SelectPlayer(0, false, true);
+  int index = 0;
+  for (int i = 0; i < profiles->GetProfileCount(); ++i)
+    if (profiles->GetProfileName(i) == "AutoTest") index = i;
+  profiles->SelectPlayer(index, false, true);
   vpCUserSettings* player = profiles->GetUserSettings();
   if (!player) return;
   player->ApplyVolumes();

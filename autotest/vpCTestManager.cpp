@@ -1,7 +1,12 @@
 #include "autotest/vpCTestManager.h"
 
+#include "app/vpCGame.h"
 #include "app/vpProgram.h"
+#include "autotest/vpCTestExitGracefully.h"
+#include "autotest/vpCTestLoadLevels.h"
 #include "autotest/vpCTestLogicFactory.h"
+#include "autotest/vpCTestPlayLevels.h"
+#include "autotest/vpCTestRatings.h"
 #include "autotest/vpITestLogic.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
@@ -37,10 +42,21 @@ void vpCTestManager::StartAutoTest() {
     return;
   }
   testLogic = logic;
-  if (vpNGlobals::profileManager && vpNGlobals::profileManager->GetProfileCount() != 0) {
+  // A test plays on its own player and starts it afresh; a real player's progress is never
+  // touched. Without any player the splash makes "AutoTest" (as before the first start).
+  if (vpNGlobals::profileManager && vpNGlobals::profileManager->GetProfileCount() != 0 && vpNGlobals::game) {
+    vpNGlobals::game->StartAutoTestPlayer();
     if (vpCUserSettings* player = vpNGlobals::profileManager->GetUserSettings()) player->ResetProgress();
     vpNGlobals::profileManager->SaveAll(false);
   }
+}
+
+uint64_t GetTestPlayTime() {
+  return vpNGlobals::game ? static_cast<uint64_t>(vpNGlobals::game->GetPlayTime()) : 0;
+}
+
+void WriteTestLog(const EngineString& text) {
+  if (vpNGlobals::testManager) vpNGlobals::testManager->WriteLog(text);
 }
 
 void CreateTestManager() {
@@ -60,8 +76,15 @@ std::shared_ptr<vpCTestManager> GetTestManager() { return vpNGlobals::testManage
 std::shared_ptr<vpCTestLogicFactory> GetTestLogicFactory() { return vpNGlobals::testLogicFactory; }
 
 void CreateTestLogicFactory() {
-  // The test logic classes register here as they are added to the game.
   vpNGlobals::testLogicFactory = std::make_shared<vpCTestLogicFactory>();
+  vpCTestLogicFactory& factory = *vpNGlobals::testLogicFactory;
+  factory.Register(vpCTestExitGracefully::StaticClassName(),
+                   [] { return std::make_shared<vpCTestExitGracefully>(); });
+  factory.Register(vpCTestLoadLevels::StaticClassName(),
+                   [] { return std::make_shared<vpCTestLoadLevels>(); });
+  factory.Register(vpCTestPlayLevels::StaticClassName(),
+                   [] { return std::make_shared<vpCTestPlayLevels>(); });
+  factory.Register(vpCTestRatings::StaticClassName(), [] { return std::make_shared<vpCTestRatings>(); });
 }
 
 void StopTestLogic(std::shared_ptr<vpITestLogic>& testLogic) { testLogic.reset(); }
@@ -75,6 +98,8 @@ bool StartTestByPlayerName(const EngineString& name, vpCTestManager& manager) {
     if (vpNGlobals::testLogicFactory) logic = vpNGlobals::testLogicFactory->CreateByName(entry[1]);
     if (!logic) return false;  // that test is not part of this build
     manager.testLogic = logic;
+    // Started by a player, the test leaves the game at the main menu when it is done.
+    logic->SetQuitWhenDone(false);
     return true;
   }
   return false;

@@ -2,6 +2,7 @@
 // The automated-test manager: owns the running test logic and the test log
 // "autoTestLog.txt", and borrows the level logic of the current scene window.
 // One instance for the program's life, held in vpNGlobals::testManager.
+#include <cstdint>
 #include <memory>
 
 #include "engine/EngineString.h"
@@ -19,6 +20,8 @@ class vpCTestManager {
   void StartAutoTest();
   // Appends text to the log as it stands.
   void WriteLog(const EngineString& text);
+  // The level logic of the scene window shown, or null between scenes and on the menus.
+  vpCEntityManager* GetLevelLogic() const { return levelLogic; }
 
   std::shared_ptr<vpITestLogic> testLogic;
   std::shared_ptr<vpIFile> log;
@@ -35,5 +38,9 @@ void CreateTestLogicFactory();
 void StopTestLogic(std::shared_ptr<vpITestLogic>& testLogic);
 // Starts the test that a new player's name asks for; false when the name is not one.
 bool StartTestByPlayerName(const EngineString& name, vpCTestManager& manager);
+// The game's play time in milliseconds (0 without a game object).
+uint64_t GetTestPlayTime();
+// Writes to the running manager's log, when there is one.
+void WriteTestLog(const EngineString& text);
 // Sets the core's quit flag and switches the custom cursor off, as a close request does.
 void RequestQuit();

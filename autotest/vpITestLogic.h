@@ -9,4 +9,6 @@ class vpITestLogic {
   virtual void Update(int elapsedMs) = 0;
   virtual bool IsFinished() = 0;
   virtual ~vpITestLogic() = default;
+  // Tests that end the program once done take the flag; the others ignore it.
+  virtual void SetQuitWhenDone(bool) {}
 };

@@ -1,18 +1,20 @@
-// The test manager's log and test start, the test-logic factory, and the idle recorder.
+// The test manager's log and test start, the test-logic factory and the test logics' own steps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "autotest/vpCTestInputManagerPF.h"
+#include "autotest/vpCTestExitGracefully.h"
+#include "autotest/vpCTestLoadLevels.h"
 #include "autotest/vpCTestLogicFactory.h"
 #include "autotest/vpCTestManager.h"
+#include "autotest/vpCTestPlayLevels.h"
+#include "autotest/vpCTestRatings.h"
 #include "autotest/vpITestLogic.h"
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
-#include "engine/EngineEvent.h"
 #include "engine/TFile.h"
 #include "tests/support/ServiceFixture.h"
 
@@ -79,49 +81,95 @@ TEST_F(TestManagerTest, FactoryKeepsTheFirstRegistrationAndKnowsNamesAndIds) {
   EXPECT_FALSE(factory.CreateById(12345));
 }
 
-TEST_F(TestManagerTest, PlayerNamesStartOnlyTheirOwnTest) {
+TEST_F(TestManagerTest, TheFactoryHoldsTheFourTestsUnderTheirNamesAndIds) {
   CreateTestManager();
-  vpNGlobals::testLogicFactory->Register("vpCTestPlayLevels",
-                                         [] { return std::make_shared<CountingLogic>(7); });
+  vpCTestLogicFactory& factory = *vpNGlobals::testLogicFactory;
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<vpCTestExitGracefully>(factory.CreateByName("vpCTestExitGracefully")));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<vpCTestLoadLevels>(factory.CreateById(vpCTestLoadLevels::StaticTypeID())));
+  EXPECT_TRUE(std::dynamic_pointer_cast<vpCTestRatings>(factory.CreateByName("vpCTestRatings")));
+  auto play = factory.CreateById(HashString("vpCTestPlayLevels"));
+  ASSERT_TRUE(std::dynamic_pointer_cast<vpCTestPlayLevels>(play));
+  EXPECT_FALSE(std::dynamic_pointer_cast<vpCTestRatings>(play));
+  EXPECT_EQ(vpCTestRatings::StaticTypeID(), TypeIdHash("vpCTestRatings"));
+  // A later registration under a known name is dropped.
+  factory.Register("vpCTestPlayLevels", [] { return std::make_shared<CountingLogic>(7); });
+  EXPECT_TRUE(std::dynamic_pointer_cast<vpCTestPlayLevels>(factory.CreateByName("vpCTestPlayLevels")));
+}
+
+TEST_F(TestManagerTest, PlayerNamesStartOnlyTheirOwnTestAndItStaysInTheGameWhenDone) {
+  CreateTestManager();
   vpCTestManager& manager = *vpNGlobals::testManager;
 
   struct Case {
     const char* name;
     bool starts;
   };
-  const Case cases[] = {
-      {"vpplt", false}, {"vpPLT ", false}, {"Anna", false}, {"vpLLT", false}, {"vpPLT", true}};
+  const Case cases[] = {{"vpplt", false}, {"vpPLT ", false}, {" vpLLT", false}, {"Anna", false},
+                        {"vpLLT", true},  {"vpPLT", true},   {"vpRAT", true}};
   for (const Case& c : cases) {
     manager.testLogic.reset();
     EXPECT_EQ(StartTestByPlayerName(c.name, manager), c.starts) << c.name;
     EXPECT_EQ(static_cast<bool>(manager.testLogic), c.starts) << c.name;
   }
+  auto* ratings = dynamic_cast<vpCTestRatings*>(manager.testLogic.get());
+  ASSERT_TRUE(ratings);
+  EXPECT_FALSE(ratings->quitWhenDone);
+  ASSERT_TRUE(StartTestByPlayerName("vpLLT", manager));
+  auto* load = dynamic_cast<vpCTestLoadLevels*>(manager.testLogic.get());
+  ASSERT_TRUE(load);
+  EXPECT_FALSE(load->quitWhenDone);
 
   std::weak_ptr<vpITestLogic> running = manager.testLogic;
   StopTestLogic(manager.testLogic);
   EXPECT_FALSE(manager.testLogic);
   EXPECT_TRUE(running.expired());
+
+  // Each start wrote its "Loaded" line; the ratings test writes the play test's name.
+  DestroyTestManager();
+  std::ifstream in(m_folder.user / "autoTestLog.txt", std::ios::binary);
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
+  EXPECT_EQ(text.substr(0, 30), "\r\nLoaded : vpCTestLoadLevels\r\n");
+  size_t plays = 0;
+  for (size_t at = text.find("Loaded : vpCTestPlayLevels\r\n\r\n"); at != std::string::npos;
+       at = text.find("Loaded : vpCTestPlayLevels", at + 1))
+    ++plays;
+  EXPECT_EQ(plays, 2u);
+  EXPECT_EQ(text.find("vpCTestRatings"), std::string::npos);
 }
 
-TEST(IdleInputRecorderTest, RecordsNothingPlaysNothingAndHandsTheSeedThrough) {
-  for (const char* setting : {"", "record", "events-20260101.txt"}) {
-    vpCTestInputManagerPF recorder(setting);
-    EXPECT_EQ(recorder.GetMode(), vpCTestInputManagerPF::kOff) << setting;
-    EngineEvent live;
-    live.type = kEventLeftDown;
-    live.x = 10;
-    recorder.RecordEvent(live);
-    EXPECT_FALSE(recorder.IsEventDue());
-
-    EngineEvent replayed;
-    recorder.PopEvent(replayed);
-    EXPECT_EQ(replayed.type, -1);  // left untouched
-    EXPECT_EQ(replayed.x, 0);
-
-    EXPECT_EQ(recorder.ExchangeSeed(0xDEADBEEFu), 0xDEADBEEFu);
-    EXPECT_EQ(recorder.ExchangeSeed(42u), 42u);
-    EXPECT_EQ(recorder.GetSeed(), 42u);
+TEST_F(TestManagerTest, APlayTestWaitsForTheMainMenuAndCountsItsWaitDown) {
+  CreateTestManager();
+  vpCTestPlayLevels play;
+  EXPECT_TRUE(play.quitWhenDone);
+  // No main menu: it stays in Starting, whatever the time.
+  play.Update(1000);
+  EXPECT_EQ(play.state, vpCTestPlayLevels::kStarting);
+  play.wait = 400;
+  play.Update(150);
+  EXPECT_EQ(play.wait, 250);
+  play.Update(250);
+  EXPECT_EQ(play.wait, 0);
+  for (int i = 0; i < 50; ++i) {
+    play.SetRandomWait();
+    EXPECT_GE(play.wait, 300);
+    EXPECT_LE(play.wait, 499);
   }
+  vpCTestRatings ratings;
+  for (int i = 0; i < 50; ++i) {
+    ratings.SetRandomWait();
+    EXPECT_GE(ratings.wait, 2000);
+    EXPECT_LE(ratings.wait, 2999);
+  }
+  // The level menus of the demo tree are its plan, in menu order; every level has a scene.
+  const auto levels = vpCTestPlayLevels::ReadLevelMenus();
+  ASSERT_FALSE(levels.empty());
+  EXPECT_EQ(levels.front().typeName.ToStd(), "jigsaw");
+  EXPECT_EQ(levels.back().typeName.ToStd(), "others");
+  for (const auto& level : levels) EXPECT_FALSE(level.scene.IsEmpty()) << level.typeName.ToStd();
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "autotest/vpCTestLoadLevels.h"
+
+#include "autotest/vpCTestManager.h"
+#include "autotest/vpNRunningOrder.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpNGlobals.h"
+#include "core/vpTypeId.h"
+#include "engine/EngineLog.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "menus/vpNMenuHelpers.h"
+
+namespace {
+
+bool IsFadeRunning() {
+  const vpCHOGScreenFade* fade = FindScreenFade();
+  return fade && fade->IsRunning();
+}
+
+bool IsFadeClear() {
+  const vpCHOGScreenFade* fade = FindScreenFade();
+  return !fade || (fade->GetLevel() == 0 && fade->GetTarget() == 0);
+}
+
+}  // namespace
+
+uint32_t vpCTestLoadLevels::StaticTypeID() {
+  static const uint32_t id = TypeIdHash(StaticClassName());
+  return id;
+}
+
+vpCTestLoadLevels::vpCTestLoadLevels() {
+  std::vector<EngineString> missing;
+  runningOrder = GetRunningOrder(EngineString(), &missing);
+  WriteTestLog(EngineString("\r\nLoaded : ") + "vpCTestLoadLevels" + "\r\n\r\n");
+  // Scene folders that the next-level chain never reaches are findings of their own.
+  for (const EngineString& line : missing) WriteTestLog(line + "\r\n");
+  startTime = GetTestPlayTime();
+}
+
+void vpCTestLoadLevels::Update(int elapsedMs) {
+  if (IsFadeRunning()) return;
+  if (wait != 0) {
+    if (wait > elapsedMs) {
+      wait -= elapsedMs;
+      return;
+    }
+    wait = 0;
+  }
+  switch (state) {
+    case kStarting:
+      StartFromMainMenu();
+      break;
+    case kLoading:
+      LoadNext();
+      break;
+    case kFinishing:
+      Finish();
+      break;
+    case kQuitting:
+      RequestQuit();
+      state = kFinished;
+      break;
+    case kFinished:
+      break;
+  }
+}
+
+void vpCTestLoadLevels::StartFromMainMenu() {
+  if (position != 0) {
+    state = kLoading;
+    return;
+  }
+  if (!IsFadeClear()) return;
+  vpCWindow* mainMenu = FindMenuWindow("MainMenuWindow");
+  if (!mainMenu) return;
+  if (runningOrder.empty()) {
+    // Nothing to load: the game is at the main menu already.
+    state = kFinishing;
+    return;
+  }
+  const EngineString scene = runningOrder[position];
+  if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene(scene);
+  WriteTestLog(EngineString("auto loading : ") + scene + "\r\n");
+  ++position;
+  wait = 2000;
+  if (vpNGlobals::windowManager) vpNGlobals::windowManager->CloseWindow(mainMenu, true);
+}
+
+void vpCTestLoadLevels::LoadNext() {
+  vpCHOGCore* core = vpCHOGCore::GetInstance();
+  // A scene the game asked for by itself in the meantime is dropped.
+  const EngineString pending = core ? core->TakePendingScene() : EngineString();
+  if (!pending.IsEmpty() || !IsFadeClear()) return;
+  if (position >= runningOrder.size()) {
+    if (core) core->backToMenu = true;
+    if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
+    state = kFinishing;
+    wait = 600;
+    return;
+  }
+  if (vpCWindow* conversation = FindMenuWindow("ConversationPanel")) {
+    if (vpNGlobals::windowManager && vpNGlobals::windowManager->busy) {
+      conversation->closePending = true;
+    } else {
+      vpCWindow::RemoveChild(conversation->parent, conversation);
+      delete conversation;
+    }
+  }
+  const EngineString scene = runningOrder[position];
+  if (core) core->GoToScene(scene);
+  WriteTestLog(EngineString("auto loading : ") + scene + "\r\n");
+  EngineLog::Print(scene.ToStd());
+  ++position;
+  wait = 600;
+}
+
+void vpCTestLoadLevels::Finish() {
+  if (!IsFadeClear() || !FindMenuWindow("MainMenuWindow")) return;
+  const uint64_t seconds = (GetTestPlayTime() - startTime) / 1000u;
+  WriteTestLog(EngineString::Format("\r\nFinished %s after %d seconds\r\n", "vpCTestLoadLevels",
+                                    static_cast<int>(seconds)));
+  state = quitWhenDone ? kQuitting : kFinished;
+  wait = 2000;
+}

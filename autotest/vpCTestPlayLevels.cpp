@@ -1,0 +1,510 @@
+#include "autotest/vpCTestPlayLevels.h"
+
+#include <algorithm>
+
+#include "autotest/vpCTestManager.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpNGlobals.h"
+#include "core/vpRandom.h"
+#include "core/vpSettings.h"
+#include "core/vpTypeId.h"
+#include "entity/ComponentLookups.h"
+#include "entity/EntitySetUp.h"
+#include "entity/vpCActTriggerComponent.h"
+#include "entity/vpCCollectableComponent.h"
+#include "entity/vpCEntityLayer.h"
+#include "entity/vpCEntityManager.h"
+#include "entity/vpCHOGEntity.h"
+#include "entity/vpCHotComponent.h"
+#include "entity/vpCNameComponent.h"
+#include "entity/vpCNavigationComponent.h"
+#include "entity/vpCSpriteComponent.h"
+#include "game/CGameDifficultyMenu.h"
+#include "game/CGameLevelInfoMenu.h"
+#include "game/CGameLevelMenu.h"
+#include "game/CGameSpecificUserSettings.h"
+#include "game/CGameTypeMenu.h"
+#include "gui/vpCButton.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "menus/vpNMenuHelpers.h"
+#include "minigames/vpCLevelCompleteSequence.h"
+#include "persistence/vpCDataMap.h"
+#include "persistence/vpCUserSettings.h"
+#include "platform/vpIEmptySprite.h"
+#include "play/vpCGUI.h"
+#include "play/vpCTutorialManager.h"
+
+namespace {
+
+const char* const kSkipTypeButtons[] = {"GUIMinigameSkipButton", "wellDonwWindowContinueButton"};
+
+bool IsSkipType(const EngineString& name) {
+  for (const char* skip : kSkipTypeButtons)
+    if (name == skip) return true;
+  return false;
+}
+
+// The fade's level and target; a game without a fade window counts as clear.
+bool IsFadeClear() {
+  const vpCHOGScreenFade* fade = FindScreenFade();
+  return !fade || (fade->GetLevel() == 0 && fade->GetTarget() == 0);
+}
+
+bool IsFadeCovering() {
+  const vpCHOGScreenFade* fade = FindScreenFade();
+  return fade && fade->GetLevel() == vpCHOGScreenFade::kCovered &&
+         fade->GetTarget() == vpCHOGScreenFade::kCovered;
+}
+
+// The first window of that name in the tree, the window itself first, depth first.
+vpCWindow* FindInTree(vpCWindow* window, const EngineString& name) {
+  if (!window) return nullptr;
+  if (window->name == name) return window;
+  for (vpCWindow* child : window->children)
+    if (vpCWindow* found = FindInTree(child, name)) return found;
+  return nullptr;
+}
+
+bool IsShown(const vpCWindow* window) {
+  const std::shared_ptr<vpIEmptySprite> sprite = window->GetSprite();
+  return sprite && sprite->IsVisibleWithParents();
+}
+
+EngineString FullName(const vpCHOGEntity* entity) {
+  vpCNameComponent* name = nullptr;
+  return GetComponent(entity, name) && name ? name->GetFullName() : EngineString();
+}
+
+bool ActTriggerAllows(const vpCHOGEntity* entity, uint32_t act) {
+  vpCActTriggerComponent* trigger = nullptr;
+  if (!GetComponent(entity, trigger) || !trigger || trigger->GetActList().IsEmpty()) return true;
+  return trigger->IsActiveInAct(act);
+}
+
+// The tutorial and the ways out are filled in by the hidden-object play; until then a
+// scene has no tutorial steps and its ways out lead nowhere.
+template <class Tutorial>
+bool TutorialHasSteps(Tutorial* tutorial) {
+  if constexpr (requires { tutorial->hasSteps; })
+    return tutorial && tutorial->hasSteps;
+  else
+    return false;
+}
+
+template <class Tutorial>
+bool TutorialTakes(Tutorial* tutorial, vpCHOGEntity* entity) {
+  if constexpr (requires { tutorial->IsCurrentStep(entity); })
+    return tutorial->IsCurrentStep(entity) && !tutorial->FilterClick(entity);
+  else
+    return false;
+}
+
+template <class Tutorial>
+void TutorialAfterClick(Tutorial* tutorial, vpCHOGEntity* entity) {
+  if constexpr (requires { tutorial->AfterClick(entity); })
+    tutorial->AfterClick(entity);
+  else
+    tutorial->AfterClick();
+}
+
+template <class Navigation>
+EngineString DestinationOf(Navigation* navigation, uint32_t act) {
+  if constexpr (requires { navigation->GetDestination(act); })
+    return navigation->GetDestination(act);
+  else
+    return EngineString();
+}
+
+template <class Navigation>
+bool OpensScenePopup(Navigation* navigation) {
+  if constexpr (requires { navigation->OpenScenePopup(); })
+    return navigation->OpenScenePopup();
+  else
+    return false;
+}
+
+bool IsLevelCompleted(const EngineString& scene) {
+  auto* player = dynamic_cast<CGameSpecificUserSettings*>(CurrentPlayerSettings());
+  if (!player) return false;
+  const int32_t levelState = player->GetLevelState(scene);
+  return levelState == CGameSpecificUserSettings::kCompleted ||
+         levelState == CGameSpecificUserSettings::kCompletedLeftUnfinished;
+}
+
+vpCButton* ButtonIn(vpCWindow* top, const char* name) {
+  auto* button = dynamic_cast<vpCButton*>(FindInTree(top, name));
+  return button && IsShown(button) ? button : nullptr;
+}
+
+}  // namespace
+
+uint32_t vpCTestPlayLevels::StaticTypeID() {
+  static const uint32_t id = TypeIdHash(StaticClassName());
+  return id;
+}
+
+vpCTestPlayLevels::vpCTestPlayLevels() {
+  startTime = GetTestPlayTime();
+  InitKnownButtons();
+  levels = ReadLevelMenus();
+  WriteTestLog(EngineString("\r\nLoaded : ") + "vpCTestPlayLevels" + "\r\n\r\n");
+}
+
+vpCTestPlayLevels::~vpCTestPlayLevels() = default;
+
+void vpCTestPlayLevels::InitKnownButtons() {
+  knownButtons = {"GUIMapContinueButton",  "wellDonwWindowContinueButton", "ConversatoinPanleDoneButton",
+                  "GUIMinigameSkipButton", "HighScoresCloseButton",        "GUIEndScreenPauseButton",
+                  "SkillGameStopButton",   "MoviePanelSkipMovieButton"};
+}
+
+std::vector<vpCTestPlayLevels::PlannedLevel> vpCTestPlayLevels::ReadLevelMenus() {
+  std::vector<PlannedLevel> found;
+  auto readMenu = [&found](const EngineString& typeName, const EngineString& difficultyName) {
+    const EngineString file = difficultyName.IsEmpty()
+                                  ? EngineString::Format("gui/gameLevelMenu/%s/layout.txt", typeName.c_str())
+                                  : EngineString::Format("gui/gameLevelMenu/%s/%s/layout.txt",
+                                                         typeName.c_str(), difficultyName.c_str());
+    vpSettingsMap settings;
+    LoadSettingsFile(&settings, file);
+    for (int n = 0; !GetSetting(&settings, EngineString::Format("levelButtonUp%d", n)).IsEmpty(); ++n) {
+      PlannedLevel level;
+      level.typeName = typeName;
+      level.difficultyName = difficultyName;
+      level.scene = GetSetting(&settings, EngineString::Format("levelDest%d", n));
+      found.push_back(level);
+    }
+  };
+  for (const char* typeName : kGameTypeNames)
+    for (const char* difficultyName : kDifficultyNames) readMenu(typeName, difficultyName);
+  readMenu("others", "");
+  return found;
+}
+
+vpCEntityManager* vpCTestPlayLevels::LevelLogic() const {
+  return vpNGlobals::testManager ? vpNGlobals::testManager->GetLevelLogic() : nullptr;
+}
+
+void vpCTestPlayLevels::SetRandomWait() { wait = static_cast<int32_t>(RandomWord() % 200u + 300u); }
+
+void vpCTestPlayLevels::OnLevelLogicCreated() {
+  currentButton = nullptr;
+  SetRandomWait();
+  skipPressed = false;
+}
+
+EngineString vpCTestPlayLevels::MakeVisitKey() const {
+  const vpCEntityManager* logic = LevelLogic();
+  return EngineString("navHistory") + (logic ? logic->sceneName : EngineString());
+}
+
+void vpCTestPlayLevels::OnLevelStarted() {
+  const vpCUserSettings* player = CurrentPlayerSettings();
+  if (!player) return;
+  EngineString text = player->GetValue(MakeVisitKey());
+  while (!text.IsEmpty()) {
+    const int comma = text.FindChar(',');
+    if (comma < 0) break;
+    const EngineString name = text.Left(comma);
+    const int end = text.FindChar('\n', 0, comma);
+    const EngineString count =
+        end < 0 ? text.SubString(comma + 1) : text.SubString(comma + 1, end - comma - 1);
+    visitList.emplace_back(name, count.ToInt());
+    text = end < 0 ? EngineString() : text.SubString(end + 1);
+  }
+}
+
+void vpCTestPlayLevels::OnLevelDestroyed() {
+  vpCUserSettings* player = CurrentPlayerSettings();
+  vpCDataMap* data = player ? player->GetDataMap() : nullptr;
+  if (!data || !LevelLogic()) return;
+  EngineString text;
+  for (const VisitEntry& entry : visitList)
+    text += EngineString::Format("%s,%d\n", entry.first.c_str(), entry.second);
+  data->SetString(MakeVisitKey(), text);
+}
+
+void vpCTestPlayLevels::Update(int elapsedMs) {
+  if (!IsFadeClear()) return;
+  // A scene that does not end is given up, so one broken level cannot hold the whole run.
+  if (const vpCEntityManager* logic = LevelLogic()) {
+    if (logic->sceneName != currentScene) {
+      currentScene = logic->sceneName;
+      sceneTimeMs = 0;
+    }
+    sceneTimeMs += static_cast<uint32_t>(std::max(elapsedMs, 0));
+    size_t entities = 0;
+    for (const vpCEntityLayer* layer : logic->GetLayers()) entities += layer ? layer->GetEntityCount() : 0;
+    // A scene without entities (a missing scene file) has nothing to play.
+    const uint32_t allowed = entities == 0 ? kEmptySceneMs : kMaxSceneMs;
+    if (sceneTimeMs > allowed && state == kPlaying) {
+      WriteTestLog(EngineString::Format("FAILED: level %s could not be finished in %u seconds\r\n",
+                                        currentScene.c_str(), allowed / 1000u));
+      sceneTimeMs = 0;
+      if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("gameTypeMenu");
+      return;
+    }
+  }
+  if (wait != 0) {
+    if (wait > elapsedMs) {
+      wait -= elapsedMs;
+      return;
+    }
+    wait = 0;
+  }
+  switch (state) {
+    case kStarting:
+      StartFromMainMenu();
+      break;
+    case kPlaying:
+      Play();
+      break;
+    case kQuitting:
+      RequestQuit();
+      state = kFinished;
+      break;
+    case kFinished:
+      break;
+  }
+}
+
+void vpCTestPlayLevels::StartFromMainMenu() {
+  vpCWindow* mainMenu = FindMenuWindow("MainMenuWindow");
+  if (!mainMenu) return;
+  const vpCHOGCore* constCore = vpCHOGCore::GetInstance();
+  const EngineString scene = constCore ? GetSetting(constCore->appSettings, "firstScene") : EngineString();
+  if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene(scene);
+  WriteTestLog(EngineString("auto loading : ") + scene + "\r\n");
+  vpCWindowManager* windows = vpNGlobals::windowManager;
+  if (windows && !windows->busy && IsFadeCovering()) {
+    windows->CancelDeferredAttach(mainMenu);
+    vpCWindow::RemoveChild(mainMenu->parent, mainMenu);
+    delete mainMenu;
+  } else if (windows) {
+    windows->CloseWindow(mainMenu, true);
+  }
+  state = kPlaying;
+  SetRandomWait();
+}
+
+void vpCTestPlayLevels::Play() {
+  if (FindMenuWindow("MainMenuWindow")) {
+    Finish();
+    return;
+  }
+  if (currentButton) {
+    PressCurrentButton();
+    return;
+  }
+  FindKnownButton();
+  if (skipPressed || currentButton) return;
+  vpCWindow* top = vpNGlobals::windowManager ? vpNGlobals::windowManager->FindTopModalWindow() : nullptr;
+  if (HasKnownButton(top)) return;
+  vpCEntityManager* logic = LevelLogic();
+  if (!logic) return;
+  if (logic->levelCompleteSequence && logic->levelCompleteSequence->state >= 2) return;
+  if (ActOnScene()) SetRandomWait();
+}
+
+void vpCTestPlayLevels::FindKnownButton() {
+  currentButton = nullptr;
+  vpCWindow* top = vpNGlobals::windowManager ? vpNGlobals::windowManager->FindTopModalWindow() : nullptr;
+  if (!top) return;
+  for (const EngineString& name : knownButtons) {
+    auto* button = dynamic_cast<vpCButton*>(FindInTree(top, name));
+    if (!button) continue;
+    if (IsSkipType(name) && skipPressed) continue;
+    if (!IsShown(button)) continue;
+    currentButton = button;
+    SetRandomWait();
+    return;
+  }
+  if ((currentButton = FindMenuButton(top))) SetRandomWait();
+}
+
+bool vpCTestPlayLevels::HasKnownButton(vpCWindow* top) const {
+  if (!top) return false;
+  for (const EngineString& name : knownButtons)
+    if (FindInTree(top, name)) return true;
+  return false;
+}
+
+void vpCTestPlayLevels::PressCurrentButton() {
+  if (!currentButton) return;
+  // The button may have gone with its window during the wait.
+  vpCWindow* top = vpNGlobals::windowManager ? vpNGlobals::windowManager->FindTopModalWindow() : nullptr;
+  vpCWindow* still = top ? FindInTree(top, currentButton->name) : nullptr;
+  if (still == currentButton && currentButton->action) {
+    if (IsSkipType(currentButton->name)) {
+      if (!skipPressed) {
+        skipPressed = true;
+        (*currentButton->action)();
+      }
+    } else {
+      const bool startsLevel = currentButton->name.StartsWith("GameLevelButton") ||
+                               currentButton->name == "GameLevelInfoWindowContinueButton";
+      if (startsLevel && m_starting) ++m_starting->starts;
+      (*currentButton->action)();
+    }
+  }
+  currentButton = nullptr;
+  SetRandomWait();
+}
+
+vpCTestPlayLevels::PlannedLevel* vpCTestPlayLevels::NextLevelToPlay() {
+  for (PlannedLevel& level : levels)
+    if (!level.scene.IsEmpty() && level.starts < kMaxStarts && !IsLevelCompleted(level.scene)) return &level;
+  return nullptr;
+}
+
+vpCButton* vpCTestPlayLevels::FindMenuButton(vpCWindow* top) {
+  if (!top) return nullptr;
+  m_starting = NextLevelToPlay();
+  const PlannedLevel* next = m_starting;
+  const EngineString& topName = top->name;
+  if (topName == "WelcomeMessageWindow") return ButtonIn(top, "WelcomeMessageCloseButton");
+  if (topName == "GameTypeWindow") {
+    if (!next) return ButtonIn(top, "GameTypeWindowCloseButton");
+    if (next->typeName == kGameTypeNames[0]) return ButtonIn(top, "GameTypeWindowJigsawButton");
+    if (next->typeName == kGameTypeNames[1]) return ButtonIn(top, "GameTypeWindowRotateButton");
+    return ButtonIn(top, "GameTypeWindowOthersButton");
+  }
+  if (auto* difficulty = dynamic_cast<CGameDifficultyMenu*>(top)) {
+    static const char* const kButtons[] = {"GameDifficultyEasyButton", "GameDifficultyMediumButton",
+                                           "GameDifficultyHardButton", "GameDifficultyExtremeButton"};
+    const int32_t type = difficulty->gameType;
+    if (next && type >= 0 && type < 2 && next->typeName == kGameTypeNames[type]) {
+      for (int i = 0; i < 4; ++i)
+        if (next->difficultyName == kDifficultyNames[i]) return ButtonIn(top, kButtons[i]);
+    }
+    return ButtonIn(top, "GameDifficultyWindowCloseButton");
+  }
+  if (auto* levelMenu = dynamic_cast<CGameLevelMenu*>(top)) {
+    if (next) {
+      for (size_t i = 0; i < levelMenu->levelActions.size(); ++i)
+        if (levelMenu->levelActions[i]->destination == next->scene)
+          return ButtonIn(top, EngineString::Format("GameLevelButton%zu", i + 1).c_str());
+    }
+    return ButtonIn(top, "GameLevelWindowCloseButton");
+  }
+  if (auto* info = dynamic_cast<CGameLevelInfoMenu*>(top)) {
+    if (next && info->destination == next->scene) return ButtonIn(top, "GameLevelInfoWindowContinueButton");
+    return ButtonIn(top, "GameLevelInfoWindowCloseButton");
+  }
+  return nullptr;
+}
+
+bool vpCTestPlayLevels::ActOnScene() {
+  vpCEntityManager* logic = LevelLogic();
+  if (!logic) return false;
+  candidateList.clear();
+  for (vpCEntityLayer* layer : logic->GetLayers()) {
+    if (!layer) continue;
+    if (TutorialHasSteps(logic->tutorialManager.get())) {
+      layer->FindEntity([this](vpCHOGEntity* entity) { return ClickTutorialStep(entity); });
+      return false;
+    }
+    if (layer->FindEntity([this](vpCHOGEntity* entity) { return ClickCollectable(entity); })) return true;
+    if (layer->FindEntity([this](vpCHOGEntity* entity) { return VisitNewDestination(entity); })) return true;
+    if (NavigateLeastVisited(layer)) return true;
+  }
+  return false;
+}
+
+vpCHOGEntity* vpCTestPlayLevels::ClickTutorialStep(vpCHOGEntity* entity) {
+  vpCEntityManager* logic = LevelLogic();
+  if (!logic || !logic->tutorialManager || !TutorialTakes(logic->tutorialManager.get(), entity))
+    return nullptr;
+  TryCollectEntity(entity, logic->gui);
+  TutorialAfterClick(logic->tutorialManager.get(), entity);
+  return entity;
+}
+
+vpCHOGEntity* vpCTestPlayLevels::ClickCollectable(vpCHOGEntity* entity) {
+  vpCEntityManager* logic = LevelLogic();
+  if (!logic || !entity) return nullptr;
+  const bool collectable = IsEntityUsableInAct(entity, logic->act) &&
+                           EntityHasComponentImplementing<vpCCollectableComponent>(entity) &&
+                           (!logic->gui || logic->gui->IsInShoppingList(entity));
+  bool hot = false;
+  vpCHotComponent* hotPart = nullptr;
+  if (!collectable && GetComponent(entity, hotPart) && hotPart) {
+    const vpCCollectableComponent* part = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
+    hot = (!part || !part->IsCollected()) && ActTriggerAllows(entity, logic->act);
+  }
+  if (!collectable && !hot) return nullptr;
+  // Items already found are not clicked again.
+  const vpCCollectableComponent* part = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
+  if (collectable && part && part->IsCollected()) return nullptr;
+  CollectEntity(entity);
+  return entity;
+}
+
+void vpCTestPlayLevels::CollectEntity(vpCHOGEntity* entity) {
+  vpCEntityManager* logic = LevelLogic();
+  if (!logic) return;
+  TryCollectEntity(entity, logic->gui);
+  logic->UpdateLayerCleared();
+}
+
+vpCHOGEntity* vpCTestPlayLevels::VisitNewDestination(vpCHOGEntity* entity) {
+  vpCEntityManager* logic = LevelLogic();
+  vpCNavigationComponent* navigation = nullptr;
+  if (!logic || !GetComponent(entity, navigation) || !navigation) return nullptr;
+  vpCSpriteComponent* picture = nullptr;
+  if (!GetComponent(entity, picture) || !picture || !picture->IsVisible()) return nullptr;
+  if (!ActTriggerAllows(entity, logic->act)) return nullptr;
+  const EngineString name = FullName(entity);
+  auto known = std::find_if(visitList.begin(), visitList.end(),
+                            [&name](const VisitEntry& entry) { return entry.first == name; });
+  if (known == visitList.end()) {
+    visitList.emplace_back(name, 1);
+    Navigate(entity);
+    return entity;
+  }
+  candidateList.push_back(*known);
+  return nullptr;
+}
+
+bool vpCTestPlayLevels::NavigateLeastVisited(vpCEntityLayer* layer) {
+  if (candidateList.empty() || !layer) return false;
+  std::stable_sort(candidateList.begin(), candidateList.end(),
+                   [](const VisitEntry& a, const VisitEntry& b) { return a.second < b.second; });
+  const EngineString wanted = candidateList.front().first;
+  vpCHOGEntity* entity =
+      layer->FindEntity([&wanted](vpCHOGEntity* e) { return FullName(e) == wanted ? e : nullptr; });
+  if (!entity) return false;
+  Navigate(entity);
+  for (VisitEntry& entry : visitList) {
+    if (entry.first == wanted) {
+      ++entry.second;
+      break;
+    }
+  }
+  return true;
+}
+
+void vpCTestPlayLevels::Navigate(vpCHOGEntity* entity) {
+  vpCEntityManager* logic = LevelLogic();
+  vpCNavigationComponent* navigation = nullptr;
+  if (!logic || !GetComponent(entity, navigation) || !navigation) return;
+  if (OpensScenePopup(navigation)) return;
+  const EngineString destination = DestinationOf(navigation, logic->act);
+  if (destination.IsEmpty()) return;
+  if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene(destination);
+}
+
+void vpCTestPlayLevels::Finish() {
+  if (!FindMenuWindow("MainMenuWindow")) return;
+  // Every level of the level menus must have been completed; each one left is a failure.
+  for (const PlannedLevel& level : levels)
+    if (!level.scene.IsEmpty() && !IsLevelCompleted(level.scene))
+      WriteTestLog(EngineString::Format("FAILED: level %s was not finished\r\n", level.scene.c_str()));
+  const uint64_t seconds = (GetTestPlayTime() - startTime) / 1000u;
+  WriteTestLog(EngineString::Format("\r\nFinished %s after %d seconds\r\n", "vpCTestPlayLevels",
+                                    static_cast<int>(seconds)));
+  state = quitWhenDone ? kQuitting : kFinished;
+  wait = 3000;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The play-levels test: plays the game unattended from the main menu, the way a player
+// would. It presses the buttons that move the game on, collects the items of a scene and
+// walks through its ways out, preferring the ones it has not taken yet. Between levels it
+// goes through this game's own menus (welcome, game type, difficulty, level, level
+// information) to the next level of the demo tree that is not completed yet, and back to
+// the main menu once every level is done.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "autotest/vpITestLogic.h"
+#include "engine/EngineString.h"
+
+class vpCButton;
+class vpCEntityLayer;
+class vpCEntityManager;
+class vpCHOGEntity;
+class vpCWindow;
+
+class vpCTestPlayLevels : public vpITestLogic {
+ public:
+  enum State { kStarting = 0, kPlaying = 1, kFinished = 2, kQuitting = 3 };
+  using VisitEntry = std::pair<EngineString, int32_t>;
+
+  // One level of the level menus: its kind, difficulty ("" for the other puzzles) and scene.
+  struct PlannedLevel {
+    EngineString typeName;
+    EngineString difficultyName;
+    EngineString scene;
+    int32_t starts = 0;
+  };
+
+  // The random waits are 300-499 ms.
+  vpCTestPlayLevels();
+  ~vpCTestPlayLevels() override;
+
+  static const char* StaticClassName() { return "vpCTestPlayLevels"; }
+  static uint32_t StaticTypeID();
+
+  void OnLevelStarted() override;
+  void OnLevelDestroyed() override;
+  void OnLevelLogicCreated() override;
+  void Update(int elapsedMs) override;
+  bool IsFinished() override { return state == kFinished; }
+  void SetQuitWhenDone(bool quit) override { quitWhenDone = quit; }
+  virtual void SetRandomWait();
+
+  void InitKnownButtons();
+  void StartFromMainMenu();
+  void Play();
+  void FindKnownButton();
+  void PressCurrentButton();
+  bool HasKnownButton(vpCWindow* top) const;
+  // One action on the scene at most; true when something was done.
+  bool ActOnScene();
+  vpCHOGEntity* ClickTutorialStep(vpCHOGEntity* entity);
+  vpCHOGEntity* ClickCollectable(vpCHOGEntity* entity);
+  vpCHOGEntity* VisitNewDestination(vpCHOGEntity* entity);
+  bool NavigateLeastVisited(vpCEntityLayer* layer);
+  void Navigate(vpCHOGEntity* entity);
+  void CollectEntity(vpCHOGEntity* entity);
+  void Finish();
+  EngineString MakeVisitKey() const;
+
+  // This game's menus: the button that leads to the next level to play, or null.
+  vpCButton* FindMenuButton(vpCWindow* top);
+  // The first level, in menu order, that is not completed and has not used up its starts.
+  PlannedLevel* NextLevelToPlay();
+  // Every level of the level menus of the asset tree, in menu order.
+  static std::vector<PlannedLevel> ReadLevelMenus();
+
+  int32_t wait = 0;
+  std::vector<VisitEntry> candidateList;
+  std::vector<VisitEntry> visitList;
+  bool quitWhenDone = true;
+  bool skipPressed = false;
+  State state = kStarting;
+  uint64_t startTime = 0;
+  vpCButton* currentButton = nullptr;
+  std::vector<EngineString> knownButtons;
+
+  std::vector<PlannedLevel> levels;
+  // The scene of the level logic seen last, and the play time spent in it.
+  EngineString currentScene;
+  uint32_t sceneTimeMs = 0;
+
+ protected:
+  // The level logic when a scene window shows one, else null.
+  vpCEntityManager* LevelLogic() const;
+
+ private:
+  PlannedLevel* m_starting = nullptr;
+  // A level's starts before the test gives it up, and the play time a scene may take.
+  static constexpr int32_t kMaxStarts = 2;
+  static constexpr uint32_t kMaxSceneMs = 240000;
+  static constexpr uint32_t kEmptySceneMs = 10000;
+};
