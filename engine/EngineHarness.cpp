@@ -51,6 +51,9 @@ uint64_t& Frames() {
   return frames;
 }
 
+constexpr int kCoordinateLimit = 1000000;
+constexpr int kWheelLimit = 1000;
+
 bool ParseInt(const std::string& text, int& out) {
   if (text.empty()) return false;
   errno = 0;
@@ -278,13 +281,17 @@ bool EngineHarness::ParseEvents(const std::string& text, const std::string& file
       numbers.push_back(n);
     }
     if (needed == 2) {
-      event.x = numbers[0];
-      event.y = numbers[1];
+      // Far outside any window, but with room to move without overflowing.
+      event.x = std::clamp(numbers[0], -kCoordinateLimit, kCoordinateLimit);
+      event.y = std::clamp(numbers[1], -kCoordinateLimit, kCoordinateLimit);
     } else if (!numbers.empty()) {
       event.value = numbers[0];
       if (numbers.size() > 1) event.modifiers = numbers[1];
     }
     if (isKey && (event.value <= 0 || event.value > 255)) return fail("key codes go from 1 to 255");
+    if (event.kind == HarnessEvent::kQuit && (event.value < 0 || event.value > 255))
+      return fail("exit codes go from 0 to 255");
+    if (event.kind == HarnessEvent::kWheel) event.value = std::clamp(event.value, -kWheelLimit, kWheelLimit);
     events.push_back(event);
   }
   std::stable_sort(events.begin(), events.end(),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/TLimits.h"
+
 std::shared_ptr<TAnimatedSprite> TAnimatedSprite::Create() { return std::make_shared<TAnimatedSprite>(); }
 
 std::shared_ptr<TAnimatedTexture> TAnimatedSprite::GetTexture() const {
@@ -93,7 +95,8 @@ TRect TAnimatedSprite::GetBoundingRect(const TMat3& parentMatrix, float) {
     if (i == 0 || p.y < minY) minY = p.y;
     if (i == 0 || p.y > maxY) maxY = p.y;
   }
-  return TRect(int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY)));
+  return TRect(TLimits::ToInt(std::floor(minX)), TLimits::ToInt(std::floor(minY)),
+               TLimits::ToInt(std::ceil(maxX)), TLimits::ToInt(std::ceil(maxY)));
 }
 
 bool TAnimatedSprite::HitTest(const TVec2& point, unsigned threshold, const TMat3& parentMatrix, float) {
@@ -107,8 +110,8 @@ bool TAnimatedSprite::HitTest(const TVec2& point, unsigned threshold, const TMat
   const int h = key.useSource ? key.source.Height() : key.texture->GetHeight();
   const TMat3 world = FrameMatrix(state) * GetMatrix() * parentMatrix;
   const TVec2 local = world.Inverse().Transform(point);
-  const int px = int(std::floor(local.x + float(w) * 0.5f));
-  const int py = int(std::floor(local.y + float(h) * 0.5f));
+  const int px = TLimits::ToInt(std::floor(double(local.x) + double(w) * 0.5));
+  const int py = TLimits::ToInt(std::floor(double(local.y) + double(h) * 0.5));
   if (px < 0 || py < 0 || px >= w || py >= h) return false;
   const int sx = px + (key.useSource ? key.source.left : 0), sy = py + (key.useSource ? key.source.top : 0);
   return (key.texture->GetPixel(sx, sy) >> 24) >= threshold;

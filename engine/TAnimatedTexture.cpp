@@ -1,7 +1,10 @@
 #include "engine/TAnimatedTexture.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -9,12 +12,32 @@
 
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
+#include "engine/TLimits.h"
 
 namespace {
 std::map<std::string, std::weak_ptr<TAnimatedTexture>>& Cache() {
   static std::map<std::string, std::weak_ptr<TAnimatedTexture>> cache;
   return cache;
 }
+// "x,y,w,h" as four whole numbers (each within 32 bits); false for anything else.
+bool ReadRect(const char* text, int64_t& x, int64_t& y, int64_t& w, int64_t& h) {
+  int64_t* parts[4] = {&x, &y, &w, &h};
+  const char* at = text;
+  for (int i = 0; i < 4; ++i) {
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(at, &end, 10);
+    if (end == at || errno != 0 || value < INT32_MIN || value > INT32_MAX) return false;
+    *parts[i] = value;
+    at = end;
+    if (i < 3) {
+      if (*at != ',') return false;
+      ++at;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<TAnimatedTexture> TAnimatedTexture::Get(const std::string& name) {
@@ -79,11 +102,14 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
     for (pugi::xml_node k : node.children("keyframe")) {
       T2dKeyFrame key;
       key.image = k.attribute("image").as_string();
-      key.x = k.attribute("x").as_float(0.0f);
-      key.y = k.attribute("y").as_float(0.0f);
-      key.scale = k.attribute("scale").as_float(1.0f);
-      key.rotation = k.attribute("rotation").as_float(0.0f) * float(M_PI) / 180.0f;
-      key.alpha = k.attribute("alpha").as_float(1.0f);
+      // Clamped when read, so no placement a file gives overflows where it is drawn or tested.
+      key.x = TLimits::Clamp(k.attribute("x").as_float(0.0f), -TLimits::kPosition, TLimits::kPosition);
+      key.y = TLimits::Clamp(k.attribute("y").as_float(0.0f), -TLimits::kPosition, TLimits::kPosition);
+      key.scale =
+          TLimits::Clamp(k.attribute("scale").as_float(1.0f), -TLimits::kScale, TLimits::kScale, 1.0f);
+      const float degrees = TLimits::Clamp(k.attribute("rotation").as_float(0.0f), -36000.0f, 36000.0f);
+      key.rotation = std::fmod(degrees, 360.0f) * float(M_PI) / 180.0f;
+      key.alpha = TLimits::Clamp(k.attribute("alpha").as_float(1.0f), 0.0f, 1.0f, 1.0f);
       const int time = k.attribute("time").as_int(int(lastTime));
       key.time = time < int(lastTime) ? lastTime : uint32_t(time);  // times never run backwards
       if (!animation.keyFrames.empty()) {
@@ -91,23 +117,27 @@ bool TAnimatedTexture::LoadFromText(const std::string& text) {
       } else {
         key.loop = k.attribute("loop").as_int(0) == 1 ? 1 : 0;
       }
-      int rx = 0, ry = 0, rw = 0, rh = 0;
-      const char* rect = k.attribute("rect").as_string();
-      if (*rect) {
-        if (std::sscanf(rect, "%d,%d,%d,%d", &rx, &ry, &rw, &rh) == 4 && rw > 0 && rh > 0) {
-          key.source = TRect(rx, ry, rx + rw, ry + rh);
-          key.useSource = true;
-        } else {
-          EngineLog::Write("animation: '" + m_name + "' has a bad rect \"" + rect +
-                           "\"; the whole picture is used");
-        }
-      }
       if (key.image.empty()) {
         EngineLog::Write("animation: '" + m_name + "' animation '" + animation.name +
                          "' has a key frame without an image");
         key.texture = TTexture::Create(1, 1, 1, 0);
       } else {
         key.texture = TTexture::Load(key.image);
+      }
+      int64_t rx = 0, ry = 0, rw = 0, rh = 0;
+      const char* rect = k.attribute("rect").as_string();
+      if (*rect) {
+        // The part shown must lie inside the picture: outside it there are no pixels to draw
+        // or to test.
+        if (ReadRect(rect, rx, ry, rw, rh) && rx >= 0 && ry >= 0 && rw > 0 && rh > 0 &&
+            rx + rw <= key.texture->GetWidth() && ry + rh <= key.texture->GetHeight()) {
+          key.source = TRect(int(rx), int(ry), int(rx + rw), int(ry + rh));
+          key.useSource = true;
+        } else {
+          EngineLog::Write("animation: '" + m_name + "' has a rect \"" + rect + "\" that is not inside '" +
+                           key.image + "' (" + std::to_string(key.texture->GetWidth()) + " x " +
+                           std::to_string(key.texture->GetHeight()) + "); the whole picture is used");
+        }
       }
       lastTime = key.time;
       animation.keyFrames.push_back(std::move(key));

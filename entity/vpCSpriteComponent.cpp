@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/vpStringHelpers.h"
+#include "entity/ComponentLines.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpISprite.h"
 
@@ -23,11 +24,7 @@ void vpCSpriteComponent::Save(EngineString& text) {
     text += "0,0\n";
 }
 
-void vpCSpriteComponent::Load(EngineString& text) {
-  int x = StringToInt(StrPopToken(text, ","));
-  int y = StringToInt(StrPopToken(text, "\n"));
-  m_loadedPosition = vpPoint(x, y);
-}
+void vpCSpriteComponent::Load(EngineString& text) { m_loadedPosition = LoadPointLine(text); }
 
 void vpCSpriteComponent::PostLoad() {
   if (!m_sprite) return;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/vpStringHelpers.h"
+#include "entity/ComponentLines.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCSpriteComponent.h"
 
@@ -31,7 +32,6 @@ void vpIBoomerangComponent::SaveHome(EngineString& text) const {
 }
 
 void vpIBoomerangComponent::LoadHome(EngineString& text) {
-  home.x = StringToInt(StrPopToken(text, ","));
-  home.y = StringToInt(StrPopToken(text, "\n"));
+  home = LoadPointLine(text);
   options = static_cast<uint32_t>(StringToInt(StrPopToken(text, "\n")));
 }

@@ -144,3 +144,7 @@ EngineString LayoutGetText(const LayoutPropertyMap& map, const char* key, const 
 int LayoutGetInt(const LayoutPropertyMap& map, const char* key, int fallback) {
   return GetSettingInt(&map, EngineString(key), fallback);
 }
+
+int LayoutGetIntInRange(const LayoutPropertyMap& map, const char* key, int fallback, int low, int high) {
+  return std::clamp(LayoutGetInt(map, key, fallback), low, high);
+}

@@ -57,3 +57,12 @@ void ParseLayoutStatements(const char* text, int file, std::vector<LayoutStateme
 // Typed readers over a property map (the settings readers' rules).
 EngineString LayoutGetText(const LayoutPropertyMap& map, const char* key, const char* fallback = "");
 int LayoutGetInt(const LayoutPropertyMap& map, const char* key, int fallback = 0);
+// The same, clamped to [low, high]: positions, sizes and scales from a file are kept in a
+// range where sums and scaled sizes stay far from overflowing.
+int LayoutGetIntInRange(const LayoutPropertyMap& map, const char* key, int fallback, int low, int high);
+
+// The ranges of layout numbers: positions (scene units from the parent's centre), sizes
+// (scene units) and scales (percent).
+constexpr int kLayoutPositionLimit = 16384;
+constexpr int kLayoutSizeLimit = 16384;
+constexpr int kLayoutScaleLimit = 10000;

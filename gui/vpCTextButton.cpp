@@ -34,9 +34,10 @@ void vpCTextButton::Configure(LayoutPropertyMap& properties) {
             LayoutGetText(properties, "imageDown"));
   const EngineString formatting = LayoutGetText(properties, "textHFormatting");
   const int alignment = formatting == "left" ? 0 : (formatting == "right" ? 2 : 1);
-  SetupLabel(LayoutGetInt(properties, "lineSize"), LayoutGetInt(properties, "textXOff"),
-             LayoutGetInt(properties, "textYOff"), LayoutGetText(properties, "font"),
-             LayoutGetText(properties, "text"), alignment);
+  SetupLabel(LayoutGetIntInRange(properties, "lineSize", 0, 0, kLayoutSizeLimit),
+             LayoutGetIntInRange(properties, "textXOff", 0, -kLayoutPositionLimit, kLayoutPositionLimit),
+             LayoutGetIntInRange(properties, "textYOff", 0, -kLayoutPositionLimit, kLayoutPositionLimit),
+             LayoutGetText(properties, "font"), LayoutGetText(properties, "text"), alignment);
   const EngineString key = LayoutGetText(properties, "shortcutKey");
   if (key.Length() == 1) shortcutKey = static_cast<uint8_t>(key.CharAt(0));
   vpCWindow::Configure(properties);

@@ -68,8 +68,8 @@ void vpCWindow::SetSize(int newWidth, int newHeight) {
 
 void vpCWindow::Configure(LayoutPropertyMap& properties) {
   SetName(LayoutGetText(properties, "name"));
-  int x = LayoutGetInt(properties, "xPos");
-  int y = LayoutGetInt(properties, "yPos");
+  int x = LayoutGetIntInRange(properties, "xPos", 0, -kLayoutPositionLimit, kLayoutPositionLimit);
+  int y = LayoutGetIntInRange(properties, "yPos", 0, -kLayoutPositionLimit, kLayoutPositionLimit);
   const EngineString alignment = LayoutGetText(properties, "alignment").ToLower();
   if (alignment == "screenbottom" || alignment == "screentop") {
     int sceneW = 0, sceneH = 0;
@@ -77,14 +77,17 @@ void vpCWindow::Configure(LayoutPropertyMap& properties) {
     y += (alignment == "screenbottom") ? (sceneH >> 1) : -(sceneH >> 1);
   }
   SetPosition(vpPoint(x, y));
-  if (width == 0) SetSize(LayoutGetInt(properties, "width"), LayoutGetInt(properties, "height"));
+  if (width == 0)
+    SetSize(LayoutGetIntInRange(properties, "width", 0, 0, kLayoutSizeLimit),
+            LayoutGetIntInRange(properties, "height", 0, 0, kLayoutSizeLimit));
   const int fade = LayoutGetInt(properties, "fadeAlphaPercentage");
   if (fade >= 1) {
     const bool top = LayoutGetInt(properties, "topScreen") != 0;
-    const float depth = static_cast<float>(LayoutGetInt(properties, "stereoDepthPercent") / 100.0);
+    const float depth =
+        static_cast<float>(LayoutGetIntInRange(properties, "stereoDepthPercent", 0, -100, 100) / 100.0);
     AddFadePanel(fade, top, depth);
   }
-  const int scale = LayoutGetInt(properties, "scale");
+  const int scale = LayoutGetIntInRange(properties, "scale", 0, 0, kLayoutScaleLimit);
   if (scale >= 1) sprite->SetScale(static_cast<float>(scale / 100.0));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/TAnimatedSprite.h"
 #include "engine/TAnimatedTexture.h"
 #include "engine/TClock.h"
+#include "engine/TLimits.h"
 #include "platform/vpCColourPF.h"
 
 std::shared_ptr<vpCAnimatingSpritePF> MakeAnimatingSprite(const EngineString& name) {
@@ -57,7 +58,7 @@ void vpCAnimatingSpritePF::SetPosition(const vpPoint& p) {
 
 vpPoint vpCAnimatingSpritePF::GetPosition() {
   const TVec3 t = m_node->GetMatrix().GetTranslation();
-  return vpPoint(int32_t(t.x), int32_t(t.y));
+  return vpPoint(TLimits::ToInt(double(t.x)), TLimits::ToInt(double(t.y)));
 }
 
 vpPoint vpCAnimatingSpritePF::GetScreenPosition() { return ScreenPositionOf(m_node.get()); }

@@ -2,6 +2,7 @@
 
 #include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
+#include "engine/TLimits.h"
 #include "engine/TSprite.h"
 #include "engine/TTexture.h"
 #include "engine/TVideoTexture.h"
@@ -150,8 +151,8 @@ bool vpCSpritePF::HitTestPixel(const vpPoint& point, int threshold) {
   GetScreenRect(this, topLeft, bottomRight);
   const float s = GetWorldScale();
   if (s == 0.0f) return false;
-  const int px = int(float(point.x - topLeft.x) / s);
-  const int py = int(float(point.y - topLeft.y) / s);
+  const int px = TLimits::ToInt(double(int64_t(point.x) - topLeft.x) / double(s));
+  const int py = TLimits::ToInt(double(int64_t(point.y) - topLeft.y) / double(s));
   // Truncation sends -0.5 to 0, so test the sign on the unscaled offset as well.
   if (point.x < topLeft.x || point.y < topLeft.y) return false;
   if (px < 0 || unsigned(px) >= GetWidth() || py < 0 || unsigned(py) >= GetHeight()) return false;

@@ -1,5 +1,6 @@
 #include "platform/vpCTextSpritePF.h"
 
+#include "engine/TLimits.h"
 #include "engine/TTextSprite.h"
 #include "platform/vpCColourPF.h"
 #include "platform/vpIFont.h"
@@ -62,7 +63,7 @@ void vpCTextSpritePF::SetPosition(const vpPoint& p) {
 
 vpPoint vpCTextSpritePF::GetPosition() {
   const TVec3 t = m_node->GetMatrix().GetTranslation();
-  return vpPoint(int32_t(t.x), int32_t(t.y));
+  return vpPoint(TLimits::ToInt(double(t.x)), TLimits::ToInt(double(t.y)));
 }
 
 vpPoint vpCTextSpritePF::GetScreenPosition() { return ScreenPositionOf(m_node.get()); }

@@ -1,6 +1,9 @@
 #include "platform/vpISprite.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "engine/TLimits.h"
 
 bool vpISprite::HitTest(const vpPoint& point, int threshold) {
   // Checked here too, since the mask sprite is never drawn and never hidden.
@@ -15,11 +18,13 @@ bool vpISprite::HitTest(const vpPoint& point, int threshold) {
 void GetScreenRect(vpISprite* sprite, vpPoint& topLeft, vpPoint& bottomRight) {
   const float s = sprite->GetWorldScale();
   vpISprite* source = sprite->hitMask ? sprite->hitMask.get() : sprite;
-  const int32_t w = int32_t(float(source->GetWidth()) * s);
-  const int32_t h = int32_t(float(source->GetHeight()) * s);
+  // In 64 bits and clamped: a scale or position taken from a file may be extreme.
+  const int64_t w = TLimits::ToInt(double(source->GetWidth()) * double(s));
+  const int64_t h = TLimits::ToInt(double(source->GetHeight()) * double(s));
   const vpPoint centre = sprite->GetScreenPosition();
-  topLeft = vpPoint(centre.x - (w >> 1), centre.y - (h >> 1));
-  bottomRight = vpPoint(topLeft.x + w, topLeft.y + h);
+  const int64_t left = int64_t(centre.x) - (w >> 1), top = int64_t(centre.y) - (h >> 1);
+  topLeft = vpPoint(TLimits::ToInt(left), TLimits::ToInt(top));
+  bottomRight = vpPoint(TLimits::ToInt(left + w), TLimits::ToInt(top + h));
 }
 
 bool SpritesOverlap(vpISprite* a, std::shared_ptr<vpISprite> b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/TLimits.h"
 #include "engine/TSprite.h"
 #include "platform/vpIAnimatingSprite.h"
 #include "platform/vpIEmptySprite.h"
@@ -126,5 +127,5 @@ vpPoint vpISpriteBase::ScreenPositionOf(const TSprite* node) {
     m *= a->GetMatrix();
   }
   const TVec3 t = m.GetTranslation();
-  return vpPoint(int32_t(t.x), int32_t(t.y));
+  return vpPoint(TLimits::ToInt(double(t.x)), TLimits::ToInt(double(t.y)));
 }

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include "engine/EngineLog.h"
 #include "engine/TAnimatedSprite.h"
 #include "engine/TAnimatedTexture.h"
 #include "engine/TClock.h"
@@ -310,6 +315,49 @@ TEST_F(DrawingTest, AnimationFilesWithFaultsStillGiveAnAnimation) {
   EXPECT_EQ(main->length, 100u);   // last time plus the gap before it
   EXPECT_EQ(main->keyFrames[1].loop, 0) << "only the first key frame carries the marker";
   EXPECT_NEAR(main->Evaluate(25).x, 5.0f, 1e-4f);  // positions move between key frames
+}
+
+TEST_F(DrawingTest, AnimationPlacementsAreClampedWhenReadAndRectanglesStayInsideThePicture) {
+  std::vector<std::string> log;
+  EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+  TAnimatedTexture wild("test/wild.xml");
+  const bool loaded = wild.LoadFromText(
+      "<animations><animation name=\"main\">"
+      "<keyframe image=\"demo/pages/page0.png\" x=\"1e30\" y=\"-3e38\" scale=\"1e20\" rotation=\"1e9\" "
+      "alpha=\"5\" rect=\"2147483647,0,100,100\"/>"
+      "<keyframe image=\"demo/pages/page0.png\" time=\"10\" x=\"nan\" scale=\"-1e9\" rect=\"60,60,8,8\"/>"
+      "</animation></animations>");
+  EngineLog::SetSink(nullptr);
+  ASSERT_TRUE(loaded);
+  const TKeyFramedAnimation* main = wild.GetAnimation("main");
+  ASSERT_NE(main, nullptr);
+  const T2dKeyFrame& first = main->keyFrames[0];
+  EXPECT_EQ(first.x, 16384.0f);
+  EXPECT_EQ(first.y, -16384.0f);
+  EXPECT_EQ(first.scale, 100.0f);
+  EXPECT_EQ(first.alpha, 1.0f);
+  EXPECT_LE(std::abs(first.rotation), float(2 * M_PI));
+  EXPECT_FALSE(first.useSource);  // not inside the 64 x 64 page: the whole picture
+  EXPECT_EQ(main->keyFrames[1].x, 0.0f);
+  EXPECT_EQ(main->keyFrames[1].scale, -100.0f);
+  EXPECT_FALSE(main->keyFrames[1].useSource);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[0].find("is not inside 'demo/pages/page0.png'"), std::string::npos) << log[0];
+  // Its box and hit test at the far placement convert without overflowing.
+  auto shared = std::make_shared<TAnimatedTexture>("test/wild2.xml");
+  ASSERT_TRUE(shared->LoadFromText(
+      "<animations><animation name=\"main\"><keyframe image=\"demo/pages/page0.png\" x=\"16384\" "
+      "scale=\"100\"/></animation></animations>"));
+  auto sprite = TAnimatedSprite::Create();
+  sprite->SetTexture(shared);
+  sprite->Play("main");
+  TMat3 far;
+  far.Scale(1e6f, 1e6f);
+  far.SetTranslation(3e9f, -3e9f);
+  const TRect box = sprite->GetBoundingRect(far);
+  EXPECT_EQ(box.right, INT32_MAX);
+  EXPECT_EQ(box.top, INT32_MIN);
+  EXPECT_FALSE(sprite->HitTest(TVec2(0, 0), 1, far));
 }
 
 TEST_F(DrawingTest, TheLogicalSizeIsTheDrawingAndScreenshotSize) {

@@ -116,6 +116,7 @@ TEST(EngineHarness, ReportsTheFirstBadLine) {
       {"1 move 1 two\n", "e.txt:1:"},      {"1 key 0\n", "e.txt:1:"},
       {"1 key 256\n", "e.txt:1:"},         {"\n# c\n1 text\n", "e.txt:3:"},
       {"1 close\n-2 close\n", "e.txt:2:"}, {"5\n", "e.txt:1:"},
+      {"1 quit 256\n", "e.txt:1:"},        {"1 quit 0\n2 quit -1\n", "e.txt:2:"},
   };
   for (const Case& c : cases) {
     std::vector<HarnessEvent> events;
@@ -123,6 +124,28 @@ TEST(EngineHarness, ReportsTheFirstBadLine) {
     EXPECT_FALSE(EngineHarness::ParseEvents(c.text, "e.txt", events, error)) << c.text;
     EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.text << " gave " << error;
   }
+}
+
+TEST(EngineHarness, ExtremeNumbersAreClampedWhenRead) {
+  std::vector<HarnessEvent> events;
+  std::string error;
+  ASSERT_TRUE(EngineHarness::ParseEvents("1 move 2147483647 -2147483648\n2 wheel 2147483647\n3 quit 255\n",
+                                         "e.txt", events, error))
+      << error;
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].x, 1000000);
+  EXPECT_EQ(events[0].y, -1000000);
+  EXPECT_EQ(events[1].value, 1000);
+  EXPECT_EQ(events[2].value, 255);
+  // A pointer jump from one end to the other still gives a motion that fits its fields.
+  std::vector<SDL_Event> sdl;
+  EngineSdlEvents::ResetPointer();
+  EngineSdlEvents::MakeSdlEvents(events[0], 1, nullptr, sdl);
+  HarnessEvent back = events[0];
+  back.x = -back.x;
+  EngineSdlEvents::MakeSdlEvents(back, 1, nullptr, sdl);
+  ASSERT_EQ(sdl.size(), 2u);
+  EXPECT_EQ(sdl[1].motion.xrel, -2000000);
 }
 
 TEST(EngineHarness, KeyCodesFollowTheEngineTable) {

@@ -108,6 +108,11 @@ TEST_F(EntityTest, PositionLinesWithAndWithoutASprite) {
   placed.Save(text);
   EXPECT_EQ(text, "-12,34\n");
 
+  // A damaged or edited save cannot place a picture where its screen box overflows.
+  text = "2147483647,-99999999999\n";
+  placed.Load(text);
+  EXPECT_EQ(placed.GetLoadedPosition(), vpPoint(16384, -16384));
+
   text = EngineString();
   vpCAnimatingSpriteComponent animating(nullptr);
   animating.SetDefinitionFile("scenes/demo/split/ANM-bird.xml");

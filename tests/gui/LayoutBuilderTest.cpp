@@ -5,6 +5,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/vpCGame.h"
+#include "engine/EngineLog.h"
 #include "game/vpCDemoPanelMenu.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCFadePanel.h"
@@ -196,6 +197,16 @@ TEST_F(LayoutBuilderTest, LayoutsThatHoldNoElementGiveNullAndAMessage) {
   EXPECT_EQ(m_wm->LoadLayout("gui/layouts/missing/none.txt", true, m_root), nullptr);
   const std::string err = TakeCapturedLog();
   EXPECT_NE(err.find("gui/layouts/missing/none.txt"), std::string::npos) << err;
+}
+
+TEST_F(LayoutBuilderTest, ExtremePositionsSizesAndScalesAreClampedWhenRead) {
+  vpCWindow* w =
+      Load("Probe { xPos=99999999999 yPos=-2147483648 width=2000000000 height=-5 scale=99999999 }");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->position, vpPoint(kLayoutPositionLimit, -kLayoutPositionLimit));
+  EXPECT_EQ(w->width, kLayoutSizeLimit);
+  EXPECT_EQ(w->height, 0);
+  EXPECT_FLOAT_EQ(w->GetSprite()->GetScale(), kLayoutScaleLimit / 100.0f);
 }
 
 TEST_F(LayoutBuilderTest, DemoLayoutsTakeTheirStylesFromAnIncludedFile) {

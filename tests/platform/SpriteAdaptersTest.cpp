@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
+#include "engine/EngineLog.h"
 #include "engine/TClock.h"
 #include "engine/TFile.h"
 #include "engine/TSprite.h"
@@ -136,6 +142,27 @@ TEST_F(SpriteAdaptersTest, HitTestsOnAPictureWithTransparentCorners) {
 
   sprite->SetVisible(false);
   EXPECT_FALSE(sprite->HitTest(vpPoint(18, 36), 1));
+}
+
+TEST_F(SpriteAdaptersTest, ExtremeScalesAndPositionsGiveAClampedScreenRectangle) {
+  // Scales multiply down the tree; their product could leave the range of int.
+  Screen screen;
+  auto window = MakeEmptySprite();
+  window->Create();
+  screen.root->AddChild(window);
+  window->SetScale(1e30f);
+  auto sprite = Picture("tests/graphics/corners4.png", vpPoint(2147483000, -2147483000), false);
+  window->AddChild(sprite);
+  vpPoint tl, br;
+  GetScreenRect(sprite.get(), tl, br);
+  EXPECT_EQ(br.x, INT32_MAX);
+  EXPECT_EQ(tl.y, INT32_MIN);
+  EXPECT_LE(tl.x, br.x);
+  // Undefined behaviour in these conversions stops a sanitized run.
+  EXPECT_FALSE(sprite->HitTest(vpPoint(0, 0), 1));
+  sprite->SetScale(std::numeric_limits<float>::infinity());
+  GetScreenRect(sprite.get(), tl, br);
+  EXPECT_LE(tl.x, br.x);
 }
 
 TEST_F(SpriteAdaptersTest, AHitCompanionDecidesTheHitsAndAHiddenSpriteNeverHits) {
