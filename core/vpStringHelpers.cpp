@@ -49,13 +49,36 @@ EngineString StrPopToken(EngineString& source, const char* separator) {
   EngineString sep(separator);
   int at = sep.IsEmpty() ? -1 : source.Find(sep, 0, 0);
   if (at < 0) {
-    EngineString token = source;
+    EngineString token = std::move(source);
     source.Clear();
     return token;
   }
-  EngineString token = source.SubString(0, at);
-  source = source.SubString(at + sep.Length());
+  EngineString token = source.Left(at);
+  source.Erase(0, at + sep.Length());  // in place: the rest is not copied into a new string
   return token;
+}
+
+std::vector<EngineString> StrSplitTokens(const EngineString& source, const char* separator) {
+  std::vector<EngineString> tokens;
+  const std::string& text = source.ToStd();
+  const std::string sep = separator ? separator : "";
+  if (sep.empty()) {
+    if (!text.empty()) tokens.push_back(source);
+    return tokens;
+  }
+  // A byte search finds what the character search finds: the separators are ASCII, and an
+  // ASCII byte never lies inside a longer character.
+  size_t from = 0;
+  while (from < text.size()) {
+    const size_t at = text.find(sep, from);
+    if (at == std::string::npos) {
+      tokens.emplace_back(text.substr(from));
+      break;
+    }
+    tokens.emplace_back(text.substr(from, at - from));
+    from = at + sep.size();
+  }
+  return tokens;
 }
 
 void StrDestroy(EngineString& s) { s.Clear(); }

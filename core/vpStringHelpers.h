@@ -2,6 +2,7 @@
 // Small engine-string operations the game uses in a fixed way, and the integer reader
 // shared by the settings getters and the data files.
 #include <cstdint>
+#include <vector>
 
 #include "engine/EngineString.h"
 
@@ -24,6 +25,9 @@ void StrReplaceAll(EngineString& target, const char* search, const char* replace
 // Cuts the part before the first separator off the front of the source, separator
 // included, and gives it; without a separator the whole source goes.
 EngineString StrPopToken(EngineString& source, const char* separator);
+// The tokens that popping with an ASCII separator until the source is empty would give,
+// found in one pass (so a long list does not cost a copy of its rest per token).
+std::vector<EngineString> StrSplitTokens(const EngineString& source, const char* separator);
 void StrDestroy(EngineString& s);
 
 // The decimal integer at the start of the text: leading white space skipped, an optional

@@ -134,9 +134,8 @@ int MouseModifiers() { return EngineModifiers(SDL_GetModState(), SDLK_UNKNOWN); 
 
 // Decodes UTF-8 text into code points; a byte that starts no valid sequence is kept as is.
 void ForEachCodepoint(const char* text, std::vector<uint32_t>& out) {
-  const EngineString s(text);
-  const int n = s.Length();
-  for (int i = 0; i < n; ++i) out.push_back(s.CharAt(i));
+  const std::vector<uint32_t> codepoints = EngineString(text).ToCodepoints();
+  out.insert(out.end(), codepoints.begin(), codepoints.end());
 }
 
 }  // namespace
@@ -354,7 +353,8 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
       break;
     case HarnessEvent::kText: {
       // SDL holds at most 31 bytes of text per event: split between characters.
-      const EngineString text(he.text);
+      // Decoded once: indexing characters one by one would walk the text for each of them.
+      const std::vector<uint32_t> codepoints = EngineString(he.text).ToCodepoints();
       std::string chunk;
       auto flush = [&]() {
         SDL_Event e = Blank(SDL_TEXTINPUT);
@@ -363,9 +363,10 @@ void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int
         out.push_back(e);
         chunk.clear();
       };
-      for (int i = 0; i < text.Length(); ++i) {
-        std::string one;
-        EngineString::EncodeUtf8(text.CharAt(i), one);
+      std::string one;
+      for (uint32_t codepoint : codepoints) {
+        one.clear();
+        EngineString::EncodeUtf8(codepoint, one);
         if (chunk.size() + one.size() >= sizeof(SDL_Event{}.text.text)) flush();
         chunk += one;
       }

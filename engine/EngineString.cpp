@@ -59,6 +59,12 @@ std::vector<size_t> CharOffsets(const std::string& s) {
   return offsets;
 }
 
+bool AllAscii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool BytesEqual(const char* a, const char* b, size_t n, bool noCase) {
@@ -68,18 +74,19 @@ bool BytesEqual(const char* a, const char* b, size_t n, bool noCase) {
   return true;
 }
 
-// Core search over resolved positions. "start" is a character index already in range
-// for the direction; gives the start of the match or -1.
-int SearchFrom(const std::string& hay, const std::vector<size_t>& offsets, const std::string& needle,
-               int needleChars, int flags, int start) {
-  const int n = static_cast<int>(offsets.size()) - 1;
+// Core search over resolved positions; "offset" maps a character index to its byte
+// offset. "start" is a character index already in range for the direction; gives the
+// start of the match or -1.
+template <class Offset>
+int SearchFrom(const std::string& hay, Offset offset, int n, const std::string& needle, int needleChars,
+               int flags, int start) {
   const bool noCase = (flags & EngineString::kNoCase) != 0;
   const bool back = (flags & EngineString::kBackwards) != 0;
   const bool startOnly = (flags & EngineString::kAtStartOnly) != 0;
   auto matchAt = [&](int i) {
     if (i < 0 || i + needleChars > n) return false;
-    const size_t off = offsets[static_cast<size_t>(i)];
-    const size_t end = offsets[static_cast<size_t>(i + needleChars)];
+    const size_t off = offset(i);
+    const size_t end = offset(i + needleChars);
     if (end - off != needle.size()) return false;
     return BytesEqual(hay.data() + off, needle.data(), needle.size(), noCase);
   };
@@ -94,6 +101,18 @@ int SearchFrom(const std::string& hay, const std::vector<size_t>& offsets, const
   return -1;
 }
 
+// The search over an all-ASCII text, where characters are bytes.
+int SearchAscii(const std::string& hay, const std::string& needle, int flags, int start) {
+  const int n = static_cast<int>(hay.size());
+  const int m = static_cast<int>(needle.size());
+  if ((flags & (EngineString::kNoCase | EngineString::kBackwards | EngineString::kAtStartOnly)) == 0) {
+    const size_t at = hay.find(needle, static_cast<size_t>(std::max(start, 0)));
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+  }
+  return SearchFrom(
+      hay, [](int i) { return static_cast<size_t>(i); }, n, needle, m, flags, start);
+}
+
 int ResolveStart(int flags, int start, int n, int needleChars) {
   if (flags & EngineString::kBackwards) {
     if (start <= 0) return n - needleChars;
@@ -106,13 +125,47 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 }  // namespace
 
-EngineString::EngineString(const char* text) : m_bytes(text ? text : "") {}
+EngineString::EngineString(const char* text) : m_bytes(text ? text : "") { Rescan(); }
 EngineString::EngineString(const char* bytes, size_t byteCount)
-    : m_bytes(bytes ? std::string(bytes, byteCount) : std::string()) {}
-EngineString::EngineString(const std::string& text) : m_bytes(text) {}
-EngineString::EngineString(std::string&& text) : m_bytes(std::move(text)) {}
+    : m_bytes(bytes ? std::string(bytes, byteCount) : std::string()) {
+  Rescan();
+}
+EngineString::EngineString(const std::string& text) : m_bytes(text) { Rescan(); }
+EngineString::EngineString(std::string&& text) : m_bytes(std::move(text)) { Rescan(); }
+
+// A moved-from string is empty, and so all ASCII.
+EngineString::EngineString(EngineString&& other) noexcept
+    : m_bytes(std::move(other.m_bytes)), m_ascii(other.m_ascii) {
+  other.m_bytes.clear();
+  other.m_ascii = true;
+}
+
+EngineString& EngineString::operator=(EngineString&& other) noexcept {
+  if (this != &other) {
+    m_bytes = std::move(other.m_bytes);
+    m_ascii = other.m_ascii;
+    other.m_bytes.clear();
+    other.m_ascii = true;
+  }
+  return *this;
+}
+
+void EngineString::Rescan() { m_ascii = AllAscii(m_bytes); }
+
+std::vector<uint32_t> EngineString::ToCodepoints() const {
+  std::vector<uint32_t> out;
+  out.reserve(m_bytes.size());
+  size_t pos = 0;
+  while (pos < m_bytes.size()) {
+    const size_t len = m_ascii ? 1 : SequenceLength(m_bytes, pos);
+    out.push_back(DecodeAt(m_bytes, pos, len));
+    pos += len;
+  }
+  return out;
+}
 
 int EngineString::Length() const {
+  if (m_ascii) return static_cast<int>(std::min<size_t>(m_bytes.size(), INT_MAX));
   int count = 0;
   size_t pos = 0;
   while (pos < m_bytes.size()) {
@@ -123,6 +176,8 @@ int EngineString::Length() const {
 }
 
 size_t EngineString::ByteOffset(int index) const {
+  if (index <= 0) return 0;
+  if (m_ascii) return std::min(static_cast<size_t>(index), m_bytes.size());
   size_t pos = 0;
   for (int i = 0; i < index && pos < m_bytes.size(); ++i) pos += SequenceLength(m_bytes, pos);
   return pos;
@@ -130,32 +185,50 @@ size_t EngineString::ByteOffset(int index) const {
 
 EngineString& EngineString::operator+=(const EngineString& other) {
   m_bytes += other.m_bytes;
+  m_ascii = m_ascii && other.m_ascii;
   return *this;
 }
 
 EngineString& EngineString::operator+=(const char* other) {
-  if (other) m_bytes += other;
+  if (other) *this += EngineString(other);
   return *this;
 }
 
 EngineString operator+(const EngineString& a, const EngineString& b) {
-  return EngineString(a.m_bytes + b.m_bytes);
+  EngineString out = a;
+  out += b;
+  return out;
 }
 EngineString operator+(const EngineString& a, const char* b) {
-  return EngineString(a.m_bytes + (b ? b : ""));
+  EngineString out = a;
+  out += b;
+  return out;
 }
 EngineString operator+(const char* a, const EngineString& b) {
-  return EngineString((a ? a : "") + b.m_bytes);
+  EngineString out(a);
+  out += b;
+  return out;
 }
 bool operator==(const EngineString& a, const char* b) { return a.m_bytes == (b ? b : ""); }
 
 int EngineString::Find(const EngineString& what, int flags, int start) const {
+  if (m_ascii) {
+    // An ASCII text holds no byte of a longer character, so only an ASCII needle matches.
+    const int n = Length();
+    const int m = what.Length();
+    if (m > n || (!what.m_ascii && m > 0)) return -1;
+    const int s = ResolveStart(flags, start, n, m);
+    const int found = m == 0 ? s : SearchAscii(m_bytes, what.m_bytes, flags, s);
+    if (found < 0) return -1;
+    return (flags & kAfterMatch) ? found + m : found;
+  }
   const std::vector<size_t> offsets = CharOffsets(m_bytes);
   const int n = static_cast<int>(offsets.size()) - 1;
   const int m = what.Length();
   if (m > n) return -1;
   const int s = ResolveStart(flags, start, n, m);
-  const int found = m == 0 ? s : SearchFrom(m_bytes, offsets, what.m_bytes, m, flags, s);
+  auto offset = [&offsets](int i) { return offsets[static_cast<size_t>(i)]; };
+  const int found = m == 0 ? s : SearchFrom(m_bytes, offset, n, what.m_bytes, m, flags, s);
   if (found < 0) return -1;
   return (flags & kAfterMatch) ? found + m : found;
 }
@@ -168,14 +241,17 @@ int EngineString::FindChar(uint32_t codepoint, int flags, int start) const {
 
 std::vector<int> EngineString::FindAll(const EngineString& what, int flags, int start) const {
   std::vector<int> result;
-  const std::vector<size_t> offsets = CharOffsets(m_bytes);
-  const int n = static_cast<int>(offsets.size()) - 1;
+  std::vector<size_t> offsets;
+  if (!m_ascii) offsets = CharOffsets(m_bytes);
+  const int n = m_ascii ? Length() : static_cast<int>(offsets.size()) - 1;
   const int m = what.Length();
-  if (m == 0 || m > n) return result;
+  if (m == 0 || m > n || (m_ascii && !what.m_ascii)) return result;
   const bool back = (flags & kBackwards) != 0;
+  auto offset = [&offsets](int i) { return offsets[static_cast<size_t>(i)]; };
   int s = ResolveStart(flags, start, n, m);
   while (s >= 0 && s + m <= n) {
-    const int found = SearchFrom(m_bytes, offsets, what.m_bytes, m, flags, s);
+    const int found = m_ascii ? SearchAscii(m_bytes, what.m_bytes, flags, s)
+                              : SearchFrom(m_bytes, offset, n, what.m_bytes, m, flags, s);
     if (found < 0) break;
     result.push_back((flags & kAfterMatch) ? found + m : found);
     if (flags & kAtStartOnly) break;
@@ -194,28 +270,44 @@ int EngineString::Replace(const EngineString& what, const EngineString& with, in
   if (!(flags & kEvery) && positions.size() > 1) positions.resize(1);
   if (positions.empty()) return 0;
   std::sort(positions.begin(), positions.end());
-  const std::vector<size_t> offsets = CharOffsets(m_bytes);
+  std::vector<size_t> offsets;
+  if (!m_ascii) offsets = CharOffsets(m_bytes);
+  auto offset = [&](int i) { return m_ascii ? static_cast<size_t>(i) : offsets[static_cast<size_t>(i)]; };
   const int m = what.Length();
   std::string out;
   size_t copied = 0;
   for (int p : positions) {
-    const size_t off = offsets[static_cast<size_t>(p)];
+    const size_t off = offset(p);
     out.append(m_bytes, copied, off - copied);
     out += with.m_bytes;
-    copied = offsets[static_cast<size_t>(p + m)];
+    copied = offset(p + m);
   }
   out.append(m_bytes, copied, std::string::npos);
   m_bytes = std::move(out);
+  if (m_ascii) {
+    m_ascii = with.m_ascii;
+  } else {
+    Rescan();
+  }
   return static_cast<int>(positions.size());
 }
 
 EngineString EngineString::SubString(int start, int length) const {
   if (start < 0) start = 0;
   const size_t from = ByteOffset(start);
-  if (length < 0) return EngineString(m_bytes.substr(from));
-  size_t to = from;
-  for (int i = 0; i < length && to < m_bytes.size(); ++i) to += SequenceLength(m_bytes, to);
-  return EngineString(m_bytes.substr(from, to - from));
+  size_t to = m_bytes.size();
+  if (length >= 0) {
+    if (m_ascii) {
+      to = std::min(m_bytes.size(), from + static_cast<size_t>(length));
+    } else {
+      to = from;
+      for (int i = 0; i < length && to < m_bytes.size(); ++i) to += SequenceLength(m_bytes, to);
+    }
+  }
+  if (!m_ascii) return EngineString(m_bytes.substr(from, to - from));
+  EngineString out;
+  out.m_bytes.assign(m_bytes, from, to - from);
+  return out;  // a part of an ASCII text is ASCII
 }
 
 EngineString EngineString::Right(int count) const {
@@ -229,15 +321,19 @@ void EngineString::Erase(int start, int count) {
   const size_t from = ByteOffset(start);
   if (count < 0) {
     m_bytes.erase(from);
-    return;
+  } else if (m_ascii) {
+    m_bytes.erase(from, static_cast<size_t>(count));
+  } else {
+    size_t to = from;
+    for (int i = 0; i < count && to < m_bytes.size(); ++i) to += SequenceLength(m_bytes, to);
+    m_bytes.erase(from, to - from);
   }
-  size_t to = from;
-  for (int i = 0; i < count && to < m_bytes.size(); ++i) to += SequenceLength(m_bytes, to);
-  m_bytes.erase(from, to - from);
+  if (!m_ascii) Rescan();
 }
 
 void EngineString::Insert(int position, const EngineString& text) {
   m_bytes.insert(ByteOffset(std::max(position, 0)), text.m_bytes);
+  m_ascii = m_ascii && text.m_ascii;
 }
 
 void EngineString::EncodeUtf8(uint32_t cp, std::string& out) {
@@ -259,10 +355,16 @@ void EngineString::EncodeUtf8(uint32_t cp, std::string& out) {
   }
 }
 
-void EngineString::AppendChar(uint32_t codepoint) { EncodeUtf8(codepoint, m_bytes); }
+void EngineString::AppendChar(uint32_t codepoint) {
+  EncodeUtf8(codepoint, m_bytes);
+  m_ascii = m_ascii && codepoint < 0x80;
+}
 
 uint32_t EngineString::CharAt(int index) const {
   if (index < 0) return 0;
+  if (m_ascii) {
+    return static_cast<size_t>(index) < m_bytes.size() ? static_cast<unsigned char>(m_bytes[index]) : 0;
+  }
   const size_t off = ByteOffset(index);
   if (off >= m_bytes.size()) return 0;
   return DecodeAt(m_bytes, off, SequenceLength(m_bytes, off));
@@ -274,7 +376,11 @@ void EngineString::SetCharAt(int index, uint32_t codepoint) {
   if (off >= m_bytes.size()) return;
   std::string encoded;
   EncodeUtf8(codepoint, encoded);
-  m_bytes.replace(off, SequenceLength(m_bytes, off), encoded);
+  m_bytes.replace(off, m_ascii ? 1 : SequenceLength(m_bytes, off), encoded);
+  if (m_ascii)
+    m_ascii = codepoint < 0x80;
+  else
+    Rescan();
 }
 
 int EngineString::Compare(const EngineString& other, int flags) const {

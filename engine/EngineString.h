@@ -2,6 +2,8 @@
 // The engine's string: UTF-8 bytes with value semantics. Every position and length
 // counts characters (code points), never bytes. A byte that is not part of a valid
 // UTF-8 sequence counts as one character of its own, so no input is ever lost.
+// A string remembers whether it is all ASCII (the common case); then a character index
+// is a byte index, so indexing and searching cost no walk over the text.
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,10 @@ class EngineString {
   };
 
   EngineString() = default;
+  EngineString(const EngineString&) = default;
+  EngineString(EngineString&&) noexcept;
+  EngineString& operator=(const EngineString&) = default;
+  EngineString& operator=(EngineString&&) noexcept;
   EngineString(const char* text);  // nullptr gives the empty string
   EngineString(const char* bytes, size_t byteCount);
   EngineString(const std::string& text);
@@ -32,7 +38,13 @@ class EngineString {
 
   int Length() const;  // in characters
   bool IsEmpty() const { return m_bytes.empty(); }
-  void Clear() { m_bytes.clear(); }
+  void Clear() {
+    m_bytes.clear();
+    m_ascii = true;
+  }
+  bool IsAscii() const { return m_ascii; }
+  // Every character's code point, in one pass.
+  std::vector<uint32_t> ToCodepoints() const;
 
   EngineString& operator+=(const EngineString& other);
   EngineString& operator+=(const char* other);
@@ -93,7 +105,9 @@ class EngineString {
  private:
   // Byte offset of character "index" (clamped to the end).
   size_t ByteOffset(int index) const;
+  void Rescan();
   std::string m_bytes;
+  bool m_ascii = true;  // every byte below 0x80
 };
 
 template <>

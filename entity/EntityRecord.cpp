@@ -12,22 +12,30 @@ namespace {
 
 // A line that can open a section: a decimal type id that the factory knows and that is
 // above the previous section's, since sections come in ascending type id.
-bool IsSectionStart(const EngineString& line, uint32_t previousTypeId) {
-  if (line.IsEmpty() || line.Length() > 10) return false;
-  for (int i = 0; i < line.Length(); ++i) {
-    uint32_t c = line.CharAt(i);
-    if (c < '0' || c > '9') return false;
-  }
+bool IsSectionStart(const std::string& line, uint32_t previousTypeId) {
+  if (line.empty() || line.size() > 10) return false;
   uint64_t value = 0;
-  for (int i = 0; i < line.Length(); ++i) value = value * 10 + (line.CharAt(i) - '0');
+  for (char c : line) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
   if (value > UINT32_MAX || value <= previousTypeId) return false;
   return vpNGlobals::componentFactory &&
          vpNGlobals::componentFactory->IsRegistered(static_cast<uint32_t>(value));
 }
 
-EngineString PeekLine(const EngineString& text) {
-  int end = text.Find("\n");
-  return end < 0 ? text : text.Left(end);
+// Drops the lines of a section that cannot be read, up to the next section (or the end).
+void SkipUnknownSection(EngineString& record, uint32_t typeId) {
+  const std::string& bytes = record.ToStd();
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    if (IsSectionStart(bytes.substr(at, end - at), typeId)) break;
+    at = end + 1;
+  }
+  // One cut for the whole section, at a line start.
+  record = EngineString(at < bytes.size() ? bytes.substr(at) : std::string());
 }
 
 }  // namespace
@@ -49,7 +57,7 @@ void LoadEntityComponents(EngineString& text, vpIEntity* entity) {
     vpIComponent* component =
         vpNGlobals::componentFactory ? vpNGlobals::componentFactory->Create(entity, typeId) : nullptr;
     if (!component) {
-      while (!record.IsEmpty() && !IsSectionStart(PeekLine(record), typeId)) StrPopToken(record, "\n");
+      SkipUnknownSection(record, typeId);
       continue;
     }
     if (entity->GetComponent(typeId)) {
@@ -60,4 +68,8 @@ void LoadEntityComponents(EngineString& text, vpIEntity* entity) {
     entity->InsertComponent(typeId, component);
     component->Load(record);
   }
+}
+
+void ForEachEntityRecord(const EngineString& text, const std::function<void(EngineString& record)>& visit) {
+  for (EngineString& record : StrSplitTokens(text, "*ENT*\n")) visit(record);
 }

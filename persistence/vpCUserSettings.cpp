@@ -64,29 +64,23 @@ void vpCUserSettings::ReadAll() {
 
 void vpCUserSettings::ReadJournalLists() {
   journalEntries.clear();
-  EngineString entries = GetValue("jrnEntries");
-  while (!entries.IsEmpty()) {
-    EngineString token = StrPopToken(entries, ",");
+  for (const EngineString& token : StrSplitTokens(GetValue("jrnEntries"), ","))
     journalEntries.push_back(token.ToInt());
-  }
-  journalTasks.clear();
-  EngineString tasks = GetValue("jrnTasks");
-  while (!tasks.IsEmpty()) {
-    EngineString token = StrPopToken(tasks, " ");
-    journalTasks.push_back(token);
-  }
+  journalTasks = StrSplitTokens(GetValue("jrnTasks"), " ");
 }
 
 void vpCUserSettings::WriteJournalEntries() {
   EngineString text;
-  for (int32_t entry : journalEntries) text = EngineString::Format("%s%d,", text.c_str(), entry);
+  for (int32_t entry : journalEntries) text += EngineString::Format("%d,", entry);
   SetKey("jrnEntries", text);
 }
 
 void vpCUserSettings::WriteJournalTasks() {
   EngineString text;
-  for (const EngineString& task : journalTasks)
-    text = EngineString::Format("%s%s ", text.c_str(), task.c_str());
+  for (const EngineString& task : journalTasks) {
+    text += task;
+    text += " ";
+  }
   SetKey("jrnTasks", text);
 }
 

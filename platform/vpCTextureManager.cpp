@@ -1,5 +1,9 @@
 #include "platform/vpCTextureManager.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/vpCResourceFileName.h"
 #include "core/vpStringHelpers.h"
 #include "engine/EngineLog.h"
@@ -39,17 +43,20 @@ void vpCTextureManager::LoadTexturePages(const EngineString& listFile) {
 }
 
 void vpCTextureManager::LoadTexturePagesFromText(EngineString text, const EngineString& listFile) {
-  EngineString pageName = StrPopToken(text, "\n");
+  // Split once: popping line by line would copy the rest of a long list for every entry.
+  const std::vector<EngineString> lines = StrSplitTokens(text, "\n");
+  EngineString pageName = lines.empty() ? EngineString() : lines.front();
   // Only a carriage return is cut from the page line, so lists with bare line feeds work.
-  if (pageName.EndsWith("\r")) pageName = pageName.SubString(0, pageName.Length() - 1);
+  if (pageName.EndsWith("\r")) pageName = pageName.Left(pageName.Length() - 1);
   if (pageName.IsEmpty()) {
     EngineLog::Write("texture pages: '" + listFile.ToStd() + "' names no page picture");
     return;
   }
   auto page = std::make_shared<vpCTexturePF>(vpCResourceFileName(pageName), false);
-  while (!text.IsEmpty()) {
-    EngineString line = StrPopToken(text, "\n");
-    if (line.EndsWith("\r")) line = line.SubString(0, line.Length() - 1);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string where = listFile.ToStd() + ":" + std::to_string(i + 1) + ": ";
+    EngineString line = lines[i];
+    if (line.EndsWith("\r")) line = line.Left(line.Length() - 1);
     if (line.Trimmed().IsEmpty()) continue;  // blank lines add no entries
     EngineString name = StrPopToken(line, ",");
     const int x = StrPopToken(line, ",").ToInt();
@@ -57,8 +64,7 @@ void vpCTextureManager::LoadTexturePagesFromText(EngineString text, const Engine
     const int w = StrPopToken(line, ",").ToInt();
     const int h = line.ToInt();
     if (w <= 0 || h <= 0) {
-      EngineLog::Write("texture pages: '" + listFile.ToStd() + "' entry '" + name.ToStd() +
-                       "' has no size; skipped");
+      EngineLog::Write(where + "entry '" + name.ToStd() + "' has no size; skipped");
       continue;
     }
     m_sceneTextures.emplace(name, std::make_shared<vpCTexturePF>(x, y, page, w, h));

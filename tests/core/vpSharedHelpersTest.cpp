@@ -37,6 +37,36 @@ TEST(StrPopToken, WalksCommaEndedAndOpenLists) {
   }
 }
 
+TEST(StrSplitTokens, GivesWhatPoppingUntilEmptyGives) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"3,7,", ","},
+      {"3,7", ","},
+      {"", ","},
+      {",", ","},
+      {"a,,b,", ","},
+      {"a\nbb\n", "\n"},
+      {"a::b::", "::"},
+      {"a::", ":"},
+      {"\xc3\xa9,\xc3\xa8x,", ","},
+      {"x*ENT*\ny*ENT*\n", "*ENT*\n"},
+  };
+  for (const auto& [text, separator] : cases) {
+    EngineString source(text);
+    std::vector<EngineString> popped;
+    while (!source.IsEmpty()) popped.push_back(StrPopToken(source, separator));
+    EXPECT_EQ(StrSplitTokens(EngineString(text), separator), popped) << "source \"" << text << "\"";
+  }
+}
+
+TEST(StrSplitTokens, ALongListIsSplitInOnePass) {
+  // Popping a token copied the rest of the list: a list this long took tens of seconds.
+  std::string list;
+  for (int i = 0; i < 300000; ++i) list += std::to_string(i % 1000) + ",";
+  const std::vector<EngineString> tokens = StrSplitTokens(EngineString(list), ",");
+  ASSERT_EQ(tokens.size(), 300000u);
+  EXPECT_EQ(tokens[123456], EngineString("456"));
+}
+
 TEST(StrFind, ForwardsBackwardsAndLastChar) {
   const EngineString s(
       "ab\xc3\xa9"

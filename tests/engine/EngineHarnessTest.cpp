@@ -148,6 +148,23 @@ TEST(EngineHarness, ExtremeNumbersAreClampedWhenRead) {
   EXPECT_EQ(sdl[1].motion.xrel, -2000000);
 }
 
+TEST(EngineHarness, ALongTextIsSplitInOnePassAndKeepsEveryCharacter) {
+  // Quadratic in the characters before; a text this long took minutes.
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += (i % 7 == 0) ? "\xC3\xA9" : "a";
+  HarnessEvent typed;
+  typed.kind = HarnessEvent::kText;
+  typed.text = text;
+  std::vector<SDL_Event> sdl;
+  EngineSdlEvents::MakeSdlEvents(typed, 1, nullptr, sdl);
+  std::string joined;
+  for (const SDL_Event& e : sdl) {
+    ASSERT_EQ(e.type, SDL_TEXTINPUT);
+    joined += e.text.text;
+  }
+  EXPECT_EQ(joined, text);
+}
+
 TEST(EngineHarness, KeyCodesFollowTheEngineTable) {
   struct Case {
     SDL_Keycode sdl;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/EngineString.h"
 
@@ -59,6 +60,56 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{kText, "HEL", 1 | 16, 12, 12}, FindCase{kText, "HEL", 1 | 8 | 16, 12, 15},
         FindCase{kText, "hello", 4 | 16, 0, 12}, FindCase{kText, "hellx", 4 | 16, 0, -1},
         FindCase{kText, "LLO", 1 | 2 | 4 | 8, 0, 17}));
+
+// The same searches over all-ASCII text, where characters are bytes.
+constexpr const char* kAscii = "hello world hello";
+
+INSTANTIATE_TEST_SUITE_P(
+    AsciiText, EngineStringFind,
+    ::testing::Values(FindCase{kAscii, "llo", 0, 0, 2}, FindCase{kAscii, "llo", 0, 3, 14},
+                      FindCase{kAscii, "xyz", 0, 0, -1}, FindCase{kAscii, "HELLO", 1, 0, 0},
+                      FindCase{kAscii, "\xC3\xA9", 0, 0, -1}, FindCase{kAscii, "\xC3\xA9", 1 | 4, 0, -1},
+                      FindCase{kAscii, "", 0, 5, 5}, FindCase{kAscii, "llo", 4, 0, 14},
+                      FindCase{kAscii, "llo", 4, 13, 2}, FindCase{kAscii, "llo", 8, 0, 5},
+                      FindCase{kAscii, "llo", 16, 2, 2}, FindCase{kAscii, "llo", 16, 3, -1},
+                      FindCase{kAscii, "HELLO", 1 | 4, 0, 12}, FindCase{kAscii, "o", 0, 99, -1},
+                      FindCase{kAscii, "hello", 4 | 16, 0, 12}, FindCase{kAscii, "d", 0, -3, 10}));
+
+TEST(EngineString, CharacterIndexesStayRightAsTheTextGainsAndLosesLongerCharacters) {
+  EngineString s("abc");
+  EXPECT_TRUE(s.IsAscii());
+  s.AppendChar(0xE9);  // é
+  s += "def";
+  EXPECT_FALSE(s.IsAscii());
+  EXPECT_EQ(s.Length(), 7);
+  EXPECT_EQ(s.Find("d"), 4);
+  EXPECT_EQ(s.CharAt(3), 0xE9u);
+  s.Erase(3, 1);
+  EXPECT_TRUE(s.IsAscii());
+  EXPECT_EQ(s, EngineString("abcdef"));
+  EXPECT_EQ(s.Find("d"), 3);
+  s.Insert(1, EngineString("\xC3\xB6"));
+  EXPECT_EQ(s.SubString(2, 2), EngineString("bc"));
+  EXPECT_EQ(s.Replace("\xC3\xB6", "o"), 1);
+  EXPECT_TRUE(s.IsAscii());
+  s.SetCharAt(0, 0x20AC);  // €
+  EXPECT_EQ(s.Length(), 7);
+  EXPECT_EQ(s.Find("f"), 6);
+  EngineString moved = std::move(s);
+  EXPECT_EQ(moved.Length(), 7);
+  EXPECT_EQ(EngineString("x\xC3\xA9y").ToCodepoints(), (std::vector<uint32_t>{'x', 0xE9, 'y'}));
+  EXPECT_EQ(EngineString("x\xFFy").ToCodepoints(), (std::vector<uint32_t>{'x', 0xFF, 'y'}));
+}
+
+TEST(EngineString, LoopsOverTheCharactersOfALongAsciiTextAreLinear) {
+  // Each index walked the text from its start before: this loop took minutes.
+  const EngineString text(std::string(1 << 20, 'x') + "end");
+  uint64_t sum = 0;
+  for (int i = 0; i < text.Length(); ++i) sum += text.CharAt(i);
+  EXPECT_EQ(sum, uint64_t('x') * (1 << 20) + 'e' + 'n' + 'd');
+  EXPECT_EQ(text.Find("end"), 1 << 20);
+  EXPECT_EQ(text.SubString((1 << 20) + 1), EngineString("nd"));
+}
 
 TEST(EngineString, FindAllAndCountHonourTheFlags) {
   const EngineString s("abAB ab");

@@ -253,6 +253,23 @@ TEST_F(EntityModelTest, AnUnknownSectionIsSkippedAndTheRestOfTheRecordStillReads
   EXPECT_EQ(entity.GetComponents().size(), 2u);
 }
 
+TEST_F(EntityModelTest, ManyRecordsAreFoundInOnePassAsPoppingWouldFindThem) {
+  // A scene state or an inventory list of many records: popping each record off the front
+  // copied the rest of the text every time.
+  EngineString text;
+  for (int i = 0; i < 20000; ++i) text += EngineString::Format("741013346\nitem%d,item%d\n*ENT*\n", i, i);
+  std::vector<EngineString> names;
+  ForEachEntityRecord(text, [&names](EngineString& record) {
+    vpCHOGEntity entity;
+    LoadEntityComponents(record, &entity);
+    EXPECT_TRUE(record.IsEmpty());
+    names.push_back(GetEntityName(&entity));
+  });
+  ASSERT_EQ(names.size(), 20000u);
+  EXPECT_EQ(names[17], "item17");
+  EXPECT_EQ(names.back(), "item19999");
+}
+
 TEST_F(EntityModelTest, ADuplicateComponentIsNeverLeaked) {
   const uint32_t counted = CountedComponent::StaticTypeID();
   {

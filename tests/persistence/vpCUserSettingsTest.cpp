@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,30 @@ TEST(UserSettings, SavedPlayerReadsBackAndNewPlayerInheritsVolumes) {
   EXPECT_EQ(settings.GetDataMap()->GetString("sfxVol"), "200");
   EXPECT_EQ(settings.GetDataMap()->GetString("fullScr"), "0");
   EXPECT_EQ(settings.GetCurrentLocation(), "");
+}
+
+TEST(UserSettings, LongJournalListsOfASaveReadInOnePass) {
+  // Each entry popped off the front used to copy the rest of the list: a player file like
+  // this one took tens of seconds to open.
+  TempUserFolder folder("settings");
+  std::string entries, tasks;
+  for (int i = 0; i < 200000; ++i) {
+    entries += std::to_string(i) + ",";
+    tasks += "task" + std::to_string(i) + " ";
+  }
+  {
+    vpCUserSettings settings(EngineString("user05"));
+    settings.GetDataMap()->SetString("jrnEntries", entries);
+    settings.GetDataMap()->SetString("jrnTasks", tasks);
+    ASSERT_TRUE(settings.GetDataMap()->Save());
+  }
+  vpCUserSettings settings(EngineString("user05"));
+  ASSERT_EQ(settings.journalEntries.size(), 200000u);
+  EXPECT_EQ(settings.journalEntries.back(), 199999);
+  ASSERT_EQ(settings.journalTasks.size(), 200000u);
+  EXPECT_EQ(settings.journalTasks[1234], "task1234");
+  settings.AddJournalEntry(-1);
+  EXPECT_EQ(settings.GetValue("jrnEntries").ByteLength(), entries.size() + 3);
 }
 
 TEST(UserSettings, JournalAndVisitedScenes) {
