@@ -2,9 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -14,6 +14,9 @@
 namespace {
 
 const char* const kDefaultFace = "fonts/DejaVuSans.ttf";
+// Far above any text on screen; a layout's line size cannot make the text library
+// render glyphs of gigabytes.
+constexpr int kMaxPixelSize = 1024;
 
 std::map<std::pair<std::string, int>, std::shared_ptr<TFont>>& Cache() {
   static std::map<std::pair<std::string, int>, std::shared_ptr<TFont>> cache;
@@ -37,19 +40,10 @@ std::string Trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-struct FontDescription {
-  std::string face;
-  float scale = 1.0f;
-  int style = TTF_STYLE_NORMAL;
-  float lineSpacing = 1.0f;
-  int hinting = TTF_HINTING_NORMAL;
-  bool kerning = true;
-};
+}  // namespace
 
-// Reads "key = value" lines; "#" starts a comment line. Unknown keys are named in the log.
-bool ReadDescription(const std::filesystem::path& file, const std::string& name, FontDescription& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+bool TFont::ParseDescription(const std::string& text, const std::string& name, TFontDescription& out) {
+  std::istringstream in(text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -101,7 +95,11 @@ bool ReadDescription(const std::filesystem::path& file, const std::string& name,
   return !out.face.empty();
 }
 
-}  // namespace
+int TFont::PixelSize(int lineSize, float scale) {
+  if (!(scale > 0.0f && scale < 100.0f)) scale = 1.0f;
+  const double pixels = double(lineSize > 0 ? lineSize : 16) * double(scale);
+  return int(std::clamp(std::lround(pixels), 1L, long(kMaxPixelSize)));
+}
 
 std::shared_ptr<TFont> TFont::Get(const std::string& name, int lineSize) {
   auto key = std::make_pair(name, lineSize);
@@ -124,7 +122,7 @@ bool TFont::Open(const std::string& name, int lineSize) {
   m_name = name;
   m_lineSize = lineSize;
   if (!TextLibraryReady()) return false;
-  FontDescription desc;
+  TFontDescription desc;
   std::string faceName;
   const bool isTrueType = name.size() > 4 && name.compare(name.size() - 4, 4, ".ttf") == 0;
   if (isTrueType) {
@@ -132,7 +130,9 @@ bool TFont::Open(const std::string& name, int lineSize) {
   } else {
     std::filesystem::path file = TFile::ResolvePath(name);
     std::error_code ec;
-    if (!file.empty() && std::filesystem::is_regular_file(file, ec) && ReadDescription(file, name, desc)) {
+    std::string text;
+    if (!file.empty() && std::filesystem::is_regular_file(file, ec) && TFile::ReadWholeFile(name, text) &&
+        ParseDescription(text, name, desc)) {
       // The face is named relative to the description's folder.
       size_t slash = name.find_last_of('/');
       faceName = (slash == std::string::npos ? std::string() : name.substr(0, slash + 1)) + desc.face;
@@ -141,8 +141,7 @@ bool TFont::Open(const std::string& name, int lineSize) {
       faceName = kDefaultFace;
     }
   }
-  int pixels = int(std::lround(float(lineSize > 0 ? lineSize : 16) * desc.scale));
-  if (pixels < 1) pixels = 1;
+  const int pixels = PixelSize(lineSize, desc.scale);
   std::filesystem::path face = TFile::ResolvePath(faceName);
   m_facePath = face.string();
   if (!face.empty()) m_font = TTF_OpenFont(m_facePath.c_str(), pixels);

@@ -7,8 +7,24 @@
 
 typedef struct _TTF_Font TTF_Font;
 
+// What a ".mvec" description says; style and hinting hold SDL_ttf's values (0 is normal).
+struct TFontDescription {
+  std::string face;
+  float scale = 1.0f;
+  int style = 0;
+  float lineSpacing = 1.0f;
+  int hinting = 0;
+  bool kerning = true;
+};
+
 class TFont {
  public:
+  // Reads a description's text; "name" is used in messages. False when it names no face.
+  static bool ParseDescription(const std::string& text, const std::string& name, TFontDescription& out);
+  // The face's pixel size for a line size (0 or less counts as 16) and a scale, kept
+  // within what the text library can draw.
+  static int PixelSize(int lineSize, float scale);
+
   // The font for a ".mvec" name (a ".ttf" name is opened as it stands) and a line size.
   // A missing or broken description falls back to the default face, with a message.
   static std::shared_ptr<TFont> Get(const std::string& name, int lineSize);

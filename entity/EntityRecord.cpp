@@ -38,6 +38,15 @@ void SkipUnknownSection(EngineString& record, uint32_t typeId) {
   record = EngineString(at < bytes.size() ? bytes.substr(at) : std::string());
 }
 
+// A text whose last line end was lost ends in "*ENT*" without its line feed: that is
+// still the record's end, not a line of its last component.
+void CutUnendedTerminator(EngineString& record) {
+  const std::string& bytes = record.ToStd();
+  const size_t n = bytes.size();
+  if (n >= 5 && bytes.compare(n - 5, 5, "*ENT*") == 0 && (n == 5 || bytes[n - 6] == '\n'))
+    record = EngineString(bytes.substr(0, n - 5));
+}
+
 }  // namespace
 
 void SaveEntityRecord(EngineString& text, vpIEntity* entity) {
@@ -50,6 +59,7 @@ void SaveEntityRecord(EngineString& text, vpIEntity* entity) {
 
 void LoadEntityComponents(EngineString& text, vpIEntity* entity) {
   EngineString record = StrPopToken(text, "*ENT*\n");
+  CutUnendedTerminator(record);
   if (!entity) return;
   while (!record.IsEmpty() && record != "\n") {
     EngineString line = StrPopToken(record, "\n");

@@ -253,6 +253,20 @@ TEST_F(EntityModelTest, AnUnknownSectionIsSkippedAndTheRestOfTheRecordStillReads
   EXPECT_EQ(entity.GetComponents().size(), 2u);
 }
 
+TEST_F(EntityModelTest, ARecordWhoseLastLineEndWasLostStillEndsAtItsMarker) {
+  // Read as an attribute flag, the marker would be saved as a line of the record, and the
+  // next load would cut the record there.
+  EngineString text("1747179093\nfolder\nscenes/demo/\nstrEnd\nhidden\n1\n*ENT*");
+  vpCHOGEntity entity;
+  LoadEntityComponents(text, &entity);
+  vpCAttributeComponent* attributes = nullptr;
+  ASSERT_TRUE(GetComponent(&entity, attributes));
+  EXPECT_TRUE(attributes->GetBool("hidden"));
+  EngineString saved;
+  SaveEntityRecord(saved, &entity);
+  EXPECT_EQ(saved, "1747179093\nfolder\nscenes/demo/\nstrEnd\nhidden\n1\nboolEnd\n*ENT*\n");
+}
+
 TEST_F(EntityModelTest, ManyRecordsAreFoundInOnePassAsPoppingWouldFindThem) {
   // A scene state or an inventory list of many records: popping each record off the front
   // copied the rest of the text every time.
