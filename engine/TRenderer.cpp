@@ -14,6 +14,13 @@ unsigned gGeneration = 0;
 
 unsigned TRenderer::GetGeneration() { return gGeneration; }
 
+int TRenderer::GetMaxTextureSide() const {
+  SDL_RendererInfo info;
+  if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0) return 0;
+  if (info.max_texture_width <= 0 || info.max_texture_height <= 0) return 0;
+  return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height) {
   Destroy();
   if (width <= 0) width = 800;

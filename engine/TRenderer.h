@@ -42,6 +42,8 @@ class TRenderer {
   bool SaveScreenshot(const std::string& path);
 
   bool IsHeadless() const { return m_headless; }
+  // The largest texture side the renderer takes; 0 when it names no limit.
+  int GetMaxTextureSide() const;
   // Counts the pictures drawn since BeginDraw (for tests and benchmarks).
   int GetDrawCount() const { return m_drawCount; }
   void CountDraw() { ++m_drawCount; }

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -37,6 +40,68 @@ std::filesystem::path FindPicture(const std::string& name) {
   return {};
 }
 
+// The largest picture side the engine decodes; a header that claims more is refused before
+// any pixel memory is taken (a renderer with a smaller limit lowers it).
+constexpr int kMaxPictureSide = 8192;
+
+uint32_t Big16(const unsigned char* p) { return (uint32_t(p[0]) << 8) | p[1]; }
+uint32_t Big32(const unsigned char* p) { return (Big16(p) << 16) | Big16(p + 2); }
+uint32_t Little16(const unsigned char* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
+uint32_t Little32(const unsigned char* p) { return Little16(p) | (Little16(p + 2) << 16); }
+
+// The size a picture file's header claims, for the formats whose header gives it at a
+// known place; false for a file it cannot tell (which is then decoded as it is).
+bool ReadClaimedSize(const std::filesystem::path& path, int64_t& width, int64_t& height) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  unsigned char b[32] = {};
+  const size_t n = std::fread(b, 1, sizeof b, f);
+  bool known = true;
+  if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0) {
+    width = Big32(b + 16);
+    height = Big32(b + 20);
+  } else if (n >= 10 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) {
+    width = Little16(b + 6);
+    height = Little16(b + 8);
+  } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
+    const bool os2 = Little32(b + 14) == 12;
+    width = os2 ? Little16(b + 18) : std::abs(int64_t(int32_t(Little32(b + 18))));
+    height = os2 ? Little16(b + 20) : std::abs(int64_t(int32_t(Little32(b + 22))));
+  } else if (n >= 12 && std::memcmp(b, "qoif", 4) == 0) {
+    width = Big32(b + 4);
+    height = Big32(b + 8);
+  } else if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+    // JPEG: segment by segment up to the first start of frame.
+    known = false;
+    long at = 2;
+    unsigned char segment[9];
+    while (std::fseek(f, at, SEEK_SET) == 0 && std::fread(segment, 1, sizeof segment, f) == sizeof segment &&
+           segment[0] == 0xFF) {
+      const unsigned char marker = segment[1];
+      if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        height = Big16(segment + 5);
+        width = Big16(segment + 7);
+        known = true;
+        break;
+      }
+      at += 2 + long(Big16(segment + 2));
+    }
+  } else {
+    known = false;
+  }
+  std::fclose(f);
+  return known;
+}
+
+int MaxPictureSide() {
+  const int renderer = TRenderer::Get() ? TRenderer::Get()->GetMaxTextureSide() : 0;
+  return renderer > 0 ? std::min(renderer, kMaxPictureSide) : kMaxPictureSide;
+}
+
+bool FitsPictureLimit(int64_t width, int64_t height) {
+  return width <= MaxPictureSide() && height <= MaxPictureSide();
+}
+
 SDL_Surface* MakeArgbSurface(int width, int height) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) SDL_FillRect(s, nullptr, 0);
@@ -54,8 +119,9 @@ TTexture::~TTexture() {
 
 std::shared_ptr<TTexture> TTexture::Create(int width, int height, int, int) {
   auto texture = std::make_shared<TTexture>("");
-  if (width < 1) width = 1;
-  if (height < 1) height = 1;
+  // Sizes come from layouts and scenes; a blank never takes more than a picture may.
+  width = std::clamp(width, 1, MaxPictureSide());
+  height = std::clamp(height, 1, MaxPictureSide());
   texture->SetSurface(MakeArgbSurface(width, height));
   texture->m_loaded = true;
   return texture;
@@ -67,7 +133,7 @@ std::shared_ptr<TTexture> TTexture::CreateFromPixels(int width, int height, cons
   unsigned pitch = 0;
   if (argb && texture->Lock(kLockWrite, &pixels, &pitch)) {
     for (int y = 0; y < texture->m_height; ++y)
-      std::memcpy(pixels + size_t(y) * pitch, argb + size_t(y) * width, size_t(width) * 4);
+      std::memcpy(pixels + size_t(y) * pitch, argb + size_t(y) * width, size_t(texture->m_width) * 4);
     texture->Unlock();
   }
   return texture;
@@ -97,6 +163,12 @@ bool TTexture::Load() {
   std::filesystem::path path = FindPicture(m_name);
   if (path.empty()) {
     EngineLog::Write("texture: picture '" + m_name + "' not found; using a transparent placeholder");
+  } else if (int64_t claimedWidth = 0, claimedHeight = 0;
+             ReadClaimedSize(path, claimedWidth, claimedHeight) &&
+             !FitsPictureLimit(claimedWidth, claimedHeight)) {
+    EngineLog::Write("texture: picture '" + path.string() + "' claims " + std::to_string(claimedWidth) +
+                     " x " + std::to_string(claimedHeight) + " pixels, more than " +
+                     std::to_string(MaxPictureSide()) + " a side; using a transparent placeholder");
   } else if (!ImageLibraryReady()) {
     EngineLog::Write(std::string("texture: the image library does not start: ") + IMG_GetError());
   } else {
@@ -105,6 +177,13 @@ bool TTexture::Load() {
   }
   SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
+  if (argb && !FitsPictureLimit(argb->w, argb->h)) {
+    EngineLog::Write("texture: picture '" + path.string() + "' is " + std::to_string(argb->w) + " x " +
+                     std::to_string(argb->h) + " pixels, more than " + std::to_string(MaxPictureSide()) +
+                     " a side; using a transparent placeholder");
+    SDL_FreeSurface(argb);
+    argb = nullptr;
+  }
   if (argb && (argb->w < 1 || argb->h < 1)) {
     SDL_FreeSurface(argb);
     argb = nullptr;

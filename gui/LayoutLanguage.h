@@ -29,8 +29,15 @@ struct LayoutStatement {
 // Reads one file of the asset tree for an include; false when it cannot be read.
 using LayoutFileLoader = std::function<bool(const EngineString& name, std::string& text)>;
 
+// The most elements a chain of nested blocks may hold, the first element included; a
+// deeper file is broken (and would exhaust the stack of the builder and of every walk of
+// the window tree).
+constexpr int kLayoutNestingLimit = 100;
+
 struct LayoutReadContext {
   LayoutFileLoader loader;
+  int depth = 0;                        // elements being built, outermost first
+  bool failed = false;                  // a fault that gives no window (nesting too deep)
   std::vector<EngineString> fileNames;  // every file read, in the order first read
   std::vector<int> includeStack;        // files being read, outermost first
   int problems = 0;                     // messages written while reading

@@ -116,6 +116,14 @@ vpCWindow* vpCWindowManager::BuildLayout(const std::string& text, const EngineSt
   outerPending.swap(pendingChildren);
   size_t position = 0;
   vpCWindow* element = ParseLayoutElement(statements, position, styles, nullptr, modal, context);
+  if (context.failed) {
+    // What was built is thrown away whole: its parent links are made so that deleting the
+    // first element deletes every element with it.
+    AttachPendingChildren();
+    pendingChildren.swap(outerPending);
+    delete element;
+    return nullptr;
+  }
   if (!element) {
     context.Report(statements.front().file, statements.front().line, "layout holds no known element type");
     pendingChildren.swap(outerPending);
@@ -142,6 +150,17 @@ vpCWindow* vpCWindowManager::BuildLayout(const std::string& text, const EngineSt
 vpCWindow* vpCWindowManager::ParseLayoutElement(const std::vector<LayoutStatement>& statements,
                                                 size_t& position, LayoutStyleMap& styles, vpCWindow* parent,
                                                 bool blocksInput, LayoutReadContext& context) {
+  if (context.depth >= kLayoutNestingLimit) {
+    const LayoutStatement& s = statements[std::min(position, statements.size() - 1)];
+    context.Report(s.file, s.line, "nesting too deep");
+    context.failed = true;
+    return nullptr;
+  }
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+  } guard(context.depth);
   vpCWindow* element = nullptr;
   while (position < statements.size() && !element) {
     const LayoutStatement& s = statements[position++];
@@ -167,6 +186,7 @@ vpCWindow* vpCWindowManager::ParseLayoutElement(const std::vector<LayoutStatemen
       break;
     } else if (!s.HasValue()) {
       ParseLayoutElement(statements, position, styles, element, false, context);
+      if (context.failed) break;
     } else if (s.key == "styleUse") {
       ++position;
       auto style = styles.find(s.value);

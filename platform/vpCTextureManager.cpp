@@ -53,6 +53,7 @@ void vpCTextureManager::LoadTexturePagesFromText(EngineString text, const Engine
     return;
   }
   auto page = std::make_shared<vpCTexturePF>(vpCResourceFileName(pageName), false);
+  const int64_t pageWidth = page->GetWidth(), pageHeight = page->GetHeight();
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::string where = listFile.ToStd() + ":" + std::to_string(i + 1) + ": ";
     EngineString line = lines[i];
@@ -65,6 +66,14 @@ void vpCTextureManager::LoadTexturePagesFromText(EngineString text, const Engine
     const int h = line.ToInt();
     if (w <= 0 || h <= 0) {
       EngineLog::Write(where + "entry '" + name.ToStd() + "' has no size; skipped");
+      continue;
+    }
+    // A rectangle that leaves its page would draw and hit-test pixels the page does not have.
+    if (x < 0 || y < 0 || int64_t(x) + w > pageWidth || int64_t(y) + h > pageHeight) {
+      EngineLog::Write(where + "entry '" + name.ToStd() + "' (" + std::to_string(x) + "," +
+                       std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h) +
+                       ") is not inside the page picture '" + pageName.ToStd() + "' (" +
+                       std::to_string(pageWidth) + "x" + std::to_string(pageHeight) + "); skipped");
       continue;
     }
     m_sceneTextures.emplace(name, std::make_shared<vpCTexturePF>(x, y, page, w, h));

@@ -138,6 +138,39 @@ TEST_F(DrawingTest, MissingPictureIsATransparentPlaceholder) {
   EXPECT_EQ(TTexture::Get("tests/graphics/corners4"), named);  // shared while alive
 }
 
+TEST_F(DrawingTest, PicturesWhoseHeaderClaimsAHugeSizeAreRefusedBeforeDecoding) {
+  // Decoding would take gigabytes (or fail the run under the sanitizers).
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("pelmora-huge-" + std::to_string(getpid()));
+  std::filesystem::create_directories(root);
+  auto write = [&root](const char* name, const std::string& bytes) {
+    std::ofstream(root / name, std::ios::binary) << bytes << std::string(64, '\0');
+  };
+  const std::string big32("\x00\x01\x86\xa0", 4);  // 100000
+  write("huge.png", std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR", 16) + big32 + big32 + "\x08\x06");
+  write("huge.bmp", std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18) + "\xa0\x86\x01\x00" +
+                        std::string("\x60\x79\xfe\xff", 4));  // 100000 x -100000 (top-down)
+  write("huge.gif", "GIF89a\xff\xff\xff\xff");
+  write("huge.jpg", std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60", 17));
+  TFile::SetAssetRoot(root);
+  for (const char* name : {"huge.png", "huge.bmp", "huge.gif", "huge.jpg"}) {
+    std::vector<std::string> log;
+    EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+    auto texture = TTexture::Load(name);
+    EngineLog::SetSink(nullptr);
+    EXPECT_TRUE(texture->IsPlaceholder()) << name;
+    EXPECT_EQ(texture->GetWidth(), 1) << name;
+    ASSERT_EQ(log.size(), 1u) << name;
+    EXPECT_NE(log[0].find(std::string(name) + "' claims"), std::string::npos) << log[0];
+  }
+  // Blank textures asked for at such sizes are cut to the largest a picture may have.
+  auto blank = TTexture::Create(100000, 3, 1, 0);
+  EXPECT_EQ(blank->GetWidth(), 8192);
+  EXPECT_EQ(blank->GetHeight(), 3);
+  TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+  std::filesystem::remove_all(root);
+}
+
 TEST_F(DrawingTest, TextBoundsFollowTheAlignment) {
   struct Case {
     int flags;

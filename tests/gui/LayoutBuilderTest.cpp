@@ -199,6 +199,28 @@ TEST_F(LayoutBuilderTest, LayoutsThatHoldNoElementGiveNullAndAMessage) {
   EXPECT_NE(err.find("gui/layouts/missing/none.txt"), std::string::npos) << err;
 }
 
+TEST_F(LayoutBuilderTest, ALayoutNestedTooDeeplyGivesNoWindowAndNamesItsLine) {
+  // Tens of thousands of nested blocks exhausted the stack of the builder.
+  std::string deep = "\n";
+  for (int i = 0; i < 30000; ++i) deep += "Probe {\n";
+  std::vector<std::string> log;
+  EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+  EXPECT_EQ(Load(deep), nullptr);
+  EngineLog::SetSink(nullptr);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], "test.txt:" + std::to_string(kLayoutNestingLimit + 2) + ": nesting too deep");
+  EXPECT_TRUE(m_root->children.empty());
+
+  // A chain of exactly the limit builds.
+  std::string chain;
+  for (int i = 0; i < kLayoutNestingLimit; ++i) chain += "Probe { name=p" + std::to_string(i) + "\n";
+  vpCWindow* built = Load(chain);
+  ASSERT_NE(built, nullptr);
+  int depth = 1;
+  for (vpCWindow* w = built; !w->children.empty(); w = w->children.front()) ++depth;
+  EXPECT_EQ(depth, kLayoutNestingLimit);
+}
+
 TEST_F(LayoutBuilderTest, ExtremePositionsSizesAndScalesAreClampedWhenRead) {
   vpCWindow* w =
       Load("Probe { xPos=99999999999 yPos=-2147483648 width=2000000000 height=-5 scale=99999999 }");

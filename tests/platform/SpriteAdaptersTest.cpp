@@ -247,6 +247,25 @@ TEST_F(SpriteAdaptersTest, TexturePageListsWithEveryLineEnding) {
   }
 }
 
+TEST_F(SpriteAdaptersTest, PageEntriesOutsideTheirPagePictureAreSkippedNamingListAndLine) {
+  std::vector<std::string> log;
+  EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+  vpCTextureManager manager;
+  manager.LoadTexturePagesFromText(
+      "demo/pages/page0.png\nin,32,32,32,32\nwide,40,0,32,8\nbelow,0,60,8,8\nleft,-1,0,8,8\n"
+      "far,2147483647,0,2147483647,1\n",
+      "demo/pages/texturePage9.txt");
+  EngineLog::SetSink(nullptr);
+  EXPECT_EQ(manager.GetSceneCount(), 1u);
+  EXPECT_NE(manager.FindSceneTexture("in"), nullptr);
+  ASSERT_EQ(log.size(), 4u);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(log[size_t(i)].rfind("demo/pages/texturePage9.txt:" + std::to_string(i + 3) + ": ", 0), 0u)
+        << log[size_t(i)];
+  EXPECT_NE(log[0].find("is not inside the page picture 'demo/pages/page0.png' (64x64)"), std::string::npos)
+      << log[0];
+}
+
 TEST_F(SpriteAdaptersTest, TheDemoPageCellsKeepClearOfTheirEdges) {
   // A picture reaching into a neighbour's cell would show at that neighbour's edge.
   vpCTextureManager manager;
