@@ -144,7 +144,20 @@ EngineString vpCDataMap::GetString(const EngineString& key) const {
   return it == entries.end() ? EngineString() : it->second;
 }
 
-void vpCDataMap::SetString(const EngineString& key, const EngineString& value) {
+bool vpCDataMap::IsStorable(const EngineString& key, const EngineString& value) {
+  // A tab ends a value in the file, "=" ends a key, and a zero byte ends the whole text.
+  return key.ToStd().find_first_of(std::string("=\t\0", 3)) == std::string::npos &&
+         value.ToStd().find_first_of(std::string("\t\0", 2)) == std::string::npos;
+}
+
+bool vpCDataMap::SetString(const EngineString& key, const EngineString& value) {
+  if (!IsStorable(key, value)) {
+    EngineLog::Writef(
+        "data file \"user:%s\": the pair with the key \"%s\" holds a tab, a zero byte or (in the "
+        "key) \"=\", which the file cannot keep; not stored",
+        fileName.c_str(), key.c_str());
+    return false;
+  }
   auto it = entries.find(key);
   if (it == entries.end()) {
     entries.emplace(key, value);
@@ -153,6 +166,7 @@ void vpCDataMap::SetString(const EngineString& key, const EngineString& value) {
     it->second = value;
     dirty = true;
   }
+  return true;
 }
 
 int vpCDataMap::GetInt(const EngineString& key) const {

@@ -32,7 +32,10 @@ class vpCDataMap {
   bool SaveAs(const EngineString& name);
 
   EngineString GetString(const EngineString& key) const;
-  void SetString(const EngineString& key, const EngineString& value);
+  // Refuses (false, with a message, the map unchanged) a pair the file could not give back
+  // as it was: a key holding "=", a tab or a zero byte, a value holding a tab or a zero byte.
+  bool SetString(const EngineString& key, const EngineString& value);
+  static bool IsStorable(const EngineString& key, const EngineString& value);
   int GetInt(const EngineString& key) const;
   void SetInt(const EngineString& key, int value);
   int CountKeysContaining(const EngineString& text) const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/vpCThreadManager.h"
+#include "engine/EngineLog.h"
 #include "engine/TFile.h"
 #include "persistence/vpCDataMap.h"
 #include "tests/support/ServiceFixture.h"
@@ -153,14 +154,51 @@ TEST_F(DataMapTest, RoundTripAndTheTabRule) {
   {
     vpCDataMap map("rt");
     map.SetString("eq", "a=b=c");
-    map.SetString("tab", "x\ty");
+    // A tab would end the value in the file and start a key: refused, so the file keeps
+    // its pairs as they were set.
+    EXPECT_FALSE(map.SetString("tab", "x\ty"));
     map.SetInt("num", -42);
     EXPECT_TRUE(map.Save());
   }
   vpCDataMap map("rt");
   EXPECT_EQ(map.GetString("eq"), EngineString("a=b=c"));
   EXPECT_EQ(map.GetInt("num"), -42);
-  EXPECT_EQ(map.GetString("tab"), EngineString("x"));  // the part after the tab reads as the next key
+  EXPECT_EQ(map.entries.count("tab"), 0u);
+  EXPECT_EQ(map.entries.count("y"), 0u);
+}
+
+TEST_F(DataMapTest, PairsTheFileCannotKeepAreRefusedWithAMessage) {
+  struct Case {
+    const char* what;
+    EngineString key;
+    EngineString value;
+  };
+  const Case cases[] = {
+      {"a value with a tab that would make a key", "pName", "Ann\tscore=999999"},
+      {"a value with a zero byte", "pName", EngineString("Ann\0x", 5)},
+      {"a key with \"=\"", "a=b", "v"},
+      {"a key with a tab", "a\tb", "v"},
+      {"a key with a zero byte", EngineString("a\0b", 3), "v"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> log;
+    EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+    vpCDataMap map("refused");
+    map.SetString("score", "10");
+    EXPECT_TRUE(map.Save());
+    EXPECT_FALSE(map.SetString(c.key, c.value));
+    EngineLog::SetSink(nullptr);
+    EXPECT_FALSE(map.IsDirty());
+    EXPECT_EQ(map.entries.size(), 1u);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("refused.dat"), std::string::npos) << log[0];
+    // What was saved before loads intact: no second key, no failed checksum.
+    vpCDataMap again("refused");
+    EXPECT_EQ(again.GetStatus(), vpCDataMap::kLoaded);
+    EXPECT_EQ(again.GetString("score"), EngineString("10"));
+    EXPECT_EQ(again.entries.size(), 1u);
+  }
 }
 
 TEST_F(DataMapTest, LoadAddsToPresentPairsAndKeepsThem) {
