@@ -119,6 +119,9 @@ void ShutdownServices() {
   vpNGlobals::inputRecorder.reset();
   DeleteAndClear(vpNGlobals::advertManager);
   DeleteAndClear(vpNGlobals::threadManager);
+  // Nothing can try the last save again: when it fails the run fails too.
+  if (vpNGlobals::profileManager && !vpNGlobals::profileManager->SaveAtShutdown())
+    TPlatform::SetExitCode(kExitSaveFailed);
   DeleteAndClear(vpNGlobals::profileManager);
   DeleteAndClear(vpNGlobals::rawInputManager);
   DeleteAndClear(vpNGlobals::gameInputManager);

@@ -3,6 +3,9 @@
 // the game object's creation and the ordered shut-down. main() hands the callbacks over.
 struct EngineEvent;
 
+// The program's exit code when the player's data could not be saved at shut-down.
+constexpr int kExitSaveFailed = 4;
+
 // Stores the engine settings "gamename" and "publisher"; the engine derives the user
 // folder from them, so this runs before the engine starts.
 void SetEngineIdentity();

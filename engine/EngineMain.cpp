@@ -1,6 +1,7 @@
 #include "engine/EngineMain.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,9 @@ void PushCloseRequest() {
 int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallback event,
                EngineRenderCallback render, EngineUpdateCallback update, EngineShutdownCallback shutdown,
                int /*flag*/) {
+  // A file-size limit then makes a write fail (and the save keep its old file) instead of
+  // killing the program in the middle of it.
+  signal(SIGXFSZ, SIG_IGN);
   HarnessOptions options;
   std::string error;
   if (!EngineHarness::ParseArguments(argc, argv, options, error)) {

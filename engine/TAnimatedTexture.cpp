@@ -59,7 +59,7 @@ bool TAnimatedTexture::Load() {
     UsePlaceholder();
     return false;
   }
-  std::filesystem::path path = TFile::ResolvePath(m_name);
+  std::filesystem::path path = TFile::ResolveAssetPath(m_name);
   std::ifstream in(path, std::ios::binary);
   if (path.empty() || !in) {
     EngineLog::Write("animation: cannot open '" + m_name + "'");

@@ -1,7 +1,11 @@
 #include "engine/TFile.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -136,12 +140,41 @@ bool TFile::Open(const EngineString& name, int mode) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
   }
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return false;
-  m_file = std::fopen(path.c_str(), how);
+  m_file = OpenRegular(path, mode, how);
   if (!m_file) return false;
   m_name = name;
   return true;
+}
+
+// Opens only a regular file: a FIFO, socket or device named like a data file would block
+// the open or the reads (O_NONBLOCK makes the open itself return at once).
+std::FILE* TFile::OpenRegular(const fs::path& path, int mode, const char* how) {
+  int flags = O_CLOEXEC | O_NONBLOCK;
+  switch (mode) {
+    case kWrite:
+      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      break;
+    case kAppend:
+      flags |= O_WRONLY | O_CREAT | O_APPEND;
+      break;
+    case kReadWrite:
+      flags |= O_RDWR;
+      break;
+    default:
+      flags |= O_RDONLY;
+      break;
+  }
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = fdopen(fd, how);
+  if (!file) ::close(fd);
+  return file;
 }
 
 void TFile::Close() {
@@ -188,6 +221,21 @@ bool TFile::ReadAll(std::string& out) {
   size_t got = 0;
   while ((got = std::fread(block, 1, sizeof block, m_file)) > 0) out.append(block, got);
   return std::ferror(m_file) == 0;
+}
+
+fs::path TFile::ResolveAssetPath(const EngineString& name) {
+  if (StartsWith(name.ToStd(), "user:")) {
+    EngineLog::Write("file: refused \"" + name.ToStd() +
+                     "\": asset data may name only files of the asset tree, not the player's folder");
+    return fs::path();
+  }
+  return ResolvePath(name);
+}
+
+bool TFile::AssetExists(const EngineString& name) {
+  const fs::path path = ResolveAssetPath(name);
+  std::error_code ec;
+  return !path.empty() && fs::exists(path, ec) && !fs::is_directory(path, ec);
 }
 
 bool TFile::Exists(const EngineString& name) {
@@ -249,5 +297,41 @@ bool TFile::WriteWholeFile(const EngineString& name, const std::string& bytes) {
     Delete(temporary);
     return false;
   }
+  // The rename is an entry of the folder: synced too, so that after a crash the folder
+  // names the new file rather than the old one or none.
+  const fs::path folder = ResolvePath(name).parent_path();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    ::close(fd);
+  }
   return true;
+}
+
+int TFile::RemoveStaleTemporaries(const EngineString& folder, const std::string& stemSuffix) {
+  const fs::path dir = ResolvePath(folder);
+  std::error_code ec;
+  if (dir.empty() || !fs::is_directory(dir, ec)) return 0;
+  int removed = 0;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    const size_t tmp = file.rfind(".tmp");
+    if (tmp == std::string::npos || tmp < stemSuffix.size() ||
+        file.compare(tmp - stemSuffix.size(), stemSuffix.size(), stemSuffix) != 0)
+      continue;
+    const std::string digits = file.substr(tmp + 4);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    // A writer that is still running (another copy of the game) owns its file; this
+    // process has written nothing yet when it cleans up, so a file with its number is stale.
+    if (pid != getpid() && pid > 0 && (kill(pid, 0) == 0 || errno != ESRCH)) continue;
+    std::error_code removeError;
+    if (!it->is_regular_file(removeError)) continue;
+    if (fs::remove(it->path(), removeError)) {
+      EngineLog::Write("file: removed \"" + file + "\", left by a save that did not finish");
+      ++removed;
+    }
+  }
+  return removed;
 }

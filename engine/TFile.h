@@ -41,6 +41,10 @@ class TFile {
 
   // Name helpers. ResolvePath gives the real path, empty when refused.
   static std::filesystem::path ResolvePath(const EngineString& name);
+  // The same for a name that asset data gives (a layout's picture, an animation's frame, a
+  // font): refused with a message when it names the player's folder ("user:").
+  static std::filesystem::path ResolveAssetPath(const EngineString& name);
+  static bool AssetExists(const EngineString& name);
   static bool Exists(const EngineString& name);  // a file, not a folder
   static bool Delete(const EngineString& name);
   static bool Rename(const EngineString& from, const EngineString& to);  // replaces "to"
@@ -48,6 +52,9 @@ class TFile {
   // place, so a failed write leaves the old file intact.
   static bool ReadWholeFile(const EngineString& name, std::string& out);
   static bool WriteWholeFile(const EngineString& name, const std::string& bytes);
+  // Removes the temporary files ("<name><stemSuffix>.tmp<pid>") that a WriteWholeFile of a
+  // process that is gone left in a folder; gives how many.
+  static int RemoveStaleTemporaries(const EngineString& folder, const std::string& stemSuffix);
 
   static void SetAssetRoot(const std::filesystem::path& root);
   static void SetUserRoot(const std::filesystem::path& root);  // empty: back to the default
@@ -58,6 +65,7 @@ class TFile {
   static bool IsSafeRelativePath(const std::string& path);
 
  private:
+  static std::FILE* OpenRegular(const std::filesystem::path& path, int mode, const char* how);
   std::FILE* m_file = nullptr;
   EngineString m_name;
 };

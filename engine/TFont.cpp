@@ -128,7 +128,7 @@ bool TFont::Open(const std::string& name, int lineSize) {
   if (isTrueType) {
     faceName = name;
   } else {
-    std::filesystem::path file = TFile::ResolvePath(name);
+    std::filesystem::path file = TFile::ResolveAssetPath(name);
     std::error_code ec;
     std::string text;
     if (!file.empty() && std::filesystem::is_regular_file(file, ec) && TFile::ReadWholeFile(name, text) &&
@@ -142,7 +142,7 @@ bool TFont::Open(const std::string& name, int lineSize) {
     }
   }
   const int pixels = PixelSize(lineSize, desc.scale);
-  std::filesystem::path face = TFile::ResolvePath(faceName);
+  std::filesystem::path face = TFile::ResolveAssetPath(faceName);
   m_facePath = face.string();
   if (!face.empty()) m_font = TTF_OpenFont(m_facePath.c_str(), pixels);
   if (!m_font && faceName != kDefaultFace) {

@@ -168,6 +168,8 @@ bool TPlatform::IsQuitting() { return State().quitting; }
 
 int TPlatform::GetExitCode() { return State().exitCode; }
 
+void TPlatform::SetExitCode(int exitCode) { State().exitCode = exitCode; }
+
 void TPlatform::ResetQuit() {
   State().quitting = false;
   State().exitCode = 0;

@@ -26,6 +26,8 @@ class TPlatform {
   static void Quit(int exitCode = 0);
   static bool IsQuitting();
   static int GetExitCode();
+  // Replaces the exit code, also after the loop has ended (a shut-down that fails).
+  static void SetExitCode(int exitCode);
   static void ResetQuit();  // for the engine loop's start (and tests)
 
   // The task list, which owns its tasks. Tasks added while the list runs take part

@@ -41,7 +41,7 @@ std::shared_ptr<TSound> TSound::Get(const EngineString& assetName) {
   std::shared_ptr<TSound> sound(new TSound());
   sound->m_assetName = assetName;
   ParseAssetName(assetName, sound->m_fileName, sound->m_group, sound->m_inMemory);
-  sound->m_path = TFile::ResolvePath(sound->m_fileName);
+  sound->m_path = TFile::ResolveAssetPath(sound->m_fileName);
   auto decoder = TSoundDecoder::Open(sound->m_path, sound->m_fileName.c_str(), manager->GetRate(),
                                      manager->GetChannels());
   if (!decoder) return nullptr;

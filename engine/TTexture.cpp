@@ -28,7 +28,7 @@ bool ImageLibraryReady() {
 
 // The file of an asset name; names may leave out the extension.
 std::filesystem::path FindPicture(const std::string& name) {
-  std::filesystem::path path = TFile::ResolvePath(name);
+  std::filesystem::path path = TFile::ResolveAssetPath(name);
   if (path.empty()) return {};
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) return path;

@@ -47,6 +47,8 @@ bool vpCProfileManager::IsValidPlayerFileName(const EngineString& name) {
 }
 
 vpCProfileManager::vpCProfileManager() {
+  // A save cut off by a crash leaves its temporary file; the real file is still whole.
+  RemoveStaleTemporaryFiles(".dat");
   userSettings = std::make_unique<vpCUserSettings>(EngineString());
   globalValues = std::make_unique<vpCDataMap>(EngineString("globalValues"));
   m_globalStatus = globalValues->GetStatus();
@@ -79,9 +81,26 @@ vpCProfileManager::vpCProfileManager() {
 }
 
 vpCProfileManager::~vpCProfileManager() {
-  SaveGlobalsAndPlayer();
+  if (!m_savedAtShutdown) SaveGlobalsAndPlayer();
   userSettings.reset();
   globalValues.reset();
+}
+
+bool vpCProfileManager::SaveAtShutdown() {
+  m_savedAtShutdown = true;
+  if (SaveGlobalsAndPlayer()) return true;
+  EngineLog::Write(
+      "profiles: the saved game could not be written at shut-down; the changes of this session are lost");
+  return false;
+}
+
+EngineString vpCProfileManager::MoveAside(const EngineString& file) {
+  for (int n = 1; n < 1000; ++n) {
+    const EngineString aside = file + (n == 1 ? EngineString(".bad") : EngineString::Format(".bad%d", n));
+    if (FileExists(aside, true)) continue;
+    return RenameFile(file, aside) ? aside : EngineString();
+  }
+  return EngineString();
 }
 
 void vpCProfileManager::SetLastProfile(int index) { globalValues->SetInt("lastProfile", index); }
@@ -230,6 +249,20 @@ void vpCProfileManager::VerifyProfiles() {
       return;
     }
   }
+  // An intact player file that the list does not name is somebody's progress: the repair
+  // takes it into the list.
+  for (int i = 0; i < kMaxPlayers; ++i) {
+    const EngineString name = EngineString::Format("user%02x", i);
+    if (seen.count(name) || !FileExists(name + ".dat", true)) continue;
+    vpCDataMap probe(name);
+    if (probe.GetStatus() != vpCDataMap::kLoaded) continue;
+    EngineLog::Writef("profiles: %s is a player file that the player list does not name",
+                      probe.GetFileName().c_str());
+    userSettings->CloseDataMap();
+    corrupt = true;
+    corruptBoxShown = false;
+    return;
+  }
 }
 
 void vpCProfileManager::SelectPlayer(int index, bool userChosen, bool remember) {
@@ -376,9 +409,17 @@ bool vpCProfileManager::RebuildProfileList() {
   if (status == vpCDataMap::kChecksumMismatch) {
     // The rebuilt list is saved over the damaged file: keep its bytes (the high scores) aside.
     EngineString file = globalValues->GetFileName();
-    EngineString aside = file + ".bad";
-    if (FileExists(file, true) && RenameFile(file, aside))
-      EngineLog::Writef("profiles: %s failed its checksum and was moved to %s", file.c_str(), aside.c_str());
+    if (FileExists(file, true)) {
+      const EngineString aside = MoveAside(file);
+      if (!aside.IsEmpty())
+        EngineLog::Writef("profiles: %s failed its checksum and was moved to %s", file.c_str(),
+                          aside.c_str());
+      else
+        EngineLog::Writef(
+            "profiles: %s failed its checksum and could not be moved aside; the rebuilt list "
+            "will be saved over it",
+            file.c_str());
+    }
   }
   if (status == vpCDataMap::kUnreadable || status == vpCDataMap::kChecksumMismatch)
     SetLastProfile(-1);
@@ -395,9 +436,9 @@ bool vpCProfileManager::RebuildProfileList() {
       ++count;
     } else if (probeStatus == vpCDataMap::kChecksumMismatch) {
       // Kept aside rather than deleted, so a damaged player can still be recovered by hand.
-      EngineString file = probe.GetFileName();
-      EngineString aside = file + ".bad";
-      if (RenameFile(file, aside))
+      const EngineString file = probe.GetFileName();
+      const EngineString aside = MoveAside(file);
+      if (!aside.IsEmpty())
         EngineLog::Writef("profiles: %s failed its checksum and was moved to %s", file.c_str(),
                           aside.c_str());
       else

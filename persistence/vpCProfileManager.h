@@ -32,6 +32,9 @@ class vpCProfileManager {
   bool HasGameInProgress() const;
   void SaveAll(bool askPlatform);
   bool ShowCorruptSaveBox();
+  // The last save, at shut-down: false (with a message saying the changes are lost) when
+  // something could not be written. The destructor then writes nothing more.
+  bool SaveAtShutdown();
 
   // The index in "lastProfile" when it names a listed player, else -1.
   int GetCurrentIndex() const;
@@ -61,6 +64,9 @@ class vpCProfileManager {
   bool IsAnythingDirty() const;
   void StartJobWithMessage(bool (*job)(void*));
   void SetLastProfile(int index);
+  // Moves a damaged file aside to "<file>.bad" (then ".bad2", ".bad3", ...), never over an
+  // earlier copy; the name it took, or empty when the move failed.
+  static EngineString MoveAside(const EngineString& file);
 
   std::unique_ptr<vpCDataMap> globalValues;
   std::unique_ptr<vpCUserSettings> userSettings;
@@ -72,6 +78,7 @@ class vpCProfileManager {
   bool corruptBoxShown = false;
   // The load status of the global values at construction (0 loaded, 1 missing, 2, 3).
   vpCDataMap::Status m_globalStatus = vpCDataMap::kNoFile;
+  bool m_savedAtShutdown = false;
 };
 
 // Makes the profile manager into vpNGlobals::profileManager.

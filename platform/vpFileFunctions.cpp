@@ -38,7 +38,8 @@ bool ReadWholeFile(const EngineString& name, unsigned char*& buffer, size_t& siz
 }
 
 bool FileExists(const EngineString& name, bool inUserFolder) {
-  return TFile::Exists(inUserFolder ? vpNConstants::userFolderPrefix + name : name);
+  // Asset names come from asset data, which may not reach into the player's folder.
+  return inUserFolder ? TFile::Exists(vpNConstants::userFolderPrefix + name) : TFile::AssetExists(name);
 }
 
 bool DeleteFile(const EngineString& name) { return TFile::Delete(vpNConstants::userFolderPrefix + name); }
@@ -48,3 +49,7 @@ bool RenameFile(const EngineString& from, const EngineString& to) {
 }
 
 std::shared_ptr<vpIFileList> MakeFileList() { return std::make_shared<vpCFileListWin>(); }
+
+int RemoveStaleTemporaryFiles(const char* suffix) {
+  return TFile::RemoveStaleTemporaries(vpNConstants::userFolderPrefix, suffix ? suffix : "");
+}

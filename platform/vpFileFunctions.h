@@ -23,3 +23,6 @@ bool DeleteFile(const EngineString& name);
 // Renames "user:" + from to "user:" + to, replacing a file already there.
 bool RenameFile(const EngineString& from, const EngineString& to);
 std::shared_ptr<vpIFileList> MakeFileList();
+// Removes from the user folder the temporary files of whole-file writes of names ending in
+// "suffix" whose process is gone (a save cut short by a crash); gives how many.
+int RemoveStaleTemporaryFiles(const char* suffix);

@@ -171,6 +171,28 @@ TEST_F(DrawingTest, PicturesWhoseHeaderClaimsAHugeSizeAreRefusedBeforeDecoding) 
   std::filesystem::remove_all(root);
 }
 
+TEST_F(DrawingTest, AssetDataCannotNameFilesOfThePlayersFolder) {
+  const std::filesystem::path user =
+      std::filesystem::temp_directory_path() / ("pelmora-userpicture-" + std::to_string(getpid()));
+  std::filesystem::create_directories(user);
+  std::filesystem::copy_file(std::filesystem::path(PELMORA_ASSET_DIR) / "tests/graphics/corners4.png",
+                             user / "private.png");
+  TFile::SetUserRoot(user);
+  std::vector<std::string> log;
+  EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+  auto picture = TTexture::Load("user:private.png");
+  auto animation = TAnimatedTexture::Get("user:private.xml");
+  EngineLog::SetSink(nullptr);
+  EXPECT_TRUE(picture->IsPlaceholder());
+  EXPECT_EQ(animation->GetWidth(), 1);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_NE(log[0].find("asset data may name only files of the asset tree"), std::string::npos) << log[0];
+  EXPECT_FALSE(TFile::AssetExists("user:private.png"));
+  EXPECT_TRUE(TFile::Exists("user:private.png"));  // the game's own data files still reach it
+  TFile::SetUserRoot({});
+  std::filesystem::remove_all(user);
+}
+
 TEST_F(DrawingTest, TextBoundsFollowTheAlignment) {
   struct Case {
     int flags;

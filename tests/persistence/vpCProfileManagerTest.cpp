@@ -2,9 +2,12 @@
 // players, corrupt and edited saves, and a restart that finds everything again.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
+#include "engine/EngineLog.h"
 #include "engine/TFile.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
@@ -320,6 +324,106 @@ TEST_F(ProfileTest, PlayerFilesWithoutAListAreTakenIn) {
   EXPECT_TRUE(profiles.IsCorrupt());
   EXPECT_FALSE(profiles.ShowCorruptSaveBox());
   EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "B@user01", "C@user02"}));
+}
+
+TEST_F(ProfileTest, AnIntactPlayerFileTheListDoesNotNameIsTakenInAlsoBesideListedPlayers) {
+  MakeThreePlayers();
+  {
+    vpCDataMap stray("user07");
+    stray.SetString("pName", "Stray");
+    ASSERT_TRUE(stray.Save());
+  }
+  vpCProfileManager profiles;
+  EXPECT_TRUE(profiles.IsCorrupt());
+  EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+  EXPECT_EQ(Names(profiles), (std::vector<std::string>{"A@user00", "B@user01", "C@user02", "Stray@user07"}));
+}
+
+TEST_F(ProfileTest, ASecondDamagedCopyNeverReplacesTheFirstOneKeptAside) {
+  MakeThreePlayers();
+  auto bytes = [this](const std::string& name) {
+    std::ifstream file(UserFile(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  FlipByte("user01.dat", 9);
+  const std::string first = bytes("user01.dat");
+  {
+    vpCProfileManager profiles;
+    EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+    ASSERT_TRUE(profiles.AddPlayer("D", true, false));  // takes the free user01 again
+  }
+  ASSERT_TRUE(Exists("user01.dat"));
+  FlipByte("user01.dat", 12);
+  const std::string second = bytes("user01.dat");
+  {
+    vpCProfileManager profiles;
+    EXPECT_FALSE(profiles.ShowCorruptSaveBox());
+  }
+  EXPECT_EQ(bytes("user01.dat.bad"), first);
+  EXPECT_EQ(bytes("user01.dat.bad2"), second);
+}
+
+TEST_F(ProfileTest, AFifoNamedLikeAPlayerFileDoesNotHangTheStart) {
+  MakeThreePlayers();
+  ASSERT_EQ(mkfifo(UserFile("user05.dat").c_str(), 0600), 0);
+  alarm(20);  // a start that blocks on the FIFO fails the test instead of hanging it
+  vpCDataMap probe("user05");
+  EXPECT_EQ(probe.GetStatus(), vpCDataMap::kUnreadable);
+  {
+    vpCProfileManager profiles;
+    EXPECT_FALSE(profiles.IsCorrupt());
+    EXPECT_EQ(profiles.GetProfileCount(), 3);
+  }
+  alarm(0);
+  EXPECT_TRUE(fs::is_fifo(UserFile("user05.dat")));
+}
+
+TEST_F(ProfileTest, TemporaryFilesOfSavesWhoseProcessIsGoneAreRemovedAtStart) {
+  MakeThreePlayers();
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+  const std::vector<std::string> stale = {"user00.dat.tmp" + dead, "globalValues.dat.tmp" + dead,
+                                          "user01.dat.tmp" + std::to_string(getpid())};
+  const std::vector<std::string> kept = {"user02.dat.tmp" + alive, "notes.txt.tmp" + dead, "user03.dat.tmpx"};
+  for (const std::string& name : stale) std::ofstream(UserFile(name)) << "cut short";
+  for (const std::string& name : kept) std::ofstream(UserFile(name)) << "not ours to remove";
+  std::vector<std::string> log;
+  EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+  {
+    vpCProfileManager profiles;
+    EXPECT_FALSE(profiles.IsCorrupt());
+  }
+  EngineLog::SetSink(nullptr);
+  for (const std::string& name : stale) EXPECT_FALSE(Exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(Exists(name)) << name;
+  EXPECT_EQ(
+      std::count_if(log.begin(), log.end(),
+                    [](const std::string& line) { return line.find("did not finish") != std::string::npos; }),
+      3);
+}
+
+TEST_F(ProfileTest, AFailedSaveAtShutDownSaysTheChangesAreLost) {
+  MakeThreePlayers();
+  std::vector<std::string> log;
+  {
+    vpCProfileManager profiles;
+    profiles.GetUserSettings()->GetDataMap()->SetInt("score", 77);
+    // The folder's place is taken by a file: nothing can be written into it.
+    std::ofstream(m_folder / "blocked") << "x";
+    TFile::SetUserRoot(m_folder / "blocked");
+    EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+    EXPECT_FALSE(profiles.SaveAtShutdown());
+  }  // and the destructor writes nothing more
+  EngineLog::SetSink(nullptr);
+  TFile::SetUserRoot(m_folder / "user");
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find("the changes of this session are lost"), std::string::npos) << log.back();
+  vpCProfileManager restarted;
+  EXPECT_FALSE(restarted.IsCorrupt());
+  EXPECT_EQ(restarted.GetUserSettings()->GetDataMap()->GetString("score"), "");
 }
 
 TEST_F(ProfileTest, RestartFindsThePlayerInValidFramedFiles) {
