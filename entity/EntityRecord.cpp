@@ -38,6 +38,15 @@ void SkipUnknownSection(EngineString& record, uint32_t typeId) {
   record = EngineString(at < bytes.size() ? bytes.substr(at) : std::string());
 }
 
+// Where the record that starts at "from" ends: its "*ENT*" line. The marker counts only as
+// a whole line, as the writer puts it; a line of a component that merely ends in "*ENT*"
+// is the component's. npos when the text holds no marker.
+size_t FindRecordEnd(const std::string& text, size_t from) {
+  for (size_t at = text.find("*ENT*\n", from); at != std::string::npos; at = text.find("*ENT*\n", at + 1))
+    if (at == from || text[at - 1] == '\n') return at;
+  return std::string::npos;
+}
+
 // A text whose last line end was lost ends in "*ENT*" without its line feed: that is
 // still the record's end, not a line of its last component.
 void CutUnendedTerminator(EngineString& record) {
@@ -58,7 +67,15 @@ void SaveEntityRecord(EngineString& text, vpIEntity* entity) {
 }
 
 void LoadEntityComponents(EngineString& text, vpIEntity* entity) {
-  EngineString record = StrPopToken(text, "*ENT*\n");
+  EngineString record;
+  const size_t end = FindRecordEnd(text.ToStd(), 0);
+  if (end == std::string::npos) {
+    record = std::move(text);
+    text.Clear();
+  } else {
+    record = EngineString(text.ToStd().substr(0, end));
+    text = EngineString(text.ToStd().substr(end + 6));
+  }
   CutUnendedTerminator(record);
   if (!entity) return;
   while (!record.IsEmpty() && record != "\n") {
@@ -81,5 +98,13 @@ void LoadEntityComponents(EngineString& text, vpIEntity* entity) {
 }
 
 void ForEachEntityRecord(const EngineString& text, const std::function<void(EngineString& record)>& visit) {
-  for (EngineString& record : StrSplitTokens(text, "*ENT*\n")) visit(record);
+  const std::string& bytes = text.ToStd();
+  size_t from = 0;
+  while (from < bytes.size()) {
+    const size_t end = FindRecordEnd(bytes, from);
+    EngineString record(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    visit(record);
+    if (end == std::string::npos) break;
+    from = end + 6;
+  }
 }

@@ -8,7 +8,8 @@
 class vpIEntity;
 
 void SaveEntityRecord(EngineString& text, vpIEntity* entity);
-// Reads one record from the front of the text into the entity. A section whose type id
+// Reads one record from the front of the text into the entity; the record ends at the
+// first whole line "*ENT*" (or at the end of the text). A section whose type id
 // no component class has is skipped up to the next section; a section of a type the
 // entity holds already is read (so the rest stays in step) and its component dropped.
 void LoadEntityComponents(EngineString& text, vpIEntity* entity);

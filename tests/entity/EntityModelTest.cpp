@@ -267,6 +267,34 @@ TEST_F(EntityModelTest, ARecordWhoseLastLineEndWasLostStillEndsAtItsMarker) {
   EXPECT_EQ(saved, "1747179093\nfolder\nscenes/demo/\nstrEnd\nhidden\n1\nboolEnd\n*ENT*\n");
 }
 
+TEST_F(EntityModelTest, TheMarkerEndsARecordOnlyAsAWholeLine) {
+  // A line that merely ends in the marker (a name from a scene, say) is the component's:
+  // cut there, the record would lose its rest and the next record would start in it.
+  vpCHOGEntity entity;
+  vpCAttributeComponent* attributes =
+      static_cast<vpCAttributeComponent*>(entity.AddComponent(vpCAttributeComponent::StaticTypeID()));
+  attributes->AddString("note", "see *ENT*");
+  attributes->AddBool("odd*ENT*", true);
+  EngineString saved;
+  SaveEntityRecord(saved, &entity);
+  SaveEntityRecord(saved, nullptr);
+  std::vector<EngineString> notes;
+  ForEachEntityRecord(saved, [&notes](EngineString& record) {
+    vpCHOGEntity loaded;
+    LoadEntityComponents(record, &loaded);
+    vpCAttributeComponent* read = nullptr;
+    notes.push_back(GetComponent(&loaded, read) ? read->GetString("note") : EngineString("none"));
+    if (read) {
+      EXPECT_TRUE(read->GetBool("odd*ENT*"));
+    }
+  });
+  EXPECT_EQ(notes, (std::vector<EngineString>{"see *ENT*", "none"}));
+  EngineString popped = saved;
+  vpCHOGEntity first;
+  LoadEntityComponents(popped, &first);
+  EXPECT_EQ(popped, "*ENT*\n");
+}
+
 TEST_F(EntityModelTest, ManyRecordsAreFoundInOnePassAsPoppingWouldFindThem) {
   // A scene state or an inventory list of many records: popping each record off the front
   // copied the rest of the text every time.
