@@ -974,19 +974,22 @@ void vpCEntityManager::Load(EngineString& text) {
 
 void vpCEntityManager::LoadEntities(EngineString& text) {
   uint32_t counter = 0;
-  while (!text.IsEmpty()) {
+  // The records are found in one pass: popping each off the front of a long scene text
+  // would copy its rest for every entity.
+  ForEachEntityRecord(text, [this, &counter](EngineString& record) {
     auto* entity = static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEmptyEntity());
-    LoadEntityComponents(text, entity);
+    LoadEntityComponents(record, entity);
     // The same test as when the scene was made: every name holding "Background" after
     // the first layer opens the next one, so sub-scenes stay apart.
     const bool background = GetEntityName(entity).Find("Background") >= 0;
     if (!layers.empty() && !background) {
       layers.back()->AddEntity(entity);
-      continue;
+      return;
     }
     if (!layers.empty()) ++counter;
     layers.push_back(std::make_unique<vpCEntityLayer>(counter, entity));
-  }
+  });
+  text.Clear();
 }
 
 vpCHOGEntity* vpCEntityManager::FindSpritelessEntity(const EngineString& recordName,

@@ -121,6 +121,19 @@ TEST_F(EntityManagerTest, TheGamesSaveWritesAct1AndLeavesTheLiveActAlone) {
   EXPECT_TRUE(later->newActStarted);
 }
 
+TEST_F(EntityManagerTest, ALongSavedSceneIsReadInOnePass) {
+  // Popping each record off the front copied the rest of the text: a save like this one
+  // took a long while to start.
+  std::string text = SaveOf(*Build({"Background"}));
+  text.erase(text.find("*ENT*\n") + 6);
+  for (int i = 0; i < 30000; ++i) text += "741013346\nitem" + std::to_string(i) + ",item\n*ENT*\n";
+  auto restored = Restore(text);
+  ASSERT_EQ(restored->GetLayerCount(), 1u);
+  const std::vector<std::string> names = Names(restored->GetLayerAt(0));
+  ASSERT_EQ(names.size(), 30001u);
+  EXPECT_EQ(names.back(), "item29999");
+}
+
 TEST_F(EntityManagerTest, UntrustedSavedTextIsCheckedWhereItIndexes) {
   auto made = Build({"Background", "SUB7-door", "SUBH-x", "PRE-rope-coin+chest", "lamp"});
   std::string text = SaveOf(*Build({"Background", "SUB7-door", "SUBH-x", "PRE-rope-coin+chest", "lamp"}));
