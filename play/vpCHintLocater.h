@@ -30,7 +30,7 @@ class vpCHintLocater {
 
    private:
     vpCHintLocater* m_locater;
-    vpCGUI* m_display;
+    [[maybe_unused]] vpCGUI* m_display;
   };
 
   vpCHintLocater(vpCGUI* display, vpCEntityManager* manager);
