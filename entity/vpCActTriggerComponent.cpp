@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/vpStringHelpers.h"
+#include "entity/EntityNames.h"
 
 vpCActTriggerComponent::vpCActTriggerComponent(vpIEntity* owner) : vpIComponent(owner) {}
 vpCActTriggerComponent::~vpCActTriggerComponent() = default;
@@ -13,7 +14,12 @@ vpIComponent* vpCActTriggerComponent::Clone(vpIEntity* newOwner) const {
   return copy;
 }
 
-void vpCActTriggerComponent::FillFromSettings(const vpSettingsMap&) {}
+void vpCActTriggerComponent::FillFromSettings(const vpSettingsMap& settings) {
+  if (!m_actList.IsEmpty()) return;
+  const EngineString& name = GetEntityName(GetOwner());
+  const int dash = name.Find("-", EngineString::kBackwards);
+  m_actList = GetSetting(&settings, dash >= 0 ? name.SubString(dash + 1) : name);
+}
 
 void vpCActTriggerComponent::Save(EngineString& text) {
   text += m_actList;

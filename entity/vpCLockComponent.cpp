@@ -5,7 +5,10 @@
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLines.h"
+#include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
+#include "entity/vpCInstantToolComponent.h"
+#include "entity/vpCInventoryComponent.h"
 #include "entity/vpIFnrComponentAction.h"
 
 namespace {
@@ -95,4 +98,39 @@ EngineString vpCLockComponent::BuildRemainingName() const {
     if (!prerequisite.satisfied) name += prerequisite.keyName + "-";
   if (!award.IsEmpty()) name += award + "+";
   return name + remainingName;
+}
+
+EngineString vpCLockComponent::KeyNameOf(const vpIEntity* item) {
+  EngineString name = GetEntityShortName(item);
+  const int dash = name.Find("-", EngineString::kBackwards);
+  if (dash >= 0) {
+    const uint32_t next = name.CharAt(dash + 1);
+    if (next >= '0' && next <= '9') name = name.Left(dash);
+  }
+  return name;
+}
+
+bool vpCLockComponent::MarkKeyUsed(const vpIEntity* item) {
+  const EngineString keyName = KeyNameOf(item);
+  for (Prerequisite& prerequisite : prerequisites) {
+    if (prerequisite.keyName != keyName) continue;
+    prerequisite.satisfied = true;
+    return true;
+  }
+  return false;
+}
+
+bool vpCLockComponent::AcceptsItem(const vpIEntity* item) const {
+  if (!item) return false;
+  vpCInventoryComponent* inventory = nullptr;
+  vpCInstantToolComponent* tool = nullptr;
+  if (GetComponent(item, inventory) && inventory) {
+    if (!inventory->IsComplete()) return false;
+  } else if (!GetComponent(item, tool) || !tool) {
+    return false;
+  }
+  const EngineString keyName = KeyNameOf(item);
+  for (const Prerequisite& prerequisite : prerequisites)
+    if (prerequisite.keyName == keyName) return !prerequisite.satisfied;
+  return false;
 }

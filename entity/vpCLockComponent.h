@@ -9,6 +9,8 @@
 #include "entity/ComponentIdentity.h"
 #include "entity/vpCCollectableComponent.h"
 
+class vpIEntity;
+
 class vpCLockComponent : public vpCCollectableComponent {
   VP_COMPONENT_IDENTITY(vpCLockComponent)
  public:
@@ -35,6 +37,13 @@ class vpCLockComponent : public vpCCollectableComponent {
   void OnUncollected() override;
 
   bool AllKeysUsed() const;
+  // Marks the first prerequisite named like the item satisfied; false when none is.
+  bool MarkKeyUsed(const vpIEntity* item);
+  // The item is whole (an inventory item with all its pieces, or an instant tool) and names
+  // a prerequisite not satisfied yet.
+  bool AcceptsItem(const vpIEntity* item) const;
+  // The item's short name, cut before a last "-" that a digit follows ("coin-3" is "coin").
+  static EngineString KeyNameOf(const vpIEntity* item);
   // The unsatisfied key names, each with "-", then "award+" when there is one, then the name.
   EngineString BuildRemainingName() const;
   EngineString GetAward() const { return award; }
