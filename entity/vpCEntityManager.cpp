@@ -465,7 +465,7 @@ void vpCEntityManager::HandleClick(const vpPoint& point) {
   // Instant tools are dragged there on a touch screen.
   if (TouchInput() && entity->GetComponent(vpCInstantToolComponent::StaticTypeID())) return;
   if (tutorialManager->FilterClick(entity)) return;
-  tutorialManager->AfterClick();
+  tutorialManager->AfterClick(entity);
   const bool wasCollected = IsEntityCollected(entity);
   vpCSubSceneComponent* subScene = nullptr;
   if (GetComponent(entity, subScene) && subScene) {
@@ -478,8 +478,12 @@ void vpCEntityManager::HandleClick(const vpPoint& point) {
     return;
   }
   bool collected = false;
-  if (entity->GetComponent(vpCNavigationComponent::StaticTypeID())) {
-    // The arrow's way to another scene comes with the navigation.
+  vpCNavigationComponent* navigation = nullptr;
+  if (GetComponent(entity, navigation) && navigation) {
+    if (!navigation->OpenScenePopup()) {
+      if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene(navigation->GetDestination(act));
+      if (navigation->advancesAct) ++act;
+    }
   } else if (entity->GetComponent(vpCLockComponent::StaticTypeID())) {
     if (!inventoryManager->heldEntity) ShowEntityHint(entity);
   } else if (!wasCollected && ClickEntity(entity, gui, miniGameLogic.get())) {
@@ -516,13 +520,13 @@ bool vpCEntityManager::TryTakeAt(const vpPoint& point, bool fromClick) {
   if (miniGameLogic->BeginJigsawDrag(entity)) {
     inventoryManager->heldEntity = entity;
     if (cursorManager) cursorManager->SetCursorKind(4);
-    tutorialManager->AfterClick();
+    tutorialManager->AfterClick(entity);
     return true;
   }
   if (entity->GetComponent(vpCInstantToolComponent::StaticTypeID()) && ClickEntity(entity, gui, nullptr)) {
     inventoryManager->CollectEntity(entity);
     if (cursorManager) cursorManager->SetCursorKind(4);
-    tutorialManager->AfterClick();
+    tutorialManager->AfterClick(entity);
     return true;
   }
   return false;
@@ -531,7 +535,7 @@ bool vpCEntityManager::TryTakeAt(const vpPoint& point, bool fromClick) {
 void vpCEntityManager::HandleDragMove(const vpPoint& point) {
   if (vpCHOGEntity* held = inventoryManager->heldEntity) {
     if (tutorialManager->FilterClick(held)) return;
-    tutorialManager->AfterClick();
+    tutorialManager->AfterClick(held);
     MoveHeldItem(point);
     return;
   }
@@ -625,6 +629,7 @@ void vpCEntityManager::Update(int elapsedMs) {
   }
   if (cursorManager) {
     cursorManager->DecayMisclicks();
+    cursorManager->UpdateScreenCrack();
     cursorManager->ShakeScene();
     if (vpICursor* cursor = CursorOf(cursorManager)) cursor->Update(elapsedMs);
   }
@@ -708,7 +713,10 @@ bool vpCEntityManager::IsLayerSmallerThanScreen(vpCEntityLayer* layer) {
 }
 
 void vpCEntityManager::RecolourLockedItems() {
-  // Locked items are recoloured by the lock actions of the inventory; none are locked here.
+  vpCEntityLayer* layer = GetCurrentLayer();
+  if (!layer) return;
+  vpCHOGEntityActions::FncLockedItemsRecolour recolour(gui, layer);
+  layer->ForEachEntity(recolour);
 }
 
 bool vpCEntityManager::IsCollectQueueDone() {
@@ -1023,6 +1031,8 @@ void vpCEntityManager::UseHint() {
 }
 
 void vpCEntityManager::AwardLockCollect(const EngineString& name) {
-  // The award is the entity the lock names; the lock actions click it.
-  (void)name;
+  vpCEntityLayer* layer = GetCurrentLayer();
+  if (name.IsEmpty() || !layer) return;
+  vpCHOGEntityActions::FncLockCollectEntityAward award(inventoryManager.get(), gui, EngineString("-") + name);
+  layer->ForEachEntity(award);
 }

@@ -170,6 +170,7 @@ class vpCEntityManager {
   void GetInventorySaveData(EngineString& inventory, EngineString& pending, EngineString& presenting);
 
   void UseHint();
+  // Collects the current layer's entities named "...-<award>" when a lock opens.
   void AwardLockCollect(const EngineString& name);
 
   // The fields, in the order of their description.

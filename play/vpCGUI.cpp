@@ -14,6 +14,7 @@
 #include "platform/vpIFont.h"
 #include "platform/vpISprite.h"
 #include "play/vpCHOGGUI.h"
+#include "play/vpCInventoryBar.h"
 #include "play/vpCShoppingList.h"
 
 namespace {
@@ -132,6 +133,24 @@ void vpCGUI::AddToShoppingList(vpCHOGEntity* entity) {
 
 void vpCGUI::ResetInventoryCounters() {
   if (vpCHOGGUI* hud = GetHOGGUI()) hud->ResetInventoryCounters();
+}
+
+void vpCGUI::RemoveFromInventoryBar(vpCHOGEntity* entity) {
+  vpCHOGGUI* hud = GetHOGGUI();
+  if (hud && hud->inventoryBar) hud->inventoryBar->Remove(entity);
+}
+
+void vpCGUI::ReturnToInventoryBar(vpCHOGEntity* entity) {
+  vpCHOGGUI* hud = GetHOGGUI();
+  if (hud && hud->inventoryBar) hud->inventoryBar->ReturnToSlot(entity);
+}
+
+void vpCGUI::ShowInventory() {
+  vpCHOGGUI* hud = GetHOGGUI();
+  if (!hud || !hud->inventoryBar || hud->inventoryBar->slots.empty()) return;
+  // The list of things to find keeps its panel while it has entries.
+  if (GetShoppingListEntryCount() == 0) ShowInventoryPanel();
+  hud->inventoryBar->Refresh();
 }
 
 void vpCGUI::RelayoutShoppingList() {

@@ -50,6 +50,11 @@ class vpCGUI {
   void AddToInventory(vpCHOGEntity* entity);
   void AddToShoppingList(vpCHOGEntity* entity);
   void ResetInventoryCounters();
+  // The inventory bar: an item leaves it, the held item goes back to its slot, and the bar
+  // shows in place of the list panel once it holds something.
+  void RemoveFromInventoryBar(vpCHOGEntity* entity);
+  void ReturnToInventoryBar(vpCHOGEntity* entity);
+  void ShowInventory();
   // The main list's layout at the scene's start: a list of one item shows its sentence.
   void RelayoutShoppingList();
   void ItemFound(vpCHOGEntity* entity);

@@ -21,6 +21,7 @@
 #include "entity/vpCInventoryComponent.h"
 #include "entity/vpCLockComponent.h"
 #include "entity/vpCNavigationComponent.h"
+#include "entity/vpCParticleComponent.h"
 #include "entity/vpCRandomSelectionComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCSubSceneComponent.h"
@@ -33,6 +34,7 @@
 #include "platform/vpISprite.h"
 #include "platform/vpIStringTable.h"
 #include "play/vpCGUI.h"
+#include "play/vpCHOGGUI.h"
 #include "play/vpCHOGGameLevel.h"
 #include "play/vpCInventoryManager.h"
 
@@ -415,4 +417,83 @@ vpCHOGEntity* vpCHOGEntityActions::FncComponentMouseOver::operator()(vpCHOGEntit
     if (mouseOver && mouseOver->HitTest(m_point, 1, m_hitMask)) return entity;
   }
   return nullptr;
+}
+
+// ---- Locks and keys ----
+
+void vpCHOGEntityActions::FncLockCollectEntityAward::operator()(vpCHOGEntity* entity) {
+  const EngineString& name = GetEntityName(entity);
+  const int at = name.Find(m_suffix);
+  if (m_suffix.IsEmpty() || at < 0 || at + m_suffix.Length() != name.Length()) return;
+  ClickEntity(entity, m_gui, nullptr);
+  if (m_inventory) m_inventory->CollectEntity(entity);
+}
+
+void vpCHOGEntityActions::FncLockedItemsRecolour::operator()(vpCHOGEntity* entity) {
+  vpCLockComponent* lock = nullptr;
+  if (!GetComponent(entity, lock) || !lock || !m_layer) return;
+  EngineString name = GetEntityShortName(entity);
+  int cut = name.Find("+", EngineString::kBackwards);
+  if (cut < 0) cut = name.Find("-", EngineString::kBackwards);
+  if (cut >= 0) name = name.SubString(cut + 1);
+  FncShoppingListItemsRecolour recolour(m_gui, name, lock->IsCollected());
+  m_layer->ForEachEntity(recolour);
+}
+
+void vpCHOGEntityActions::FncLockedItemsRecolour::FncShoppingListItemsRecolour::operator()(
+    vpCHOGEntity* entity) {
+  if (vpCHOGGUI* display = m_gui ? m_gui->GetHOGGUI() : nullptr)
+    display->NotifyByShortName(entity, m_name, m_open);
+}
+
+vpCHOGEntityActions::FncRevealLockedEntity::FncRevealLockedEntity(bool applyVisibility, vpCHOGEntity* key)
+    : m_applyVisibility(applyVisibility),
+      m_key(key),
+      m_marker(EngineString("-") + GetEntityShortName(key) + "-") {}
+
+void vpCHOGEntityActions::FncRevealLockedEntity::operator()(vpCHOGEntity* entity) {
+  vpCLockComponent* lock = nullptr;
+  if (GetComponent(entity, lock) && lock) {
+    vpCInventoryComponent* item = nullptr;
+    if (lock->MarkKeyUsed(m_key) && GetComponent(m_key, item) && item && !item->isTool) item->used = true;
+    return;
+  }
+  EngineString name = GetEntityName(entity);
+  const int at = name.Find(m_marker);
+  if (at < 0) return;
+  vpCAttributeComponent* attributes = nullptr;
+  if (GetComponent(entity, attributes) && attributes && !attributes->GetBool("picked")) {
+    attributes->SetBool("picked", true);
+    const bool hidden = attributes->GetBool("hidden");
+    ShowRevealedParts(entity, hidden || attributes->GetBool("remain"), m_applyVisibility);
+    if (hidden) attributes->SetBool("hidden", false);
+  }
+  // The marker's closing "-" stays.
+  name.Erase(at, m_marker.Length() - 1);
+  SetEntityName(entity, name);
+}
+
+void vpCHOGEntityActions::ShowRevealedParts(vpCHOGEntity* entity, bool show, bool applyVisibility) {
+  const std::vector<vpISceneComponent*> parts = DrawableParts(entity);
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    vpISceneComponent* part = *it;
+    if (parts.size() == 1) {
+      if (applyVisibility) part->SetVisible(show);
+    } else if (auto* sprite = dynamic_cast<vpCSpriteComponent*>(part)) {
+      const std::shared_ptr<vpISprite>& image = sprite->GetSprite();
+      if (applyVisibility && image && image->GetWidth() > 2 && image->GetHeight() > 2) part->SetVisible(show);
+    } else if (applyVisibility) {
+      part->SetVisible(show);
+    }
+    if (auto* particle = dynamic_cast<vpCParticleComponent*>(part)) particle->usable = show;
+    if (auto* animation = dynamic_cast<vpCAnimatingSpriteComponent*>(part); animation && show) {
+      const std::shared_ptr<vpIAnimatingSprite>& sprite = animation->GetAnimation();
+      if (!sprite)
+        animation->SetState(vpCAnimatingSpriteComponent::kStartPending);
+      else
+        animation->SetState(sprite->IsLooping() ? vpCAnimatingSpriteComponent::kLooping
+                                                : vpCAnimatingSpriteComponent::kPlayingOnce);
+      animation->SetVisible(true);
+    }
+  }
 }

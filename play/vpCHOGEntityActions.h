@@ -17,6 +17,7 @@ class vpCEntityManager;
 class vpCGUI;
 class vpCHOGEntity;
 class vpCInventoryManager;
+class vpCSpriteComponent;
 class vpCSubSceneComponent;
 class vpISprite;
 
@@ -320,4 +321,56 @@ class vpCHOGEntityActions {
     std::shared_ptr<vpISprite> m_hitMask;
     vpCHOGEntity* m_skip;
   };
+
+  // ---- Locks and keys ----
+
+  // Collects the entities whose names end in the award suffix ("-" + the award).
+  class FncLockCollectEntityAward : public Action {
+   public:
+    FncLockCollectEntityAward(vpCInventoryManager* inventory, vpCGUI* gui, const EngineString& suffix)
+        : m_inventory(inventory), m_gui(gui), m_suffix(suffix) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpCInventoryManager* m_inventory;
+    vpCGUI* m_gui;
+    EngineString m_suffix;
+  };
+  // Tints the list entries of the items each lock of the layer keeps.
+  class FncLockedItemsRecolour : public Action {
+   public:
+    class FncShoppingListItemsRecolour : public Action {
+     public:
+      FncShoppingListItemsRecolour(vpCGUI* gui, const EngineString& name, bool open)
+          : m_gui(gui), m_name(name), m_open(open) {}
+      void operator()(vpCHOGEntity* entity) override;
+
+     private:
+      vpCGUI* m_gui;
+      EngineString m_name;
+      bool m_open;
+    };
+
+    FncLockedItemsRecolour(vpCGUI* gui, vpCEntityLayer* layer) : m_gui(gui), m_layer(layer) {}
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    vpCGUI* m_gui;
+    vpCEntityLayer* m_layer;
+  };
+  // What a used key unlocks: locks mark the key used; entities whose name holds
+  // "-<key>-" lose the marker, and are shown or hidden (only in the current layer, where
+  // applyVisibility is set) by their "hidden" and "remain" flags the first time.
+  class FncRevealLockedEntity : public Action {
+   public:
+    FncRevealLockedEntity(bool applyVisibility, vpCHOGEntity* key);
+    void operator()(vpCHOGEntity* entity) override;
+
+   private:
+    bool m_applyVisibility;
+    vpCHOGEntity* m_key;
+    EngineString m_marker;
+  };
+  // Shows or hides the drawable parts of a revealed entity, last to first.
+  static void ShowRevealedParts(vpCHOGEntity* entity, bool show, bool applyVisibility);
 };

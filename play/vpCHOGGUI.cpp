@@ -26,6 +26,7 @@
 #include "play/vpCCollectedEntity.h"
 #include "play/vpCDeferredShoppingList.h"
 #include "play/vpCDeferredShoppingListEntry.h"
+#include "play/vpCInventoryBar.h"
 #include "play/vpCShoppingList.h"
 #include "play/vpCSilhouetteShoppingListEntry.h"
 #include "play/vpCStrikeOutShoppingListEntry.h"
@@ -75,6 +76,10 @@ void vpCHOGGUI::fncMapAction::operator()() {
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("map");
 }
 
+void vpCHOGGUI::fncInventoryScrollAction::operator()() {
+  if (m_owner && m_owner->inventoryBar) m_owner->inventoryBar->Scroll(m_by);
+}
+
 // ---- Life ----
 
 vpCHOGGUI::vpCHOGGUI() = default;
@@ -93,6 +98,9 @@ void vpCHOGGUI::BindControls() {
   CreateMainList();
   CreateLostAndFoundList();
   BindButtons();
+  inventoryBar = std::make_unique<vpCInventoryBar>(this);
+  if (inventoryBar->scrollLeftButton) inventoryBar->scrollLeftButton->SetAction(&scrollLeftAction);
+  if (inventoryBar->scrollRightButton) inventoryBar->scrollRightButton->SetAction(&scrollRightAction);
 }
 
 int vpCHOGGUI::CountSlots(const EngineString& prefix) {

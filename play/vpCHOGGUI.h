@@ -14,6 +14,7 @@
 #include "menus/vpIHOGMenu.h"
 
 class vpCCollectedEntity;
+class vpCInventoryBar;
 class vpCGUI;
 class vpCHOGEntity;
 class vpCShoppingList;
@@ -82,6 +83,19 @@ class vpCHOGGUI : public vpIHOGMenu {
   fncHintAction hintAction;
   fncJournalAction journalAction;
   fncMapAction mapAction;
+  // The inventory bar's scroll buttons, a slot at a time.
+  class fncInventoryScrollAction : public fncButtonAction {
+   public:
+    fncInventoryScrollAction(vpCHOGGUI* owner, int32_t by) : m_owner(owner), m_by(by) {}
+    void operator()() override;
+
+   private:
+    vpCHOGGUI* m_owner;
+    int32_t m_by;
+  };
+  fncInventoryScrollAction scrollLeftAction{this, -1};
+  fncInventoryScrollAction scrollRightAction{this, 1};
+  std::unique_ptr<vpCInventoryBar> inventoryBar;
   std::vector<vpPoint> inventorySlotPositions;
   std::unique_ptr<vpCShoppingList> lostAndFoundList;
   std::unique_ptr<vpCShoppingList> mainList;

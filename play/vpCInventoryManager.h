@@ -1,19 +1,31 @@
 #pragma once
-// The player's inventory in a scene: the held item, the inventory lists (stored once per
-// player as "invData", "pendInvData" and "presentingInvData") and the queue of collected
-// items that present themselves. Owned by the level logic. Until the inventory is built
-// the lists are kept as the text they were given, so a save gives them back unchanged.
+// The player's inventory in a scene: the items carried (each a copy of the scene entity it
+// was collected from; the scene entity stays in its layer), the item held under the pointer
+// (an item picked up from the bar, or an instant tool taken from the scene), and the queue of
+// items found while the shopping list is on screen, which present themselves one at a time
+// on the collect-inventory screen once the list is done. It drops held items on other items
+// (combinations) and on locks, names the item under the pointer in the roll-over, and keeps
+// its three lists in the player's data ("invData", "pendInvData", "presentingInvData",
+// stored once per player). Owned by the level logic.
+#include <memory>
 #include <vector>
 
 #include "core/vpPoint.h"
 #include "engine/EngineString.h"
 
+class vpCEntityLayer;
 class vpCGUI;
 class vpCHOGEntity;
-class vpCEntityLayer;
+class vpCLockComponent;
+class vpCWindow;
+class vpISprite;
 
 class vpCInventoryManager {
  public:
+  // What using the held item on a lock did.
+  enum LockUse : int { kRefused = 0, kKeyUsed = 1, kLockOpened = 2 };
+  static constexpr const char* kRollOverLayout = "gui/layouts/game/rollOverDialogue.txt";
+
   explicit vpCInventoryManager(vpCGUI* gui);
   virtual ~vpCInventoryManager();
   vpCInventoryManager(const vpCInventoryManager&) = delete;
@@ -23,38 +35,85 @@ class vpCInventoryManager {
   void LoadInventoryData(const EngineString& inventory, const EngineString& pending,
                          const EngineString& presenting);
   void GetInventoryData(EngineString& inventory, EngineString& pending, EngineString& presenting) const;
+  void CopyInventoryList(EngineString& text) const;
+  void CopyPendingList(EngineString& text) const;
+  void CopyPresentingList(EngineString& text) const;
+  void LoadInventoryList(EngineString text);
+  void LoadPendingList(EngineString text);
+  void LoadPresentingList(EngineString text);
 
-  // Collects a clicked inventory item, instant tool or list item; false when it is not one.
-  bool CollectEntity(vpCHOGEntity* entity);
-  // Puts the held item back on the bar and forgets it.
+  // The bar item under the point (not the held one), naming it in the roll-over; null
+  // hides the roll-over.
+  vpCHOGEntity* FindItemAt(const vpPoint& point, std::shared_ptr<vpISprite> hitMask = nullptr);
+  // Picks up the bar item under the point; false when there is none.
+  bool PickUpAt(const vpPoint& point, std::shared_ptr<vpISprite> hitMask = nullptr);
+  // Drops the held item on a bar item it combines with; false when none takes it.
+  bool DropAt(const vpPoint& point, std::shared_ptr<vpISprite> hitMask = nullptr);
+  // Puts the held item back on the bar (an instant tool back where it was found, unless kept).
   void ReleaseHeld(bool keepInstantTool);
-  // Shows queued collected items one at a time; true once the queue is empty.
+  // Collects a clicked inventory item or instant tool; true when an instant tool is now held.
+  bool CollectEntity(vpCHOGEntity* entity);
+  // Presents the queued items of the layer one at a time; true once nothing is left to
+  // present and no collect screen is open.
   bool UpdateCollectQueue(vpCEntityLayer* layer);
+  // The held item used on the lock entity: a LockUse, refused (0), taken with more keys
+  // to come (1) or opening it (2).
+  int UseHeldOnLock(const std::vector<vpCEntityLayer*>& layers, vpCEntityLayer* layer, vpCHOGEntity* lock);
+  // Whether the inventory holds a key the lock still wants.
+  bool HaveKeyFor(vpCLockComponent* lock) const;
+  bool HaveKeyFor(vpCHOGEntity* lockEntity) const;
+  // Reveals, over every layer, what each used key unlocks.
   void UnlockReadyItems(const std::vector<vpCEntityLayer*>& layers, vpCEntityLayer* layer);
-  void ReturnItemToBar();
-  void RestoreAfterLoad();
-  bool PickUpAt(const vpPoint& point);
-  // The item of the inventory bar under the point, or null.
-  vpCHOGEntity* FindItemAt(const vpPoint& point);
+  // The refusal text "<lock>-<item>" for the held item, in the hint dialogue; false when
+  // the string table has none.
+  bool TryCombine(vpCHOGEntity* lock);
+  // One of "cantUse1" to "cantUse4", drawn from the shared random generator.
+  void ShowCantUseMessage();
   // Hides the bar's roll-over text.
   void HideRollOver();
-  bool DropAt(const vpPoint& point);
-  // The held item on a lock of the layer: 2 all keys in (the lock opens), 1 accepted with
-  // more keys to come, 0 refused.
-  int UseHeldOnLock(const std::vector<vpCEntityLayer*>& layers, vpCEntityLayer* layer, vpCHOGEntity* lock);
-  // Whether the player holds a key the lock still wants.
-  bool HaveKeyFor(vpCHOGEntity* lock);
-  // The refusal text of the lock for the held item; false when it has none.
-  bool TryCombine(vpCHOGEntity* lock);
-  // One of the "cantUse" texts.
-  void ShowCantUseMessage();
+  // Refills the bar from the inventory (only once the shopping list has no entries).
+  void ReturnItemToBar();
+  void RestoreAfterLoad();
+  // The collect-inventory screen for the entity.
+  void ShowCollectScreen(vpCHOGEntity* entity);
+
+  const std::vector<vpCHOGEntity*>& GetInventory() const { return m_inventory; }
+  const std::vector<vpCHOGEntity*>& GetPending() const { return m_pending; }
+  const std::vector<vpCHOGEntity*>& GetPresentingList() const { return m_presentingList; }
+  bool IsPresenting() const { return m_presenting; }
+  vpCHOGEntity* GetToolSource() const { return m_toolSource; }
+  vpCWindow* GetRollOver() const;
+
+  // An item is ready once it is used, not a tool, and whole.
+  static bool IsReady(const vpCHOGEntity* item);
 
   // The item the pointer carries, or null.
   vpCHOGEntity* heldEntity = nullptr;
 
- protected:
+ private:
+  // A copy of the entity added to the inventory beside its kind; the copy.
+  vpCHOGEntity* AddToInventory(vpCHOGEntity* entity);
+  // The owned item with the entity's full name in the list, or null.
+  static vpCHOGEntity* FindByName(const std::vector<vpCHOGEntity*>& list, const vpCHOGEntity* entity);
+  void ShowRollOver(vpCHOGEntity* item);
+  // An instant tool goes back where it was found; its copy is deleted.
+  void PutToolBack();
+  // Takes the entity out of the inventory list, detaches its picture and deletes it.
+  void DeleteFromInventory(vpCHOGEntity* entity);
+  static void LoadList(EngineString text, std::vector<vpCHOGEntity*>& list);
+  static void SaveList(const std::vector<vpCHOGEntity*>& list, EngineString& text, bool inventoryItemsOnly);
+  void RevealFor(vpCHOGEntity* item, const std::vector<vpCEntityLayer*>& layers, vpCEntityLayer* layer);
+
+  vpCHOGEntity* m_toolSource = nullptr;
+  // Owned.
+  std::vector<vpCHOGEntity*> m_inventory;
+  std::vector<vpCHOGEntity*> m_pending;
+  bool m_presenting = false;
+  std::vector<vpCHOGEntity*> m_presentingList;
+  vpCWindow* m_rollOver = nullptr;  // in the window tree
+  std::weak_ptr<int> m_rollOverAlive;
   vpCGUI* m_gui;  // borrowed, may be null
-  EngineString m_inventoryText;
-  EngineString m_pendingText;
-  EngineString m_presentingText;
 };
+
+// Moves the entity's picture to the point (its stored position too).
+void SetEntitySpritePosition(vpCHOGEntity* entity, const vpPoint& point);
