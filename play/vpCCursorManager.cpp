@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/vpCGame.h"
+#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
+#include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCHintComponent.h"
 #include "entity/vpCHotComponent.h"
@@ -18,6 +20,7 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCCursorPF.h"
 #include "platform/vpICursor.h"
+#include "platform/vpIPlatform.h"
 #include "play/vpCGUI.h"
 
 namespace {
@@ -64,6 +67,9 @@ vpCCursorManager::vpCCursorManager() : m_cursor(vpCCursorPF::Create()) {
 vpCCursorManager::~vpCCursorManager() { delete m_cursor; }
 
 void vpCCursorManager::ResetMisclickCrack() {
+  // Loading the crack's own layout keeps the count that opened it.
+  if (m_loadingCrack) return;
+  hoveredEntity = nullptr;
   bool casual = false;
   if (vpNGlobals::profileManager && vpNGlobals::profileManager->GetUserSettings())
     casual = vpNGlobals::profileManager->GetUserSettings()->casualMode;
@@ -115,20 +121,41 @@ void vpCCursorManager::ResetCursor() {
 
 void vpCCursorManager::SetCursorKind(unsigned kind) { m_cursor->SetKind(kind, 0); }
 
+void vpCCursorManager::UpdateScreenCrack() {
+  vpCWindowManager* windows = vpNGlobals::windowManager;
+  const unsigned kind = m_cursor->GetKind();
+  if (kind != kCrazyKind && m_misclickCount > m_threshold) {
+    if (windows) {
+      m_loadingCrack = true;
+      windows->LoadLayout(vpCResourceFileName(kCrackLayout).GetPath(), true, vpNGlobals::rootWindow);
+      m_loadingCrack = false;
+    }
+    m_cursor->SetKind(kCrazyKind, 0);
+    m_misclickCount += m_misclickCount / 2;
+  } else if (kind == kCrazyKind && m_misclickCount <= m_threshold) {
+    m_cursor->SetKind(0, 0);
+    if (windows)
+      if (vpCWindow* crack = windows->FindWindowByName("ScreenCrackWindow"))
+        windows->CloseWindow(crack, false);
+  }
+}
+
 void vpCCursorManager::UpdateHover(vpIEntity* entity, vpCGUI* gui) {
   if (!entity || entity == hoveredEntity) return;
   auto* roulette =
       dynamic_cast<vpCRouletteComponent*>(entity->GetComponent(vpCRouletteComponent::StaticTypeID()));
   if (roulette && roulette->used) return;
   unsigned kind = 0;
-  for (const auto& [typeId, entryKind] : kindTable)
-    if (entity->GetComponent(typeId)) kind = entryKind;
+  for (const auto& [typeId, tableKind] : kindTable)
+    if (entity->GetComponent(typeId)) kind = tableKind;
   if (kind == 2 && !(gui && gui->GetShoppingListEntryCount() == 0)) return;
+  vpCNavigationComponent* navigation = nullptr;
   if (kind == 1 && GetEntityName(entity).Find("SUB0") >= 0) {
-    m_cursor->SetKind(11, 0);
+    m_cursor->SetKind(kSouthKind, 0);
   } else {
-    // A navigation arrow adds its direction; the arrows' directions come with the navigation.
-    m_cursor->SetKind(kind, 0);
+    const int32_t direction = GetComponent(entity, navigation) && navigation ? navigation->direction : 0;
+    // A direction from a damaged save is not a cursor kind.
+    m_cursor->SetKind(kind, direction >= 0 && direction <= vpCNavigationComponent::kInto ? direction : 0);
   }
   hoveredEntity = entity;
 }

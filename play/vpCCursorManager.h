@@ -1,8 +1,8 @@
 #pragma once
-// The cursor manager of the play: owns the cursor adapter and counts misclicks (taps that
-// hit nothing); too many too fast turn the cursor into the shaking crazy cursor.
-// The cursor's kind follows the entity under the pointer (a way into a close-up, a lock,
-// a message, an item to take); the crack overlay comes with the small in-game screens.
+// The cursor manager of the play: owns the cursor adapter, chooses the cursor's kind from
+// what lies under the pointer, and counts misclicks (taps that hit nothing): too many too
+// fast crack the screen (the crack overlay "ScreenCrackWindow") and turn the cursor into
+// the shaking crazy cursor until the count has decayed.
 #include <cstdint>
 #include <map>
 
@@ -15,6 +15,8 @@ class vpIEntity;
 class vpCCursorManager {
  public:
   static constexpr unsigned kCrazyKind = 5;
+  static constexpr unsigned kSouthKind = 11;
+  static constexpr const char* kCrackLayout = "gui/layouts/game/screenCrack/screenCrack.txt";
 
   vpCCursorManager();
   virtual ~vpCCursorManager();
@@ -29,14 +31,18 @@ class vpCCursorManager {
   void ResetMisclickCrack();
   // One decay step per misclick window once misclicks stop coming.
   void DecayMisclicks();
+  // Opens the crack (and the crazy cursor) once the count passes the threshold; closes it
+  // when the count has decayed.
+  void UpdateScreenCrack();
   // While the crazy cursor shows, jitters it around the origin, more with more misclicks.
   void ShakeScene();
   // Forgets the hovered entity; back to the default kind unless the crazy cursor shows.
   void ResetCursor();
   void SetCursorKind(unsigned kind);
   // The kind for the entity under the pointer: the kind-table entry of the entity's
-  // components with the highest type id; the collect kind only while the display's list
-  // has nothing left to find; the way back out of a close-up points south.
+  // components with the highest type id, plus a navigation arrow's direction; the collect
+  // kind only while the display's list has nothing left to find; the way back out of a
+  // close-up points south.
   void UpdateHover(vpIEntity* entity, vpCGUI* gui);
 
   vpICursor* GetCursor() const { return m_cursor; }
@@ -60,4 +66,6 @@ class vpCCursorManager {
   uint64_t m_lastMisclickMs = 0;
   vpPoint m_shakeOrigin;
   vpICursor* m_cursor = nullptr;
+  // The crack's own layout is being loaded: the load's misclick reset leaves it alone.
+  bool m_loadingCrack = false;
 };

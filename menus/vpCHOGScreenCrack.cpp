@@ -1,0 +1,3 @@
+#include "menus/vpCHOGScreenCrack.h"
+
+void vpCHOGScreenCrack::Update(int) {}
