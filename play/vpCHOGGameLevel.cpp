@@ -115,7 +115,11 @@ void vpCHOGGameLevel::NoteMapDestination(const EngineString& requested) {
   if (requested.StartsWith("map->")) {
     scenePath = "map";
     if (userSettings) {
+      // The scene before the map stays the one the map's way back leads to; the request's
+      // "map->..." name, made current by the scene change, is no place to go back to.
+      const EngineString cameFrom = userSettings->previousLocation;
       userSettings->SetCurrentLocation("map");
+      if (userSettings->previousLocation.StartsWith("map->")) userSettings->previousLocation = cameFrom;
       if (userSettings->GetMapNewLevel().IsEmpty()) userSettings->SetMapNewLevel(requested.SubString(5));
     }
     return;
