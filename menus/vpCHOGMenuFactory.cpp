@@ -1,7 +1,9 @@
 #include "menus/vpCHOGMenuFactory.h"
 
 #include "core/vpNGlobals.h"
+#include "menus/vpCHOGAdvertMenu.h"
 #include "menus/vpCHOGChoosePlayerMenu.h"
+#include "menus/vpCHOGCollectInventoryScreen.h"
 #include "menus/vpCHOGConfirmMenu.h"
 #include "menus/vpCHOGConversationPanel.h"
 #include "menus/vpCHOGCreditsMenu.h"
@@ -10,13 +12,18 @@
 #include "menus/vpCHOGJournal.h"
 #include "menus/vpCHOGLanguageMenu.h"
 #include "menus/vpCHOGMainMenu.h"
+#include "menus/vpCHOGMapGUI.h"
 #include "menus/vpCHOGMoviePanel.h"
 #include "menus/vpCHOGNewPlayerMenu.h"
 #include "menus/vpCHOGOptionsMenu.h"
 #include "menus/vpCHOGPauseMenu.h"
 #include "menus/vpCHOGQuitMenu.h"
+#include "menus/vpCHOGScenePopupMenu.h"
+#include "menus/vpCHOGScreenCrack.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpCHOGSplashScreens.h"
+#include "menus/vpCHOGStoryPanel.h"
+#include "menus/vpCHOGTutorialDialogue.h"
 #include "menus/vpIHOGMenu.h"
 #include "play/vpCHOGGUI.h"
 
@@ -52,5 +59,14 @@ void RegisterHOGMenus() {
   factory->RegisterMenu<vpCHOGLanguageMenu>();       // 20
   factory->RegisterMenu<vpCHOGJournal>();            // 21
   factory->RegisterMenu<vpCHOGMoviePanel>();         // 24
+
+  // The small screens of the play, at their places too.
+  factory->RegisterMenu<vpCHOGStoryPanel>();              // 11
+  factory->RegisterMenu<vpCHOGTutorialDialogue>();        // 18
+  factory->RegisterMenu<vpCHOGCollectInventoryScreen>();  // 19
+  factory->RegisterMenu<vpCHOGScreenCrack>();             // 22
+  factory->RegisterMenu<vpCHOGAdvertMenu>();              // 23
+  factory->RegisterMenu<vpCHOGScenePopupMenu>();          // 25
+  factory->RegisterMenu<vpCHOGMapGUI>();                  // 26
   factory->RegisterGameMenus();
 }
