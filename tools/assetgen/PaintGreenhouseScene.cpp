@@ -1,0 +1,272 @@
+// Paints the demo tree's hidden-object scene "greenhouse": the glasshouse with things to find
+// on its benches and path, a seed crate whose close-up holds the inventory puzzles (a chest
+// that the study's key opens and that gives a gem, a vase that the hammer, an instant tool,
+// breaks to give a ring, and a lantern and a candle that go together), an arrow back to the
+// study, and the split records in "coords.txt".
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "AssetPainter.h"
+#include "art/Canvas.h"
+#include "art/Draw.h"
+#include "art/Objects.h"
+#include "art/Rooms.h"
+#include "art/Scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The close-up of the crate: a 720 x 540 panel in the middle of the scene.
+constexpr int kCloseUpX = 152, kCloseUpY = 114, kCloseUpW = 720, kCloseUpH = 540;
+// The seed crate on the path, where a click opens the close-up.
+constexpr int kCrateX = 448, kCrateY = 600, kCrateW = 128, kCrateH = 96;
+
+struct Record {
+  std::string name;
+  int x, y;
+};
+
+// A wooden seed crate with rope handles and a stencilled label.
+art::Canvas Crate() {
+  art::Canvas canvas(kCrateW, kCrateH);
+  cairo_t* cr = canvas.cr();
+  const double w = kCrateW, h = kCrateH;
+  art::ContactShadow(cr, w * 0.5, h - 6, w * 0.48, 7, 0.5);
+  art::Canvas wood(kCrateW, kCrateH);
+  art::WoodTexture(wood, art::Hex(0xc89a5c), art::Hex(0x8a5a2b), 0.7, 41);
+  auto body = [&](cairo_t* c) { art::RoundedRect(c, 6, 14, w - 12, h - 24, 4); };
+  art::FillWithTexture(cr, body, wood);
+  // Plank joints and the dark rim of the open top.
+  art::SetColor(cr, art::Hex(0x4a2c12, 0.8));
+  cairo_set_line_width(cr, 2);
+  for (int i = 1; i < 3; ++i) {
+    cairo_move_to(cr, 8, 14 + i * (h - 24) / 3.0);
+    cairo_line_to(cr, w - 8, 14 + i * (h - 24) / 3.0);
+  }
+  cairo_stroke(cr);
+  art::LinearSource(cr, 0, 10, 0, 24, {{0.0, art::Hex(0x2a170a)}, {1.0, art::Hex(0x5a3617)}});
+  art::RoundedRect(cr, 4, 10, w - 8, 12, 3);
+  cairo_fill(cr);
+  // Green leaves of seedlings peeping out.
+  for (int i = 0; i < 5; ++i) {
+    const double x = 20 + i * 22;
+    art::LinearSource(cr, x, 0, x, 16, {{0.0, art::Hex(0x8fd16a)}, {1.0, art::Hex(0x3f7a2b)}});
+    art::Ellipse(cr, x, 8, 6, 9);
+    cairo_fill(cr);
+  }
+  art::RimLight(cr, body, 3, 3, 4, art::Hex(0xfff0d0, 0.45));
+  // The label.
+  art::SetColor(cr, art::Hex(0xefe2c0, 0.9));
+  art::RoundedRect(cr, w * 0.3, h * 0.45, w * 0.4, h * 0.2, 2);
+  cairo_fill(cr);
+  art::SetColor(cr, art::Hex(0x3d5a2a));
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, w * 0.36, h * 0.55);
+  cairo_line_to(cr, w * 0.64, h * 0.55);
+  cairo_stroke(cr);
+  return canvas;
+}
+
+// A golden arrow on a soft shadow pointing left: the way back to the study.
+art::Canvas WayArrow() {
+  art::Canvas canvas(96, 72);
+  cairo_t* cr = canvas.cr();
+  auto arrow = [](cairo_t* c) {
+    cairo_move_to(c, 8, 36);
+    cairo_line_to(c, 42, 8);
+    cairo_line_to(c, 42, 24);
+    cairo_line_to(c, 86, 24);
+    cairo_line_to(c, 86, 48);
+    cairo_line_to(c, 42, 48);
+    cairo_line_to(c, 42, 64);
+    cairo_close_path(c);
+  };
+  art::DropShadow(cr, arrow, 3, 4, 5, art::Hex(0x000000, 0.45));
+  art::MetalSource(cr, art::Metal::Gold, 0, 8, 0, 64);
+  art::FillOutlined(cr, arrow, art::Hex(0x6b4a12), 2);
+  art::RimLight(cr, arrow, 3, 3, 3, art::Hex(0xffffff, 0.5));
+  return canvas;
+}
+
+// A round green button with a white back arrow: leaves the close-up.
+art::Canvas BackButton() {
+  art::Canvas canvas(52, 52);
+  cairo_t* cr = canvas.cr();
+  auto disc = [](cairo_t* c) { art::Ellipse(c, 26, 26, 22, 22); };
+  art::DropShadow(cr, disc, 2, 3, 4, art::Hex(0x000000, 0.5));
+  art::SphereSource(cr, 26, 26, 22, art::Hex(0x3f8a4a));
+  disc(cr);
+  cairo_fill(cr);
+  art::SetColor(cr, art::Hex(0xf6f1dc));
+  cairo_set_line_width(cr, 4.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, 34, 34);
+  cairo_curve_to(cr, 34, 22, 26, 18, 17, 19);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 22, 12);
+  cairo_line_to(cr, 15, 19);
+  cairo_line_to(cr, 22, 26);
+  cairo_stroke(cr);
+  return canvas;
+}
+
+// The inside of the seed crate seen from above: plank walls leaning in, a plank floor with a
+// bed of straw in clumps, lit from the top left.
+art::Canvas CrateInside(int w, int h) {
+  art::Canvas canvas(w, h);
+  cairo_t* cr = canvas.cr();
+  art::Canvas wood(w, h);
+  art::WoodTexture(wood, art::Hex(0xcf9f60), art::Hex(0x9a6734), 2.6, 53);
+  art::Canvas wallWood(w, h);
+  art::WoodTexture(wallWood, art::Hex(0xa87443), art::Hex(0x6a4320), 2.2, 54, true);
+  const double inset = 70, floorTop = 100, floorBottom = h - 40;
+  art::FillWithTexture(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, 0, 0, w, h); }, wallWood);
+  // The walls darken towards the floor.
+  art::LinearSource(cr, 0, 0, 0, floorTop,
+                    {{0.0, art::Hex(0x000000, 0.05)}, {1.0, art::Hex(0x000000, 0.45)}});
+  cairo_paint(cr);
+  auto floorShape = [&](cairo_t* c) {
+    cairo_move_to(c, inset, floorTop);
+    cairo_line_to(c, w - inset, floorTop);
+    cairo_line_to(c, w - inset * 0.45, floorBottom);
+    cairo_line_to(c, inset * 0.45, floorBottom);
+    cairo_close_path(c);
+  };
+  art::FillWithTexture(cr, floorShape, wood);
+  cairo_save(cr);
+  floorShape(cr);
+  cairo_clip(cr);
+  art::SetColor(cr, art::Hex(0x3e2410, 0.5));
+  cairo_set_line_width(cr, 2.5);
+  for (int i = 1; i < 5; ++i) {
+    const double t = i / 5.0;
+    cairo_move_to(cr, inset + (w - 2 * inset) * t, floorTop);
+    cairo_line_to(cr, inset * 0.45 + (w - inset * 0.9) * t, floorBottom);
+  }
+  cairo_stroke(cr);
+  // Straw in clumps: a soft golden bed where the noise is high, sharp strands over it.
+  art::Canvas bed(w, h), strands(w, h);
+  for (int i = 0; i < 2600; ++i) {
+    const double x = inset * 0.4 + art::Hash01(i, 1, 61) * (w - inset * 0.8);
+    const double y = floorTop + art::Hash01(i, 2, 61) * (floorBottom - floorTop);
+    if (art::Fbm(x / 140.0, y / 140.0, 3, 62) < 0.48) continue;
+    const double a = art::Hash01(i, 3, 61) * M_PI;
+    const double len = 16 + art::Hash01(i, 4, 61) * 30;
+    const double shade = art::Hash01(i, 5, 61);
+    const art::Color colour = art::Mix(art::Hex(0xa9782c), art::Hex(0xf4dc8e), shade);
+    for (cairo_t* c : {bed.cr(), strands.cr()}) {
+      const bool soft = c == bed.cr();
+      cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+      art::SetColor(c, colour.WithAlpha(soft ? 0.7 : 0.9));
+      cairo_set_line_width(c, soft ? 5.0 : 1.4 + shade * 0.8);
+      cairo_move_to(c, x, y);
+      cairo_curve_to(c, x + std::cos(a) * len * 0.4, y + std::sin(a) * len * 0.4 - 3,
+                     x + std::cos(a) * len * 0.7, y + std::sin(a) * len * 0.7 + 2, x + std::cos(a) * len,
+                     y + std::sin(a) * len);
+      cairo_stroke(c);
+    }
+  }
+  art::BlurSurface(bed.surface(), 4);
+  cairo_set_source_surface(cr, bed.surface(), 0, 0);
+  cairo_paint_with_alpha(cr, 0.6);
+  cairo_set_source_surface(cr, strands.surface(), 0, 0);
+  cairo_paint(cr);
+  // Light from the top left over the floor, shade in the far corners.
+  art::RadialSource(
+      cr, w * 0.3, h * 0.3, 0, w * 0.35, h * 0.35, w * 0.8,
+      {{0.0, art::Hex(0xfff2cc, 0.22)}, {0.6, art::Hex(0xfff2cc, 0.0)}, {1.0, art::Hex(0x000000, 0.35)}});
+  cairo_paint(cr);
+  cairo_restore(cr);
+  art::RimLight(cr, floorShape, -10, -14, 16, art::Hex(0x000000, 0.6));
+  return canvas;
+}
+
+// A weathered wooden frame around the close-up.
+void FrameCloseUp(art::Canvas& picture) {
+  cairo_t* cr = picture.cr();
+  const double w = picture.Width(), h = picture.Height();
+  art::Canvas wood(picture.Width(), picture.Height());
+  art::WoodTexture(wood, art::Hex(0x9c7040), art::Hex(0x5e3c1c), 1.1, 77);
+  auto frame = [&](cairo_t* c) {
+    cairo_rectangle(c, 0, 0, w, h);
+    cairo_rectangle(c, 16, 16, w - 32, h - 32);
+  };
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  art::FillWithTexture(cr, frame, wood);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  art::RimLight(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, 16, 16, w - 32, h - 32); }, -8, -8, 10,
+      art::Hex(0x000000, 0.5));
+  art::SetColor(cr, art::Hex(0x2e1a0a));
+  cairo_set_line_width(cr, 2);
+  cairo_rectangle(cr, 16, 16, w - 32, h - 32);
+  cairo_stroke(cr);
+}
+
+bool PaintGreenhouseScene(const fs::path& root) {
+  const std::string folder = "scenes/greenhouse/split/";
+  const fs::path split = root / folder;
+
+  // The glasshouse and what stands in it (boxes on the benches and the path).
+  const std::vector<art::Placement> roomThings = {
+      {"butterfly", 872, 290, 62, 50, 0.25, "HDN-butterfly.png"},
+      {"acorn", 110, 518, 30, 30, 0.0, "HDN-acorn.png"},
+      {"spoon", 232, 526, 62, 22, 0.3, "HDN-spoon.png"},
+      {"shell", 742, 514, 46, 34, 0.0, "HDN-shell.png"},
+      {"glasses", 896, 522, 64, 26, 0.0, "HDN-glasses.png"},
+      {"bell", 470, 190, 40, 46, 0.0, "HDN-bell.png"},
+      {"feather", 380, 620, 36, 104, -0.7, "HDN-feather.png"},
+      {"mushroom", 628, 690, 48, 48, 0.0, "HDN-mushroom.png"},
+      {"umbrella", 972, 560, 44, 150, 0.18, "HDN-umbrella.png"},
+  };
+  const art::ComposedScene room = art::ComposeScene("greenhouse", roomThings);
+
+  // The crate's close-up: its bottom painted as the felt of a drawer, the puzzles in it.
+  const std::vector<art::Placement> closeUpThings = {
+      {"box", 90, 120, 150, 118, 0.0, "+PRE-key-gem+chest.png"},
+      {"gem", 140, 150, 52, 52, 0.0, "-INV-gem.png"},
+      {"vase", 470, 96, 100, 140, 0.0, "PRE-hammer-ring+vase.png"},
+      {"ring", 498, 190, 44, 44, 0.0, "-INV-ring.png"},
+      {"hammer", 250, 300, 140, 70, -0.35, "INS-hammer.png"},
+      {"lantern", 560, 280, 74, 118, 0.0, "INV-lantern-candle.png"},
+      {"candle", 160, 320, 32, 88, 0.2, "INV-candle.png"},
+  };
+  art::ComposedScene closeUp = art::ComposeScene("drawer", closeUpThings, kCloseUpW, kCloseUpH);
+  closeUp.background = CrateInside(kCloseUpW, kCloseUpH);
+  FrameCloseUp(closeUp.background);
+
+  bool ok = room.background.SavePng(split / "Background.png");
+  std::vector<Record> records = {{"Background.png", 0, 0}};
+  for (const art::SplitPiece& piece : room.pieces) {
+    records.push_back({piece.name, piece.x, piece.y});
+    ok = piece.picture.SavePng(split / piece.name) && ok;
+  }
+  records.push_back({"SUB1-crate.png", kCrateX, kCrateY});
+  ok = Crate().SavePng(split / "SUB1-crate.png") && ok;
+  records.push_back({"NAVW-study.png", 6, 330});
+  ok = WayArrow().SavePng(split / "NAVW-study.png") && ok;
+
+  records.push_back({"SUB1Background.png", kCloseUpX, kCloseUpY});
+  ok = closeUp.background.SavePng(split / "SUB1Background.png") && ok;
+  for (const art::SplitPiece& piece : closeUp.pieces) {
+    records.push_back({piece.name, piece.x + kCloseUpX, piece.y + kCloseUpY});
+    ok = piece.picture.SavePng(split / piece.name) && ok;
+  }
+  records.push_back({"SUB0-back.png", kCloseUpX + kCloseUpW - 66, kCloseUpY + 14});
+  ok = BackButton().SavePng(split / "SUB0-back.png") && ok;
+
+  std::string coords;
+  for (const Record& record : records)
+    coords += record.name + "," + std::to_string(record.x) + "," + std::to_string(record.y) + "\n";
+  return SaveText(split / "coords.txt", coords) && ok;
+}
+
+AssetPainter greenhouse("the greenhouse scene", PaintGreenhouseScene);
+
+}  // namespace
