@@ -102,13 +102,26 @@ bool vpCGUI::HitTestPanels(const vpPoint& point) const {
 }
 
 void vpCGUI::ShowListPanel() {
-  Hide(inventoryPanel);
+  if (inventoryPanel) {
+    Hide(inventoryPanel);
+    SetBarShown(false);
+  }
   Show(listPanel);
 }
 
 void vpCGUI::ShowInventoryPanel() {
-  Show(inventoryPanel);
+  if (inventoryPanel) {
+    Show(inventoryPanel);
+    SetBarShown(true);
+  }
   Hide(listPanel);
+}
+
+void vpCGUI::SetBarShown(bool shown) {
+  vpCHOGGUI* hud = GetHOGGUI();
+  if (!hud || !hud->inventoryBar) return;
+  hud->inventoryBar->shown = shown;
+  hud->inventoryBar->UpdateScrollButtons();
 }
 
 void vpCGUI::ClearShoppingLists() {
@@ -147,10 +160,12 @@ void vpCGUI::ReturnToInventoryBar(vpCHOGEntity* entity) {
 
 void vpCGUI::ShowInventory() {
   vpCHOGGUI* hud = GetHOGGUI();
-  if (!hud || !hud->inventoryBar || hud->inventoryBar->slots.empty()) return;
-  // The list of things to find keeps its panel while it has entries.
-  if (GetShoppingListEntryCount() == 0) ShowInventoryPanel();
-  hud->inventoryBar->Refresh();
+  if (!hud || !hud->inventoryBar) return;
+  ShowInventoryPanel();
+  if (inventoryPanel)
+    hud->inventoryBar->Refresh();
+  else
+    hud->inventoryBar->RemoveAll();
 }
 
 void vpCGUI::RelayoutShoppingList() {

@@ -68,6 +68,9 @@ class vpCGUI {
   std::shared_ptr<vpIFont> listFont;
 
  private:
+  // The inventory bar's shown flag follows its panel; the scroll buttons follow the flag.
+  void SetBarShown(bool shown);
+
   vpCWindow* m_display = nullptr;  // the layout's root, borrowed from the window tree
   std::weak_ptr<int> m_displayAlive;
 };

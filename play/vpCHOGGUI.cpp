@@ -97,8 +97,8 @@ void vpCHOGGUI::BindControls() {
   ReadInventorySlotPositions();
   CreateMainList();
   CreateLostAndFoundList();
-  BindButtons();
   inventoryBar = std::make_unique<vpCInventoryBar>(this);
+  BindButtons();
   if (inventoryBar->scrollLeftButton) inventoryBar->scrollLeftButton->SetAction(&scrollLeftAction);
   if (inventoryBar->scrollRightButton) inventoryBar->scrollRightButton->SetAction(&scrollRightAction);
 }
