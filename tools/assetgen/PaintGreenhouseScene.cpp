@@ -15,6 +15,7 @@
 #include "art/Objects.h"
 #include "art/Rooms.h"
 #include "art/Scene.h"
+#include "art/Ways.h"
 
 namespace {
 
@@ -68,27 +69,6 @@ art::Canvas Crate() {
   cairo_move_to(cr, w * 0.36, h * 0.55);
   cairo_line_to(cr, w * 0.64, h * 0.55);
   cairo_stroke(cr);
-  return canvas;
-}
-
-// A golden arrow on a soft shadow pointing left: the way back to the study.
-art::Canvas WayArrow() {
-  art::Canvas canvas(96, 72);
-  cairo_t* cr = canvas.cr();
-  auto arrow = [](cairo_t* c) {
-    cairo_move_to(c, 8, 36);
-    cairo_line_to(c, 42, 8);
-    cairo_line_to(c, 42, 24);
-    cairo_line_to(c, 86, 24);
-    cairo_line_to(c, 86, 48);
-    cairo_line_to(c, 42, 48);
-    cairo_line_to(c, 42, 64);
-    cairo_close_path(c);
-  };
-  art::DropShadow(cr, arrow, 3, 4, 5, art::Hex(0x000000, 0.45));
-  art::MetalSource(cr, art::Metal::Gold, 0, 8, 0, 64);
-  art::FillOutlined(cr, arrow, art::Hex(0x6b4a12), 2);
-  art::RimLight(cr, arrow, 3, 3, 3, art::Hex(0xffffff, 0.5));
   return canvas;
 }
 
@@ -223,7 +203,7 @@ bool PaintGreenhouseScene(const fs::path& root) {
       {"bell", 470, 190, 40, 46, 0.0, "HDN-bell.png"},
       {"feather", 380, 620, 36, 104, -0.7, "HDN-feather.png"},
       {"mushroom", 628, 690, 48, 48, 0.0, "HDN-mushroom.png"},
-      {"umbrella", 972, 560, 44, 150, 0.18, "HDN-umbrella.png"},
+      {"umbrella", 972, 560, 44, 150, 0.18, "MASK-umbrella.png"},
   };
   const art::ComposedScene room = art::ComposeScene("greenhouse", roomThings);
 
@@ -250,7 +230,7 @@ bool PaintGreenhouseScene(const fs::path& root) {
   records.push_back({"SUB1-crate.png", kCrateX, kCrateY});
   ok = Crate().SavePng(split / "SUB1-crate.png") && ok;
   records.push_back({"NAVW-study.png", 6, 330});
-  ok = WayArrow().SavePng(split / "NAVW-study.png") && ok;
+  ok = art::WayArrow(false).SavePng(split / "NAVW-study.png") && ok;
 
   records.push_back({"SUB1Background.png", kCloseUpX, kCloseUpY});
   ok = closeUp.background.SavePng(split / "SUB1Background.png") && ok;

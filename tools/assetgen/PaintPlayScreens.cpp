@@ -106,6 +106,41 @@ art::Canvas RollOverPlate(int w, int h) {
   return canvas;
 }
 
+// The inventory strip of the heads-up display: a dark inset with six round wells, one per
+// slot position, each with a faint brass rim.
+art::Canvas InventoryStrip(int w, int h, int wells, int pitch) {
+  art::Canvas canvas(w, h);
+  cairo_t* cr = canvas.cr();
+  auto inset = [&](cairo_t* c) { art::RoundedRect(c, 2, 2, w - 4, h - 4, 14); };
+  art::LinearSource(cr, 0, 0, 0, h, {{0.0, art::Hex(0x1c110a, 0.92)}, {1.0, art::Hex(0x2e1c10, 0.92)}});
+  art::FillOutlined(cr, inset, art::Hex(0x8a6a32), 2.0);
+  for (int i = 0; i < wells; ++i) {
+    const double x = w / 2.0 + (i - (wells - 1) / 2.0) * pitch, y = h / 2.0;
+    art::RadialSource(cr, x, y - 6, 4, x, y, 38,
+                      {{0.0, art::Hex(0x4a3420, 0.9)}, {1.0, art::Hex(0x140b05, 0.95)}});
+    cairo_arc(cr, x, y, 38, 0, 2 * M_PI);
+    cairo_fill_preserve(cr);
+    art::SetColor(cr, art::Hex(0xc9a24a, 0.7));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  return canvas;
+}
+
+// A round brass button with an arrow pointing left (-1) or right (+1).
+art::Canvas ScrollButton(art::menu::Look look, int direction) {
+  art::Canvas canvas = art::menu::RoundButton(44, look);
+  cairo_t* cr = canvas.cr();
+  const double c = 22, d = direction * 7.0;
+  cairo_move_to(cr, c + d, c);
+  cairo_line_to(cr, c - d, c - 9);
+  cairo_line_to(cr, c - d, c + 9);
+  cairo_close_path(cr);
+  art::SetColor(cr, art::Hex(0xf3e3b8));
+  cairo_fill(cr);
+  return canvas;
+}
+
 // A thumbnail of a scene's room in a thin brass frame.
 art::Canvas Thumbnail(const std::string& room, int w, int h) {
   art::Canvas picture = art::RenderRoom(room, w, h);
@@ -130,6 +165,18 @@ bool PaintPlayScreens(const fs::path& root) {
       [g] { return art::menu::Panel(600, 250, true).SavePng(g / "mapInfo.png"); },
       [g] { return art::menu::Panel(640, 420).SavePng(g / "storyPanel.png"); },
       [g] { return art::menu::Panel(560, 380).SavePng(g / "advertPanel.png"); },
+      [g] { return InventoryStrip(880, 98, 6, 120).SavePng(g / "inventoryStrip.png"); },
+      [g] { return RollOverPlate(34, 24).SavePng(g / "inventoryCount.png"); },
+      [g] {
+        bool ok = true;
+        const std::pair<art::menu::Look, const char*> looks[] = {
+            {art::menu::Look::Up, "up"}, {art::menu::Look::Over, "over"}, {art::menu::Look::Down, "down"}};
+        for (const auto& [look, name] : looks) {
+          ok = ScrollButton(look, -1).SavePng(g / (std::string("scrollLeft_") + name + ".png")) && ok;
+          ok = ScrollButton(look, 1).SavePng(g / (std::string("scrollRight_") + name + ".png")) && ok;
+        }
+        return ok;
+      },
       [root] {
         return art::menu::StarPicture(art::menu::StarKind::Gold, 44)
             .SavePng(root / "gui/graphics/panels/mapStars/gold.png");
