@@ -8,6 +8,7 @@
 #include "core/vpNConstants.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
+#include "engine/TLimits.h"
 #include "engine/TPlatform.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
@@ -174,8 +175,11 @@ bool vpCTestInputManagerPF::ParseRecording(const std::string& text, const Engine
     vpCRecordedEvent recorded;
     recorded.event.type = static_cast<int>(fields[0]);
     recorded.event.value = static_cast<int>(fields[1]);
-    recorded.event.x = static_cast<int>(fields[2]);
-    recorded.event.y = static_cast<int>(fields[3]);
+    // The recorder writes window positions; one beyond them is kept far outside.
+    recorded.event.x =
+        static_cast<int>(std::clamp<long long>(fields[2], -TLimits::kPointer, TLimits::kPointer));
+    recorded.event.y =
+        static_cast<int>(std::clamp<long long>(fields[3], -TLimits::kPointer, TLimits::kPointer));
     recorded.time = static_cast<int32_t>(fields[4]);
     events.push_back(recorded);
   }

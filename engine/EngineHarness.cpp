@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/TLimits.h"
+
 namespace {
 
 HarnessOptions& Options() {
@@ -51,7 +53,6 @@ uint64_t& Frames() {
   return frames;
 }
 
-constexpr int kCoordinateLimit = 1000000;
 constexpr int kWheelLimit = 1000;
 
 bool ParseInt(const std::string& text, int& out) {
@@ -281,9 +282,8 @@ bool EngineHarness::ParseEvents(const std::string& text, const std::string& file
       numbers.push_back(n);
     }
     if (needed == 2) {
-      // Far outside any window, but with room to move without overflowing.
-      event.x = std::clamp(numbers[0], -kCoordinateLimit, kCoordinateLimit);
-      event.y = std::clamp(numbers[1], -kCoordinateLimit, kCoordinateLimit);
+      event.x = std::clamp(numbers[0], -TLimits::kPointer, TLimits::kPointer);
+      event.y = std::clamp(numbers[1], -TLimits::kPointer, TLimits::kPointer);
     } else if (!numbers.empty()) {
       event.value = numbers[0];
       if (numbers.size() > 1) event.modifiers = numbers[1];

@@ -12,6 +12,9 @@ namespace TLimits {
 constexpr float kPosition = 16384.0f;
 // Scale factors.
 constexpr float kScale = 100.0f;
+// Pointer positions given by a file (harness events, input recordings): far outside any
+// window, with room to move and to be made relative to the screen without overflowing.
+constexpr int kPointer = 1000000;
 
 // The value clamped to [low, high]; NaN gives "fallback".
 inline float Clamp(float value, float low, float high, float fallback = 0.0f) {

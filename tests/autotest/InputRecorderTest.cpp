@@ -147,6 +147,17 @@ TEST_F(InputRecorderTest, ARecordingThatDoesNotReadIsNotReplayedAndTheMessageNam
   EXPECT_EQ(reader.events.back().time, -10);
 }
 
+TEST_F(InputRecorderTest, APositionBeyondAnyWindowIsKeptFarOutsideIt) {
+  // Made relative to the screen centre, INT_MIN would overflow.
+  vpCTestInputManagerPF reader("");
+  ASSERT_TRUE(reader.ParseRecording("0 4,0,-2147483648,2147483647,0 1,0,-1000000,999999,5 ", "far.txt"));
+  ASSERT_EQ(reader.events.size(), 2u);
+  EXPECT_EQ(reader.events[0].event.x, -1000000);
+  EXPECT_EQ(reader.events[0].event.y, 1000000);
+  EXPECT_EQ(reader.events[1].event.x, -1000000);
+  EXPECT_EQ(reader.events[1].event.y, 999999);
+}
+
 TEST_F(InputRecorderTest, RecordingAndSnapshotNamesStayInTheUserFolder) {
   const EngineString made = vpCTestInputManagerPF::MakeRecordingName();
   EXPECT_TRUE(made.StartsWith("events-")) << made.ToStd();
