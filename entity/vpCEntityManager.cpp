@@ -752,8 +752,9 @@ void vpCEntityManager::FillShoppingList(vpCEntityLayer* layer) {
     gui->RelayoutShoppingList();
     m_listLaidOut = true;
   }
+  // Things collected before are marked on their entries, the close-ups' ones too.
   vpCHOGEntityActions::FncCollectionListComponentsLink link(gui);
-  layer->ForEachEntity(link);
+  for (vpCHOGEntity* entity : candidates) link(entity);
 }
 
 void vpCEntityManager::OrderListCandidates(std::vector<vpCHOGEntity*>& candidates, bool shuffle) {

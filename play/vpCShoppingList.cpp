@@ -106,7 +106,13 @@ void vpCShoppingList::Relayout() {
     ClearSlotTexts(false, true);
 }
 
-void vpCShoppingList::Clear() { entries.clear(); }
+void vpCShoppingList::Clear() {
+  // The slots are refilled by the next layer's items: nothing of these entries stays shown.
+  for (const auto& entry : entries) entry->Hide();
+  entries.clear();
+  singleItem = false;
+  ClearSlotTexts(true, true);
+}
 
 void vpCShoppingList::AddItem(vpCHOGEntity* entity) {
   if (!entity) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/vpNGlobals.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCHOGEntity.h"
 #include "gui/vpCPanel.h"
@@ -28,6 +29,12 @@ bool vpCStrikeOutShoppingListEntry::Found() {
   if (strikeLine && strikeLine->image)
     strikeLine->image->SetWidth(StrikeLineWidth(window->lineSize, window->GetText().Length()));
   return true;
+}
+
+void vpCStrikeOutShoppingListEntry::Hide() {
+  if (strikeLine && vpNGlobals::windowManager) vpNGlobals::windowManager->CloseWindow(strikeLine, false);
+  strikeLine = nullptr;
+  vpCTextShoppingListEntry::Hide();
 }
 
 void vpCStrikeOutShoppingListEntry::AddStrikeLine() {

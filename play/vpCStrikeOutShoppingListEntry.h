@@ -19,6 +19,8 @@ class vpCStrikeOutShoppingListEntry : public vpCTextShoppingListEntry {
   // with no copy left changes nothing and answers false, so a find is never counted twice.
   bool Found() override;
   void AddStrikeLine();
+  // Takes the strike line away with the caption.
+  void Hide() override;
 
   vpCPanel* strikeLine = nullptr;  // a child window of the text box, owned by it
 };

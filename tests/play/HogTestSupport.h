@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "core/vpNGlobals.h"
+#include "effects/vpCParticleSpritePool.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntitySetUp.h"
 #include "entity/vpCHOGEntity.h"
@@ -27,6 +29,13 @@ class HogTest : public SceneTest {
   }
   void TearDown() override {
     m_entities.clear();
+    // The trails' and hints' effects leave the shared pool as they found it, for the next
+    // test of the same process.
+    if (vpNGlobals::particleSpritePool) {
+      vpCParticleSpritePool* pool = vpCParticleSpritePool::GetInstance();
+      pool->ClearList(pool->inUseList);
+      pool->ClearList(pool->freeList);
+    }
     SceneTest::TearDown();
   }
 

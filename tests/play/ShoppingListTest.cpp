@@ -103,6 +103,26 @@ TEST_F(ShoppingListTest, APlainListCountsCopiesDownAndStrikesAFoundItemThrough) 
   EXPECT_NE(box->textSprite, nullptr);
 }
 
+TEST_F(ShoppingListTest, AClearedListLeavesNoCaptionOrStrikeLineForTheNextLayersItems) {
+  // Entering a close-up clears the list and fills it with the close-up's things: the
+  // room's captions and strike lines must not stay in the slots the new entries leave free.
+  vpCWindow* display = Display(SlotLines("item", 4, false, 15));
+  vpCShoppingList list(display, "item", new vpCStrikeOutShoppingListEntry::SStrikeOutCreate());
+  Fill(list, {"Hat", "Globe", "Scroll"});
+  list.ItemFound("Globe");
+  ASSERT_EQ(StrikeWidth("item2"), 35);
+  list.Clear();
+  EXPECT_EQ(list.GetSize(), 0);
+  for (const char* slot : {"item1", "item2", "item3", "item4"}) {
+    EXPECT_EQ(TextOf(slot), "") << slot;
+    EXPECT_EQ(StrikeWidth(slot), -1) << slot;
+  }
+  Fill(list, {"Ring"});
+  EXPECT_EQ(TextOf("item1"), "Ring");
+  EXPECT_EQ(TextOf("item2"), "");
+  EXPECT_EQ(list.CountUnfound(), 1);
+}
+
 TEST_F(ShoppingListTest, ASlotThatIsNoTextBoxIsSkippedAndItsEntryStillCounts) {
   // "item2" is a panel: nothing is written into it, the walk goes on past it, and the
   // entry that would have taken it is unbound but still on the list.
