@@ -88,10 +88,10 @@ void vpCDemoScreen::BindControls() {
     EngineLog::Write("demo: the main menu layout has no \"DemoPanelWindow\"");
   }
   const std::pair<const char*, int> controls[] = {
-      {"DemoVaseButton", kVase},       {"DemoOkButton", kOk},     {"DemoInfoButton", kInfo},
-      {"DemoConfirmButton", kConfirm}, {"DemoBackButton", kBack}, {"DemoTalkButton", kTalk},
-      {"DemoJournalButton", kJournal}, {"DemoHintButton", kHint}, {"DemoMoviesButton", kMovies},
-      {"DemoSceneButton", kScene}};
+      {"DemoVaseButton", kVase},       {"DemoOkButton", kOk},          {"DemoInfoButton", kInfo},
+      {"DemoConfirmButton", kConfirm}, {"DemoBackButton", kBack},      {"DemoTalkButton", kTalk},
+      {"DemoJournalButton", kJournal}, {"DemoHintButton", kHint},      {"DemoMoviesButton", kMovies},
+      {"DemoSceneButton", kScene},     {"DemoKitchenButton", kKitchen}};
   for (const auto& [buttonName, control] : controls)
     if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(&actions[control]);
 
@@ -234,8 +234,10 @@ void vpCDemoScreen::Run(int control) {
         Say("movies screen opened");
       break;
     case kScene:
+    case kKitchen:
       // Behind the fade: the scene starts once the screen is covered and the menus are gone.
-      if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("study");
+      if (vpCHOGCore* core = vpCHOGCore::GetInstance())
+        core->GoToScene(control == kScene ? "study" : "kitchen");
       Say("scene requested");
       if (windows) {
         windows->CloseWindow(windows->FindWindowByName("MainMenuWindow"), true);

@@ -41,6 +41,7 @@ class vpCDemoScreen : public vpIHOGMenu {
     kHint,
     kMovies,
     kScene,
+    kKitchen,
     kControlCount
   };
 

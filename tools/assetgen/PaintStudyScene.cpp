@@ -1,7 +1,8 @@
 // Paints the demo tree's hidden-object scene "study": the painted study with things to find
-// on its shelves, desk, sill and rug, a desk drawer that opens as a sub-scene, a candle whose
-// flame is an animation, bonus coins sharing one picture, two texture pages, and the split
-// records in "coords.txt" (each picture's top-left corner in the scene).
+// on its shelves, desk, sill and rug (kept above the display's bar at the foot of the screen),
+// things that only stand about (the "MASK-" pictures), a desk drawer that opens as a sub-scene, a candle
+// whose flame is an animation, bonus coins sharing one picture, two texture pages, and the split records in
+// "coords.txt" (each picture's top-left corner in the scene).
 #include <cairo.h>
 
 #include <algorithm>
@@ -142,27 +143,28 @@ bool PaintStudyScene(const fs::path& root) {
 
   // The room and what stands in it, in scene units (boxes on the room's surfaces).
   const std::vector<art::Placement> roomThings = {
-      {"pocketwatch", 700, 490, 58, 58, 0.0, "HDN-pocketwatch.png"},
-      {"apple", 792, 504, 44, 44, 0.0, "HDN-apple-m1.png"},
-      {"apple", 172, 441, 44, 44, 0.3, "HDN-apple-m2.png"},
-      {"teacup", 478, 358, 56, 40, 0.0, "HDN-cup&saucer.png"},
-      {"hourglass", 168, 215, 40, 60, 0.0, "HDN-hourglass.png"},
-      {"scroll", 232, 348, 76, 32, 0.0, "HDN-scroll.png"},
-      {"hat", 286, 626, 112, 74, -0.1, "HDN-hat.png"},
-      {"lantern", 70, 598, 66, 104, 0.0, "HDN-lantern.png"},
-      {"globe", 888, 456, 92, 92, 0.0, "HDN-globe.png"},
+      {"pocketwatch", 700, 490, 58, 58, 0.0, "PCK-pocketwatch.png"},
+      {"apple", 792, 504, 44, 44, 0.0, "PCK-apple-m1.png"},
+      {"apple", 172, 441, 44, 44, 0.3, "PCK-apple-m2.png"},
+      {"apple", 588, 356, 40, 42, -0.2, "PCK-apple-m3.png"},
+      {"teacup", 478, 358, 56, 40, 0.0, "PCK-cup&saucer.png"},
+      {"hourglass", 168, 215, 40, 60, 0.0, "PCK-hourglass.png"},
+      {"scroll", 232, 348, 76, 32, 0.0, "PCK-scroll.png"},
+      {"hat", 286, 576, 112, 74, -0.1, "PCK-hat.png"},
+      {"lantern", 70, 546, 66, 104, 0.0, "MASK-lantern.png"},
+      {"globe", 888, 456, 92, 92, 0.0, "PCK-globe.png"},
       {"candle", 640, 316, 30, 82, 0.0, "MASK-candle.png"},
-      {"coin", 560, 664, 34, 34, 0.0, "CMN-BNS-coin-m1.png"},
+      {"coin", 560, 612, 34, 34, 0.0, "CMN-BNS-coin-m1.png"},
       {"key", 912, 526, 64, 24, -0.2, "ACT2-HDN-key.png"},
-      {"letter", 646, 652, 72, 48, 0.15, "ACT2-HDN-letter.png"},
+      {"letter", 436, 602, 72, 48, 0.15, "ACT2-HDN-letter.png"},
   };
   const art::ComposedScene room = art::ComposeScene("study", roomThings);
 
   // The drawer's close-up, composed at its own size; its pieces are moved into the scene.
   const std::vector<art::Placement> drawerThings = {
-      {"ring", 170, 180, 52, 52, 0.0, "HDN-ring.png"},
-      {"scissors", 290, 240, 120, 72, -0.45, "HDN-scissors.png"},
-      {"compass", 470, 170, 74, 74, 0.0, "HDN-compass.png"},
+      {"ring", 170, 180, 52, 52, 0.0, "PCK-ring.png"},
+      {"scissors", 290, 240, 120, 72, -0.45, "MASK-scissors.png"},
+      {"compass", 470, 170, 74, 74, 0.0, "MASK-compass.png"},
       {"coin", 420, 300, 34, 34, 0.0, "CMN-BNS-coin-m2.png"},
   };
   art::ComposedScene drawer = art::ComposeScene("drawer", drawerThings, kDrawerW, kDrawerH);
@@ -171,9 +173,9 @@ bool PaintStudyScene(const fs::path& root) {
   bool ok = SavePicture(room.background, split / "Background.png");
   std::vector<Record> records = {{"Background.png", 0, 0}};
   std::vector<PagePiece> page0, page1;
-  const std::vector<std::string> onPage0 = {"HDN-pocketwatch.png", "HDN-apple-m1.png", "HDN-apple-m2.png",
-                                            "HDN-cup&saucer.png"};
-  const std::vector<std::string> onPage1 = {"HDN-ring.png", "HDN-scissors.png", "HDN-compass.png"};
+  const std::vector<std::string> onPage0 = {"PCK-pocketwatch.png", "PCK-apple-m1.png", "PCK-apple-m2.png",
+                                            "PCK-cup&saucer.png"};
+  const std::vector<std::string> onPage1 = {"PCK-ring.png", "MASK-scissors.png", "MASK-compass.png"};
   auto place = [&](const art::SplitPiece& piece, int dx, int dy) {
     records.push_back({piece.name, piece.x + dx, piece.y + dy});
     if (std::find(onPage0.begin(), onPage0.end(), piece.name) != onPage0.end()) {
