@@ -17,9 +17,9 @@
 namespace {
 
 constexpr const char* kSceneKey = "scenes/study/study.txt";
-// The bonus coin on the rug: its picture's top-left corner is (560, 664), 34 pixels wide,
-// so its centre lies at (577, 681) in the scene picture, (65, 297) from the scene centre.
-constexpr int kCoinX = 65, kCoinY = 297;
+// The bonus coin on the rug: its picture's top-left corner is (560, 612), 34 pixels wide,
+// so its centre lies at (577, 629) in the scene picture, (65, 245) from the scene centre.
+constexpr int kCoinX = 65, kCoinY = 245;
 
 class StudySceneHeadless : public ::testing::Test {
  protected:
@@ -31,9 +31,11 @@ class StudySceneHeadless : public ::testing::Test {
   }
 
   // Past the splash pictures by three taps, the main menu's Demo button (key D), then the
-  // demo screen's Study scene button at its top right, under Movies.
+  // demo screen's Study scene button at its top right, under Movies; on a first visit the
+  // conversation before the scene takes three Nexts (key N).
   std::string ToTheStudy() const {
-    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 400, -255);
+    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 400, -255) +
+           "330 key N\n350 key N\n370 key N\n";
   }
   std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
 
@@ -71,7 +73,7 @@ TEST_F(StudySceneHeadless, ACollectedCoinIsSavedOnLeavingAndRestoredFromTheText)
   const std::string left = Saved(kSceneKey);
   ASSERT_FALSE(left.empty()) << first.output;
   EXPECT_EQ(CollectedLine(left, "BNS-coin"), "1") << left;
-  EXPECT_EQ(CollectedLine(left, "HDN-hat", vpCCollectionListComponent::StaticTypeID()), "0") << left;
+  EXPECT_EQ(CollectedLine(left, "PCK-hat", vpCCollectionListComponent::StaticTypeID()), "0") << left;
   EXPECT_EQ(Saved("currentLocation"), "study");
 
   // The next run enters the study again, untouched: it comes back from the text.

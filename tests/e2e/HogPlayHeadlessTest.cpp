@@ -1,0 +1,186 @@
+// The real program, headless, plays the demo's study to its last find by scripted clicks:
+// past the conversation before the scene, every thing on the list (the three apples of one
+// counted name, the ring in the desk drawer's close-up), one hint; each flight's end counts
+// its entry, the last one completes the act, the study goes on in its second act with that
+// act's conversation, and the player's file keeps it all. A screenshot shows the heads-up
+// display with its list over the scene.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/TFile.h"
+#include "entity/vpCCollectionListComponent.h"
+#include "persistence/vpCDataMap.h"
+#include "tests/e2e/HeadlessGame.h"
+#include "tests/support/ServiceFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSceneKey = "scenes/study/study.txt";
+
+struct Thing {
+  const char* name;  // the saved entity's name
+  int x, y;          // a point of its picture, from the scene's centre
+};
+// The list's things in the room, and the ring in the drawer's close-up.
+const Thing kRoom[] = {
+    {"PCK-pocketwatch", 217, 135}, {"PCK-apple", 302, 142},    {"PCK-apple", -318, 79},
+    {"PCK-apple", 96, -7},         {"PCK-cup/saucer", -6, -6}, {"PCK-hourglass", -324, -139},
+    {"PCK-scroll", -242, -20},     {"PCK-hat", -170, 229},     {"PCK-globe", 422, 100}};
+constexpr Thing kRing = {"PCK-ring", -178, -58};
+constexpr int kDrawerX = 203, kDrawerY = 236;
+// The display's hint button, from the screen's centre.
+constexpr int kHintX = 562, kHintY = 312;
+// Frames between two clicks: a found thing's flight to its entry holds the scene's input.
+constexpr int kPace = 60;
+
+class HogPlayHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SeedPlayer(m_game.UserDir(), "Tester");
+    const GameRun first = m_game.Play("", 2);
+    ASSERT_GT(first.screenWidth, 0) << first.output;
+    m_width = first.screenWidth;
+    m_height = first.screenHeight;
+  }
+  // Past the splash, the main menu's Demo button (key D), the demo screen's Study scene
+  // button; the study opens with its conversation of three lines: Next (N) three times.
+  std::string ToTheStudy() const {
+    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 400, -255) +
+           "330 key N\n350 key N\n370 key N\n";
+  }
+  std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
+
+  vpCDataMap* Player() {
+    TFile::SetUserRoot(m_game.UserDir());
+    m_player = std::make_unique<vpCDataMap>("user00");
+    TFile::SetUserRoot({});
+    return m_player.get();
+  }
+  std::string Saved(const char* key) { return Player()->GetString(key).ToStd(); }
+
+  // The collection-list line of every saved entity of that name, in file order.
+  static std::vector<std::string> ListedLines(const std::string& text, const std::string& fullName) {
+    std::vector<std::string> lines;
+    const std::string section = "\n" + std::to_string(vpCCollectionListComponent::StaticTypeID()) + "\n";
+    for (size_t at = text.find("\n" + fullName + ","); at != std::string::npos;
+         at = text.find("\n" + fullName + ",", at + 1)) {
+      const size_t end = text.find("*ENT*", at);
+      const size_t found = text.find(section, at);
+      if (found == std::string::npos || found > end) {
+        lines.push_back("");
+        continue;
+      }
+      const size_t line = found + section.size();
+      lines.push_back(text.substr(line, text.find('\n', line) - line));
+    }
+    return lines;
+  }
+
+  // The pixels of a screenshot as 0xRRGGBB, a row after another.
+  static std::vector<uint32_t> Pixels(const fs::path& shot) {
+    std::vector<uint32_t> pixels;
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    EXPECT_NE(loaded, nullptr) << shot;
+    if (!loaded) return pixels;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    for (int row = 0; row < rgb->h; ++row)
+      for (int column = 0; column < rgb->w; ++column)
+        pixels.push_back(static_cast<uint32_t*>(rgb->pixels)[row * (rgb->pitch / 4) + column] >> 8);
+    SDL_FreeSurface(rgb);
+    return pixels;
+  }
+  // How many pixels of the box around a point (from the screen's centre) are light: the
+  // cream of a name or a label on the dark walnut.
+  int LightPixels(const std::vector<uint32_t>& pixels, int cx, int cy, int halfW, int halfH) const {
+    int light = 0;
+    for (int y = m_height / 2 + cy - halfH; y < m_height / 2 + cy + halfH; ++y)
+      for (int x = m_width / 2 + cx - halfW; x < m_width / 2 + cx + halfW; ++x) {
+        const uint32_t p = pixels[static_cast<size_t>(y * m_width + x)];
+        if ((p >> 16 & 0xff) > 200 && (p >> 8 & 0xff) > 185 && (p & 0xff) > 140) ++light;
+      }
+    return light;
+  }
+
+  HeadlessGame m_game{"hog-play"};
+  std::unique_ptr<vpCDataMap> m_player;
+  int m_width = 0, m_height = 0;
+};
+
+TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSecondAct) {
+  // The first visit finds everything in the room and leaves: the scene is saved.
+  std::string events = ToTheStudy();
+  int frame = 400;
+  for (const Thing& thing : kRoom) {
+    events += Click(frame, thing.x, thing.y);
+    frame += kPace;
+  }
+  const GameRun first = m_game.Play(events, frame + 60);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  for (const char* trouble : {"no such scene", "cannot open", "is not name,x,y", "gave no window"})
+    EXPECT_EQ(first.output.find(trouble), std::string::npos) << trouble << "\n" << first.output;
+  std::string saved = Saved(kSceneKey);
+  ASSERT_FALSE(saved.empty()) << first.output;
+  // Each flight's end counted its entry: every thing is collected, the three apples of the
+  // one counted name too; the ring is still to find, so the act goes on.
+  for (const Thing& thing : kRoom)
+    for (const std::string& line : ListedLines(saved, thing.name)) EXPECT_EQ(line, "1") << thing.name;
+  EXPECT_EQ(ListedLines(saved, "PCK-apple").size(), 3u);
+  EXPECT_EQ(ListedLines(saved, kRing.name), std::vector<std::string>{"0"});
+  EXPECT_EQ(saved.substr(0, 4), "0,0,");
+  EXPECT_EQ(Player()->GetInt("hints"), 0);
+
+  // The second visit comes back from the text (no conversation: the act had begun): the
+  // hint once, the drawer, the ring, the last find.
+  events = ToTheStudy() + Click(400, kHintX, kHintY) + Click(460, kDrawerX, kDrawerY) +
+           Click(520, kRing.x, kRing.y);
+  const GameRun second = m_game.Play(events, 760);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  saved = Saved(kSceneKey);
+  EXPECT_EQ(Player()->GetInt("hints"), 1) << "the hint was used once";
+  // The level-complete step ran (the sequence saved as finished) and the second act began
+  // in the study: its conversation is open and its two things are on the list.
+  EXPECT_EQ(saved.substr(0, saved.find(',', saved.find(',', saved.find(',') + 1) + 1)), "0,0,15") << saved;
+  EXPECT_EQ(Saved("currentLocation"), "study-ACT2");
+  EXPECT_TRUE(second.Lists("ConversationPanel")) << second.output;
+  EXPECT_EQ(ListedLines(saved, "HDN-key"), std::vector<std::string>{"0"});
+  EXPECT_EQ(ListedLines(saved, "HDN-letter"), std::vector<std::string>{"0"});
+}
+
+TEST_F(HogPlayHeadless, TheDisplayShowsItsListOverTheScene) {
+  // Past the conversation, then the pocket watch found: its name is struck through.
+  const fs::path shot = m_game.Folder() / "hud.png";
+  const GameRun run = m_game.Play(
+      ToTheStudy() + Click(400, kRoom[0].x, kRoom[0].y) + "560 screenshot " + shot.string() + "\n", 570);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<uint32_t> pixels = Pixels(shot);
+  ASSERT_EQ(pixels.size(), static_cast<size_t>(m_width * m_height));
+  // The walnut bar runs the whole width at the foot of the screen, past the scene's edges.
+  for (int x : {-m_width / 2 + 4, 0, m_width / 2 - 4}) {
+    const uint32_t p = pixels[static_cast<size_t>((m_height - 30) * m_width + m_width / 2 + x)];
+    EXPECT_NE(p, 0u) << x;
+    EXPECT_GT(p >> 16 & 0xff, p & 0xff) << "brown, not grey or blue, at " << x;
+  }
+  // Eight names in two rows of four in cream on the dark inset; the found one is dimmed.
+  int lit = 0;
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 4; ++column)
+      if (LightPixels(pixels, -321 + 214 * column, 310 + 44 * row, 90, 12) > 40) ++lit;
+  EXPECT_EQ(lit, 7);
+  // The buttons' labels and the score.
+  EXPECT_GT(LightPixels(pixels, -562, 304, 60, 12), 30) << "Menu";
+  EXPECT_GT(LightPixels(pixels, 562, 310, 80, 14), 30) << "Hint";
+  const std::string dump = run.Window("strikeOut");
+  EXPECT_NE(dump.find("visible"), std::string::npos) << "the found name is struck through\n" << run.output;
+}
+
+}  // namespace
