@@ -9,6 +9,7 @@
 #include "core/vpDeleteAndClear.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineEvent.h"
+#include "engine/EngineHarness.h"
 #include "engine/TPlatform.h"
 #include "engine/TRenderer.h"
 #include "engine/TSettings.h"
@@ -64,6 +65,8 @@ void OnDraw() {
   TWindowManager::Get()->RunFrame();
   const uint32_t elapsed = vpNGlobals::updateTask ? vpNGlobals::updateTask->GetLastElapsedMs() : 0;
   if (elapsed != 0) TWindowManager::Get()->Advance(static_cast<float>(elapsed) / 1000.0f);
+  // The game's update has run (it is a frame task); headless, the picture may be left out.
+  if (!EngineHarness::IsFrameDrawn()) return;
   TRenderer* renderer = TRenderer::Get();
   if (renderer) {
     renderer->BeginDraw();

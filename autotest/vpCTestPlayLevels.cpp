@@ -359,7 +359,14 @@ vpCTestPlayLevels::PlannedLevel* vpCTestPlayLevels::NextLevelToPlay() {
   return nullptr;
 }
 
-vpCButton* vpCTestPlayLevels::FindMenuButton(vpCWindow* top) {
+vpCButton* vpCTestPlayLevels::FindMenuButton(vpCWindow*) {
+  // The game's menus open over one another (a menu asked for by a scene opens on its own):
+  // the one on top is the last of them in this order that is open.
+  vpCWindow* top = nullptr;
+  for (const char* menu :
+       {"GameLevelInfoWindow", "GameLevelWindow", "GameDifficultyWindow", "GameTypeWindow", "WelcomeMessageWindow"}) {
+    if ((top = FindMenuWindow(menu))) break;
+  }
   if (!top) return nullptr;
   m_starting = NextLevelToPlay();
   const PlannedLevel* next = m_starting;

@@ -92,7 +92,7 @@ class vpCTestPlayLevels : public vpITestLogic {
  private:
   PlannedLevel* m_starting = nullptr;
   // A level's starts before the test gives it up, and the play time a scene may take.
-  static constexpr int32_t kMaxStarts = 2;
+  static constexpr int32_t kMaxStarts = 1;
   static constexpr uint32_t kMaxSceneMs = 240000;
   static constexpr uint32_t kEmptySceneMs = 10000;
 };

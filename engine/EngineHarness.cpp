@@ -48,6 +48,11 @@ const GameFlag* FindGameFlag(const std::string& flag) {
   return nullptr;
 }
 
+bool& FrameDrawn() {
+  static bool drawn = true;
+  return drawn;
+}
+
 uint64_t& Frames() {
   static uint64_t frames = 0;
   return frames;
@@ -119,6 +124,8 @@ bool EngineHarness::ParseArguments(int argc, char** argv, HarnessOptions& out, s
       if (!takeValue(out.screenshot)) return false;
     } else if (arg == "--dump-windows") {
       out.dumpWindows = true;
+    } else if (arg == "--draw-all") {
+      out.drawAll = true;
     } else if (arg == "--help" || arg == "-h") {
       if (hasValue) {
         error = arg + " takes no value";
@@ -157,7 +164,8 @@ std::string EngineHarness::Usage() {
   }
   if (!gameSynopsis.empty()) gameSynopsis = "               " + gameSynopsis.substr(1) + "\n";
   return "usage: pelmora [--assets DIR] [--user-dir DIR] [--headless] [--frames N] [--step MS]\n"
-         "               [--events FILE] [--screenshot FILE] [--dump-windows] [--help] [--version]\n" +
+         "               [--events FILE] [--screenshot FILE] [--dump-windows] [--draw-all]\n"
+         "               [--help] [--version]\n" +
          gameSynopsis + "\n" +
          "  --assets DIR       the asset tree (default: assets/ beside the program)\n"
          "  --user-dir DIR     the player's data folder (default: $XDG_DATA_HOME/<publisher>/<game>/)\n"
@@ -167,6 +175,7 @@ std::string EngineHarness::Usage() {
          "  --events FILE      injects input events at given frames (docs/formats.md)\n"
          "  --screenshot FILE  writes the last frame as PNG\n"
          "  --dump-windows     prints the window tree before shut-down\n"
+         "  --draw-all         headless, draws every frame (else only those whose picture is asked for)\n"
          "  --help             prints this text\n"
          "  --version          prints the version\n" +
          gameLines +
@@ -309,6 +318,10 @@ bool EngineHarness::HasWindowDumper() { return static_cast<bool>(Dumper()); }
 const HarnessOptions& EngineHarness::GetOptions() { return Options(); }
 
 void EngineHarness::SetOptions(const HarnessOptions& options) { Options() = options; }
+
+bool EngineHarness::IsFrameDrawn() { return FrameDrawn(); }
+
+void EngineHarness::SetFrameDrawn(bool drawn) { FrameDrawn() = drawn; }
 
 uint64_t EngineHarness::GetFrameCount() { return Frames(); }
 

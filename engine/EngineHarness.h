@@ -18,6 +18,7 @@ struct HarnessOptions {
   std::string eventsFile;
   std::string screenshot;
   bool dumpWindows = false;
+  bool drawAll = false;  // headless: draw every frame, not only those whose picture is asked for
   bool help = false;
   bool version = false;
   // Values of the flags the game added (AddGameFlag), by flag.
@@ -91,6 +92,11 @@ class EngineHarness {
   // The options of the running engine (valid during EngineMain).
   static const HarnessOptions& GetOptions();
   static void SetOptions(const HarnessOptions& options);
+  // Whether the frame being run is to be drawn: always with a window; headless only when its
+  // picture is asked for (the frame before a screenshot event, the last frames before a
+  // --screenshot) or with --draw-all.
+  static bool IsFrameDrawn();
+  static void SetFrameDrawn(bool drawn);
   // Frames run so far by the engine loop.
   static uint64_t GetFrameCount();
   static void SetFrameCount(uint64_t frames);

@@ -220,6 +220,15 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
       lastFrameMs = now;
       if (update) update(seconds);
       if (frame % 2 == 0 && TSoundManager::Get()) TSoundManager::Get()->DeliverNotices();
+      // Headless, a picture nobody looks at is not drawn: only the frame before a screenshot
+      // event and, with --screenshot, the last frames before the close request.
+      bool draw = !options.headless || options.drawAll;
+      for (size_t i = nextEvent;
+           !draw && i < events.size() && static_cast<uint64_t>(events[i].frame) <= frame + 1; ++i)
+        draw = events[i].kind == HarnessEvent::kScreenshot;
+      if (!draw && !options.screenshot.empty())
+        draw = options.frames < 0 || frame + 1 >= static_cast<uint64_t>(options.frames);
+      EngineHarness::SetFrameDrawn(draw);
       if (render) render();
 
       if (options.frames >= 0) {
