@@ -83,46 +83,8 @@ bool ActTriggerAllows(const vpCHOGEntity* entity, uint32_t act) {
   return trigger->IsActiveInAct(act);
 }
 
-// The tutorial and the ways out are filled in by the hidden-object play; until then a
-// scene has no tutorial steps and its ways out lead nowhere.
-template <class Tutorial>
-bool TutorialHasSteps(Tutorial* tutorial) {
-  if constexpr (requires { tutorial->hasSteps; })
-    return tutorial && tutorial->hasSteps;
-  else
-    return false;
-}
-
-template <class Tutorial>
-bool TutorialTakes(Tutorial* tutorial, vpCHOGEntity* entity) {
-  if constexpr (requires { tutorial->IsCurrentStep(entity); })
-    return tutorial->IsCurrentStep(entity) && !tutorial->FilterClick(entity);
-  else
-    return false;
-}
-
-template <class Tutorial>
-void TutorialAfterClick(Tutorial* tutorial, vpCHOGEntity* entity) {
-  if constexpr (requires { tutorial->AfterClick(entity); })
-    tutorial->AfterClick(entity);
-  else
-    tutorial->AfterClick();
-}
-
-template <class Navigation>
-EngineString DestinationOf(Navigation* navigation, uint32_t act) {
-  if constexpr (requires { navigation->GetDestination(act); })
-    return navigation->GetDestination(act);
-  else
-    return EngineString();
-}
-
-template <class Navigation>
-bool OpensScenePopup(Navigation* navigation) {
-  if constexpr (requires { navigation->OpenScenePopup(); })
-    return navigation->OpenScenePopup();
-  else
-    return false;
+bool TutorialRuns(const vpCTutorialManager* tutorial) {
+  return tutorial && tutorial->active && !tutorial->steps.empty();
 }
 
 bool IsLevelCompleted(const EngineString& scene) {
@@ -363,8 +325,8 @@ vpCButton* vpCTestPlayLevels::FindMenuButton(vpCWindow*) {
   // The game's menus open over one another (a menu asked for by a scene opens on its own):
   // the one on top is the last of them in this order that is open.
   vpCWindow* top = nullptr;
-  for (const char* menu :
-       {"GameLevelInfoWindow", "GameLevelWindow", "GameDifficultyWindow", "GameTypeWindow", "WelcomeMessageWindow"}) {
+  for (const char* menu : {"GameLevelInfoWindow", "GameLevelWindow", "GameDifficultyWindow", "GameTypeWindow",
+                           "WelcomeMessageWindow"}) {
     if ((top = FindMenuWindow(menu))) break;
   }
   if (!top) return nullptr;
@@ -409,8 +371,12 @@ bool vpCTestPlayLevels::ActOnScene() {
   candidateList.clear();
   for (vpCEntityLayer* layer : logic->GetLayers()) {
     if (!layer) continue;
-    if (TutorialHasSteps(logic->tutorialManager.get())) {
-      layer->FindEntity([this](vpCHOGEntity* entity) { return ClickTutorialStep(entity); });
+    if (vpCTutorialManager* tutorial = logic->tutorialManager.get(); TutorialRuns(tutorial)) {
+      // A mask step is done by a click anywhere.
+      if (tutorial->IsStepDone())
+        tutorial->FilterClick(nullptr);
+      else
+        layer->FindEntity([this](vpCHOGEntity* entity) { return ClickTutorialStep(entity); });
       return false;
     }
     if (layer->FindEntity([this](vpCHOGEntity* entity) { return ClickCollectable(entity); })) return true;
@@ -422,10 +388,10 @@ bool vpCTestPlayLevels::ActOnScene() {
 
 vpCHOGEntity* vpCTestPlayLevels::ClickTutorialStep(vpCHOGEntity* entity) {
   vpCEntityManager* logic = LevelLogic();
-  if (!logic || !logic->tutorialManager || !TutorialTakes(logic->tutorialManager.get(), entity))
-    return nullptr;
+  vpCTutorialManager* tutorial = logic ? logic->tutorialManager.get() : nullptr;
+  if (!tutorial || !tutorial->IsCurrentStep(entity) || tutorial->FilterClick(entity)) return nullptr;
   TryCollectEntity(entity, logic->gui);
-  TutorialAfterClick(logic->tutorialManager.get(), entity);
+  tutorial->AfterClick(entity);
   return entity;
 }
 
@@ -497,8 +463,8 @@ void vpCTestPlayLevels::Navigate(vpCHOGEntity* entity) {
   vpCEntityManager* logic = LevelLogic();
   vpCNavigationComponent* navigation = nullptr;
   if (!logic || !GetComponent(entity, navigation) || !navigation) return;
-  if (OpensScenePopup(navigation)) return;
-  const EngineString destination = DestinationOf(navigation, logic->act);
+  if (navigation->OpenScenePopup()) return;
+  const EngineString destination = navigation->GetDestination(logic->act);
   if (destination.IsEmpty()) return;
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene(destination);
 }
