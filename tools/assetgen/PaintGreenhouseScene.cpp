@@ -1,8 +1,8 @@
-// Paints the demo tree's hidden-object scene "greenhouse": the glasshouse with things to find
-// on its benches and path, a seed crate whose close-up holds the inventory puzzles (a chest
-// that the study's key opens and that gives a gem, a vase that the hammer, an instant tool,
-// breaks to give a ring, and a lantern and a candle that go together), an arrow back to the
-// study, and the split records in "coords.txt".
+// Paints the demo tree's hidden-object scene "greenhouse": the glasshouse with its benches,
+// pots and path and the curious things standing about, a seed crate whose close-up holds the
+// inventory puzzles (a chest that the study's key opens and that gives a gem, a vase that
+// the hammer, an instant tool, breaks to give a ring, and a lantern and a candle that go
+// together), an arrow back to the study, and the split records in "coords.txt".
 #include <cairo.h>
 
 #include <cmath>
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // The close-up of the crate: a 720 x 540 panel in the middle of the scene.
 constexpr int kCloseUpX = 152, kCloseUpY = 114, kCloseUpW = 720, kCloseUpH = 540;
 // The seed crate on the path, where a click opens the close-up.
-constexpr int kCrateX = 448, kCrateY = 600, kCrateW = 128, kCrateH = 96;
+constexpr int kCrateX = 448, kCrateY = 540, kCrateW = 128, kCrateH = 96;
 
 struct Record {
   std::string name;
@@ -193,16 +193,16 @@ bool PaintGreenhouseScene(const fs::path& root) {
   const std::string folder = "scenes/greenhouse/split/";
   const fs::path split = root / folder;
 
-  // The glasshouse and what stands in it (boxes on the benches and the path).
+  // The glasshouse and what stands about in it (boxes on the benches and the path).
   const std::vector<art::Placement> roomThings = {
-      {"butterfly", 872, 290, 62, 50, 0.25, "HDN-butterfly.png"},
-      {"acorn", 110, 518, 30, 30, 0.0, "HDN-acorn.png"},
-      {"spoon", 232, 526, 62, 22, 0.3, "HDN-spoon.png"},
-      {"shell", 742, 514, 46, 34, 0.0, "HDN-shell.png"},
-      {"glasses", 896, 522, 64, 26, 0.0, "HDN-glasses.png"},
-      {"bell", 470, 190, 40, 46, 0.0, "HDN-bell.png"},
-      {"feather", 380, 620, 36, 104, -0.7, "HDN-feather.png"},
-      {"mushroom", 628, 690, 48, 48, 0.0, "HDN-mushroom.png"},
+      {"butterfly", 872, 290, 62, 50, 0.25, "MASK-butterfly.png"},
+      {"acorn", 110, 518, 30, 30, 0.0, "MASK-acorn.png"},
+      {"spoon", 232, 526, 62, 22, 0.3, "MASK-spoon.png"},
+      {"shell", 742, 514, 46, 34, 0.0, "MASK-shell.png"},
+      {"glasses", 896, 522, 64, 26, 0.0, "MASK-glasses.png"},
+      {"bell", 470, 190, 40, 46, 0.0, "MASK-bell.png"},
+      {"feather", 700, 556, 30, 86, -1.2, "MASK-feather.png"},
+      {"mushroom", 330, 596, 44, 44, 0.0, "MASK-mushroom.png"},
       {"umbrella", 972, 560, 44, 150, 0.18, "MASK-umbrella.png"},
   };
   const art::ComposedScene room = art::ComposeScene("greenhouse", roomThings);
