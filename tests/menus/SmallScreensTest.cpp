@@ -114,7 +114,8 @@ TEST_F(SmallScreensTest, TheCollectScreenShowsTheLargePictureOrElseTheBarIcon) {
     const char* text;
   };
   for (const Case& c :
-       {Case{"INV-key", "An old brass key. Somewhere a lock waits for it."}, Case{"INV-hammer", "#####"}}) {
+       {Case{"INV-key", "A small iron key from the back of the drawer. Somewhere a lock waits for it."},
+        Case{"INV-hammer", "#####"}}) {
     std::unique_ptr<vpCHOGEntity> item(
         static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEntity(c.name)));
     InitSceneEntity(item.get(), c.name, "");
