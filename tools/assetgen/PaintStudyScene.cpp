@@ -16,6 +16,7 @@
 #include "art/Objects.h"
 #include "art/Rooms.h"
 #include "art/Scene.h"
+#include "art/Ways.h"
 
 namespace {
 
@@ -166,6 +167,8 @@ bool PaintStudyScene(const fs::path& root) {
       {"scissors", 290, 240, 120, 72, -0.45, "MASK-scissors.png"},
       {"compass", 470, 170, 74, 74, 0.0, "MASK-compass.png"},
       {"coin", 420, 300, 34, 34, 0.0, "CMN-BNS-coin-m2.png"},
+      // In the second act a small key lies at the back, for the chest in the greenhouse.
+      {"key", 540, 330, 64, 24, 0.3, "ACT2-INV-key.png"},
   };
   art::ComposedScene drawer = art::ComposeScene("drawer", drawerThings, kDrawerW, kDrawerH);
   FrameCloseUp(drawer.background);
@@ -202,6 +205,15 @@ bool PaintStudyScene(const fs::path& root) {
   records.push_back({"PAR-dust.png", 560, 430});
   ok = SavePicture(Marker(), split / "ANM-candle-flame.png") &&
        SavePicture(Marker(), split / "PAR-dust.png") && ok;
+
+  // The way on to the greenhouse, on the wall at the right; and the tutorial's first step,
+  // a mask step that any click completes (its markers only name it).
+  records.push_back({"NAVE-greenhouse.png", 922, 318});
+  ok = SavePicture(art::WayArrow(true), split / "NAVE-greenhouse.png") && ok;
+  records.push_back({"MASK-welcome.png", 0, 0});
+  records.push_back({"TUT-MASK-welcome.png", 0, 0});
+  ok = SavePicture(Marker(), split / "MASK-welcome.png") &&
+       SavePicture(Marker(), split / "TUT-MASK-welcome.png") && ok;
 
   // The sub-scene: its background opens the next layer; everything after it lies in it.
   records.push_back({"SUB1Background.png", kDrawerX, kDrawerY});

@@ -1,0 +1,106 @@
+// The real program, headless, carries a key from the study to the greenhouse: the key found
+// in the study's desk drawer goes into the inventory (its collect screen shows it), the
+// study's arrow leads to the greenhouse, and the program ends. The next start still has the
+// key: it sits in the first well of the greenhouse's inventory strip, and held over the chest
+// in the seed crate it opens it; the gem inside is awarded and carried from then on.
+//
+// The tree is a copy of the demo's in which the study's key lies in the drawer from the first
+// act on and the study has no list (so what is found goes straight into the inventory).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/TFile.h"
+#include "persistence/vpCDataMap.h"
+#include "tests/e2e/HeadlessGame.h"
+#include "tests/support/ServiceFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points of the pictures, from the scene's centre (the scene picture is 1024 x 768).
+constexpr int kDrawerX = 203, kDrawerY = 236;         // the desk's drawer front
+constexpr int kKeyX = 212, kKeyY = 72;                // the key at the back of the drawer
+constexpr int kCloseX = 326, kCloseY = -236;          // the drawer's close button
+constexpr int kArrowX = 458, kArrowY = -30;           // the study's way to the greenhouse
+constexpr int kCrateX = 0, kCrateY = 204;             // the greenhouse's seed crate
+constexpr int kChestX = -195, kChestY = -91;          // the chest in the crate
+constexpr int kFirstWellX = -300, kFirstWellY = 332;  // the strip's first well
+constexpr int kDoneX = 0, kDoneY = 158;               // the collect screen's button
+
+class InventoryHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SeedPlayer(m_game.UserDir(), "Tester");
+    const GameRun first = m_game.Play("", 2);
+    ASSERT_GT(first.screenWidth, 0) << first.output;
+    // The key from the first act on; the study's list things taken away.
+    std::ifstream in(m_game.Assets() / "scenes/study/split/coords.txt");
+    std::string line, coords;
+    while (std::getline(in, line)) {
+      if (line.rfind("PCK-", 0) == 0 || line.rfind("TUT-", 0) == 0) continue;
+      if (line.rfind("ACT2-INV-key.png", 0) == 0) line = line.substr(5);
+      coords += line + "\n";
+    }
+    ASSERT_NE(coords.find("INV-key.png,"), std::string::npos) << coords;
+    m_game.WriteAsset("scenes/study/split/coords.txt", coords);  // from here on a copy of the tree
+    const fs::path split = m_game.Assets() / "scenes/study/split";
+    fs::copy_file(split / "ACT2-INV-key.png", split / "INV-key.png", fs::copy_options::overwrite_existing);
+  }
+
+  // Past the splash pictures, the main menu's Demo button (key D), the demo screen's Study
+  // scene button; the study's conversation before the scene takes three Next (N).
+  std::string ToTheStudy() const {
+    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 400, -255) +
+           "330 key N\n350 key N\n370 key N\n";
+  }
+  std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
+
+  std::string Saved(const char* key) const {
+    TFile::SetUserRoot(m_game.UserDir());
+    vpCDataMap player("user00");
+    TFile::SetUserRoot({});
+    return player.GetString(key).ToStd();
+  }
+  // Whether the saved entity records of a list text name the entity.
+  static bool Holds(const std::string& list, const std::string& name) {
+    return list.rfind(name + ",", 0) == 0 || list.find("\n" + name + ",") != std::string::npos;
+  }
+
+  HeadlessGame m_game{"inventory-flow"};
+};
+
+TEST_F(InventoryHeadless, TheStudysKeyIsCarriedToTheGreenhouseAndOpensTheChestAfterARestart) {
+  // The drawer, the key, the collect screen's button, the drawer closed, the arrow.
+  const std::string there = ToTheStudy() + Click(420, kDrawerX, kDrawerY) + Click(470, kKeyX, kKeyY) +
+                            Click(530, kDoneX, kDoneY) + Click(580, kCloseX, kCloseY) +
+                            Click(630, kArrowX, kArrowY);
+  const GameRun first = m_game.Play(there, 760);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_TRUE(first.Lists("vpCHOGGameLevel")) << first.output;
+  EXPECT_TRUE(first.Lists("HOGGUIInvPanel")) << "the greenhouse's display is up\n" << first.output;
+  EXPECT_EQ(Saved("currentLocation"), "greenhouse") << first.output;
+  const std::string carried = Saved("invData");
+  EXPECT_TRUE(Holds(carried, "INV-key")) << carried << "\n" << first.output;
+  EXPECT_FALSE(Holds(Saved("pendInvData"), "INV-key"));
+
+  // A new start: through the study to the greenhouse again, the crate, the key from the
+  // first well onto the chest, and the gem's collect screen closed.
+  const std::string open = ToTheStudy() + Click(420, kArrowX, kArrowY) + Click(560, kCrateX, kCrateY) +
+                           Click(600, kFirstWellX, kFirstWellY) + Click(640, kChestX, kChestY) +
+                           Click(700, kDoneX, kDoneY);
+  const GameRun second = m_game.Play(open, 760);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const std::string after = Saved("invData");
+  EXPECT_TRUE(Holds(after, "INV-gem")) << after << "\n" << second.output;
+  EXPECT_TRUE(Holds(after, "INV-key")) << "a used key stays in the list, off the bar";
+  const std::string greenhouse = Saved("scenes/greenhouse/greenhouse.txt");
+  EXPECT_NE(greenhouse.find("PRE-key-gem+chest,"), std::string::npos) << greenhouse;
+  EXPECT_FALSE(second.Lists("CollectInventoryWindow")) << second.output;
+}
+
+}  // namespace
