@@ -3,7 +3,8 @@
 // counted name, the ring in the desk drawer's close-up), one hint; each flight's end counts
 // its entry, the last one completes the act, the study goes on in its second act with that
 // act's conversation, and the player's file keeps it all. A screenshot shows the heads-up
-// display with its list over the scene.
+// display with its list over the scene, after a press on the charging hint button that
+// lets the pointer go to the next thing clicked.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSe
   // hint once, the drawer, the ring, the last find.
   events = ToTheStudy() + Click(400, kHintX, kHintY) + Click(460, kDrawerX, kDrawerY) +
            Click(520, kRing.x, kRing.y);
-  const GameRun second = m_game.Play(events, 760);
+  const GameRun second = m_game.Play(events, 900);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   saved = Saved(kSceneKey);
   EXPECT_EQ(Player()->GetInt("hints"), 1) << "the hint was used once";
@@ -157,10 +158,13 @@ TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSe
 }
 
 TEST_F(HogPlayHeadless, TheDisplayShowsItsListOverTheScene) {
-  // Past the conversation, then the pocket watch found: its name is struck through.
+  // Past the conversation: a hint, the hint button again while it charges (refused, and it
+  // lets the pointer go), then the pocket watch found: its name is struck through.
   const fs::path shot = m_game.Folder() / "hud.png";
-  const GameRun run = m_game.Play(
-      ToTheStudy() + Click(400, kRoom[0].x, kRoom[0].y) + "560 screenshot " + shot.string() + "\n", 570);
+  const GameRun run =
+      m_game.Play(ToTheStudy() + Click(400, kHintX, kHintY) + Click(430, kHintX, kHintY) +
+                      Click(460, kRoom[0].x, kRoom[0].y) + "620 screenshot " + shot.string() + "\n",
+                  630);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::vector<uint32_t> pixels = Pixels(shot);
   ASSERT_EQ(pixels.size(), static_cast<size_t>(m_width * m_height));
@@ -181,6 +185,7 @@ TEST_F(HogPlayHeadless, TheDisplayShowsItsListOverTheScene) {
   EXPECT_GT(LightPixels(pixels, 562, 310, 80, 14), 30) << "Hint";
   const std::string dump = run.Window("strikeOut");
   EXPECT_NE(dump.find("visible"), std::string::npos) << "the found name is struck through\n" << run.output;
+  EXPECT_EQ(Player()->GetInt("hints"), 1) << "the charging button refused the second press";
 }
 
 }  // namespace
