@@ -30,7 +30,8 @@ struct ScenePlace {
   const char* scene;
   const char* place;
 };
-constexpr ScenePlace kScenePlaces[] = {{"study", "manor"}, {"greenhouse", "greenhouse"}};
+constexpr ScenePlace kScenePlaces[] = {
+    {"study", "manor"}, {"greenhouse", "greenhouse"}, {"kitchen", "cottage"}};
 
 // A round brass map pin with a dark heart.
 art::Canvas Pin() {

@@ -185,6 +185,9 @@ bool PaintPlayScreens(const fs::path& root) {
         return Thumbnail("study", 200, 150).SavePng(root / "gui/graphics/panels/mapThumbs/study.png");
       },
       [root] {
+        return Thumbnail("kitchen", 200, 150).SavePng(root / "gui/graphics/panels/mapThumbs/kitchen.png");
+      },
+      [root] {
         return Thumbnail("greenhouse", 200, 150)
             .SavePng(root / "gui/graphics/panels/mapThumbs/greenhouse.png");
       },
