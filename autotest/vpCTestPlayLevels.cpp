@@ -19,6 +19,7 @@
 #include "entity/vpCNameComponent.h"
 #include "entity/vpCNavigationComponent.h"
 #include "entity/vpCSpriteComponent.h"
+#include "entity/vpCSubSceneComponent.h"
 #include "game/CGameDifficultyMenu.h"
 #include "game/CGameLevelInfoMenu.h"
 #include "game/CGameLevelMenu.h"
@@ -371,6 +372,7 @@ bool vpCTestPlayLevels::ActOnScene() {
   candidateList.clear();
   for (vpCEntityLayer* layer : logic->GetLayers()) {
     if (!layer) continue;
+    m_scanLayer = layer;
     if (vpCTutorialManager* tutorial = logic->tutorialManager.get(); TutorialRuns(tutorial)) {
       // A mask step is done by a click anywhere.
       if (tutorial->IsStepDone())
@@ -398,27 +400,44 @@ vpCHOGEntity* vpCTestPlayLevels::ClickTutorialStep(vpCHOGEntity* entity) {
 vpCHOGEntity* vpCTestPlayLevels::ClickCollectable(vpCHOGEntity* entity) {
   vpCEntityManager* logic = LevelLogic();
   if (!logic || !entity) return nullptr;
-  const bool collectable = IsEntityUsableInAct(entity, logic->act) &&
-                           EntityHasComponentImplementing<vpCCollectableComponent>(entity) &&
-                           (!logic->gui || logic->gui->IsInShoppingList(entity));
-  bool hot = false;
-  vpCHotComponent* hotPart = nullptr;
-  if (!collectable && GetComponent(entity, hotPart) && hotPart) {
-    const vpCCollectableComponent* part = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
-    hot = (!part || !part->IsCollected()) && ActTriggerAllows(entity, logic->act);
-  }
-  if (!collectable && !hot) return nullptr;
-  // Items already found are not clicked again.
   const vpCCollectableComponent* part = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
-  if (collectable && part && part->IsCollected()) return nullptr;
-  CollectEntity(entity);
+  // Things found already are not clicked again.
+  const bool collectable = part && !part->IsCollected() && IsEntityUsableInAct(entity, logic->act) &&
+                           (!logic->gui || logic->gui->IsInShoppingList(entity));
+  vpCHotComponent* hotPart = nullptr;
+  const bool hot = !collectable && GetComponent(entity, hotPart) && hotPart &&
+                   (!part || !part->IsCollected()) && ActTriggerAllows(entity, logic->act);
+  if (!collectable && !hot) return nullptr;
+  if (!ReachLayer(m_scanLayer)) return nullptr;
+  if (m_scanLayer == logic->GetCurrentLayer()) CollectEntity(entity);
   return entity;
+}
+
+bool vpCTestPlayLevels::ReachLayer(vpCEntityLayer* layer) {
+  vpCEntityManager* logic = LevelLogic();
+  vpCEntityLayer* current = logic ? logic->GetCurrentLayer() : nullptr;
+  if (!layer || !current || layer == current) return layer != nullptr;
+  // A close-up is opened by its way in from the layer shown; from a close-up the way back is
+  // taken first. A layer no way in leads to from here is passed over.
+  auto wayTo = [current](uint32_t key) {
+    return current->FindEntity([key](vpCHOGEntity* entity) -> vpCHOGEntity* {
+      vpCSubSceneComponent* subScene = nullptr;
+      if (!GetComponent(entity, subScene) || !subScene || subScene->GetKey() < 0) return nullptr;
+      return static_cast<uint32_t>(subScene->GetKey()) == key ? entity : nullptr;
+    });
+  };
+  vpCHOGEntity* way = wayTo(layer->key);
+  if (!way && logic->currentKey != 0) way = wayTo(0);
+  if (!way) return false;
+  logic->ClickSceneEntity(way);
+  return true;
 }
 
 void vpCTestPlayLevels::CollectEntity(vpCHOGEntity* entity) {
   vpCEntityManager* logic = LevelLogic();
   if (!logic) return;
-  TryCollectEntity(entity, logic->gui);
+  // The level logic's own click: the collect, its flight, the inventory and the layer's progress.
+  logic->ClickSceneEntity(entity);
   logic->UpdateLayerCleared();
 }
 
@@ -463,10 +482,9 @@ void vpCTestPlayLevels::Navigate(vpCHOGEntity* entity) {
   vpCEntityManager* logic = LevelLogic();
   vpCNavigationComponent* navigation = nullptr;
   if (!logic || !GetComponent(entity, navigation) || !navigation) return;
-  if (navigation->OpenScenePopup()) return;
-  const EngineString destination = navigation->GetDestination(logic->act);
-  if (destination.IsEmpty()) return;
-  if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene(destination);
+  // The level logic's click opens the scene popup or travels (and starts the next act where
+  // the way out says so).
+  logic->ClickSceneEntity(entity);
 }
 
 void vpCTestPlayLevels::Finish() {

@@ -59,6 +59,8 @@ class vpCTestPlayLevels : public vpITestLogic {
   vpCHOGEntity* VisitNewDestination(vpCHOGEntity* entity);
   bool NavigateLeastVisited(vpCEntityLayer* layer);
   void Navigate(vpCHOGEntity* entity);
+  // Makes the layer the one shown, or takes one step towards it; false when no way leads there.
+  bool ReachLayer(vpCEntityLayer* layer);
   void CollectEntity(vpCHOGEntity* entity);
   void Finish();
   EngineString MakeVisitKey() const;
@@ -91,6 +93,7 @@ class vpCTestPlayLevels : public vpITestLogic {
 
  private:
   PlannedLevel* m_starting = nullptr;
+  vpCEntityLayer* m_scanLayer = nullptr;  // the layer ActOnScene is scanning
   // A level's starts before the test gives it up, and the play time a scene may take.
   static constexpr int32_t kMaxStarts = 1;
   static constexpr uint32_t kMaxSceneMs = 240000;

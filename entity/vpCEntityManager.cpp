@@ -464,6 +464,11 @@ void vpCEntityManager::HandleClick(const vpPoint& point) {
   }
   // Instant tools are dragged there on a touch screen.
   if (TouchInput() && entity->GetComponent(vpCInstantToolComponent::StaticTypeID())) return;
+  ClickSceneEntity(entity);
+}
+
+void vpCEntityManager::ClickSceneEntity(vpCHOGEntity* entity) {
+  if (!entity) return;
   if (tutorialManager->FilterClick(entity)) return;
   tutorialManager->AfterClick(entity);
   const bool wasCollected = IsEntityCollected(entity);

@@ -120,6 +120,8 @@ class vpCEntityManager {
   vpCHOGEntity* EntityAt(const vpPoint& point);
   void UpdateHover(const vpPoint& point);
   void HandleClick(const vpPoint& point);
+  // What a click does to the entity it hit (also the automated play test's click).
+  void ClickSceneEntity(vpCHOGEntity* entity);
   void HandleDragBegin(const vpPoint& point);
   void HandleDragMove(const vpPoint& point);
   bool DropHeldItem(const vpPoint& point, bool fromDrag);
