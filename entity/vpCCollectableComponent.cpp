@@ -7,6 +7,7 @@
 #include "entity/vpCAnimatingSpriteComponent.h"
 #include "entity/vpCAttributeComponent.h"
 #include "entity/vpCHotComponent.h"
+#include "entity/vpCJournalTaskComponent.h"
 #include "entity/vpCLockComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCWebPageComponent.h"
@@ -45,6 +46,13 @@ bool vpCCollectableComponent::Collect() {
   }
   collected = true;
   OnCollected();
+  // A list or inventory item marked "!" is a journal task as well; being the later
+  // collectable, its own collect never runs, so its find is recorded here.
+  vpCJournalTaskComponent* task = nullptr;
+  if (GetComponent(entity, task) && task && task != this && !task->IsCollected()) {
+    task->SetCollected(true);
+    task->OnCollected();
+  }
   if (sprite) {
     vpCAttributeComponent* attributes = nullptr;
     GetComponent(entity, attributes);

@@ -1,6 +1,7 @@
 // Collecting and putting back: the picture hides unless the entity remains, a list item is
 // taken only while its list shows it and plays the find sound, a collect waits for its
-// animation, and a web page from saved text opens only as an http or https address.
+// animation, a journal task is recorded once (a list item marked as one too), and a web
+// page from saved text opens only as an http or https address.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,8 +20,11 @@
 #include "entity/vpCCollectableComponent.h"
 #include "entity/vpCCollectionListComponent.h"
 #include "entity/vpCHOGEntity.h"
+#include "entity/vpCJournalTaskComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCWebPageComponent.h"
+#include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIAudioManager.h"
@@ -141,6 +145,39 @@ TEST_F(CollectableTest, AListItemIsTakenOnlyFromItsListAndPlaysTheFindSound) {
   EXPECT_EQ(m_audio.played.back(), "audio/sfx/chime.ogg");
   delete core;
   vpCHOGCore::AllowNewInstance();
+}
+
+TEST_F(CollectableTest, AJournalTaskIsRecordedOnceAlsoWhenItIsAListItem) {
+  TempUserFolder user{"journal-task"};
+  vpNGlobals::profileManager = new vpCProfileManager;
+  auto* player = new vpCUserSettings("");
+  player->Open("user00");
+  vpNGlobals::profileManager->ReplaceUserSettings(player);
+
+  // A thing only to be found for the journal: its task is its only collectable.
+  vpCHOGEntity* seal = Make("!seal");
+  ASSERT_NE(dynamic_cast<vpCJournalTaskComponent*>(Collectable(seal)), nullptr);
+  EXPECT_TRUE(ClickEntity(seal, nullptr, nullptr));
+  EXPECT_TRUE(player->HasJournalTask("seal"));
+
+  // A list item marked as a journal task: the list's collectable comes first, and the
+  // find is recorded all the same, once however often the item is found again.
+  m_strings.texts["HDN-key"] = "Brass key";
+  vpCHOGEntity* key = Make("!ACT2-HDN-key");
+  auto* item = dynamic_cast<vpCCollectionListComponent*>(Collectable(key));
+  ASSERT_NE(item, nullptr);
+  OneEntryList list;
+  list.entry = "Brass key";
+  item->shoppingList = &list;
+  EXPECT_FALSE(player->HasJournalTask("HDN-key"));
+  EXPECT_TRUE(ClickEntity(key, nullptr, nullptr));
+  EXPECT_TRUE(player->HasJournalTask("HDN-key"));
+  item->Uncollect();
+  EXPECT_TRUE(ClickEntity(key, nullptr, nullptr));
+  EXPECT_EQ(player->GetDataMap()->GetString("jrnTasks"), "seal HDN-key ");
+
+  delete vpNGlobals::profileManager;
+  vpNGlobals::profileManager = nullptr;
 }
 
 TEST_F(CollectableTest, AWebPageFromSavedTextOpensOnlyAsAWebAddress) {
