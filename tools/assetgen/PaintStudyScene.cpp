@@ -156,8 +156,8 @@ bool PaintStudyScene(const fs::path& root) {
       {"globe", 888, 456, 92, 92, 0.0, "PCK-globe.png"},
       {"candle", 640, 316, 30, 82, 0.0, "MASK-candle.png"},
       {"coin", 560, 612, 34, 34, 0.0, "CMN-BNS-coin-m1.png"},
-      {"key", 912, 526, 64, 24, -0.2, "ACT2-HDN-key.png"},
-      {"letter", 436, 602, 72, 48, 0.15, "ACT2-HDN-letter.png"},
+      {"key", 912, 526, 64, 24, -0.2, "!ACT2-HDN-key.png"},
+      {"letter", 436, 602, 72, 48, 0.15, "!ACT2-HDN-letter.png"},
   };
   const art::ComposedScene room = art::ComposeScene("study", roomThings);
 
