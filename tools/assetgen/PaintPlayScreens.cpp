@@ -161,7 +161,7 @@ bool PaintPlayScreens(const fs::path& root) {
       [g] { return art::menu::Panel(760, 120, true).SavePng(g / "tutorialPanel.png"); },
       [g] { return art::menu::Panel(460, 420).SavePng(g / "collectPanel.png"); },
       [g] { return RollOverPlate(120, 34).SavePng(g / "rollOver.png"); },
-      [g] { return art::menu::Panel(330, 170, true).SavePng(g / "scenePopup.png"); },
+      [g] { return art::menu::Panel(400, 170, true).SavePng(g / "scenePopup.png"); },
       [g] { return art::menu::Panel(600, 250, true).SavePng(g / "mapInfo.png"); },
       [g] { return art::menu::Panel(640, 420).SavePng(g / "storyPanel.png"); },
       [g] { return art::menu::Panel(560, 380).SavePng(g / "advertPanel.png"); },
