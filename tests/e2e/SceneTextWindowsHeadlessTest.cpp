@@ -76,8 +76,9 @@ TEST_F(SceneTextWindowsHeadless, TheStudysConversationPlaysAndItsJournalPageIsUn
 }
 
 TEST_F(SceneTextWindowsHeadless, TheKeyFoundInTheSecondActIsStampedInTheJournal) {
-  // The first act to its last find (the ring in the drawer), the second act's conversation
-  // of two lines, the key; then the journal on the study's page.
+  // The first act to its last find (the ring in the drawer); whatever follows it until the
+  // second act stands (the act's end, the conversations after the first act and before the
+  // second) is let by, Next pressed now and then; the key; then the journal on its page.
   std::string events = ToTheStudy() + Next(330) + Next(350) + Next(370);
   int frame = 400;
   for (const Point& thing : kRoom) {
@@ -85,9 +86,9 @@ TEST_F(SceneTextWindowsHeadless, TheKeyFoundInTheSecondActIsStampedInTheJournal)
     frame += 60;
   }
   events += Click(frame, kDrawer) + Click(frame + 60, kRing);
-  frame += 300;
-  events += Next(frame) + Next(frame + 20) + Click(frame + 60, kKey) + Click(frame + 180, kJournalButton) +
-            Click(frame + 230, kNextPage);
+  for (const int end = frame + 1300; frame < end; frame += 30) events += Next(frame + 120);
+  events += Click(frame + 150, kKey) + Click(frame + 270, kJournalButton) + Click(frame + 320, kNextPage);
+  frame += 90;
   const GameRun run = m_game.Play(events, frame + 280);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Saved("currentLocation"), "study-ACT2") << run.output;
