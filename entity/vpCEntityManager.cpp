@@ -725,7 +725,10 @@ void vpCEntityManager::RecolourLockedItems() {
 }
 
 bool vpCEntityManager::IsCollectQueueDone() {
-  if (!gui || gui->GetShoppingListEntryCount() == 0) return true;
+  if (!gui) return true;
+  // A close-up's list has no entries left once its last flight has landed; the things found
+  // there that wait to be presented must still be, or they would never reach the inventory.
+  if (gui->GetShoppingListEntryCount() == 0 && !inventoryManager->HasItemsToPresent()) return true;
   return inventoryManager->UpdateCollectQueue(GetCurrentLayer());
 }
 

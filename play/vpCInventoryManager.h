@@ -81,6 +81,8 @@ class vpCInventoryManager {
   const std::vector<vpCHOGEntity*>& GetPending() const { return m_pending; }
   const std::vector<vpCHOGEntity*>& GetPresentingList() const { return m_presentingList; }
   bool IsPresenting() const { return m_presenting; }
+  // Something found waits to be presented, or is being presented.
+  bool HasItemsToPresent() const { return !m_pending.empty() || !m_presentingList.empty(); }
   vpCHOGEntity* GetToolSource() const { return m_toolSource; }
   vpCWindow* GetRollOver() const;
 

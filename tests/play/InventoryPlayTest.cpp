@@ -207,4 +207,46 @@ TEST_F(InventoryPlayTest, TheCandleDroppedOnTheLanternBecomesOneLanternOnTheBar)
   EXPECT_EQ(At(lantern), vpPoint(-100, 330));
 }
 
+TEST_F(InventoryPlayTest, WithTheListShowingEachCloseUpsFindsArePresentedWhenItIsDone) {
+  // Everything is on the list, the room's things too, so what is found waits to be presented.
+  WriteAsset("gui/listhud.txt",
+             "vpCHOGGUI\n{\nname=HOGGUI\n" + SlotLines("item", 9, false) +
+                 "Panel\n{\nname=HOGGUIInvPanel\n}\nPanel\n{\nname=inv1\nxPos=-100\nyPos=330\n}\n}\n");
+  WriteScene("attic", "GUI = gui/listhud.txt,\nnumHogItems = 9,\n",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"PCK-a.png", 50, 50, 30, 30},
+              {"PCK-b.png", 150, 50, 30, 30},
+              {"SUB1-box.png", 400, 600, 60, 40},
+              {"SUB2-trunk.png", 600, 600, 60, 40},
+              {"SUB1Background.png", 212, 184, 600, 400},
+              {"INV-candle.png", 300, 300, 20, 40},
+              {"PCK-d.png", 400, 300, 20, 20},
+              {"SUB0-out1.png", 700, 200, 30, 30},
+              {"SUB2Background.png", 212, 184, 600, 400},
+              {"INV-key.png", 500, 300, 40, 20},
+              {"PCK-e.png", 400, 300, 20, 20},
+              {"SUB0-out2.png", 700, 200, 30, 30}});
+  LoadLevel("attic");
+  for (const char* closeUp : {"SUB1-box", "SUB2-trunk"}) {
+    Logic()->HandleClick(At(Find(closeUp)));
+    ASSERT_NE(Logic()->currentKey, 0u) << closeUp;
+    const bool first = std::string(closeUp) == "SUB1-box";
+    const char* item = first ? "INV-candle" : "INV-key";
+    ASSERT_GT(Logic()->gui->GetShoppingListEntryCount(), 0) << closeUp;
+    Logic()->HandleClick(At(Find(item)));
+    EXPECT_TRUE(CarriedItem(item) == nullptr) << "with the list showing, " << item << " waits";
+    Logic()->HandleClick(At(Find(first ? "PCK-d" : "PCK-e")));
+    // The close-up has nothing left: its find is presented.
+    Frames(240);
+    EXPECT_TRUE(Shows("CollectInventoryWindow")) << item;
+    ASSERT_TRUE(CloseCollectScreen());
+    Frames(10);
+    EXPECT_NE(CarriedItem(item), nullptr) << item << " reaches the inventory";
+    Logic()->HandleClick(At(Find(first ? "SUB0-out1" : "SUB0-out2")));
+    Frames(10);
+  }
+  EXPECT_TRUE(Inventory()->GetPending().empty());
+  EXPECT_EQ(Carried().size(), 2u);
+}
+
 }  // namespace
