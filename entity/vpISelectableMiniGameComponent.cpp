@@ -1,6 +1,22 @@
 #include "entity/vpISelectableMiniGameComponent.h"
 
+#include "entity/vpIMiniGameBoard.h"
+
 vpISelectableMiniGameComponent::~vpISelectableMiniGameComponent() = default;
+
+bool vpISelectableMiniGameComponent::OnClick() {
+  static const vpPieceGroups kNoGroups;
+  vpIMiniGameBoard* board = vpIMiniGameBoard::Current();
+  const vpPieceGroups& groups = board ? board->GetPieceGroups() : kNoGroups;
+  vpIEntity* selected = board ? board->GetSelectedEntity() : nullptr;
+  const int distanceX = board ? board->GetDistanceX() : 40;
+  const int distanceY = board ? board->GetDistanceY() : 40;
+  if (!CanSelect()) {
+    OnSelectRefused(groups, selected, distanceX, distanceY);
+    return false;
+  }
+  return Select(groups, selected, distanceX, distanceY);
+}
 
 bool vpISelectableMiniGameComponent::CanSelect() { return false; }
 void vpISelectableMiniGameComponent::Activate() {}

@@ -1,5 +1,8 @@
 #pragma once
-// Mini-game pieces that take clicks and selections.
+// Mini-game pieces that take clicks and selections: rotate, pairs, flipsaw, join the dots
+// and spot the difference. They share one click rule (OnClick), which asks the piece
+// whether it may be selected now and hands it the scene's piece groups, the selected
+// entity and the two distance values of the mini-game logic.
 #include <vector>
 
 #include "entity/vpIBoomerangComponent.h"
@@ -13,6 +16,9 @@ class vpISelectableMiniGameComponent : public vpIBoomerangComponent {
  public:
   using vpIBoomerangComponent::vpIBoomerangComponent;
   ~vpISelectableMiniGameComponent() override;
+
+  // The shared click: CanSelect, then OnSelectRefused or Select with the logic's values.
+  bool OnClick() override;
 
   virtual bool CanSelect();
   virtual void Activate();
