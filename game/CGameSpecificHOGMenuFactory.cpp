@@ -4,6 +4,7 @@
 #include "game/CGameLevelInfoMenu.h"
 #include "game/CGameLevelMenu.h"
 #include "game/CGameSpecificMainMenu.h"
+#include "game/CGameSpecificMiniGameGUI.h"
 #include "game/CGameTypeMenu.h"
 #include "game/CMiniGameHelpMenu.h"
 #include "game/CWelcomeMessageMenu.h"
@@ -12,15 +13,15 @@
 #include "game/vpCDemoScreen.h"
 
 void CGameSpecificHOGMenuFactory::RegisterGameMenus() {
-  // The game's own menus in their fixed order (the number is each one's place in it); the
-  // puzzle heads-up display joins at its place.
-  RegisterMenu<CMiniGameHelpMenu>();      // 2
-  RegisterMenu<CGameSpecificMainMenu>();  // 3
-  RegisterMenu<CGameTypeMenu>();          // 4
-  RegisterMenu<CGameDifficultyMenu>();    // 5
-  RegisterMenu<CGameLevelMenu>();         // 6
-  RegisterMenu<CGameLevelInfoMenu>();     // 7
-  RegisterMenu<CWelcomeMessageMenu>();    // 8
+  // The game's own menus in their fixed order (the number is each one's place in it).
+  RegisterMenu<CGameSpecificMiniGameGUI>();  // 1
+  RegisterMenu<CMiniGameHelpMenu>();         // 2
+  RegisterMenu<CGameSpecificMainMenu>();     // 3
+  RegisterMenu<CGameTypeMenu>();             // 4
+  RegisterMenu<CGameDifficultyMenu>();       // 5
+  RegisterMenu<CGameLevelMenu>();            // 6
+  RegisterMenu<CGameLevelInfoMenu>();        // 7
+  RegisterMenu<CWelcomeMessageMenu>();       // 8
   // The demo tree's showcase of the window elements, and the screen that holds it.
   RegisterMenu<vpCDemoPanelMenu>();
   RegisterMenu<vpCDemoScreen>();

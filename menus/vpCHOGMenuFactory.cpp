@@ -13,6 +13,7 @@
 #include "menus/vpCHOGLanguageMenu.h"
 #include "menus/vpCHOGMainMenu.h"
 #include "menus/vpCHOGMapGUI.h"
+#include "menus/vpCHOGMiniGameGUI.h"
 #include "menus/vpCHOGMoviePanel.h"
 #include "menus/vpCHOGNewPlayerMenu.h"
 #include "menus/vpCHOGOptionsMenu.h"
@@ -24,6 +25,8 @@
 #include "menus/vpCHOGSplashScreens.h"
 #include "menus/vpCHOGStoryPanel.h"
 #include "menus/vpCHOGTutorialDialogue.h"
+#include "menus/vpCHOGWellDoneScreen.h"
+#include "menus/vpCJigsawPopupWindow.h"
 #include "menus/vpIHOGMenu.h"
 #include "play/vpCHOGGUI.h"
 
@@ -54,6 +57,8 @@ void RegisterHOGMenus() {
   factory->RegisterMenu<vpCHOGQuitMenu>();           // 10
   factory->RegisterMenu<vpCHOGGUI>();                // 12
   factory->RegisterMenu<vpCHOGPauseMenu>();          // 13
+  factory->RegisterMenu<vpCHOGMiniGameGUI>();        // 14
+  factory->RegisterMenu<vpCHOGWellDoneScreen>();     // 15
   factory->RegisterMenu<vpCHOGSplashScreens>();      // 16
   factory->RegisterMenu<vpCHOGScreenFade>();         // 17
   factory->RegisterMenu<vpCHOGLanguageMenu>();       // 20
@@ -68,5 +73,6 @@ void RegisterHOGMenus() {
   factory->RegisterMenu<vpCHOGAdvertMenu>();              // 23
   factory->RegisterMenu<vpCHOGScenePopupMenu>();          // 25
   factory->RegisterMenu<vpCHOGMapGUI>();                  // 26
+  factory->RegisterMenu<vpCJigsawPopupWindow>();          // 27
   factory->RegisterGameMenus();
 }

@@ -1,0 +1,31 @@
+#include "game/CGameSpecificMiniGameGUI.h"
+
+#include "autotest/vpCTestManager.h"
+#include "core/vpCHOGCore.h"
+#include "core/vpNGlobals.h"
+#include "game/CMiniGameHelpMenu.h"
+#include "menus/vpCHOGScreenFade.h"
+#include "menus/vpNMenuHelpers.h"
+
+CGameSpecificMiniGameGUI::CGameSpecificMiniGameGUI() : helpAction(this) {}
+CGameSpecificMiniGameGUI::~CGameSpecificMiniGameGUI() = default;
+
+void CGameSpecificMiniGameGUI::BindControls() {
+  vpCHOGMiniGameGUI::BindControls();
+  if (vpCWindow* help = FindChildByName("GUIMinigameHelpButton")) help->SetAction(&helpAction);
+  if (vpCWindow* close = FindChildByName("GUIMinigameCloseButton")) close->SetAction(&closeAction);
+}
+
+void CGameSpecificMiniGameGUI::SetHelpText(const EngineString& key) { helpTextKey = key; }
+
+void CGameSpecificMiniGameGUI::fncHelpAction::operator()() {
+  vpCWindow* window = OpenMenu("gui/miniGameHelpWindow/miniGameHelpWindow.txt", vpNGlobals::rootWindow);
+  if (auto* help = dynamic_cast<CMiniGameHelpMenu*>(window)) help->ShowHelpText(m_hud->helpTextKey);
+}
+
+void CGameSpecificMiniGameGUI::fncCloseAction::operator()() {
+  if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("gameTypeMenu");
+  if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
+  if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic)
+    StopTestLogic(vpNGlobals::testManager->testLogic);
+}

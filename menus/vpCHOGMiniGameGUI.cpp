@@ -1,0 +1,58 @@
+#include "menus/vpCHOGMiniGameGUI.h"
+
+#include "core/vpCResourceFileName.h"
+#include "core/vpNGlobals.h"
+#include "gui/vpCWindowManager.h"
+#include "menus/vpCJigsawPopupWindow.h"
+#include "menus/vpNMenuHelpers.h"
+#include "platform/vpISpriteBase.h"
+
+vpCHOGMiniGameGUI::vpCHOGMiniGameGUI() : jigPopupAction(this) {}
+vpCHOGMiniGameGUI::~vpCHOGMiniGameGUI() = default;
+
+void vpCHOGMiniGameGUI::BindControls() {
+  const std::pair<const char*, fncButtonAction*> bindings[] = {
+      {"GUIMinigameSkipButton", &skipAction},
+      {"GUIMinigameOptionsButton", &optionsAction},
+      {"GUIHintButton", &hintAction},
+      {"jigsawPopupButton", &jigPopupAction},
+  };
+  for (const auto& [buttonName, buttonAction] : bindings)
+    if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(buttonAction);
+}
+
+void vpCHOGMiniGameGUI::SetHelpText(const EngineString& key) {
+  vpCWindow* text = FindChildByName("GUIMinigameHelpText");
+  if (!text) return;
+  SetMenuText(text, MenuText(key.c_str()));
+  ShowMenuWindow(text, true);
+}
+
+void vpCHOGMiniGameGUI::HideHelpText(vpCWindow* hud) {
+  if (hud) ShowMenuWindow(hud->FindChildByName("GUIMinigameHelpText"), false);
+}
+
+void vpCHOGMiniGameGUI::fncOptionsAction::operator()() {
+  if (!vpNGlobals::windowManager) return;
+  vpCResourceFileName layout("gui/layouts/game/pauseMenu.txt");
+  vpNGlobals::windowManager->LoadLayout(layout.GetPath(), true, vpNGlobals::rootWindow);
+}
+
+void vpCHOGMiniGameGUI::fncJigPopupAction::operator()() {
+  vpCWindowManager* manager = vpNGlobals::windowManager;
+  if (!manager) return;
+  if (vpCWindow* open = manager->FindWindowByName("JigsawPopupWindow")) {
+    // Closed at once, or on the next tick when the window pass is running.
+    manager->CloseWindow(open, false);
+    return;
+  }
+  vpCResourceFileName layout("gui/jigsawPanels/jigsawPopup.txt");
+  vpCWindow* popup = manager->LoadLayout(layout.GetPath(), false, manager->FindWindowByName("miniGameGUI"));
+  if (!popup) return;
+  SetJigsawPopupImage(popup, m_hud->completedJigsawPicture);
+  if (m_hud->jigsawPopupPosition.x != kNoPosition) SetJigsawPopupPosition(popup, m_hud->jigsawPopupPosition);
+}
+
+void vpCHOGMiniGameGUI::fncSkipAction::operator()() {}
+
+void vpCHOGMiniGameGUI::fncHintAction::operator()() {}

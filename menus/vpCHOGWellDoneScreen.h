@@ -1,0 +1,23 @@
+#pragma once
+// The well-done screen at the end of a level: a picture chosen at random flies in (growing,
+// turning and dropping into place) while a congratulation chosen at random plays, and the
+// screen closes by itself after a few seconds. Pictures, sounds and the time come from the
+// application settings ("wellDoneImageBase", "wellDoneNumImages", "wellDoneSoundBase",
+// "wellDoneNumSounds", "wellDoneTimeoutSecs").
+#include <cstdint>
+
+#include "core/vpTypeId.h"
+#include "menus/vpIHOGMenu.h"
+
+class vpCHOGWellDoneScreen : public vpIHOGMenu {
+ public:
+  vpCHOGWellDoneScreen() = default;
+  ~vpCHOGWellDoneScreen() override = default;
+
+  VP_HOG_MENU_CLASS(vpCHOGWellDoneScreen)
+  void BindControls() override;
+  void Update(int ms) override;
+
+  int32_t elapsed = 0;
+  int32_t timeout = 0;
+};
