@@ -110,8 +110,9 @@ void vpCJoinTheDotsComponent::Activate() {
 }
 
 bool vpCJoinTheDotsComponent::Select(const vpPieceGroups& pieceGroups, vpIEntity*, int, int) {
-  if (!CanSelect()) return false;
+  // The groups first, so that a dot never clicked before also waits for a wrong dot.
   groups = &pieceGroups;
+  if (!CanSelect()) return false;
   if (!IsNextDot(pieceGroups)) {
     Join("sfxJtdIncorrectDot");
     waitTimer = kWrongDotMs;
