@@ -142,8 +142,9 @@ void TryCollectEntity(vpCHOGEntity* entity, vpCGUI* gui) {
     collectable->Collect();
     return;
   }
+  // A piece takes the shared click; its answer does not matter here.
   if (auto* selectable = GetFirstComponentImplementing<vpISelectableMiniGameComponent>(entity))
-    selectable->ApplyHighlight();
+    selectable->OnClick();
 }
 
 bool IsEntityCollected(const vpCHOGEntity* entity) {

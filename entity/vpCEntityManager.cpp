@@ -316,7 +316,7 @@ void vpCEntityManager::InitEntitiesFromSettings() {
   for (const auto& layer : layers) {
     vpCHOGEntityActions::FncEnityInitLua initLua(&settings, layer->key);
     layer->ForEachEntity(initLua);
-    miniGameLogic->SetUpPieces(settings, false);
+    miniGameLogic->SetUpPieces(settings, false, layer.get());
   }
 }
 
@@ -339,7 +339,7 @@ void vpCEntityManager::PostLoadEntities() {
   vpCHOGEntityActions::FncEntityPostLoad postLoad;
   for (const auto& layer : layers) {
     layer->ForEachEntity(postLoad);
-    miniGameLogic->SetUpPieces(sceneSettings ? *sceneSettings : kNoSettings, true);
+    miniGameLogic->SetUpPieces(sceneSettings ? *sceneSettings : kNoSettings, true, layer.get());
   }
 }
 
@@ -450,7 +450,7 @@ void vpCEntityManager::HandleClick(const vpPoint& point) {
   } else if (!vpNGlobals::platform || vpNGlobals::platform->AllowsClickToTake()) {
     if (TryTakeAt(point, true)) return;
   } else if (vpCHOGEntity* piece = EntityAt(point)) {
-    if (!tutorialManager->FilterClick(piece) && miniGameLogic->PickUpJigsawPiece(piece)) {
+    if (!tutorialManager->FilterClick(piece) && miniGameLogic->ClickJigsawPiece(piece)) {
       UpdateLayerCleared();
       return;
     }
@@ -518,11 +518,15 @@ bool vpCEntityManager::TryTakeAt(const vpPoint& point, bool fromClick) {
   }
   vpCHOGEntity* entity = EntityAt(point);
   if (!entity || tutorialManager->FilterClick(entity)) return false;
-  if (fromClick && miniGameLogic->PickUpJigsawPiece(entity)) {
+  if (fromClick && miniGameLogic->ClickJigsawPiece(entity)) {
     UpdateLayerCleared();
     return true;
   }
   if (miniGameLogic->BeginJigsawDrag(entity)) {
+    // Held where it was taken, not by its centre.
+    vpCSpriteComponent* sprite = nullptr;
+    if (GetComponent(entity, sprite) && sprite)
+      m_heldOffset = sprite->GetPosition() - camera->ScreenToScene(point);
     inventoryManager->heldEntity = entity;
     if (cursorManager) cursorManager->SetCursorKind(4);
     tutorialManager->AfterClick(entity);
@@ -608,7 +612,7 @@ void vpCEntityManager::MoveHeldItem(const vpPoint& point) {
     sprite->SetPosition(point);
     return;
   }
-  sprite->SetPosition(camera->ScreenToScene(point));
+  sprite->SetPosition(camera->ScreenToScene(point) + m_heldOffset);
 }
 
 bool vpCEntityManager::IsMisclick(const vpPoint& point) {
@@ -644,7 +648,7 @@ void vpCEntityManager::Update(int elapsedMs) {
     if (!(fade && fade->running)) {
       static const vpSettingsMap kNoSettings;
       for (size_t i = 0; i < layers.size(); ++i)
-        miniGameLogic->SetUpPieces(sceneSettings ? *sceneSettings : kNoSettings, false);
+        miniGameLogic->SetUpPieces(sceneSettings ? *sceneSettings : kNoSettings, false, layers[i].get());
     }
   }
   if (gui) gui->Update(elapsedMs);

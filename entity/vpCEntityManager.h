@@ -214,4 +214,6 @@ class vpCEntityManager {
   bool m_sequenceEndHandled = false;
   // The main list is laid out once, at the scene's start.
   bool m_listLaidOut = false;
+  // Where a dragged jigsaw piece lies from the pointer.
+  vpPoint m_heldOffset;
 };

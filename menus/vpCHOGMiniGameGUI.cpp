@@ -2,10 +2,12 @@
 
 #include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
+#include "entity/vpCEntityManager.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCJigsawPopupWindow.h"
 #include "menus/vpNMenuHelpers.h"
 #include "platform/vpISpriteBase.h"
+#include "play/vpCHOGGameLevel.h"
 
 vpCHOGMiniGameGUI::vpCHOGMiniGameGUI() : jigPopupAction(this) {}
 vpCHOGMiniGameGUI::~vpCHOGMiniGameGUI() = default;
@@ -53,6 +55,12 @@ void vpCHOGMiniGameGUI::fncJigPopupAction::operator()() {
   if (m_hud->jigsawPopupPosition.x != kNoPosition) SetJigsawPopupPosition(popup, m_hud->jigsawPopupPosition);
 }
 
-void vpCHOGMiniGameGUI::fncSkipAction::operator()() {}
+void vpCHOGMiniGameGUI::fncSkipAction::operator()() {
+  vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
+  if (level && level->levelLogic) level->levelLogic->SkipLevel();
+}
 
-void vpCHOGMiniGameGUI::fncHintAction::operator()() {}
+void vpCHOGMiniGameGUI::fncHintAction::operator()() {
+  vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
+  if (level && level->levelLogic) level->levelLogic->UseHint();
+}

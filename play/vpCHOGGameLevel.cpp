@@ -12,6 +12,7 @@
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCMoviePanel.h"
 #include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGMiniGameGUI.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNConversations.h"
 #include "minigames/vpCMiniGameLogic.h"
@@ -374,10 +375,13 @@ void vpCHOGGameLevel::ApplyMiniGameGUISettings() {
   if (!vpNGlobals::windowManager) return;
   vpCWindow* miniGameGUI = vpNGlobals::windowManager->FindWindowByName("miniGameGUI");
   if (!miniGameGUI) return;
-  if (GetSetting(sceneSettings.get(), "helpText").IsEmpty()) {
-    if (vpCWindow* help = miniGameGUI->FindChildByName("GUIMinigameHelpText"))
-      if (help->GetSprite()) help->GetSprite()->SetVisible(false);
-  }
+  const EngineString helpText = GetSetting(sceneSettings.get(), "helpText");
+  auto* display = dynamic_cast<vpCHOGMiniGameGUI*>(miniGameGUI);
+  if (display && !helpText.IsEmpty())
+    display->SetHelpText(helpText);
+  else if (helpText.IsEmpty())
+    vpCHOGMiniGameGUI::HideHelpText(miniGameGUI);
+  if (display) display->completedJigsawPicture = GetSetting(sceneSettings.get(), "completedJigPanel");
 }
 
 // ---- Running ----

@@ -59,6 +59,8 @@ class vpCHOGGameLevel : public vpCWindow, public vpIKeyListener {
   // Plays the current act's movie; false when there is none.
   bool PlayActMovie();
   bool PlayOutroMovie();
+  // Whether a movie plays that holds the scene (an act or outro movie).
+  bool HasExclusiveMovie() const;
 
   // The pause counter: the scene stands still while any pauser holds it.
   void Pause();
@@ -116,6 +118,5 @@ class vpCHOGGameLevel : public vpCWindow, public vpIKeyListener {
   vpCCursorManager* cursorManager = nullptr;  // borrowed from the game object
 
  private:
-  bool HasExclusiveMovie() const;
   void RestoreEffectsVolume();
 };
