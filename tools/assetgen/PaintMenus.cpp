@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AssetPainter.h"
+#include "MiniGameScenes.h"
 #include "art/Draw.h"
 #include "art/Jobs.h"
 #include "art/MenuKit.h"
@@ -46,8 +47,9 @@ void Glaze(Canvas& c, const art::Color& colour) {
   cairo_restore(cr);
 }
 
-// The level's scene: a puzzle picture or a room.
+// The level's scene: a puzzle picture, a mini-game scene or a room.
 Canvas ScenePicture(const std::string& picture, int w, int h) {
+  if (IsMiniGameScene(picture)) return RenderMiniGamePreview(picture, w, h);
   for (const std::string& name : art::PuzzleNames())
     if (name == picture) return art::RenderPuzzle(picture, w, h);
   return art::RenderRoom(picture, w, h);
@@ -158,8 +160,16 @@ struct DemoLevel {
 };
 
 const DemoLevel kLevels[] = {
-    {"jigsaw", "flowers", 1}, {"jigsaw", "fruit", 2}, {"rotate", "lake", 1},
-    {"rotate", "coast", 2},   {"others", "study", 1},
+    {"jigsaw", "flowers", 1},
+    {"jigsaw", "fruit", 2},
+    {"rotate", "lake", 1},
+    {"rotate", "coast", 2},
+    {"others", "study", 1},
+    // The other puzzles, pictured by their own scenes.
+    {"others", "pairs", 2},
+    {"others", "flipsaw", 3},
+    {"others", "jointhedots", 4},
+    {"others", "spotdiff", 5},
 };
 
 bool PaintLevel(const fs::path& root, const DemoLevel& level) {
