@@ -1,7 +1,6 @@
 // Paints what the mini-game scenes show around their puzzles: the heads-up display's bar,
-// the spot-the-difference markers (a ring drawn round a found difference, a cross where a
-// click found none) with their animation files, the well-done screen's three pictures and
-// the jigsaw popup's close button.
+// the ring drawn round a found difference with its animation file, the well-done screen's
+// three pictures and the jigsaw popup's close button.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -59,25 +58,6 @@ Canvas HitRing(double share) {
     cairo_stroke(cr);
   }
   return ring;
-}
-
-// The cross where a click found no difference.
-Canvas MissCross() {
-  constexpr int size = 64;
-  Canvas cross(size, size);
-  cairo_t* cr = cross.cr();
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (const auto& [width, colour] : {std::pair{13.0, Color{0, 0, 0, 0.35}}, std::pair{9.0, Hex(0xc8281e)},
-                                      std::pair{3.0, Hex(0xff8a6a)}}) {
-    cairo_set_line_width(cr, width);
-    art::SetColor(cr, colour);
-    cairo_move_to(cr, 16, 16);
-    cairo_line_to(cr, 48, 48);
-    cairo_move_to(cr, 48, 16);
-    cairo_line_to(cr, 16, 48);
-    cairo_stroke(cr);
-  }
-  return cross;
 }
 
 // A gilt laurel wreath round a star: the first well-done picture.
@@ -215,20 +195,11 @@ bool PaintMiniGameGui(const fs::path& root) {
     hit += "    <keyframe image=\"" + file + "\" time=\"" + std::to_string((k - 1) * 40) + "\"/>\n";
   }
   hit += "  </animation>\n</animations>\n";
-  save(root / "diff/miss.png", MissCross);
   for (int number = 1; number <= 3; ++number)
     save(root / ("gui/graphics/panels/congrats" + std::to_string(number) + ".png"),
          [number] { return WellDonePicture(number); });
   const bool pictures = art::RunParallel(jobs);
-  // The cross grows in, holds and fades away; once done it holds its last, clear frame.
-  const std::string miss =
-      "<animations>\n  <animation name=\"main\" length=\"900\">\n"
-      "    <keyframe image=\"diff/miss.png\" time=\"0\" scale=\"0.5\" alpha=\"0.2\"/>\n"
-      "    <keyframe image=\"diff/miss.png\" time=\"120\" scale=\"1.0\" alpha=\"1\"/>\n"
-      "    <keyframe image=\"diff/miss.png\" time=\"500\" scale=\"1.0\" alpha=\"1\"/>\n"
-      "    <keyframe image=\"diff/miss.png\" time=\"900\" scale=\"1.1\" alpha=\"0\"/>\n"
-      "  </animation>\n</animations>\n";
-  return SaveText(root / "diff/hit.xml", hit) && SaveText(root / "diff/miss.xml", miss) && pictures;
+  return SaveText(root / "diff/hit.xml", hit) && pictures;
 }
 
 AssetPainter miniGameGui("mini-game display", PaintMiniGameGui);
