@@ -23,7 +23,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The bar along the bottom of a mini-game scene: walnut under a brass rule.
 Canvas HudBar() {
-  constexpr int w = 1024, h = 64;
+  constexpr int w = 1366, h = 64;
   Canvas bar(w, h);
   art::WoodTexture(bar, Hex(0x5a3620), Hex(0x2e1a0e), 1.0, 0x61);
   cairo_t* cr = bar.cr();

@@ -28,7 +28,10 @@ using art::Hex;
 using art::SplitPiece;
 
 constexpr double kPi = 3.14159265358979323846;
+// Every place below is in a 1024 x 768 design, which the wide scene picture (1366 units)
+// holds in its middle; on a normal screen the sides are cut off.
 constexpr int kW = 1024, kH = 768;
+constexpr int kSceneW = 1366, kDesignX = (kSceneW - kW) / 2;
 // The heads-up display's bar covers the bottom of the scene.
 constexpr int kPlayHeight = 704;
 
@@ -39,9 +42,9 @@ void DrawCanvas(cairo_t* cr, const Canvas& picture, double x, double y) {
 
 // The wooden table every puzzle lies on, darker towards the edges.
 Canvas Table(uint32_t seed) {
-  Canvas table(kW, kH);
+  Canvas table(kSceneW, kH);
   art::WoodTexture(table, Hex(0x7a5236), Hex(0x4a2e1c), 1.4, seed);
-  art::Vignette(table.cr(), kW, kH, 0.45);
+  art::Vignette(table.cr(), kSceneW, kH, 0.45);
   return table;
 }
 
@@ -86,7 +89,16 @@ void GiltFrame(cairo_t* cr, double x, double y, double w, double h, double borde
   cairo_fill(cr);
 }
 
+// The wide backdrop, with the design's origin moved to the middle part for the painting.
+Canvas Backdrop(Canvas wide) {
+  cairo_translate(wide.cr(), kDesignX, 0);
+  return wide;
+}
+
+// The scene: the pieces laid from design places into the wide picture.
 art::ComposedScene Composed(Canvas background, std::vector<SplitPiece> pieces) {
+  cairo_identity_matrix(background.cr());
+  for (SplitPiece& piece : pieces) piece.x += kDesignX;
   return art::ComposedScene{std::move(background), Canvas(1, 1), std::move(pieces)};
 }
 
@@ -99,7 +111,7 @@ struct JigsawLevel {
   bool outlines;  // the pieces' outlines traced on the board
 };
 
-constexpr int kBoardX = 32, kBoardY = 40, kBoardW = 576, kBoardH = 432;
+constexpr int kBoardX = 24, kBoardY = 40, kBoardW = 480, kBoardH = 360;
 constexpr JigsawLevel kJigsawLevels[] = {
     {"E", 4, 3, 0.30, true},
     {"M", 6, 4, 0.20, true},
@@ -120,7 +132,7 @@ art::ComposedScene BuildJigsaw(const std::string& picture, int number, const Jig
   grid.rows = level.rows;
   grid.seed = 0x1000u * uint32_t(number) + uint32_t(level.columns * 31 + level.rows);
 
-  Canvas background = Table(0x51 + uint32_t(number));
+  Canvas background = Backdrop(Table(0x51 + uint32_t(number)));
   cairo_t* cr = background.cr();
   Tray(cr, kBoardX, kBoardY, kBoardW, kBoardH, Hex(0x2a2420));
   if (level.guide > 0) art::PaintGhost(cr, board, kBoardX, kBoardY, level.guide);
@@ -135,16 +147,16 @@ art::ComposedScene BuildJigsaw(const std::string& picture, int number, const Jig
     cairo_restore(cr);
   }
   // The mat on the right where the pieces are scattered.
-  Mat(cr, 624, 16, 384, 684, Hex(0x23493a), 0x77 + uint32_t(number));
+  Mat(cr, 512, 16, 496, 684, Hex(0x23493a), 0x77 + uint32_t(number));
   // A magnifier and a cup of tea beside the board.
   cairo_save(cr);
-  cairo_translate(cr, 70, 500);
+  cairo_translate(cr, 50, 450);
   cairo_rotate(cr, -0.35);
-  art::PaintObject("magnifier", cr, 190, 150);
+  art::PaintObject("magnifier", cr, 220, 175);
   cairo_restore(cr);
   cairo_save(cr);
-  cairo_translate(cr, 400, 520);
-  art::PaintObject("teacup", cr, 170, 140);
+  cairo_translate(cr, 300, 500);
+  art::PaintObject("teacup", cr, 190, 160);
   cairo_restore(cr);
 
   return Composed(std::move(background), art::CutJigsaw(board, grid, kBoardX, kBoardY, "JIG-"));
@@ -172,7 +184,7 @@ art::ComposedScene BuildRotate(const std::string& picture, const RotateLevel& le
   const int w = level.columns * level.tile, h = level.rows * level.tile;
   const int x = (kW - w) / 2, y = (kPlayHeight - h) / 2;
   const Canvas board = art::RenderPuzzleCover(picture, w, h);
-  Canvas background = art::menu::Background(kW, kH);
+  Canvas background = Backdrop(art::menu::Background(kSceneW, kH));
   cairo_t* cr = background.cr();
   GiltFrame(cr, x, y, w, h, 22);
   // The slots the tiles turn in: dark, with a faint cross of seams.
@@ -256,12 +268,11 @@ art::ComposedScene BuildPairs() {
     const size_t j = size_t(art::Hash01(int(i), 7, 0x9a1) * double(i + 1)) % (i + 1);
     std::swap(deck[i], deck[j]);
   }
-  Canvas background(kW, kH);
-  cairo_t* cr = background.cr();
-  Canvas baize(kW, kH);
+  Canvas baize(kSceneW, kH);
   art::FabricTexture(baize, Hex(0x1f5a3c), 2.5, 0x44);
-  DrawCanvas(cr, baize, 0, 0);
-  art::Vignette(cr, kW, kH, 0.55);
+  art::Vignette(baize.cr(), kSceneW, kH, 0.55);
+  Canvas background = Backdrop(std::move(baize));
+  cairo_t* cr = background.cr();
   std::vector<SplitPiece> cards;
   const Canvas back = CardBack();
   int seen[8] = {};
@@ -283,7 +294,7 @@ art::ComposedScene BuildFlipsaw() {
   constexpr int columns = 4, rows = 4, w = 640, h = 480;
   const int x = (kW - w) / 2, y = (kPlayHeight - h) / 2;
   const Canvas board = art::RenderPuzzleCover("coast", w, h);
-  Canvas background = art::menu::Background(kW, kH);
+  Canvas background = Backdrop(art::menu::Background(kSceneW, kH));
   GiltFrame(background.cr(), x, y, w, h, 22);
   art::PaintGhost(background.cr(), board, x, y, 0.35);
   return Composed(std::move(background), art::CutTiles(board, columns, rows, x, y, "FLP-"));
@@ -333,7 +344,7 @@ Canvas DotPicture(int number) {
 
 art::ComposedScene BuildJoinTheDots() {
   constexpr int fx = 192, fy = 112, fw = 640, fh = 480;
-  Canvas background = art::menu::Background(kW, kH);
+  Canvas background = Backdrop(art::menu::Background(kSceneW, kH));
   cairo_t* cr = background.cr();
   GiltFrame(cr, fx, fy, fw, fh, 22);
   // Beneath everything: the painted butterfly on a summer meadow, shown at the end.
@@ -403,7 +414,7 @@ constexpr int kDiffW = 502, kDiffH = 376, kDiffY = 150, kDiffLeftX = 4, kDiffRig
 art::ComposedScene BuildSpotTheDifference() {
   const Canvas original = art::RenderSpotDifference(false, kDiffW, kDiffH);
   const Canvas changed = art::RenderSpotDifference(true, kDiffW, kDiffH);
-  Canvas background = art::menu::Background(kW, kH);
+  Canvas background = Backdrop(art::menu::Background(kSceneW, kH));
   cairo_t* cr = background.cr();
   for (int x : {kDiffLeftX, kDiffRightX}) GiltFrame(cr, x, kDiffY, kDiffW, kDiffH, 4);
   DrawCanvas(cr, original, kDiffLeftX, kDiffY);
@@ -464,10 +475,11 @@ Canvas RenderMiniGamePreview(const std::string& scene, int w, int h) {
   for (auto& [name, build] : Scenes()) {
     if (name != scene) continue;
     const art::ComposedScene composed = build();
-    // The scene as it starts, without the bar of its heads-up display.
+    // The scene as it starts, its design part without the bar of its heads-up display.
     Canvas whole(kW, kPlayHeight);
-    DrawCanvas(whole.cr(), composed.background, 0, 0);
-    for (const SplitPiece& piece : composed.pieces) DrawCanvas(whole.cr(), piece.picture, piece.x, piece.y);
+    DrawCanvas(whole.cr(), composed.background, -kDesignX, 0);
+    for (const SplitPiece& piece : composed.pieces)
+      DrawCanvas(whole.cr(), piece.picture, piece.x - kDesignX, piece.y);
     Canvas out(w, h);
     cairo_scale(out.cr(), double(w) / kW, double(h) / kPlayHeight);
     cairo_set_source_surface(out.cr(), whole.surface(), 0, 0);
