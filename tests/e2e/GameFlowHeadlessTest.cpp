@@ -233,9 +233,10 @@ TEST_F(GameFlowHeadless, ACompletedLevelRaisesTheScoreAndShowsGoldAlsoAfterARest
   const std::string toLevels = Click(260, 0, kPlayY) + Click(290, kJigsawX, kJigsawY) + Click(310, 0, kEasyY);
   const GameRun played = m_game.Play(PastTheSplash() + "150 text Ann\n" + Click(170, kOkX, kOkY) + toLevels +
                                          Click(340, kLevelX, kLevelY) + Click(420, coinX, coinY) +
-                                         // back on the puzzles: jigsaw, easy again
-                                         Click(500, kJigsawX, kJigsawY) + Click(520, 0, kEasyY),
-                                     560);
+                                         // after the level-complete sequence (its pause and the
+                                         // well-done screen), back on the puzzles: jigsaw, easy again
+                                         Click(1000, kJigsawX, kJigsawY) + Click(1020, 0, kEasyY),
+                                     1060);
   ASSERT_EQ(played.exitCode, 0) << played.output;
   EXPECT_FALSE(played.Lists("vpCHOGGameLevel")) << played.out;
   EXPECT_TRUE(Visible(played, "GameLevelStar1")) << played.out;

@@ -46,7 +46,8 @@ class LevelBonusSceneTest : public SceneTest {
       if (GetEntityName(entity) == "BNS-coin") GetComponent(entity, sprite);
     ASSERT_NE(sprite, nullptr);
     Logic()->HandleClick(sprite->GetScreenPosition());
-    for (int i = 0; i < 5; ++i) m_level->Update(16);
+    // The level-complete sequence's pause passes before the act ends.
+    for (int i = 0; i < 140; ++i) m_level->Update(16);
   }
   int32_t State(const std::string& scene) {
     return CGameSpecificUserSettings::LevelStateOf(

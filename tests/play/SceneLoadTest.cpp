@@ -186,7 +186,8 @@ TEST_F(SceneLoadTest, TheLastFindEndsTheActAndTheNextSceneIsRequestedOnce) {
     EXPECT_FALSE(logic->layerCleared);  // nothing happens while something is left
     logic->HandleClick(SpriteOf("BNS-coin")->GetScreenPosition());
     EXPECT_TRUE(logic->layerCleared);
-    for (int i = 0; i < 5; ++i) m_level->Update(16);
+    // The level-complete sequence plays first: its 2000 ms pause, then the rest at once.
+    for (int i = 0; i < 140; ++i) m_level->Update(16);
     EXPECT_EQ(vpNGlobals::core->pendingScene, "hall") << gameLevel;
     EXPECT_TRUE(logic->nextSceneRequested);
     EXPECT_EQ(logic->act, 2u) << "the act goes on by one, once";
@@ -199,7 +200,8 @@ TEST_F(SceneLoadTest, WithoutANextSceneTheSceneGoesOnInTheNextAct) {
   WriteScene("room", "", {{"Background.png", 0, 0, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
   LoadLevel("room");
   Logic()->HandleClick(SpriteOf("BNS-coin")->GetScreenPosition());
-  for (int i = 0; i < 3; ++i) m_level->Update(16);
+  // The level-complete sequence's pause passes first.
+  for (int i = 0; i < 140; ++i) m_level->Update(16);
   EXPECT_EQ(Logic()->act, 2u);
   EXPECT_FALSE(Logic()->nextSceneRequested);
   EXPECT_TRUE(vpNGlobals::core->pendingScene.IsEmpty());
