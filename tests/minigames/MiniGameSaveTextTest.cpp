@@ -12,6 +12,7 @@
 #include "entity/vpCPairsComponent.h"
 #include "entity/vpCRotateComponent.h"
 #include "entity/vpCSpotTheDiffComponent.h"
+#include "minigames/vpCLevelCompleteSequence.h"
 
 namespace {
 
@@ -102,6 +103,40 @@ TEST_F(PieceTest, EveryPieceReadsItsOwnLinesAndWritesThemBackAsItsFormatSays) {
     EngineString written = "before\n";
     component->Save(written);
     EXPECT_EQ(written, EngineString("before\n") + row.written) << row.text;
+  }
+
+  // The sequence writes the state to resume in: a waiting state as the one that opens what
+  // it waits for (a reward's wait as the reward's opening when no reward window is there).
+  const struct {
+    uint32_t state;
+    bool skipped;
+    const char* written;
+  } saved[] = {{0, false, "0,0,"},  {3, false, "3,0,"},   {4, false, "3,0,"},
+               {6, true, "6,1,"},   {8, false, "7,0,"},   {10, false, "9,0,"},
+               {12, true, "11,1,"}, {14, false, "13,0,"}, {15, false, "15,0,"}};
+  vpCLevelCompleteSequence sequence(nullptr);
+  for (const auto& row : saved) {
+    sequence.state = row.state;
+    sequence.skipped = row.skipped;
+    EngineString written = "before,";
+    sequence.Save(written);
+    EXPECT_EQ(written, EngineString("before,") + row.written) << row.state;
+  }
+  // It reads the state back and waits 1500 ms; the skip only for exactly 1, no state past
+  // the last, and a reward state without a reward layout goes on to the conversation.
+  const struct {
+    const char* text;
+    uint32_t state;
+    bool skipped;
+  } read[] = {
+      {"6,1,", 6, true}, {"3,2,", 3, false}, {"16,1,", 0, true}, {",,", 0, false}, {"10,0,\n", 11, false}};
+  for (const auto& row : read) {
+    EngineString text = EngineString(row.text) + "741013346\n";
+    sequence.Load(text);
+    EXPECT_EQ(text, "741013346\n") << row.text;
+    EXPECT_EQ(sequence.state, row.state) << row.text;
+    EXPECT_EQ(sequence.skipped, row.skipped) << row.text;
+    EXPECT_EQ(sequence.wait, vpCLevelCompleteSequence::kSkipWaitMs) << row.text;
   }
 }
 
