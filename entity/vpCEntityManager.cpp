@@ -842,8 +842,13 @@ void vpCEntityManager::SkipLevel() {
   m_sequenceEndHandled = false;
   levelCompleteSequence->StartSkipped(GetCurrentLayer());
   UpdateLayerCleared();
-  if (inventoryManager->heldEntity && !miniGameLogic->DropJigsawPiece(inventoryManager->heldEntity, true))
-    inventoryManager->ReleaseHeld(false);
+  if (vpCHOGEntity* held = inventoryManager->heldEntity) {
+    // A carried jigsaw piece is let go where the skip put it, so the pointer no longer moves it.
+    if (miniGameLogic->DropJigsawPiece(held, true))
+      inventoryManager->heldEntity = nullptr;
+    else
+      inventoryManager->ReleaseHeld(false);
+  }
   if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(0, 0);
   ResetZoom();
 }

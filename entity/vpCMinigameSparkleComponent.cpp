@@ -1,12 +1,19 @@
 #include "entity/vpCMinigameSparkleComponent.h"
 
 #include "core/vpNGlobals.h"
+#include "effects/TFxSprite.h"
 #include "effects/vpCParticleSpritePool.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCSpriteComponent.h"
+#include "platform/vpCParticleSpritePF.h"
 #include "platform/vpIParticleSprite.h"
 
 namespace {
+
+bool EffectLoaded(vpIParticleSprite& sprite) {
+  auto* effect = dynamic_cast<vpCParticleSpritePF*>(&sprite);
+  return !effect || !effect->GetFxSprite() || effect->GetFxSprite()->GetParticleSystem().IsLoaded();
+}
 
 void RemoveFromParent(const std::shared_ptr<vpIParticleSprite>& sprite) {
   if (sprite && sprite->parent) vpISpriteBase::RemoveChild(sprite->parent, sprite);
@@ -57,6 +64,14 @@ void vpCMinigameSparkleComponent::StartSparkle() {
   if (!pool) return;
   sprite = pool->Acquire("particles/sparkle.lua");
   if (!sprite) return;
+  if (!EffectLoaded(*sprite)) {
+    // An effect whose script could not be read never ends; the level-complete sequence
+    // waits for sparkles to end, so the piece shows none.
+    pool->Release(sprite);
+    sprite.reset();
+    state = kFinished;
+    return;
+  }
   sprite->SetLayer(layer);
   vpCSpriteComponent* picture = nullptr;
   if (GetComponent(GetOwner(), picture) && picture) sprite->SetPosition(picture->GetPosition());
