@@ -32,8 +32,13 @@ vpCMinigameSparkleComponent::~vpCMinigameSparkleComponent() {
   parent.reset();
 }
 
-void vpCMinigameSparkleComponent::Update(uint32_t) {
-  if (state == kSparkling && sprite && sprite->IsDone()) StopSparkle();
+void vpCMinigameSparkleComponent::Update(uint32_t elapsedMs) {
+  if (state != kSparkling) return;
+  // An effect that is never drawn (a headless run draws only the frames it shows) does not
+  // run, so it would never end and hold the level-complete sequence; the sparkle lasts at
+  // most kLongestMs.
+  m_playedMs = elapsedMs >= kLongestMs - m_playedMs ? kLongestMs : m_playedMs + elapsedMs;
+  if (!sprite || sprite->IsDone() || m_playedMs >= kLongestMs) StopSparkle();
 }
 
 vpIComponent* vpCMinigameSparkleComponent::Clone(vpIEntity* newOwner) const {
@@ -77,6 +82,7 @@ void vpCMinigameSparkleComponent::StartSparkle() {
   if (GetComponent(GetOwner(), picture) && picture) sprite->SetPosition(picture->GetPosition());
   sprite->SetVisible(true);
   state = kSparkling;
+  m_playedMs = 0;
   if (parent) parent->AddChild(sprite);
 }
 

@@ -143,8 +143,11 @@ TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSe
   // The second visit comes back from the text (no conversation: the act had begun): the
   // hint once, the drawer, the ring, the last find.
   events = ToTheStudy() + Click(400, kHintX, kHintY) + Click(460, kDrawerX, kDrawerY) +
-           Click(520, kRing.x, kRing.y);
-  const GameRun second = m_game.Play(events, 900);
+           Click(520, kRing.x, kRing.y) +
+           // The level-complete sequence's pause and the well-done screen, then the act's
+           // closing conversation of two lines.
+           "1220 key N\n1240 key N\n";
+  const GameRun second = m_game.Play(events, 1700);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   saved = Saved(kSceneKey);
   EXPECT_EQ(Player()->GetInt("hints"), 1) << "the hint was used once";

@@ -250,7 +250,7 @@ TEST_P(MiniGameHeadless, IsSolvedByItsClicksEndsInTheSequenceAndIsLeftShuffledAf
   // well-done screen) and leads back to the choice of puzzles.
   int frame = 260;
   const std::string solution = Solution(start, frame);
-  const GameRun solve = m_game.Play(ToTheLevel(true) + solution, frame + 450, kStep);
+  const GameRun solve = m_game.Play(ToTheLevel(true) + solution, frame + 600, kStep);
   ASSERT_EQ(solve.exitCode, 0) << solve.output;
   EXPECT_TRUE(solve.Lists("GameTypeWindow")) << solve.out;
   EXPECT_FALSE(solve.Lists("vpCHOGGameLevel")) << solve.out;

@@ -132,6 +132,22 @@ TEST_F(LevelCompleteSequenceTest, TheWaveSparklesPiecesAsItPassesAndWaitsForThei
   EXPECT_EQ(Trace({16}), std::vector<uint32_t>{Seq::kPause});
 }
 
+TEST_F(LevelCompleteSequenceTest, ASparkleThatIsNeverDrawnEndsAfterThreeSecondsAndLetsTheSequenceOn) {
+  CopyParticleScript();
+  Enter("", {{"ROT-1", vpPoint(-400, -300)}});
+  m_sequence->Start(true, Logic()->GetCurrentLayer());
+  vpCMinigameSparkleComponent* sparkle = Sparkles().front();
+  sparkle->state = vpCMinigameSparkleComponent::kIdle;
+  EXPECT_EQ(Trace({2000}), std::vector<uint32_t>{Seq::kAwaitWave});
+  ASSERT_EQ(sparkle->state, vpCMinigameSparkleComponent::kSparkling);
+  // Nothing draws it here, so its effect stands still; the sparkle still ends.
+  sparkle->Update(2999);
+  EXPECT_EQ(Trace({16}), std::vector<uint32_t>{Seq::kAwaitWave});
+  sparkle->Update(1);
+  EXPECT_EQ(sparkle->state, vpCMinigameSparkleComponent::kFinished);
+  EXPECT_EQ(Trace({16}), std::vector<uint32_t>{Seq::kPause});
+}
+
 TEST_F(LevelCompleteSequenceTest, TheCongratulationsLayoutComesFromTheSceneElseTheApplication) {
   WriteCongratulations("gui/sceneCongrats.txt", "FromScene");
   WriteCongratulations("gui/appCongrats.txt", "FromApplication");
