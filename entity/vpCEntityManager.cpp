@@ -974,9 +974,15 @@ void vpCEntityManager::Load(EngineString& text) {
       act = savedAct;
       newActStarted = true;
     } else {
-      // Entered with a later act than it was saved in: the lists are drawn anew.
+      // Entered with a later act than it was saved in: the lists are drawn anew, and the
+      // sequence that ended the earlier act is idle again, so this act can end too.
       reRandomisePending = true;
       newActStarted = true;
+      if (levelCompleteSequence) {
+        levelCompleteSequence->state = vpCLevelCompleteSequence::kIdle;
+        levelCompleteSequence->skipped = false;
+        m_sequenceEndHandled = false;
+      }
     }
   }
   currentKey = StrPopToken(text, ",").ToULong();

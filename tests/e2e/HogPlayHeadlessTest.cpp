@@ -151,9 +151,10 @@ TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSe
   ASSERT_EQ(second.exitCode, 0) << second.output;
   saved = Saved(kSceneKey);
   EXPECT_EQ(Player()->GetInt("hints"), 1) << "the hint was used once";
-  // The level-complete step ran (the sequence saved as finished) and the second act began
-  // in the study: its conversation is open and its two things are on the list.
-  EXPECT_EQ(saved.substr(0, saved.find(',', saved.find(',', saved.find(',') + 1) + 1)), "0,0,15") << saved;
+  // The level-complete step ran and the second act began in the study, its sequence idle
+  // again so that this act can end too: its conversation is open and its two things are
+  // on the list.
+  EXPECT_EQ(saved.substr(0, saved.find(',', saved.find(',', saved.find(',') + 1) + 1)), "0,0,0") << saved;
   EXPECT_EQ(Saved("currentLocation"), "study-ACT2");
   EXPECT_TRUE(second.Lists("ConversationPanel")) << second.output;
   EXPECT_EQ(ListedLines(saved, "HDN-key"), std::vector<std::string>{"0"});
