@@ -141,7 +141,7 @@ class MiniGameHeadless : public ::testing::TestWithParam<SceneCase> {
     static const vpPoint kinds[] = {{-300, -40}, {0, -40}, {300, -40}};
     static const int difficulties[] = {-150, -72, 6, 84};
     static const vpPoint jigsawLevels[] = {{-150, -20}, {150, -20}};
-    static const vpPoint otherLevels[] = {{-330, -125}, {0, -125}, {330, -125}, {-165, 85}, {165, 85}};
+    static const vpPoint otherLevels[] = {{-330, -125}, {0, -125}, {330, -125}, {-330, 85}, {0, 85}};
     const int kind = c.kind == Kind::Jigsaw ? 0 : c.kind == Kind::Rotate ? 1 : 2;
     std::string events = Click(25, {0, 0}) + Click(35, {0, 0}) + Click(45, {0, 0}) + Click(80, {0, -62}) +
                          Click(125, {0, 228}) + Click(140, kinds[kind]);

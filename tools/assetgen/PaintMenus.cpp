@@ -170,6 +170,7 @@ const DemoLevel kLevels[] = {
     {"others", "flipsaw", 3},
     {"others", "jointhedots", 4},
     {"others", "spotdiff", 5},
+    {"others", "kitchen", 6},
 };
 
 bool PaintLevel(const fs::path& root, const DemoLevel& level) {
