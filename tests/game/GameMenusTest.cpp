@@ -1,6 +1,8 @@
 // The way to a level on the demo layouts: the game type and difficulty menus, the level
 // menu built from a level file with its stars, the level information of a level played
 // before, and the game type menu's close, which enters the score.
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "core/vpSettings.h"
@@ -70,6 +72,38 @@ TEST_F(GameMenusTest, TheKindsLeadThroughTheDifficultyToTheirLevelFiles) {
   EXPECT_EQ(levels->parent, Find("GameTypeWindow"));
   EXPECT_EQ(levels->levelFolder, "gui/gameLevelMenu/others/");
   EXPECT_FALSE(levels->levelActions.empty());
+}
+
+TEST_F(GameMenusTest, EveryLevelOfTheDemoMenusHasItsSceneItsPicturesAndItsTitle) {
+  namespace fs = std::filesystem;
+  const fs::path root = PELMORA_ASSET_DIR;
+  std::set<std::string> destinations;
+  const auto check = [&](const char* typeButton, const char* difficultyButton) {
+    SCOPED_TRACE(std::string(typeButton) + " " + (difficultyButton ? difficultyButton : ""));
+    Open("gui/gameTypeMenu/gameTypeMenu.txt");
+    Press(typeButton);
+    if (difficultyButton) Press(difficultyButton);
+    auto* levels = Find<CGameLevelMenu>("GameLevelWindow");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_FALSE(levels->levelActions.empty());
+    for (const auto& level : levels->levelActions) {
+      const std::string scene = level->destination.ToStd();
+      SCOPED_TRACE(scene);
+      EXPECT_TRUE(destinations.insert(scene).second) << "listed twice";
+      EXPECT_TRUE(fs::is_regular_file(root / "scenes" / scene / (scene + ".txt")));
+      EXPECT_TRUE(fs::is_regular_file(root / level->panelImage.ToStd()));
+      if (!level->viewImage.IsEmpty()) {
+        EXPECT_TRUE(fs::is_regular_file(root / level->viewImage.ToStd()));
+      }
+      EXPECT_NE(m_table.GetText(level->textKey).ToStd(), "#####") << level->textKey.ToStd();
+    }
+    m_wm->CloseWindow(Find("GameTypeWindow"), false);
+  };
+  for (const char* type : {"GameTypeWindowJigsawButton", "GameTypeWindowRotateButton"})
+    for (const char* difficulty : {"GameDifficultyEasyButton", "GameDifficultyMediumButton",
+                                   "GameDifficultyHardButton", "GameDifficultyExtremeButton"})
+      check(type, difficulty);
+  check("GameTypeWindowOthersButton", nullptr);
 }
 
 TEST_F(GameMenusTest, LevelButtonsRunToTheFirstMissingUpPictureAndCarryTheirStars) {
