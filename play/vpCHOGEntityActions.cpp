@@ -23,6 +23,7 @@
 #include "entity/vpCNavigationComponent.h"
 #include "entity/vpCParticleComponent.h"
 #include "entity/vpCRandomSelectionComponent.h"
+#include "entity/vpCSpotTheDiffComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCSubSceneComponent.h"
 #include "entity/vpCTutorialComponent.h"
@@ -195,6 +196,9 @@ void vpCHOGEntityActions::FncDrawOrderSet::operator()(vpCHOGEntity* entity) {
   if (!entity || !m_layer) return;
   const std::vector<vpISceneComponent*> parts = DrawableParts(entity);
   for (size_t i = parts.size(); i-- > 0;) parts[i]->AttachTo(m_layer->rootSprite);
+  // A difference's hit marker is drawn in the layer too.
+  vpCSpotTheDiffComponent* side = nullptr;
+  if (GetComponent(entity, side) && side) side->SetMarkerParent(m_layer->rootSprite);
 }
 
 void vpCHOGEntityActions::FncResetOriginToScreenCentre::operator()(vpCHOGEntity* entity) {
