@@ -17,8 +17,8 @@ void OpenDemoConversation() {
 }
 
 void OpenDemoJournal() {
-  // The pages the demo scenes' "journalEntryUnlock" gives, unlocked here until those scenes
-  // can be played; the tasks stay as the player found them.
+  // The pages the study and the kitchen unlock when they are played, unlocked here so the
+  // demo screen shows the whole book; the tasks stay as the player found them.
   vpCUserSettings* player =
       vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
   if (player)
