@@ -190,26 +190,25 @@ void vpCTestPlayLevels::OnLevelDestroyed() {
 }
 
 void vpCTestPlayLevels::Update(int elapsedMs) {
-  if (!IsFadeClear()) return;
-  // A scene that does not end is given up, so one broken level cannot hold the whole run.
-  if (const vpCEntityManager* logic = LevelLogic()) {
-    if (logic->sceneName != currentScene) {
-      currentScene = logic->sceneName;
-      sceneTimeMs = 0;
-    }
+  // A scene that does not end is given up, so one broken level cannot hold the whole run; the
+  // time counts also while the fade stands, since a scene may stall behind it.
+  if (const vpCEntityManager* logic = LevelLogic(); logic && state == kPlaying) {
+    // The time counts for the level started from the menus, through all its scenes.
+    currentScene = logic->sceneName;
     sceneTimeMs += static_cast<uint32_t>(std::max(elapsedMs, 0));
     size_t entities = 0;
     for (const vpCEntityLayer* layer : logic->GetLayers()) entities += layer ? layer->GetEntityCount() : 0;
     // A scene without entities (a missing scene file) has nothing to play.
     const uint32_t allowed = entities == 0 ? kEmptySceneMs : kMaxSceneMs;
-    if (sceneTimeMs > allowed && state == kPlaying) {
-      WriteTestLog(EngineString::Format("FAILED: level %s could not be finished in %u seconds\r\n",
-                                        currentScene.c_str(), allowed / 1000u));
-      sceneTimeMs = 0;
-      if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("gameTypeMenu");
+    if (sceneTimeMs > allowed) {
+      const EngineString level = m_playing ? m_playing->scene : currentScene;
+      WriteTestLog(EngineString::Format("FAILED: level %s could not be finished in %u seconds (in %s)\r\n",
+                                        level.c_str(), allowed / 1000u, currentScene.c_str()));
+      LeaveStalledScene();
       return;
     }
   }
+  if (!IsFadeClear()) return;
   if (wait != 0) {
     if (wait > elapsedMs) {
       wait -= elapsedMs;
@@ -231,6 +230,22 @@ void vpCTestPlayLevels::Update(int elapsedMs) {
     case kFinished:
       break;
   }
+}
+
+void vpCTestPlayLevels::LeaveStalledScene() {
+  // Back to the main menu as the pause menu's quit goes there (the scene window is deleted
+  // even when the scene cannot move on), and from there on to the next level.
+  sceneTimeMs = 0;
+  currentScene.Clear();
+  currentButton = nullptr;
+  skipPressed = false;
+  if (vpCHOGCore* core = vpCHOGCore::GetInstance()) {
+    core->pendingScene.Clear();
+    core->backToMenu = true;
+  }
+  if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
+  state = kStarting;
+  wait = 0;
 }
 
 void vpCTestPlayLevels::StartFromMainMenu() {
@@ -308,7 +323,11 @@ void vpCTestPlayLevels::PressCurrentButton() {
     } else {
       const bool startsLevel = currentButton->name.StartsWith("GameLevelButton") ||
                                currentButton->name == "GameLevelInfoWindowContinueButton";
-      if (startsLevel && m_starting) ++m_starting->starts;
+      if (startsLevel) {
+        if (m_starting) ++m_starting->starts;
+        m_playing = m_starting;
+        sceneTimeMs = 0;
+      }
       (*currentButton->action)();
     }
   }

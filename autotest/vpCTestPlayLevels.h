@@ -63,6 +63,8 @@ class vpCTestPlayLevels : public vpITestLogic {
   bool ReachLayer(vpCEntityLayer* layer);
   void CollectEntity(vpCHOGEntity* entity);
   void Finish();
+  // Gives up the scene shown: back to the main menu, and from there to the next level.
+  void LeaveStalledScene();
   EngineString MakeVisitKey() const;
 
   // This game's menus: the button that leads to the next level to play, or null.
@@ -83,7 +85,8 @@ class vpCTestPlayLevels : public vpITestLogic {
   std::vector<EngineString> knownButtons;
 
   std::vector<PlannedLevel> levels;
-  // The scene of the level logic seen last, and the play time spent in it.
+  // The scene of the level logic seen last, and the play time spent in the level started last
+  // (in all its scenes).
   EngineString currentScene;
   uint32_t sceneTimeMs = 0;
 
@@ -93,6 +96,7 @@ class vpCTestPlayLevels : public vpITestLogic {
 
  private:
   PlannedLevel* m_starting = nullptr;
+  PlannedLevel* m_playing = nullptr;  // the level started last from the menus
   vpCEntityLayer* m_scanLayer = nullptr;  // the layer ActOnScene is scanning
   // A level's starts before the test gives it up, and the play time a scene may take.
   static constexpr int32_t kMaxStarts = 1;
