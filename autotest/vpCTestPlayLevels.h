@@ -96,7 +96,7 @@ class vpCTestPlayLevels : public vpITestLogic {
 
  private:
   PlannedLevel* m_starting = nullptr;
-  PlannedLevel* m_playing = nullptr;  // the level started last from the menus
+  PlannedLevel* m_playing = nullptr;      // the level started last from the menus
   vpCEntityLayer* m_scanLayer = nullptr;  // the layer ActOnScene is scanning
   // A level's starts before the test gives it up, and the play time a scene may take.
   static constexpr int32_t kMaxStarts = 1;
