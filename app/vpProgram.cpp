@@ -65,9 +65,16 @@ void OnDraw() {
   TWindowManager::Get()->RunFrame();
   const uint32_t elapsed = vpNGlobals::updateTask ? vpNGlobals::updateTask->GetLastElapsedMs() : 0;
   if (elapsed != 0) TWindowManager::Get()->Advance(static_cast<float>(elapsed) / 1000.0f);
-  // The game's update has run (it is a frame task); headless, the picture may be left out.
-  if (!EngineHarness::IsFrameDrawn()) return;
+  // The game's update has run (it is a frame task). Headless, the picture may be left out:
+  // the game still walks its drawing, so a frame left out plays as a drawn one does.
   TRenderer* renderer = TRenderer::Get();
+  if (!EngineHarness::IsFrameDrawn()) {
+    if (!renderer || !vpNGlobals::game) return;
+    renderer->SetDiscarding(true);
+    vpNGlobals::game->Draw();
+    renderer->SetDiscarding(false);
+    return;
+  }
   if (renderer) {
     renderer->BeginDraw();
     renderer->Begin2d();

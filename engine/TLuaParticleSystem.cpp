@@ -219,7 +219,7 @@ void TLuaParticleSystem::SetSpaceScale(float scale) {
 
 void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float alpha) {
   TRenderer* renderer = TRenderer::Get();
-  if (!renderer) return;
+  if (!renderer || renderer->IsDiscarding()) return;
   SDL_Renderer* sdl = renderer->GetSDLRenderer();
   std::vector<SDL_Vertex>& vertices = m_buffers->vertices;
   std::vector<int>& indices = m_buffers->indices;

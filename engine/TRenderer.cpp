@@ -180,6 +180,7 @@ void TRenderer::ResetViewport() {
 }
 
 void TRenderer::Clear(float r, float g, float b, float a) {
+  if (m_discarding) return;
   auto channel = [](float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : int(v * 255.0f + 0.5f)); };
   SDL_SetRenderDrawColor(m_renderer, channel(r), channel(g), channel(b), channel(a));
   SDL_RenderClear(m_renderer);

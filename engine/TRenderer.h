@@ -44,6 +44,11 @@ class TRenderer {
   bool IsHeadless() const { return m_headless; }
   // The largest texture side the renderer takes; 0 when it names no limit.
   int GetMaxTextureSide() const;
+  // While discarding, sprites and effects walk their drawing as always (so whatever follows
+  // from being drawn, such as an effect learning where it stands, still happens) but put
+  // nothing on the screen: headless frames nobody looks at cost little and play the same.
+  void SetDiscarding(bool discarding) { m_discarding = discarding; }
+  bool IsDiscarding() const { return m_discarding; }
   // Counts the pictures drawn since BeginDraw (for tests and benchmarks).
   int GetDrawCount() const { return m_drawCount; }
   void CountDraw() { ++m_drawCount; }
@@ -68,5 +73,6 @@ class TRenderer {
   int m_height = 0;
   int m_drawCount = 0;
   bool m_clipped = false;
+  bool m_discarding = false;
   int m_clip[4] = {0, 0, 0, 0};
 };

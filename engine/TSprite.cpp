@@ -93,7 +93,7 @@ void TSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
 void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& world, const TColor& color,
                           float alpha, int drawMode) {
   TRenderer* renderer = TRenderer::Get();
-  if (!texture || !renderer) return;
+  if (!texture || !renderer || renderer->IsDiscarding()) return;
   SDL_Renderer* sdl = renderer->GetSDLRenderer();
   SDL_Texture* drawable = texture->GetSDLTexture(sdl);
   if (!drawable) return;

@@ -125,6 +125,35 @@ TEST_F(DrawingTest, ChildrenDrawInLayerOrderAndLaterAttachedOnTop) {
   EXPECT_EQ(ReadPixel(16, 16), 0xff000000u);
 }
 
+// Counts what the walk of the tree gives it, as an effect that learns its place there does.
+struct WalkedSprite : TSprite {
+  int walks = 0;
+  void DrawSelf(const TMat3& world, const TColor& color, float alpha) override {
+    ++walks;
+    TSprite::DrawSelf(world, color, alpha);
+  }
+};
+
+TEST_F(DrawingTest, ADiscardedFrameWalksTheSpritesButLeavesTheScreenAsItWas) {
+  auto root = TSprite::Create();
+  root->GetMatrix().SetTranslation(16, 16);
+  auto walked = std::make_shared<WalkedSprite>();
+  walked->SetTexture(Solid(8, 8, 0xff0000ff));
+  root->AddChild(walked);
+  TRenderer* renderer = TRenderer::Get();
+  renderer->BeginDraw();
+  renderer->SetDiscarding(true);
+  root->Draw(TDrawState());
+  renderer->Clear(1.0f, 1.0f, 1.0f);
+  renderer->SetDiscarding(false);
+  EXPECT_EQ(walked->walks, 1);
+  EXPECT_EQ(renderer->GetDrawCount(), 0);
+  EXPECT_EQ(ReadPixel(16, 16), 0xff000000u) << "nothing reached the screen";
+  root->Draw(TDrawState());
+  EXPECT_EQ(walked->walks, 2);
+  EXPECT_EQ(ReadPixel(16, 16), 0xff0000ffu);
+}
+
 TEST_F(DrawingTest, MissingPictureIsATransparentPlaceholder) {
   auto texture = TTexture::Load("no/such/picture.png");
   EXPECT_TRUE(texture->IsPlaceholder());
