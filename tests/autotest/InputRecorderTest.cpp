@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/vpCGame.h"
@@ -160,9 +161,9 @@ TEST_F(InputRecorderTest, APositionBeyondAnyWindowIsKeptFarOutsideIt) {
 
 TEST_F(InputRecorderTest, RecordingAndSnapshotNamesStayInTheUserFolder) {
   const EngineString made = vpCTestInputManagerPF::MakeRecordingName();
-  EXPECT_TRUE(made.StartsWith("events-")) << made.ToStd();
-  EXPECT_TRUE(made.EndsWith(".txt")) << made.ToStd();
-  EXPECT_EQ(made.Find("-0"), -1) << made.ToStd();  // no leading zeros
+  // Numbers without leading zeros; a zero hour or minute is a lone "0".
+  EXPECT_TRUE(std::regex_match(made.ToStd(), std::regex(R"(events(-(0|[1-9][0-9]*))+\.txt)")))
+      << made.ToStd();
   const struct {
     const char* recording;
     const char* snapshot;
