@@ -456,8 +456,9 @@ bool PaintMiniGameScenes(const fs::path& root) {
   art::SetFontFolder(root / "fonts");
   std::vector<std::function<bool()>> jobs;
   for (auto& [name, build] : Scenes())
-    jobs.emplace_back(
-        [root, scene = name, build] { return art::WriteSplit(build(), root / "scenes" / scene / "split"); });
+    jobs.emplace_back([root, scene = name, paint = build] {
+      return art::WriteSplit(paint(), root / "scenes" / scene / "split");
+    });
   return art::RunParallel(jobs);
 }
 
