@@ -95,7 +95,11 @@ void CGameSpecificEntityManager::OnScenePrepared() {
 void CGameSpecificEntityManager::OnSceneExit() {
   bool workLeft = false;
   if (!layers.empty()) HasWorkLeft(workLeft);
-  const bool complete = layers.empty() || !workLeft;
+  // The last act's end leads back to the choice of puzzles: the level is done, whatever the
+  // room still holds for acts it never plays.
+  const auto last = nextLevels.find(EngineString::Format("ACT%uNextLev", act > 0 ? act - 1 : 0u));
+  const bool endsInMenus = nextSceneRequested && last != nextLevels.end() && last->second == "gameTypeMenu";
+  const bool complete = layers.empty() || !workLeft || endsInMenus;
   completeOnExit = complete;
   if (complete) {
     levelCompleted = true;

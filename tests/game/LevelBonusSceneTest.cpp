@@ -110,4 +110,29 @@ TEST_F(LevelBonusSceneTest, TheBonusFollowsTheSceneNameAndOtherScenesEarn250) {
   }
 }
 
+TEST_F(LevelBonusSceneTest, ARoomWhoseLastActLeadsBackToTheMenusIsCompleteWithThingsLeftForLaterActs) {
+  // The second act's thing is never played: the first act's end leads back to the menus.
+  WriteScene("attic", "ACT1NextLev = gameTypeMenu,\n",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"BNS-coin.png", 200, 500, 30, 30},
+              {"ACT2-HDN-late.png", 600, 300, 30, 30}});
+  Enter("attic");
+  FindTheCoin();
+  EXPECT_EQ(vpNGlobals::core->pendingScene, "gameTypeMenu");
+  DestroyLevel();
+  EXPECT_EQ(SavedText("scenes/attic/attic.txt").substr(0, 4), "1,1,");
+  EXPECT_EQ(State("attic"), CGameSpecificUserSettings::kCompleted);
+
+  // Leading on to another scene is not the level's end.
+  WriteScene("cellar", "ACT1NextLev = attic,\n",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"BNS-coin.png", 200, 500, 30, 30},
+              {"ACT2-HDN-late.png", 600, 300, 30, 30}});
+  Enter("cellar");
+  FindTheCoin();
+  EXPECT_EQ(vpNGlobals::core->pendingScene, "attic");
+  DestroyLevel();
+  EXPECT_EQ(State("cellar"), CGameSpecificUserSettings::kBegun);
+}
+
 }  // namespace
