@@ -12,6 +12,7 @@
 #include "entity/EntitySetUp.h"
 #include "entity/vpCActTriggerComponent.h"
 #include "entity/vpCCollectableComponent.h"
+#include "entity/vpCCollectionListComponent.h"
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGEntity.h"
@@ -120,7 +121,7 @@ vpCTestPlayLevels::~vpCTestPlayLevels() = default;
 void vpCTestPlayLevels::InitKnownButtons() {
   knownButtons = {"GUIMapContinueButton",  "wellDonwWindowContinueButton", "ConversatoinPanleDoneButton",
                   "GUIMinigameSkipButton", "HighScoresCloseButton",        "GUIEndScreenPauseButton",
-                  "SkillGameStopButton",   "MoviePanelSkipMovieButton"};
+                  "SkillGameStopButton",   "MoviePanelSkipMovieButton",    "CollectInventoryDoneButton"};
 }
 
 std::vector<vpCTestPlayLevels::PlannedLevel> vpCTestPlayLevels::ReadLevelMenus() {
@@ -389,6 +390,23 @@ bool vpCTestPlayLevels::ActOnScene() {
   vpCEntityManager* logic = LevelLogic();
   if (!logic) return false;
   candidateList.clear();
+  // A find still on its way to the list, or a cleared layer not yet taken up, is waited for as
+  // a player would: a way out taken now would leave the act unfinished behind.
+  if (logic->layerCleared || !logic->IsCollectQueueDone() || (logic->gui && logic->gui->IsShoppingListBusy()))
+    return false;
+  // The list's entries come first, in every layer (a close-up is opened for them): a way out
+  // taken while the list still has work in a close-up would leave the level unfinished.
+  if (!TutorialRuns(logic->tutorialManager.get())) {
+    for (vpCEntityLayer* layer : logic->GetLayers()) {
+      if (!layer) continue;
+      m_scanLayer = layer;
+      m_listOnly = true;
+      vpCHOGEntity* clicked =
+          layer->FindEntity([this](vpCHOGEntity* entity) { return ClickCollectable(entity); });
+      m_listOnly = false;
+      if (clicked) return true;
+    }
+  }
   for (vpCEntityLayer* layer : logic->GetLayers()) {
     if (!layer) continue;
     m_scanLayer = layer;
@@ -420,11 +438,14 @@ vpCHOGEntity* vpCTestPlayLevels::ClickCollectable(vpCHOGEntity* entity) {
   vpCEntityManager* logic = LevelLogic();
   if (!logic || !entity) return nullptr;
   const vpCCollectableComponent* part = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
+  // The first pass takes the list's own entries only (not a lock or a thing waiting for a tool).
+  vpCCollectionListComponent* listPart = nullptr;
+  if (m_listOnly && !(GetComponent(entity, listPart) && listPart)) return nullptr;
   // Things found already are not clicked again.
   const bool collectable = part && !part->IsCollected() && IsEntityUsableInAct(entity, logic->act) &&
                            (!logic->gui || logic->gui->IsInShoppingList(entity));
   vpCHotComponent* hotPart = nullptr;
-  const bool hot = !collectable && GetComponent(entity, hotPart) && hotPart &&
+  const bool hot = !collectable && !m_listOnly && GetComponent(entity, hotPart) && hotPart &&
                    (!part || !part->IsCollected()) && ActTriggerAllows(entity, logic->act);
   if (!collectable && !hot) return nullptr;
   if (!ReachLayer(m_scanLayer)) return nullptr;

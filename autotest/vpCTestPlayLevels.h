@@ -98,6 +98,7 @@ class vpCTestPlayLevels : public vpITestLogic {
   PlannedLevel* m_starting = nullptr;
   PlannedLevel* m_playing = nullptr;      // the level started last from the menus
   vpCEntityLayer* m_scanLayer = nullptr;  // the layer ActOnScene is scanning
+  bool m_listOnly = false;                // ClickCollectable takes the list's entries only
   // A level's starts before the test gives it up, and the play time a scene may take.
   static constexpr int32_t kMaxStarts = 1;
   static constexpr uint32_t kMaxSceneMs = 240000;
