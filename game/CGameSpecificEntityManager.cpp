@@ -1,6 +1,7 @@
 #include "game/CGameSpecificEntityManager.h"
 
 #include "core/vpNGlobals.h"
+#include "core/vpRandom.h"
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCAttributeComponent.h"
@@ -109,6 +110,9 @@ void CGameSpecificEntityManager::OnSceneExit() {
       levelCompleteSequence->skipped = false;
       levelCompleteSequence->blocksInput = false;
     }
+    // A restored visit replays the draws of the visit before it, so the fresh shuffle could
+    // repeat the one just solved; one draw more sets it apart.
+    RandomWord();
     if (miniGameLogic) miniGameLogic->ResetAll(true);
     ResetCollectables();
   }
