@@ -37,13 +37,13 @@ class CollectionListBuilderTest : public EntityTest {
   // Entities by scene name into the layer of that key (the layer made on first use);
   // "name=text" gives the entity a display text.
   void Add(uint32_t key, const std::vector<std::string>& names) {
-    for (const std::string& spec : names) {
-      const size_t equals = spec.find('=');
-      const std::string name = spec.substr(0, equals);
+    for (const std::string& entry : names) {
+      const size_t equals = entry.find('=');
+      const std::string name = entry.substr(0, equals);
       auto* entity = static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEntity(name.c_str()));
       InitSceneEntity(entity, name.c_str(), "");
       if (equals != std::string::npos)
-        m_strings.texts[GetEntityName(entity).ToStd()] = spec.substr(equals + 1);
+        m_strings.texts[GetEntityName(entity).ToStd()] = entry.substr(equals + 1);
       auto layer = std::find_if(m_layers.begin(), m_layers.end(), [key](auto& l) { return l->key == key; });
       if (layer == m_layers.end())
         m_layers.push_back(std::make_unique<vpCEntityLayer>(key, entity));
