@@ -41,13 +41,7 @@ vpCTestLoadLevels::vpCTestLoadLevels() {
 
 void vpCTestLoadLevels::Update(int elapsedMs) {
   if (IsFadeRunning()) return;
-  if (wait != 0) {
-    if (wait > elapsedMs) {
-      wait -= elapsedMs;
-      return;
-    }
-    wait = 0;
-  }
+  if (StillWaiting(wait, elapsedMs)) return;
   switch (state) {
     case kStarting:
       StartFromMainMenu();

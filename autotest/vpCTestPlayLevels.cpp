@@ -210,13 +210,7 @@ void vpCTestPlayLevels::Update(int elapsedMs) {
     }
   }
   if (!IsFadeClear()) return;
-  if (wait != 0) {
-    if (wait > elapsedMs) {
-      wait -= elapsedMs;
-      return;
-    }
-    wait = 0;
-  }
+  if (StillWaiting(wait, elapsedMs)) return;
   switch (state) {
     case kStarting:
       StartFromMainMenu();

@@ -1,5 +1,6 @@
 #pragma once
 // One automated test that drives the game from inside its update.
+#include <cstdint>
 
 class vpITestLogic {
  public:
@@ -11,4 +12,16 @@ class vpITestLogic {
   virtual ~vpITestLogic() = default;
   // Tests that end the program once done take the flag; the others ignore it.
   virtual void SetQuitWhenDone(bool) {}
+
+ protected:
+  // Counts a test's wait down by a frame's time; true while some of it is left.
+  static bool StillWaiting(int32_t& wait, int elapsedMs) {
+    if (wait == 0) return false;
+    if (wait > elapsedMs) {
+      wait -= elapsedMs;
+      return true;
+    }
+    wait = 0;
+    return false;
+  }
 };
