@@ -68,15 +68,24 @@ bool vpCRotateComponent::Select(const vpPieceGroups&, vpIEntity*, int, int) {
 void vpCRotateComponent::Shuffle() {
   // A piece that is its own link cancels every turn it makes; it stays as it is.
   if (linkedPiece == this) return;
+  // Only the positions the rounds end on matter: they are counted, and each piece is shown
+  // once at the end (a round of n turns is n steps forward here and n back on the link).
+  bool turned = false;
   for (int round = 0; round < kMaxShuffleRounds; ++round) {
     const uint32_t turns = RandomNumber(64);
-    for (uint32_t i = 0; i < turns; ++i) {
-      step = (step + 1) % steps;
-      ApplyAngle(true);
-      if (linkedPiece) linkedPiece->StepBack(true);
+    if (turns > 0) {
+      turned = true;
+      step = (step + turns % steps) % steps;
+      if (linkedPiece) {
+        const uint32_t back = turns % linkedPiece->steps;
+        linkedPiece->step = (linkedPiece->step + linkedPiece->steps - back) % linkedPiece->steps;
+      }
     }
-    if (step != 0 && !(linkedPiece && linkedPiece->step == 0)) return;
+    if (step != 0 && !(linkedPiece && linkedPiece->step == 0)) break;
   }
+  if (!turned) return;
+  ApplyAngle(true);
+  if (linkedPiece) linkedPiece->ApplyAngle(true);
 }
 
 void vpCRotateComponent::StepBack(bool atOnce) {

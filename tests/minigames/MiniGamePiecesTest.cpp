@@ -207,6 +207,50 @@ TEST_F(RotateTest, TheShuffledRingAlwaysAddsUpToUprightAndNoPieceEndsItsShuffleU
   }
 }
 
+TEST_F(RotateTest, AShuffleEndsWhereTurningOneStepAtATimeEndsAndShowsEachPieceThere) {
+  // The rounds turned step by step, as a player would see them, over the same draws.
+  struct Model {
+    uint32_t steps, self, linked;
+  };
+  auto turnByTurn = [](Model m, bool linked) {
+    for (int round = 0; round < 256; ++round) {
+      const uint32_t turns = RandomNumber(64);
+      for (uint32_t i = 0; i < turns; ++i) {
+        m.self = (m.self + 1) % m.steps;
+        if (linked) m.linked = m.linked == 0 ? m.steps - 1 : m.linked - 1;
+      }
+      if (m.self != 0 && !(linked && m.linked == 0)) break;
+    }
+    return m;
+  };
+  for (int steps : {2, 3, 4, 6}) {
+    for (bool linked : {false, true}) {
+      for (uint32_t seed = 1; seed <= 200; ++seed) {
+        std::vector<vpCRotateComponent*> ring = Ring(2, steps, linked);
+        ring[0]->step = seed % uint32_t(steps);
+        ring[1]->step = (seed / 3) % uint32_t(steps);
+        for (vpCRotateComponent* piece : ring) piece->ApplyAngle(true);
+        vpNGlobals::randomState = seed * 2654435761u;
+        const Model expected = turnByTurn({uint32_t(steps), ring[0]->step, ring[1]->step}, linked);
+        const uint32_t stateAfter = vpNGlobals::randomState;
+        vpNGlobals::randomState = seed * 2654435761u;
+        ring[0]->Shuffle();
+        EXPECT_EQ(vpNGlobals::randomState, stateAfter) << "steps " << steps << " seed " << seed;
+        EXPECT_EQ(ring[0]->step, expected.self) << "steps " << steps << " seed " << seed;
+        EXPECT_EQ(ring[1]->step, linked ? expected.linked : (seed / 3) % uint32_t(steps));
+        // Each piece shows its position at once, without a turn still to run.
+        for (vpCRotateComponent* piece : ring) {
+          if (!linked && piece == ring[1]) continue;
+          vpCSpriteComponent* sprite = Of<vpCSpriteComponent>(piece->GetOwner());
+          const float angle = float(piece->step * (6.2831854820251465 / steps));
+          EXPECT_FLOAT_EQ(sprite->GetTargetAngle(), angle) << "steps " << steps << " seed " << seed;
+          EXPECT_FLOAT_EQ(sprite->GetAngle(), angle);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(RotateTest, AShuffleEndsForEveryCountOfPositionsAndForAPieceLinkedToItself) {
   // "steps" 1 gives two positions, 0 or less four.
   for (const auto& [value, steps] : {std::pair{"1", 2u}, {"0", 4u}, {"-3", 4u}, {"8", 8u}}) {
