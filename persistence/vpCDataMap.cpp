@@ -150,14 +150,35 @@ bool vpCDataMap::IsStorable(const EngineString& key, const EngineString& value) 
          value.ToStd().find_first_of(std::string("\t\0", 2)) == std::string::npos;
 }
 
-bool vpCDataMap::SetString(const EngineString& key, const EngineString& value) {
-  if (!IsStorable(key, value)) {
-    EngineLog::Writef(
-        "data file \"user:%s\": the pair with the key \"%s\" holds a tab, a zero byte or (in the "
-        "key) \"=\", which the file cannot keep; not stored",
-        fileName.c_str(), key.c_str());
-    return false;
+const EngineString* vpCDataMap::FindString(const EngineString& key) const {
+  auto it = entries.find(key);
+  return it == entries.end() ? nullptr : &it->second;
+}
+
+bool vpCDataMap::RefuseUnstorable(const EngineString& key, const EngineString& value) const {
+  if (IsStorable(key, value)) return false;
+  EngineLog::Writef(
+      "data file \"user:%s\": the pair with the key \"%s\" holds a tab, a zero byte or (in the "
+      "key) \"=\", which the file cannot keep; not stored",
+      fileName.c_str(), key.c_str());
+  return true;
+}
+
+bool vpCDataMap::AppendString(const EngineString& key, const EngineString& suffix) {
+  if (RefuseUnstorable(key, suffix)) return false;
+  auto it = entries.find(key);
+  if (it == entries.end()) {
+    entries.emplace(key, suffix);
+    dirty = true;
+  } else if (!suffix.IsEmpty()) {
+    it->second += suffix;
+    dirty = true;
   }
+  return true;
+}
+
+bool vpCDataMap::SetString(const EngineString& key, const EngineString& value) {
+  if (RefuseUnstorable(key, value)) return false;
   auto it = entries.find(key);
   if (it == entries.end()) {
     entries.emplace(key, value);

@@ -36,6 +36,11 @@ class vpCDataMap {
   // as it was: a key holding "=", a tab or a zero byte, a value holding a tab or a zero byte.
   bool SetString(const EngineString& key, const EngineString& value);
   static bool IsStorable(const EngineString& key, const EngineString& value);
+  // The value under a key without a copy; null when the key is absent.
+  const EngineString* FindString(const EngineString& key) const;
+  // Adds to the end of the value under a key (an absent key starts empty), refusing what
+  // SetString refuses; long values that grow a little at a time stay cheap to extend.
+  bool AppendString(const EngineString& key, const EngineString& suffix);
   int GetInt(const EngineString& key) const;
   void SetInt(const EngineString& key, int value);
   int CountKeysContaining(const EngineString& text) const;
@@ -60,4 +65,8 @@ class vpCDataMap {
   bool dirty = false;
   std::map<EngineString, EngineString>::iterator cursor;
   Status status = kLoaded;
+
+ private:
+  // Logs and answers true for a pair the file cannot keep.
+  bool RefuseUnstorable(const EngineString& key, const EngineString& value) const;
 };

@@ -67,12 +67,17 @@ void vpCUserSettings::ReadJournalLists() {
   for (const EngineString& token : StrSplitTokens(GetValue("jrnEntries"), ","))
     journalEntries.push_back(token.ToInt());
   journalTasks = StrSplitTokens(GetValue("jrnTasks"), " ");
+  // The stored texts are as the file had them: the next add writes them out whole.
+  m_journalEntriesWritten = m_journalTasksWritten = SIZE_MAX;
+  m_journalEntrySetSize = m_journalTaskSetSize = SIZE_MAX;
 }
 
 void vpCUserSettings::WriteJournalEntries() {
   EngineString text;
   for (int32_t entry : journalEntries) text += EngineString::Format("%d,", entry);
   SetKey("jrnEntries", text);
+  m_journalEntriesWritten = journalEntries.size();
+  m_journalEntriesBytes = text.ByteLength();
 }
 
 void vpCUserSettings::WriteJournalTasks() {
@@ -82,22 +87,58 @@ void vpCUserSettings::WriteJournalTasks() {
     text += " ";
   }
   SetKey("jrnTasks", text);
+  m_journalTasksWritten = journalTasks.size();
+  m_journalTasksBytes = text.ByteLength();
+}
+
+void vpCUserSettings::IndexJournalEntries() {
+  if (m_journalEntrySetSize == journalEntries.size()) return;
+  m_journalEntrySet.clear();
+  m_journalEntrySet.insert(journalEntries.begin(), journalEntries.end());
+  m_journalEntrySetSize = journalEntries.size();
+}
+
+void vpCUserSettings::IndexJournalTasks() const {
+  if (m_journalTaskSetSize == journalTasks.size()) return;
+  m_journalTaskSet.clear();
+  for (const EngineString& task : journalTasks) m_journalTaskSet.insert(task.ToStd());
+  m_journalTaskSetSize = journalTasks.size();
+}
+
+bool vpCUserSettings::AppendJournalItem(const char* key, const EngineString& item, size_t countBefore,
+                                        size_t& written, size_t& writtenBytes) {
+  if (!dataMap || written != countBefore) return false;
+  const EngineString* stored = dataMap->FindString(key);
+  if ((stored ? stored->ByteLength() : 0) != writtenBytes) return false;
+  if (!dataMap->AppendString(EngineString(key), item)) return false;
+  written = countBefore + 1;
+  writtenBytes += item.ByteLength();
+  return true;
 }
 
 void vpCUserSettings::AddJournalEntry(int number) {
-  if (std::find(journalEntries.begin(), journalEntries.end(), number) != journalEntries.end()) return;
+  IndexJournalEntries();
+  if (!m_journalEntrySet.insert(number).second) return;
   journalEntries.push_back(number);
-  WriteJournalEntries();
+  ++m_journalEntrySetSize;
+  if (!AppendJournalItem("jrnEntries", EngineString::Format("%d,", number), journalEntries.size() - 1,
+                         m_journalEntriesWritten, m_journalEntriesBytes))
+    WriteJournalEntries();
 }
 
 void vpCUserSettings::AddJournalTask(const EngineString& name) {
-  if (HasJournalTask(name)) return;
+  IndexJournalTasks();
+  if (!m_journalTaskSet.insert(name.ToStd()).second) return;
   journalTasks.push_back(name);
-  WriteJournalTasks();
+  ++m_journalTaskSetSize;
+  if (!AppendJournalItem("jrnTasks", name + " ", journalTasks.size() - 1, m_journalTasksWritten,
+                         m_journalTasksBytes))
+    WriteJournalTasks();
 }
 
 bool vpCUserSettings::HasJournalTask(const EngineString& name) const {
-  return std::find(journalTasks.begin(), journalTasks.end(), name) != journalTasks.end();
+  IndexJournalTasks();
+  return m_journalTaskSet.count(name.ToStd()) != 0;
 }
 
 void vpCUserSettings::WriteNewPlayerDefaults() {

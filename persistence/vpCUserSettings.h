@@ -1,7 +1,10 @@
 #pragma once
 // The current player's settings and progress: fields mirrored from the player's data map,
 // typed access to the player's keys, and the rules for a new player and a progress reset.
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/EngineString.h"
@@ -78,6 +81,24 @@ class vpCUserSettings {
   void ReadJournalLists();
   void WriteJournalEntries();
   void WriteJournalTasks();
+  // Brings the look-up sets up to the lists when these were changed from outside.
+  void IndexJournalEntries();
+  void IndexJournalTasks() const;
+  // Adds one list item to the end of its stored text; false (nothing changed) when the text
+  // no longer holds exactly the items before it, which then calls for a whole new text.
+  bool AppendJournalItem(const char* key, const EngineString& item, size_t countBefore, size_t& written,
+                         size_t& writtenBytes);
   void SetKey(const char* key, const EngineString& value);
   void SetKeyInt(const char* key, int value);
+
+  // Adding and searching stay linear however long the lists grow: look-up sets (with the
+  // list length they were built for) and the item counts and text lengths last stored.
+  std::unordered_set<int32_t> m_journalEntrySet;
+  size_t m_journalEntrySetSize = 0;
+  mutable std::unordered_set<std::string> m_journalTaskSet;
+  mutable size_t m_journalTaskSetSize = 0;
+  size_t m_journalEntriesWritten = SIZE_MAX;
+  size_t m_journalEntriesBytes = 0;
+  size_t m_journalTasksWritten = SIZE_MAX;
+  size_t m_journalTasksBytes = 0;
 };

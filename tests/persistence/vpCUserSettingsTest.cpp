@@ -2,6 +2,8 @@
 // volume rule, over data files in a temporary user folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpIAudioManager.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
@@ -112,6 +115,62 @@ TEST(UserSettings, LongJournalListsOfASaveReadInOnePass) {
   EXPECT_EQ(settings.journalTasks[1234], "task1234");
   settings.AddJournalEntry(-1);
   EXPECT_EQ(settings.GetValue("jrnEntries").ByteLength(), entries.size() + 3);
+}
+
+TEST(UserSettings, JournalListsGrowInLinearTimeAndTheirTextsStayWhole) {
+  TempUserFolder folder("settings");
+  // The best of three runs of adding n tasks and n entries, each also looked up once.
+  auto addSeconds = [](int n) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      vpCUserSettings settings(EngineString("user06"));
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < n; ++i) {
+        settings.AddJournalTask(EngineString("task" + std::to_string(i)));
+        settings.AddJournalEntry(i);
+        EXPECT_TRUE(settings.HasJournalTask(EngineString("task" + std::to_string(i / 2))));
+      }
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      EXPECT_EQ(settings.journalTasks.size(), size_t(n));
+    }
+    return best;
+  };
+  const double small = addSeconds(5000), large = addSeconds(40000);
+  // Eight times the items: about eight times the time when linear, sixty-four when quadratic.
+  EXPECT_LT(large / small, 24.0) << small << " s for 5000, " << large << " s for 40000";
+
+  // The stored texts follow every change, also of lists edited from outside.
+  vpCUserSettings settings(EngineString("user07"));
+  vpCDataMap* map = settings.GetDataMap();
+  settings.AddJournalTask("key");
+  settings.AddJournalTask("lamp");
+  EXPECT_EQ(map->GetString("jrnTasks"), "key lamp ");
+  settings.journalTasks.clear();
+  EXPECT_FALSE(settings.HasJournalTask("key"));
+  settings.AddJournalTask("door");
+  EXPECT_EQ(map->GetString("jrnTasks"), "door ");
+  map->SetString("jrnTasks", "changed ");
+  settings.AddJournalTask("rope");
+  EXPECT_EQ(map->GetString("jrnTasks"), "door rope ");
+  settings.journalEntries = {5, 6};
+  settings.AddJournalEntry(6);
+  settings.AddJournalEntry(7);
+  EXPECT_EQ(map->GetString("jrnEntries"), "5,6,7,");
+  // A save's text as the file had it is written out in the usual form at the next add.
+  map->SetString("jrnEntries", "1,2,2");
+  map->SetString("jrnTasks", "a b");
+  settings.ReadAll();
+  settings.AddJournalEntry(2);
+  settings.AddJournalEntry(3);
+  settings.AddJournalTask("b");
+  settings.AddJournalTask("c");
+  EXPECT_EQ(map->GetString("jrnEntries"), "1,2,2,3,");
+  EXPECT_EQ(map->GetString("jrnTasks"), "a b c ");
+  // A name the file cannot keep leaves the stored text as it was.
+  CaptureLog();
+  settings.AddJournalTask("tab\there");
+  EXPECT_NE(TakeCapturedLog().find("\"jrnTasks\" holds a tab"), std::string::npos);
+  EXPECT_EQ(map->GetString("jrnTasks"), "a b c ");
 }
 
 TEST(UserSettings, JournalAndVisitedScenes) {
