@@ -14,7 +14,6 @@
 #include "entity/vpCCollectableComponent.h"
 #include "entity/vpCCollectionListComponent.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHotComponent.h"
 #include "entity/vpCNameComponent.h"
@@ -35,6 +34,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpIEmptySprite.h"
+#include "play/vpCEntityManager.h"
 #include "play/vpCGUI.h"
 #include "play/vpCTutorialManager.h"
 

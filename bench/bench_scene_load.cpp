@@ -20,11 +20,11 @@
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
 #include "platform/vpCFontPF.h"
 #include "platform/vpCTextureManager.h"
+#include "play/vpCEntityManager.h"
 #include "play/vpCHOGGameLevel.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,6 @@
 #include "entity/ComponentLines.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCSpriteComponent.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
@@ -17,6 +16,7 @@
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"
 #include "play/vpCCursorManager.h"
+#include "play/vpCEntityManager.h"
 
 vpCNavigationComponent::vpCNavigationComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
 vpCNavigationComponent::~vpCNavigationComponent() = default;

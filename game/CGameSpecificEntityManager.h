@@ -5,7 +5,7 @@
 // a completed scene when the player leaves it, so that every level can be played again.
 #include <cstdint>
 
-#include "entity/vpCEntityManager.h"
+#include "play/vpCEntityManager.h"
 
 class CGameSpecificEntityManager : public vpCEntityManager {
  public:

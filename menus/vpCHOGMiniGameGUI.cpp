@@ -2,11 +2,11 @@
 
 #include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
-#include "entity/vpCEntityManager.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCJigsawPopupWindow.h"
 #include "menus/vpNMenuHelpers.h"
 #include "platform/vpISpriteBase.h"
+#include "play/vpCEntityManager.h"
 #include "play/vpCHOGGameLevel.h"
 
 vpCHOGMiniGameGUI::vpCHOGMiniGameGUI() : jigPopupAction(this) {}

@@ -9,7 +9,6 @@
 #include "entity/ComponentLookups.h"
 #include "entity/vpCCollectionListComponent.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCMinigameSparkleComponent.h"
 #include "entity/vpCRouletteComponent.h"
@@ -20,6 +19,7 @@
 #include "platform/vpIDisplayController.h"
 #include "platform/vpIPublisher.h"
 #include "play/vpCCursorManager.h"
+#include "play/vpCEntityManager.h"
 #include "play/vpCHOGGameLevel.h"
 
 namespace {

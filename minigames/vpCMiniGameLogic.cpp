@@ -5,7 +5,6 @@
 #include "entity/ComponentLookups.h"
 #include "entity/MiniGamePieces.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCFlipsawComponent.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCJigsawComponent.h"
@@ -17,6 +16,7 @@
 #include "entity/vpCSpriteComponent.h"
 #include "platform/vpCAnimatingSpritePF.h"
 #include "platform/vpIEmptySprite.h"
+#include "play/vpCEntityManager.h"
 
 namespace {
 

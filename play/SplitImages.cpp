@@ -6,13 +6,13 @@
 #include "core/vpStringHelpers.h"
 #include "engine/EngineLog.h"
 #include "entity/ComponentLookups.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCSpriteComponent.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIFile.h"
 #include "platform/vpISprite.h"
 #include "platform/vpIStringTable.h"
+#include "play/vpCEntityManager.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "entity/EntityNames.h"
 #include "entity/vpCAnimatingSpriteComponent.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCNavigationComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCColourPF.h"
+#include "play/vpCEntityManager.h"
 #include "play/vpCTutorialManager.h"
 
 namespace {

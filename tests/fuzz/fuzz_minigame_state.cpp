@@ -16,7 +16,6 @@
 #include "engine/TFile.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHOGEntityFactory.h"
@@ -25,6 +24,7 @@
 #include "minigames/vpCMiniGameLogic.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpCSpritePF.h"
+#include "play/vpCEntityManager.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "engine/TFile.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHOGEntityFactory.h"
 #include "entity/vpCSpriteComponent.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpCSpritePF.h"
+#include "play/vpCEntityManager.h"
 
 namespace {
 

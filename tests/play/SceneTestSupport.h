@@ -19,7 +19,6 @@
 #include "engine/TFile.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
 #include "gui/vpCWindow.h"
@@ -28,6 +27,7 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCTextureManager.h"
 #include "play/vpCCursorManager.h"
+#include "play/vpCEntityManager.h"
 #include "play/vpCHOGGameLevel.h"
 #include "tests/support/ServiceFixture.h"
 

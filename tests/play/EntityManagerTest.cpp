@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestSupport.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "entity/ComponentLookups.h"
@@ -15,7 +14,6 @@
 #include "entity/EntitySetUp.h"
 #include "entity/vpCCollectableComponent.h"
 #include "entity/vpCEntityLayer.h"
-#include "entity/vpCEntityManager.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCLockComponent.h"
 #include "entity/vpCSpriteComponent.h"
@@ -23,6 +21,8 @@
 #include "game/CGameSpecificEntityManager.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "platform/vpCSpritePF.h"
+#include "play/vpCEntityManager.h"
+#include "tests/entity/EntityTestSupport.h"
 
 namespace {
 

@@ -28,6 +28,7 @@ class vpCMiniGameLogic;
 class vpCSceneCamera;
 class vpCSubSceneComponent;
 class vpCTutorialManager;
+class vpICursor;
 class vpIParticleSprite;
 class vpISprite;
 class vpISpriteBase;
@@ -207,6 +208,10 @@ class vpCEntityManager {
   vpPoint sceneOrigin;
 
  private:
+  // The cursor of the cursor manager, either may be missing.
+  static vpICursor* CursorOf(vpCCursorManager* cursors);
+  static bool CrackCursorShows(vpCCursorManager* cursors);
+
   // The sequence when no scene window took it.
   std::unique_ptr<vpCLevelCompleteSequence> m_unattachedSequence;
   std::unique_ptr<FnrLockCollectAction> m_lockCollectAction;
