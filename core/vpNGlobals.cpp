@@ -38,4 +38,5 @@ int shoppingListLength = 12;
 int itemCountOverride = 0;
 vpCMiniGameLogic* miniGameLogic = nullptr;
 vpIFnrComponentAction* lockCollectAction = nullptr;
+vpIComponentEvents* componentEvents = nullptr;
 }  // namespace vpNGlobals

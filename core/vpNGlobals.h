@@ -38,6 +38,7 @@ class vpCTestManager;
 class vpCTestLogicFactory;
 class vpCMiniGameLogic;
 class vpIFnrComponentAction;
+class vpIComponentEvents;
 
 namespace vpNGlobals {
 extern vpIPlatform* platform;
@@ -81,4 +82,6 @@ extern int itemCountOverride;
 // The current scene's mini-game logic and lock-collect action (null without a scene).
 extern vpCMiniGameLogic* miniGameLogic;
 extern vpIFnrComponentAction* lockCollectAction;
+// The current scene's level logic as its components see it (null without a scene).
+extern vpIComponentEvents* componentEvents;
 }  // namespace vpNGlobals

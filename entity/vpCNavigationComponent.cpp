@@ -7,16 +7,14 @@
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCSpriteComponent.h"
+#include "entity/vpIComponentEvents.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScenePopupMenu.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
-#include "platform/vpICursor.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"
-#include "play/vpCCursorManager.h"
-#include "play/vpCEntityManager.h"
 
 vpCNavigationComponent::vpCNavigationComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
 vpCNavigationComponent::~vpCNavigationComponent() = default;
@@ -113,11 +111,7 @@ bool vpCNavigationComponent::OpenScenePopup() {
         if (info->GetSprite()) info->GetSprite()->SetVisible(true);
       if (vpCWindow* mapGui = windows->FindWindowByName("mapGUI")) mapGui->blocksInput = true;
     }
-    vpCEntityManager* scene = vpNGlobals::entityManager;
-    if (vpCCursorManager* cursors = scene ? scene->cursorManager : nullptr) {
-      cursors->ResetMisclickCrack();
-      if (vpICursor* cursor = cursors->GetCursor()) cursor->SetKind(0, 0);
-    }
+    if (vpNGlobals::componentEvents) vpNGlobals::componentEvents->OnMapInfoShown();
     return true;
   }
   if (!windows) return true;

@@ -72,6 +72,7 @@ vpCEntityManager::vpCEntityManager(const EngineString& scene, vpCGUI* display, v
   // Touch platforms would hit-test through a shared finger mask; on this one hitMask stays
   // empty and every hit test uses the sprites' own masks.
   vpNGlobals::entityManager = this;
+  vpNGlobals::componentEvents = this;
 }
 
 vpCEntityManager::~vpCEntityManager() {
@@ -98,6 +99,7 @@ vpCEntityManager::~vpCEntityManager() {
   // The window tree deletes an attached sequence; it must not reach this manager then.
   if (levelCompleteSequence) levelCompleteSequence->owner = nullptr;
   if (vpNGlobals::entityManager == this) vpNGlobals::entityManager = nullptr;
+  if (vpNGlobals::componentEvents == this) vpNGlobals::componentEvents = nullptr;
 }
 
 // ---- Hooks and the small virtual steps ----

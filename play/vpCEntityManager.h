@@ -14,6 +14,7 @@
 #include "core/vpPoint.h"
 #include "core/vpSettings.h"
 #include "engine/EngineString.h"
+#include "entity/vpIComponentEvents.h"
 #include "entity/vpIFnrComponentAction.h"
 
 class vpCCursorManager;
@@ -33,7 +34,7 @@ class vpIParticleSprite;
 class vpISprite;
 class vpISpriteBase;
 
-class vpCEntityManager {
+class vpCEntityManager : public vpIComponentEvents {
  public:
   // Forwards a lock's award to the manager.
   class FnrLockCollectAction : public vpIFnrComponentAction {
@@ -77,6 +78,8 @@ class vpCEntityManager {
   virtual void OnScenePrepared();
   // The act written into the saved text (the live act here).
   virtual uint32_t GetSavedAct() const;
+  // The misclick crack and the cursor kind are reset.
+  void OnMapInfoShown() override;
 
   // Layers.
   vpCEntityLayer* GetCurrentLayer() const;

@@ -37,6 +37,12 @@ bool vpCEntityManager::CrackCursorShows(vpCCursorManager* cursors) {
   return cursor && cursor->GetKind() == vpCCursorManager::kCrazyKind;
 }
 
+void vpCEntityManager::OnMapInfoShown() {
+  if (!cursorManager) return;
+  cursorManager->ResetMisclickCrack();
+  if (vpICursor* cursor = cursorManager->GetCursor()) cursor->SetKind(0, 0);
+}
+
 vpCHOGEntity* vpCEntityManager::EntityAt(const vpPoint& point) {
   vpCEntityLayer* layer = GetCurrentLayer();
   if (!layer) return nullptr;
