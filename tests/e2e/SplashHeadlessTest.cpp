@@ -1,5 +1,6 @@
 // The real program, headless: it opens on the splash pictures, which move on by time and
-// by a scripted tap. The screenshot's centre tells which picture is on top.
+// by a scripted tap. The screenshot's centre, compared with the centre of each painted
+// picture, tells which picture is on top.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ GameRun RunGame(HeadlessGame& game, int frames, const std::string& events = std:
   return game.Play(events, frames);
 }
 
-// The colour at the screenshot's centre as 0xRRGGBB, or -1 when it cannot be read.
+// The colour at the picture's centre as 0xRRGGBB, or -1 when it cannot be read.
 long CentreColour(const fs::path& file) {
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) return -1;
@@ -40,32 +41,48 @@ bool Listed(const std::string& dump, const std::string& window, const char* visi
   return dump.substr(at, end - at).find(visibility) != std::string::npos;
 }
 
-constexpr long kRed = 0xc82828, kGreen = 0x28a03c;
+// The centre colours of the first two splash pictures as the asset tree holds them.
+struct Pictures {
+  long first, second;
+};
+Pictures SplashCentres(const HeadlessGame& game) {
+  const fs::path dir = game.Assets() / "gui/graphics/splash";
+  return {CentreColour(dir / "splash1.png"), CentreColour(dir / "splash2.png")};
+}
 
 }  // namespace
+
+TEST(SplashHeadless, ThePicturesTellThemselvesApartAtTheirCentres) {
+  HeadlessGame game("splash-pictures");
+  const Pictures pictures = SplashCentres(game);
+  ASSERT_NE(pictures.first, -1);
+  ASSERT_NE(pictures.second, -1);
+  EXPECT_NE(pictures.first, pictures.second);
+}
 
 TEST(SplashHeadless, OpensOnTheFirstPictureAndMovesOnByTimeAndByTap) {
   struct Case {
     const char* name;
     int frames;
     const char* events;
-    long centre;
+    bool second;  // the second picture on top, else the first
     const char* firstPicture;
   } cases[] = {
-      {"start", 40, "", kRed, "visible"},
+      {"start", 40, "", false, "visible"},
       // 4000 ms of 16 ms ticks have passed by frame 300.
-      {"time", 300, "", kGreen, "hidden"},
+      {"time", 300, "", true, "hidden"},
       // A tap at the screen centre (a press and a release at the same point), once the
       // fade-in, which swallows pointer input while it runs, is over.
-      {"tap", 70, "45 down 683 384\n47 up 683 384\n", kGreen, "hidden"},
+      {"tap", 70, "45 down 683 384\n47 up 683 384\n", true, "hidden"},
   };
   HeadlessGame game("splash");
+  const Pictures pictures = SplashCentres(game);
   for (const Case& c : cases) {
     GameRun run = RunGame(game, c.frames, c.events);
     EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
     EXPECT_TRUE(Listed(run.output, "SplashScreensWindow", "visible")) << c.name << "\n" << run.output;
     EXPECT_TRUE(Listed(run.output, "SplashScreen1", c.firstPicture)) << c.name << "\n" << run.output;
-    EXPECT_EQ(CentreColour(run.screenshot), c.centre) << c.name;
+    EXPECT_EQ(CentreColour(run.screenshot), c.second ? pictures.second : pictures.first) << c.name;
   }
 }
 
@@ -74,7 +91,7 @@ TEST(SplashHeadless, TapDuringTheFadeInIsSwallowed) {
   GameRun run = RunGame(game, 60, "10 down 683 384\n12 up 683 384\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(Listed(run.output, "SplashScreen1", "visible")) << run.output;
-  EXPECT_EQ(CentreColour(run.screenshot), kRed);
+  EXPECT_EQ(CentreColour(run.screenshot), SplashCentres(game).first);
 }
 
 TEST(SplashHeadless, ThreeTapsCloseTheSplash) {

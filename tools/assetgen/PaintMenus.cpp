@@ -123,12 +123,7 @@ Canvas FramedPicture(const Canvas& picture, int w, int h, Look look, double rim)
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_new_path(cr);
   ring(cr);
-  art::LinearSource(cr, 0, 0, w * 0.35, h,
-                    {{0, Hex(0xfff0b0).Lighter(glow)},
-                     {0.3, Hex(0xd8b050).Lighter(glow)},
-                     {0.6, Hex(0x8a6420).Lighter(glow * 0.6)},
-                     {0.85, Hex(0xc89a40).Lighter(glow)},
-                     {1, Hex(0x6a4a14)}});
+  art::menu::BrassRimSource(cr, 0, 0, w * 0.35, h, glow);
   cairo_fill(cr);
   cairo_restore(cr);
   // A dark line where the picture meets the rim.

@@ -97,10 +97,15 @@ bool WriteSheet(const Group& g, const fs::path& root, const fs::path& outDir) {
 bool WriteContactSheets(const fs::path& assetRoot, const fs::path& outDir) {
   SetFontFolder(assetRoot / "fonts");
   const Group groups[] = {
-      {"objects", "pictures/objects", 128, 8},   {"icons", "pictures/icons", 64, 14},
-      {"rooms", "pictures/rooms", 340, 3},       {"puzzles", "pictures/puzzles", 340, 3},
-      {"spotdiff", "pictures/spotdiff", 500, 2}, {"menu", "gui/graphics/menu", 240, 5},
+      {"objects", "pictures/objects", 128, 8},
+      {"icons", "pictures/icons", 64, 14},
+      {"rooms", "pictures/rooms", 340, 3},
+      {"puzzles", "pictures/puzzles", 340, 3},
+      {"spotdiff", "pictures/spotdiff", 500, 2},
+      {"menu", "gui/graphics/menu", 240, 5},
       {"cursors", "cursor/art", 48, 16},
+      {"splash", "gui/graphics/splash", 440, 3},
+      {"appicon", "icons", 256, 9},
   };
   bool ok = true;
   for (const Group& g : groups) ok = WriteSheet(g, assetRoot, outDir) && ok;

@@ -88,12 +88,7 @@ Canvas Plate(int w, int h, Look look, const Shape& outer, const Shape& inner, do
   if (look != Look::Down) DropShadow(cr, outer, 0, 2, 2, Color{0, 0, 0, 0.55});
   cairo_new_path(cr);
   outer(cr);
-  LinearSource(cr, 0, 0, w * 0.3, h,
-               {{0, Hex(0xfff0b0).Lighter(glow)},
-                {0.3, Hex(0xd8b050).Lighter(glow)},
-                {0.6, Hex(0x8a6420).Lighter(glow * 0.6)},
-                {0.85, Hex(0xc89a40).Lighter(glow)},
-                {1, Hex(0x6a4a14)}});
+  BrassRimSource(cr, 0, 0, w * 0.3, h, glow);
   cairo_fill(cr);
   objects::Model(cr, outer, rim * 0.25, 0.5, 0.45);
   const Color light =
@@ -122,6 +117,24 @@ Canvas Plate(int w, int h, Look look, const Shape& outer, const Shape& inner, do
 void StarShape(cairo_t* cr, double cx, double cy, double r) { Star(cr, cx, cy, r, r * 0.45, 5); }
 
 }  // namespace
+
+void BrassRimSource(cairo_t* cr, double x0, double y0, double x1, double y1, double glow) {
+  LinearSource(cr, x0, y0, x1, y1,
+               {{0, Hex(0xfff0b0).Lighter(glow)},
+                {0.3, Hex(0xd8b050).Lighter(glow)},
+                {0.6, Hex(0x8a6420).Lighter(glow * 0.6)},
+                {0.85, Hex(0xc89a40).Lighter(glow)},
+                {1, Hex(0x6a4a14)}});
+}
+
+void GiltSource(cairo_t* cr, double y0, double y1) {
+  LinearSource(cr, 0, y0, 0, y1,
+               {{0, Hex(0xfff4c0)},
+                {0.35, Hex(0xf0c860)},
+                {0.5, Hex(0xa8741c)},
+                {0.62, Hex(0xe8b850)},
+                {1, Hex(0x8a5a14)}});
+}
 
 Canvas Background(int w, int h) {
   Canvas c(w, h);
@@ -474,12 +487,7 @@ Canvas Title(int w, int h) {
   cairo_set_line_width(cr, h * 0.035);
   SetColor(cr, Hex(0x3a2208));
   cairo_stroke_preserve(cr);
-  LinearSource(cr, 0, baseline - size * 0.75, 0, baseline + size * 0.1,
-               {{0, Hex(0xfff4c0)},
-                {0.35, Hex(0xf0c860)},
-                {0.5, Hex(0xa8741c)},
-                {0.62, Hex(0xe8b850)},
-                {1, Hex(0x8a5a14)}});
+  GiltSource(cr, baseline - size * 0.75, baseline + size * 0.1);
   cairo_fill(cr);
   objects::Model(cr, letters, h * 0.006, 0.5, 0.3);
   // a flourish under the name: two tapering swashes and a diamond

@@ -1,6 +1,8 @@
 #pragma once
 // The menu style kit: dark walnut and polished brass, cream text on dark plates. Every piece
 // is painted at the size asked for; MenuKitFiles lists the files the generator writes.
+#include <cairo.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +32,10 @@ Canvas SliderTrack(int w = 320, int h = 24);
 Canvas SliderPart(int part, int h = 24);  // 0 left, 1 middle, 2 right
 Canvas SliderKnob(bool active, int w = 32, int h = 40);
 Canvas StarPicture(StarKind kind, int size = 48);
+// The kit's two metal sources: polished brass across a rim from (x0, y0) to (x1, y1), glow
+// lifting it towards white, and the gilt of the letters from the top y0 down to y1.
+void BrassRimSource(cairo_t* cr, double x0, double y0, double x1, double y1, double glow = 0);
+void GiltSource(cairo_t* cr, double y0, double y1);
 // The game's title, "Pelmora", in gilt letters.
 Canvas Title(int w = 640, int h = 200);
 
