@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/vpNGlobals.h"
-#include "platform/vpCParticleSpritePF.h"
+#include "effects/vpCParticleSpritePF.h"
 
 vpCParticleSpritePool* vpCParticleSpritePool::GetInstance() {
   if (!vpNGlobals::particleSpritePool) vpNGlobals::particleSpritePool = new vpCParticleSpritePool;

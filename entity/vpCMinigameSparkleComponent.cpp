@@ -2,10 +2,10 @@
 
 #include "core/vpNGlobals.h"
 #include "effects/TFxSprite.h"
+#include "effects/vpCParticleSpritePF.h"
 #include "effects/vpCParticleSpritePool.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCSpriteComponent.h"
-#include "platform/vpCParticleSpritePF.h"
 #include "platform/vpIParticleSprite.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "core/vpNGlobals.h"
 #include "effects/TFxSprite.h"
 #include "effects/TFxSpriteAnimTask.h"
+#include "effects/vpCParticleSpritePF.h"
 #include "effects/vpCParticleSpritePool.h"
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
 #include "engine/TPlatform.h"
-#include "platform/vpCParticleSpritePF.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/support/ServiceFixture.h"
 

@@ -3,10 +3,10 @@
 
 #include "core/vpDeleteAndClear.h"
 #include "effects/TFxSprite.h"
+#include "effects/vpCParticleSpritePF.h"
 #include "effects/vpCParticleSpritePool.h"
 #include "engine/TPlatform.h"
 #include "gui/vpCParticlePanel.h"
-#include "platform/vpCParticleSpritePF.h"
 #include "platform/vpIEmptySprite.h"
 #include "tests/gui/GuiTestSupport.h"
 

@@ -10,6 +10,7 @@
 #include "SceneTestSupport.h"
 #include "core/vpDeleteAndClear.h"
 #include "effects/TFxSprite.h"
+#include "effects/vpCParticleSpritePF.h"
 #include "effects/vpCParticleSpritePool.h"
 #include "engine/TPlatform.h"
 #include "entity/ComponentLookups.h"
@@ -18,7 +19,6 @@
 #include "entity/vpCParticleComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCSubSceneComponent.h"
-#include "platform/vpCParticleSpritePF.h"
 #include "platform/vpIEmptySprite.h"
 
 namespace {

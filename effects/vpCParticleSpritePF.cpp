@@ -1,4 +1,4 @@
-#include "platform/vpCParticleSpritePF.h"
+#include "effects/vpCParticleSpritePF.h"
 
 #include "core/vpNGlobals.h"
 #include "effects/TFxSprite.h"
