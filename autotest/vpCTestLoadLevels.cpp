@@ -6,6 +6,7 @@
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
 #include "engine/EngineLog.h"
+#include "entity/vpCEntityManager.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -53,7 +54,7 @@ void vpCTestLoadLevels::Update(int elapsedMs) {
       Finish();
       break;
     case kQuitting:
-      RequestQuit();
+      RequestQuit(failures != 0 ? kExitTestFailed : 0);
       state = kFinished;
       break;
     case kFinished:
@@ -77,6 +78,7 @@ void vpCTestLoadLevels::StartFromMainMenu() {
   const EngineString scene = runningOrder[position];
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene(scene);
   WriteTestLog(EngineString("auto loading : ") + scene + "\r\n");
+  requested = scene;
   ++position;
   wait = 2000;
   if (vpNGlobals::windowManager) vpNGlobals::windowManager->CloseWindow(mainMenu, true);
@@ -87,6 +89,7 @@ void vpCTestLoadLevels::LoadNext() {
   // A scene the game asked for by itself in the meantime is dropped.
   const EngineString pending = core ? core->TakePendingScene() : EngineString();
   if (!pending.IsEmpty() || !IsFadeClear()) return;
+  CheckLastLoaded();
   if (position >= runningOrder.size()) {
     if (core) core->backToMenu = true;
     if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
@@ -106,8 +109,30 @@ void vpCTestLoadLevels::LoadNext() {
   if (core) core->GoToScene(scene);
   WriteTestLog(EngineString("auto loading : ") + scene + "\r\n");
   EngineLog::Print(scene.ToStd());
+  requested = scene;
   ++position;
   wait = 600;
+}
+
+void vpCTestLoadLevels::CheckLastLoaded() {
+  if (requested.IsEmpty()) return;
+  const EngineString scene = requested;
+  requested.Clear();
+  const vpCEntityManager* logic =
+      vpNGlobals::testManager ? vpNGlobals::testManager->GetLevelLogic() : nullptr;
+  const EngineString file = FindSceneFile(scene, EngineString());
+  const char* reason = nullptr;
+  if (file.IsEmpty())
+    reason = "it has no scene file";
+  else if (!logic || logic->sceneName != file)
+    reason = "no scene window shows it";
+  else if (logic->GetLayerCount() == 0)
+    reason = "nothing of it was built (no split pictures)";
+  if (!reason) return;
+  ++failures;
+  const EngineString line = EngineString::Format("FAILED: scene %s did not load: %s", scene.c_str(), reason);
+  WriteTestLog(line + "\r\n");
+  EngineLog::Write(line.ToStd());
 }
 
 void vpCTestLoadLevels::Finish() {

@@ -1,6 +1,8 @@
 #pragma once
 // The load-levels test: asks for every scene of the running order in turn, without
-// playing them, then returns to the main menu. It checks that each scene loads.
+// playing them, then returns to the main menu. It checks that each scene loads: one that
+// does not (no scene window, no scene file, nothing in it) gets a "FAILED" line in the test
+// log, and a run that ends the program then ends it with kExitTestFailed.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,6 +27,9 @@ class vpCTestLoadLevels : public vpITestLogic {
   void StartFromMainMenu();
   void LoadNext();
   void Finish();
+  // Whether the scene asked for last is the one shown, with its file and its entities; a
+  // "FAILED" line when it is not.
+  void CheckLastLoaded();
 
   bool quitWhenDone = true;
   State state = kStarting;
@@ -32,4 +37,7 @@ class vpCTestLoadLevels : public vpITestLogic {
   int32_t wait = 0;
   std::vector<EngineString> runningOrder;
   size_t position = 0;  // the next scene to ask for
+  // The scene asked for last, until it has been checked.
+  EngineString requested;
+  int failures = 0;
 };

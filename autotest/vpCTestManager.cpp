@@ -12,6 +12,7 @@
 #include "core/vpNGlobals.h"
 #include "core/vpSettings.h"
 #include "engine/EngineLog.h"
+#include "engine/TPlatform.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpFileFunctions.h"
@@ -105,7 +106,9 @@ bool StartTestByPlayerName(const EngineString& name, vpCTestManager& manager) {
   return false;
 }
 
-void RequestQuit() {
+void RequestQuit(int exitCode) {
+  // The first quit's code counts, so the test's comes before the core's plain one.
+  if (exitCode != 0) TPlatform::Quit(exitCode);
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->quit = true;
   SwitchCustomCursorOff();
 }

@@ -42,5 +42,8 @@ bool StartTestByPlayerName(const EngineString& name, vpCTestManager& manager);
 uint64_t GetTestPlayTime();
 // Writes to the running manager's log, when there is one.
 void WriteTestLog(const EngineString& text);
-// Sets the core's quit flag and switches the custom cursor off, as a close request does.
-void RequestQuit();
+// The program's exit code when an automated test that ends it found a failure.
+constexpr int kExitTestFailed = 5;
+// Sets the core's quit flag and switches the custom cursor off, as a close request does; a
+// non-zero exit code becomes the program's.
+void RequestQuit(int exitCode = 0);

@@ -67,17 +67,20 @@ void NormaliseSceneName(EngineString& scene) {
   if (act >= 0) scene = scene.Left(act);
 }
 
-bool LoadSceneSettings(const EngineString& scene, const EngineString& root, vpSettingsMap& settings) {
-  if (scene.IsEmpty()) return false;
+EngineString FindSceneFile(const EngineString& scene, const EngineString& root) {
+  if (scene.IsEmpty()) return EngineString();
   const EngineString path =
       EngineString::Format("%sscenes/%s/%s", root.c_str(), scene.c_str(), scene.c_str());
-  for (const char* extension : {".txt", ".lua"}) {
-    if (FileExists(path + extension, false)) {
-      LoadSettingsFile(&settings, path + extension);
-      return true;
-    }
-  }
-  return false;
+  for (const char* extension : {".txt", ".lua"})
+    if (FileExists(path + extension, false)) return path + extension;
+  return EngineString();
+}
+
+bool LoadSceneSettings(const EngineString& scene, const EngineString& root, vpSettingsMap& settings) {
+  const EngineString file = FindSceneFile(scene, root);
+  if (file.IsEmpty()) return false;
+  LoadSettingsFile(&settings, file);
+  return true;
 }
 
 int CountOccurrences(const std::vector<EngineString>& list, const EngineString& name) {
@@ -90,6 +93,8 @@ std::vector<EngineString> ListSceneFolders(const EngineString& root) {
   std::vector<EngineString> names;
   for (const vpIFileList::Entry& entry : listing->entries) {
     if (!entry.isDirectory || entry.name == "." || entry.name == ".." || entry.name == ".svn") continue;
+    // A folder without its scene file (shared pictures, say) is no scene to load.
+    if (FindSceneFile(entry.name, root).IsEmpty()) continue;
     names.push_back(entry.name);
   }
   // The system lists folders in no fixed order.

@@ -17,9 +17,12 @@ std::vector<EngineString> BuildRunningOrder(const EngineString& root);
 EngineString GetFirstScene(const EngineString& root);
 // Backslashes to "/", then folders, extension and act suffix ("-ACT...") cut off.
 void NormaliseSceneName(EngineString& scene);
-// Reads "scenes/<s>/<s>.txt", else ".lua"; false (the map untouched) when neither exists.
+// The scene's settings file, "scenes/<s>/<s>.txt", else ".lua"; "" when neither exists.
+EngineString FindSceneFile(const EngineString& scene, const EngineString& root);
+// Reads the scene's settings file; false (the map untouched) when it has none.
 bool LoadSceneSettings(const EngineString& scene, const EngineString& root, vpSettingsMap& settings);
 int CountOccurrences(const std::vector<EngineString>& list, const EngineString& name);
-// The folders under "scenes": the others first, then the mini-game folders, each sorted by name.
+// The folders under "scenes" that hold their scene's settings file: the others first, then
+// the mini-game folders, each sorted by name.
 std::vector<EngineString> ListSceneFolders(const EngineString& root);
 bool IsMiniGameFolder(const EngineString& name);

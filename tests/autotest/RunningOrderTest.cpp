@@ -73,6 +73,10 @@ TEST_F(RunningOrderTest, MoreFoldersThanChainGivesTheSortedFoldersOtherScenesFir
   Scene("rot_p5", "");
   Scene("p4", "");
   Write("scenes/readme.txt", "a file, not a scene");
+  // Folders without their scene file are no scenes: shared pictures, a file named after
+  // another folder.
+  Write("scenes/common/picture.png", "not a scene");
+  Write("scenes/jig_x/other.txt", "ACT1NextLev = p1,\n");
   std::vector<EngineString> missing;
   EXPECT_EQ(Names(GetRunningOrder("", &missing)),
             (std::vector<std::string>{"p1", "p2", "p4", "jig_p3", "rot_p5"}));
@@ -93,16 +97,23 @@ TEST_F(RunningOrderTest, NoFirstSceneOrNoScenesFolder) {
   EXPECT_EQ(Names(GetRunningOrder("other")), (std::vector<std::string>{"a"}));
 }
 
-TEST(RunningOrderDemo, TheDemoTreeListsEverySceneFolderOnce) {
+TEST(RunningOrderDemo, TheDemoTreeListsEverySceneOnceAndNothingElse) {
   TFile::SetAssetRoot(PELMORA_ASSET_DIR);
   const std::vector<EngineString> order = GetRunningOrder("");
-  std::vector<std::string> folders;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(PELMORA_ASSET_DIR) / "scenes"))
-    if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+  const std::filesystem::path scenes = std::filesystem::path(PELMORA_ASSET_DIR) / "scenes";
   ASSERT_FALSE(order.empty());
-  for (const std::string& folder : folders)
-    EXPECT_EQ(CountOccurrences(order, EngineString(folder)), 1) << folder;
+  size_t sceneFolders = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(scenes)) {
+    if (!entry.is_directory()) continue;
+    const std::string folder = entry.path().filename().string();
+    const bool isScene = std::filesystem::exists(entry.path() / (folder + ".txt")) ||
+                         std::filesystem::exists(entry.path() / (folder + ".lua"));
+    sceneFolders += isScene ? 1 : 0;
+    EXPECT_EQ(CountOccurrences(order, EngineString(folder)), isScene ? 1 : 0) << folder;
+  }
+  EXPECT_EQ(order.size(), sceneFolders);
+  // The demo screen's folder holds only its names: it is no scene.
+  EXPECT_EQ(CountOccurrences(order, "demo"), 0);
 }
 
 }  // namespace

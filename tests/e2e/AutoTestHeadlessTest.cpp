@@ -94,6 +94,25 @@ TEST_F(AutoTestHeadless, TheLoadTestAsksForTheWholeRunningOrderAndFinishesAtTheM
   for (const EngineString& scene : order) visits += "auto loading : " + scene.ToStd() + "\r\n";
   EXPECT_NE(log.find(visits + "\r\nFinished vpCTestLoadLevels after "), std::string::npos) << log;
   EXPECT_EQ(log.substr(log.size() - 10), " seconds\r\n") << log;
+  EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+  EXPECT_EQ(log.find("auto loading : demo\r\n"), std::string::npos) << "the demo screen's folder is no scene";
+}
+
+TEST_F(AutoTestHeadless, TheLoadTestFailsTheRunWhenASceneDoesNotLoad) {
+  // A scene file without pictures, beside the demo's scenes.
+  m_game.WriteAsset("scenes/bare/bare.txt", "GUI = gui/layouts/game/hogGUI.txt,\n");
+  m_game.ClearUserDir();
+  const GameRun run =
+      m_game.Run({"--headless", "--step", "16", "--frames", "30000", "--assets", m_game.Assets().string(),
+                  "--user-dir", m_game.UserDir().string(), "--autotest", "vpCTestLoadLevels"});
+  EXPECT_EQ(run.exitCode, 5) << run.output;
+  const std::string log = Log();
+  EXPECT_NE(log.find("auto loading : bare\r\nFAILED: scene bare did not load: nothing of it was built"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("FAILED", log.find("FAILED") + 1), std::string::npos) << "only the bare scene\n" << log;
+  EXPECT_NE(log.find("\r\nFinished vpCTestLoadLevels after "), std::string::npos) << log;
+  EXPECT_NE(run.output.find("FAILED: scene bare did not load"), std::string::npos) << run.output;
 }
 
 TEST_F(AutoTestHeadless, ThePlayTestPlaysEveryLevelOfTheMenusThroughToTheMainMenu) {
