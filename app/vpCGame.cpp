@@ -139,6 +139,8 @@ bool vpCGame::Update(uint32_t elapsedMs) {
     vpNGlobals::testManager->testLogic->Update(elapsed);
     if (vpNGlobals::testManager->testLogic->IsFinished()) StopTestLogic(vpNGlobals::testManager->testLogic);
   }
+  if (vpNGlobals::testManager && vpNGlobals::testManager->restorePending)
+    vpNGlobals::testManager->RestorePlayerBefore();
   if (!splashStarted) {
     vpNGlobals::platform->PreSplashUpdate();
     if (vpNGlobals::platform->IsReadyForSplash()) {

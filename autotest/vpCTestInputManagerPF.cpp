@@ -112,6 +112,11 @@ EngineString vpCTestInputManagerPF::MakeReplayPlayerName(const EngineString& nam
   return EngineString(snapshot.substr(0, snapshot.size() - 7) + "Replay.dat");
 }
 
+EngineString vpCTestInputManagerPF::MakeReplayGlobalsName(const EngineString& name) {
+  std::string snapshot = MakeSnapshotName(name).ToStd();
+  return EngineString(snapshot.substr(0, snapshot.size() - 7) + "ReplayGlobals.dat");
+}
+
 void vpCTestInputManagerPF::LoadRecording() {
   std::shared_ptr<vpIFile> file = OpenFile();
   std::string text;
@@ -215,16 +220,23 @@ void vpCTestInputManagerPF::SaveUserSnapshot() {
 }
 
 void vpCTestInputManagerPF::LoadUserSnapshot() {
-  const EngineString snapshot = MakeSnapshotName(playedFile);
+  vpCProfileManager* profiles = vpNGlobals::profileManager;
+  // The tune counter, the high scores and the last player belong to the real players: a
+  // replay beside them keeps its global values in a file of its own.
+  if (vpCDataMap* globals = profiles ? profiles->GetGlobalValues() : nullptr;
+      globals && globals->GetStatus() == vpCDataMap::kLoaded)
+    globals->fileName = MakeReplayGlobalsName(playedFile);
   vpCUserSettings* player = CurrentPlayer();
-  if (!player || !player->GetDataMap() || !FileExists(snapshot, true)) return;
-  // The replay plays on a throw-away player, so the real one's file is never written.
+  if (!player || !player->GetDataMap()) return;
+  // The replay plays on a throw-away player, so the real one's file is never written; it
+  // starts from the snapshot when there is one, else as a new player.
   const EngineString replayPlayer = MakeReplayPlayerName(playedFile);
   DeleteFile(replayPlayer);
   player->CloseDataMap();
-  player->Open(replayPlayer);
+  player->Open(replayPlayer.Left(replayPlayer.Length() - 4));
   vpCDataMap* data = player->GetDataMap();
-  if (!data) return;
+  const EngineString snapshot = MakeSnapshotName(playedFile);
+  if (!data || !FileExists(snapshot, true)) return;
   data->entries.clear();
   data->LoadFrom(snapshot);
   data->dirty = true;

@@ -4,7 +4,8 @@
 // and a snapshot of the player's data as it stood when the recording began. Playing (any
 // other "input" value names a recording in the asset tree) loads that snapshot into a
 // throw-away player, hands the recorded seed to the game and feeds the events back at
-// their play times, one a frame at most. The file format is in docs/formats.md.
+// their play times, one a frame at most; the real players' files and the global values
+// are never written by a replay. The file format is in docs/formats.md.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ class vpCTestInputManagerPF : public vpITestInputManager {
   // The snapshot of a recording: its file name (folders cut off) up to the first "." and
   // "Usr.dat", always a plain file of the user folder.
   static EngineString MakeSnapshotName(const EngineString& recordingName);
-  // The file of the throw-away player a replay plays on.
+  // The file of the throw-away player a replay plays on ("<snapshot base>Replay.dat").
   static EngineString MakeReplayPlayerName(const EngineString& recordingName);
+  // The file a replay beside real players keeps its global values in.
+  static EngineString MakeReplayGlobalsName(const EngineString& recordingName);
 
   Mode GetMode() const { return mode; }
   uint32_t GetSeed() const { return seed; }

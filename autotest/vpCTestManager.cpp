@@ -46,10 +46,29 @@ void vpCTestManager::StartAutoTest() {
   // A test plays on its own player and starts it afresh; a real player's progress is never
   // touched. Without any player the splash makes "AutoTest" (as before the first start).
   if (vpNGlobals::profileManager && vpNGlobals::profileManager->GetProfileCount() != 0 && vpNGlobals::game) {
+    const int current = vpNGlobals::profileManager->GetCurrentIndex();
+    if (current >= 0) playerBefore = vpNGlobals::profileManager->GetProfileName(current);
     vpNGlobals::game->StartAutoTestPlayer();
     if (vpCUserSettings* player = vpNGlobals::profileManager->GetUserSettings()) player->ResetProgress();
     vpNGlobals::profileManager->SaveAll(false);
   }
+}
+
+void vpCTestManager::RestorePlayerBefore() {
+  if (!restorePending || testLogic) return;
+  if (vpNGlobals::game && vpNGlobals::game->GetLevel()) return;
+  restorePending = false;
+  vpCProfileManager* profiles = vpNGlobals::profileManager;
+  if (!profiles || playerBefore.IsEmpty()) return;
+  // The test's own player keeps what it played.
+  profiles->SaveAll(false);
+  for (int i = 0; i < profiles->GetProfileCount(); ++i) {
+    if (profiles->GetProfileName(i) != playerBefore) continue;
+    profiles->SelectPlayer(i, false, true);
+    if (vpCUserSettings* player = profiles->GetUserSettings()) player->ApplyVolumes();
+    break;
+  }
+  playerBefore.Clear();
 }
 
 uint64_t GetTestPlayTime() {
@@ -69,6 +88,11 @@ void CreateTestManager() {
 
 void DestroyTestManager() {
   vpNGlobals::testLogicFactory.reset();
+  if (vpNGlobals::testManager) {
+    // A test still running at shut-down ends here.
+    if (vpNGlobals::testManager->testLogic) StopTestLogic(vpNGlobals::testManager->testLogic);
+    vpNGlobals::testManager->RestorePlayerBefore();
+  }
   vpNGlobals::testManager.reset();
 }
 
@@ -88,7 +112,13 @@ void CreateTestLogicFactory() {
   factory.Register(vpCTestRatings::StaticClassName(), [] { return std::make_shared<vpCTestRatings>(); });
 }
 
-void StopTestLogic(std::shared_ptr<vpITestLogic>& testLogic) { testLogic.reset(); }
+void StopTestLogic(std::shared_ptr<vpITestLogic>& testLogic) {
+  testLogic.reset();
+  vpCTestManager* manager = vpNGlobals::testManager.get();
+  if (!manager || &testLogic != &manager->testLogic || manager->playerBefore.IsEmpty()) return;
+  manager->restorePending = true;
+  manager->RestorePlayerBefore();
+}
 
 bool StartTestByPlayerName(const EngineString& name, vpCTestManager& manager) {
   static const char* const kClassForName[][2] = {

@@ -22,10 +22,16 @@ class vpCTestManager {
   void WriteLog(const EngineString& text);
   // The level logic of the scene window shown, or null between scenes and on the menus.
   vpCEntityManager* GetLevelLogic() const { return levelLogic; }
+  // Once the test has ended and no scene shows (a closing scene saves into the current
+  // player), the player chosen before the test switched to its own is current again.
+  void RestorePlayerBefore();
 
   std::shared_ptr<vpITestLogic> testLogic;
   std::shared_ptr<vpIFile> log;
   vpCEntityManager* levelLogic = nullptr;  // borrowed from the scene window
+  // The player that was current when the test switched to "AutoTest"; empty when it did not.
+  EngineString playerBefore;
+  bool restorePending = false;
 };
 
 // Service functions over vpNGlobals::testManager and vpNGlobals::testLogicFactory.

@@ -75,6 +75,7 @@ TEST_F(AutoTestHeadless, TheExitTestQuitsAtTheMainMenuAndLeavesARealPlayerAlone)
     EXPECT_EQ(same->second, file.second) << file.first << " was changed by the test";
   }
   EXPECT_EQ(Saved("globalValues", "profile1"), "AutoTest");
+  EXPECT_EQ(Saved("globalValues", "lastProfile"), "0") << "Tester is the current player again";
 }
 
 TEST_F(AutoTestHeadless, TheLoadTestAsksForTheWholeRunningOrderAndFinishesAtTheMainMenu) {
@@ -173,6 +174,56 @@ TEST_F(AutoTestHeadless, ARecordedStretchOfPlayReplaysToTheSameDataFiles) {
                   "--user-dir", m_game.UserDir().string(), "--input", recording});
   ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
   EXPECT_EQ(DataFiles(m_game.UserDir()), afterRecording);
+}
+
+TEST_F(AutoTestHeadless, AReplayBesideARealPlayerPlaysOnAThrowAwayPlayerAndWritesNoRealFile) {
+  ASSERT_GT(m_game.Play("", 2).screenWidth, 0);
+  m_game.ClearUserDir();
+  // Ann is made and plays a little: the real player of this folder.
+  const std::string first = m_game.Click(45, 0, 0) + m_game.Click(60, 0, 0) + m_game.Click(75, 0, 0) +
+                            "150 text Ann\n" + m_game.Click(170, kOkX, kOkY) + m_game.Click(260, 0, kPlayY);
+  ASSERT_EQ(m_game.Play(first, 320).exitCode, 0);
+  const auto real = DataFiles(m_game.UserDir());
+  ASSERT_EQ(real.size(), 2u);  // the global values and Ann's file
+  const fs::path before = m_game.Folder() / "before";
+  fs::copy(m_game.UserDir(), before, fs::copy_options::recursive);
+
+  // A stretch recorded with Ann present: the jigsaws, easy, the first level and a click.
+  const std::string stretch = m_game.Click(45, 0, 0) + m_game.Click(60, 0, 0) + m_game.Click(75, 0, 0) +
+                              "140 key 67\n160 key 78\n" + m_game.Click(260, 0, kPlayY) +
+                              m_game.Click(290, kJigsawX, kJigsawY) + m_game.Click(310, 0, kEasyY) +
+                              m_game.Click(340, kLevelX, kLevelY) + m_game.Click(420, 40, 40);
+  const GameRun recorded = m_game.Play(stretch, 500, {"--input", "record"});
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+  std::string recording;
+  for (const auto& entry : fs::directory_iterator(m_game.UserDir()))
+    if (entry.path().filename().string().rfind("events-", 0) == 0 && entry.path().extension() == ".txt")
+      recording = entry.path().filename().string();
+  ASSERT_FALSE(recording.empty());
+  const std::string base = recording.substr(0, recording.find('.'));
+  ASSERT_TRUE(fs::exists(m_game.UserDir() / (base + "Usr.dat"))) << "the snapshot of Ann's data";
+  const std::string annAfterRecording = Bytes(m_game.UserDir() / "user00.dat");
+  const std::string globalsAfterRecording = Bytes(m_game.UserDir() / "globalValues.dat");
+  ASSERT_NE(annAfterRecording, Bytes(before / "user00.dat")) << "the stretch changed Ann's data";
+
+  // The replay, in the folder as it was before the recording, with the snapshot beside it.
+  m_game.WriteAsset(recording, Bytes(m_game.UserDir() / recording));
+  const std::string snapshot = Bytes(m_game.UserDir() / (base + "Usr.dat"));
+  m_game.ClearUserDir();
+  fs::copy(before, m_game.UserDir(), fs::copy_options::recursive);
+  std::ofstream(m_game.UserDir() / (base + "Usr.dat"), std::ios::binary) << snapshot;
+  const GameRun replayed =
+      m_game.Run({"--headless", "--step", "16", "--frames", "700", "--assets", m_game.Assets().string(),
+                  "--user-dir", m_game.UserDir().string(), "--input", recording});
+  ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+  // Ann's file and the global values are as they were before the replay, byte for byte.
+  for (const auto& file : real)
+    EXPECT_EQ(Bytes(m_game.UserDir() / file.first), file.second)
+        << file.first << " was written by the replay";
+  // The throw-away player ends where Ann ended the recording, and so do its global values.
+  EXPECT_FALSE(fs::exists(m_game.UserDir() / (base + "Replay.dat.dat")));
+  EXPECT_EQ(Bytes(m_game.UserDir() / (base + "Replay.dat")), annAfterRecording);
+  EXPECT_EQ(Bytes(m_game.UserDir() / (base + "ReplayGlobals.dat")), globalsAfterRecording);
 }
 
 }  // namespace
