@@ -41,6 +41,13 @@ class AutoTestHeadless : public ::testing::Test {
     TFile::SetUserRoot({});
     return data.GetString(key).ToStd();
   }
+  // The recording a record run left in the folder, "" when none.
+  static std::string RecordingIn(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename().string().rfind("events-", 0) == 0 && entry.path().extension() == ".txt")
+        return entry.path().filename().string();
+    return "";
+  }
   // The user folder's files and what they hold, autoTestLog.txt left out.
   static std::vector<std::pair<std::string, std::string>> DataFiles(const fs::path& folder) {
     std::vector<std::pair<std::string, std::string>> files;
@@ -158,10 +165,7 @@ TEST_F(AutoTestHeadless, ARecordedStretchOfPlayReplaysToTheSameDataFiles) {
                              m_game.Click(340, kLevelX, kLevelY) + m_game.Click(420, 40, 40);
   const GameRun recorded = m_game.Play(events, 500, {"--input", "record"});
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-  std::string recording;
-  for (const auto& entry : fs::directory_iterator(m_game.UserDir()))
-    if (entry.path().filename().string().rfind("events-", 0) == 0 && entry.path().extension() == ".txt")
-      recording = entry.path().filename().string();
+  const std::string recording = RecordingIn(m_game.UserDir());
   ASSERT_FALSE(recording.empty());
   const auto afterRecording = DataFiles(m_game.UserDir());
   ASSERT_GE(afterRecording.size(), 2u);  // the global values and Ann's file
@@ -188,17 +192,15 @@ TEST_F(AutoTestHeadless, AReplayBesideARealPlayerPlaysOnAThrowAwayPlayerAndWrite
   const fs::path before = m_game.Folder() / "before";
   fs::copy(m_game.UserDir(), before, fs::copy_options::recursive);
 
-  // A stretch recorded with Ann present: the jigsaws, easy, the first level and a click.
+  // A stretch recorded with Ann present: New game, the welcome, the jigsaws, easy, the first
+  // level and a click.
   const std::string stretch = m_game.Click(45, 0, 0) + m_game.Click(60, 0, 0) + m_game.Click(75, 0, 0) +
-                              "140 key 67\n160 key 78\n" + m_game.Click(260, 0, kPlayY) +
+                              "140 key 78\n" + m_game.Click(260, 0, kPlayY) +
                               m_game.Click(290, kJigsawX, kJigsawY) + m_game.Click(310, 0, kEasyY) +
                               m_game.Click(340, kLevelX, kLevelY) + m_game.Click(420, 40, 40);
   const GameRun recorded = m_game.Play(stretch, 500, {"--input", "record"});
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-  std::string recording;
-  for (const auto& entry : fs::directory_iterator(m_game.UserDir()))
-    if (entry.path().filename().string().rfind("events-", 0) == 0 && entry.path().extension() == ".txt")
-      recording = entry.path().filename().string();
+  const std::string recording = RecordingIn(m_game.UserDir());
   ASSERT_FALSE(recording.empty());
   const std::string base = recording.substr(0, recording.find('.'));
   ASSERT_TRUE(fs::exists(m_game.UserDir() / (base + "Usr.dat"))) << "the snapshot of Ann's data";
