@@ -6,11 +6,11 @@
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
 #include "engine/EngineLog.h"
-#include "entity/vpCEntityManager.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
+#include "play/vpCEntityManager.h"
 
 namespace {
 
