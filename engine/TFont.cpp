@@ -164,6 +164,10 @@ bool TFont::Open(const std::string& name, int lineSize) {
   return true;
 }
 
+bool TFont::ShowsCharacter(uint32_t codepoint) const {
+  return m_font && TTF_GlyphIsProvided32(m_font, codepoint) != 0;
+}
+
 int TFont::MeasureWidth(const std::string& utf8) const {
   if (!m_font || utf8.empty()) return 0;
   int w = 0, h = 0;

@@ -2,6 +2,7 @@
 // A font at one pixel size, described by a ".mvec" file: a small text file that names a
 // TrueType file beside it and its settings (see docs/formats.md). Fonts are cached by
 // name and size.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,8 @@ class TFont {
   int GetLineSkip() const { return m_lineSkip; }
   // Width of a run of UTF-8 text, in pixels.
   int MeasureWidth(const std::string& utf8) const;
+  // Whether the face has a glyph of its own for the character.
+  bool ShowsCharacter(uint32_t codepoint) const;
 
   // Engine-private.
   TTF_Font* GetTTF() const { return m_font; }

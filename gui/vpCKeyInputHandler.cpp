@@ -21,7 +21,7 @@ void vpCKeyInputHandler::RemoveListener(vpIKeyListener* listener) {
 
 void vpCKeyInputHandler::QueueKey(uint8_t key) { m_keys.push_back(key); }
 
-void vpCKeyInputHandler::QueueChar(char character) { m_chars.push_back(character); }
+void vpCKeyInputHandler::QueueChar(uint32_t codepoint) { m_chars.push_back(codepoint); }
 
 template <typename Offer>
 bool vpCKeyInputHandler::OfferToListeners(Offer offer) {
@@ -43,14 +43,15 @@ bool vpCKeyInputHandler::OfferToListeners(Offer offer) {
 
 void vpCKeyInputHandler::DispatchQueuedKeys() {
   // Items queued by a listener during this dispatch wait for the next one.
-  std::deque<char> chars;
+  std::deque<uint32_t> chars;
   std::deque<uint8_t> keys;
   chars.swap(m_chars);
   keys.swap(m_keys);
   m_characterTaken = false;
-  for (char c : chars) {
-    if (c == 0) continue;
-    const int code = static_cast<signed char>(c);
+  for (uint32_t c : chars) {
+    // No character is 0 or beyond the last code point.
+    if (c == 0 || c > 0x10ffff) continue;
+    const int code = static_cast<int>(c);
     if (OfferToListeners([code](vpIKeyListener* l) { return l->OnChar(code); })) m_characterTaken = true;
   }
   for (uint8_t k : keys) {

@@ -28,7 +28,8 @@ class vpCKeyInputHandler {
   // called again in that dispatch).
   void RemoveListener(vpIKeyListener* listener);
   void QueueKey(uint8_t key);
-  void QueueChar(char character);
+  // A typed character, as its code point.
+  void QueueChar(uint32_t codepoint);
   // All queued characters first, then all queued keys; both queues are emptied.
   void DispatchQueuedKeys();
 
@@ -47,7 +48,7 @@ class vpCKeyInputHandler {
 
   std::vector<vpIKeyListener*> m_listeners;
   std::deque<uint8_t> m_keys;
-  std::deque<char> m_chars;
+  std::deque<uint32_t> m_chars;
   int m_dispatchDepth = 0;
   bool m_characterTaken = false;
   std::unordered_set<vpIKeyListener*> m_removedDuringDispatch;

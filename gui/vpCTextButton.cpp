@@ -44,14 +44,18 @@ void vpCTextButton::Configure(LayoutPropertyMap& properties) {
 }
 
 EngineString vpCTextButton::MarkShortcut(const EngineString& text, uint8_t& key) {
-  // A lone "&" has no character to take: it is shown as it is.
-  if (text.Length() < 2 || text.CharAt(0) != '&') return text;
-  const uint32_t c = text.CharAt(1);
-  key = static_cast<uint8_t>(c & ~0x20u);
-  EngineString shown("<u>");
+  // The character after the first "&" is the shortcut, at the start of the label or inside
+  // a word ("Ima&ge"); a "&" with nothing after it is shown as it is.
+  const int at = text.FindChar('&');
+  if (at < 0 || at + 1 >= text.Length()) return text;
+  const uint32_t c = text.CharAt(at + 1);
+  // Keys arrive as upper-case letters; other characters are their own key.
+  key = (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c & ~0x20u) : (c < 0x80 ? static_cast<uint8_t>(c) : 0);
+  EngineString shown = text.SubString(0, at);
+  shown += "<u>";
   shown.AppendChar(c);
   shown += "</u>";
-  shown += text.SubString(2);
+  shown += text.SubString(at + 2);
   return shown;
 }
 
@@ -156,7 +160,10 @@ bool vpCTextButton::OnChar(int c) {
     if (fncButtonAction* run = enterAction ? enterAction : action) (*run)();
     return true;
   }
-  if (c < 32 || c == 127) return false;
+  // Control characters (C0, DEL, C1), surrogates and what the font cannot draw are no name.
+  if (c < 32 || (c >= 127 && c < 160) || (c >= 0xd800 && c < 0xe000) || c > 0x10ffff) return false;
+  if (textSprite && !textSprite->ShowsCharacter(static_cast<uint32_t>(c))) return false;
+  // The limit counts characters, however many bytes each takes.
   if (static_cast<uint32_t>(enteredText.Length()) >= maxLength) return false;
   if (c == 32 && enteredText.IsEmpty()) return true;
   enteredText.AppendChar(static_cast<uint32_t>(c));

@@ -12,7 +12,7 @@ class vpIKeyListener {
     (void)key;
     return false;
   }
-  // The queued byte sign-extended: bytes 128 to 255 arrive as -128 to -1.
+  // The typed character's code point (a whole character, not one byte of it).
   virtual bool OnChar(int character) {
     (void)character;
     return false;

@@ -59,7 +59,7 @@ bool vpCRawInputManagerPF::HandleEvent(const EngineEvent& event) {
       return true;
     case kEventChar:
       if (vpNGlobals::keyInputHandler)
-        vpNGlobals::keyInputHandler->QueueChar(static_cast<char>(event.value & 0xff));
+        vpNGlobals::keyInputHandler->QueueChar(static_cast<uint32_t>(event.value));
       return true;
     default:
       return false;

@@ -1,5 +1,6 @@
 #include "platform/vpCTextSpritePF.h"
 
+#include "engine/TFont.h"
 #include "engine/TLimits.h"
 #include "engine/TTextSprite.h"
 #include "platform/vpCColourPF.h"
@@ -37,6 +38,11 @@ int vpCTextSpritePF::GetTextWidth() {
 void vpCTextSpritePF::SetText(const EngineString& text) { m_node->SetText(text); }
 
 EngineString vpCTextSpritePF::GetText() { return m_node->GetText(); }
+
+bool vpCTextSpritePF::ShowsCharacter(uint32_t codepoint) {
+  const std::shared_ptr<TFont>& font = m_node->GetGraphic().GetFont();
+  return font && font->ShowsCharacter(codepoint);
+}
 
 void vpCTextSpritePF::SetAlignment(int flags) { m_node->SetAlignment((m_node->GetAlignment() & ~3) | flags); }
 

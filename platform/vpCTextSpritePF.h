@@ -16,6 +16,7 @@ class vpCTextSpritePF : public vpITextSprite {
   void SetText(const EngineString& text) override;
   EngineString GetText() override;
   void SetAlignment(int flags) override;
+  bool ShowsCharacter(uint32_t codepoint) override;
 
   void SetScale(float) override {}
   float GetScale() override { return 1.0f; }

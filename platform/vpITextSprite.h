@@ -28,4 +28,6 @@ class vpITextSprite : public vpISpriteBase {
   virtual void SetText(const EngineString&) {}
   virtual EngineString GetText() { return EngineString("Not Implemented."); }
   virtual void SetAlignment(int) {}
+  // Whether the sprite's font can draw the character.
+  virtual bool ShowsCharacter(uint32_t) { return true; }
 };

@@ -156,11 +156,13 @@ TEST_F(ButtonTest, ShortcutsFireOnlyInTheTopModalWindow) {
 }
 
 TEST_F(ButtonTest, LabelMarkupSetsTheShortcut) {
-  m_strings.texts = {{"ok", "&ok"}, {"amp", "&"}, {"cap", "&Cancel"}};
+  m_strings.texts = {{"ok", "&ok"}, {"amp", "&"}, {"cap", "&Cancel"}, {"mid", "Ima&ge"}, {"end", "Tail&"}};
   Load(R"(Panel { name=M
         TextButton { name=Ok text=ok font=fonts/Button.ttf lineSize=20 imageUp=gui/graphics/buttons/generic/buttonup.png }
         TextButton { name=Amp text=amp font=fonts/Button.ttf lineSize=20 }
         TextButton { name=Cap text=cap font=fonts/Button.ttf lineSize=20 shortcutKey=X }
+        TextButton { name=Mid text=mid font=fonts/Button.ttf lineSize=20 }
+        TextButton { name=End text=end font=fonts/Button.ttf lineSize=20 }
         Button { name=Two shortcutKey=ab }
     })",
        false);
@@ -169,6 +171,11 @@ TEST_F(ButtonTest, LabelMarkupSetsTheShortcut) {
   // A lone "&" has nothing to underline: shown as it is, no shortcut.
   EXPECT_EQ(TextButton("Amp")->shortcutKey, 0);
   EXPECT_EQ(TextButton("Amp")->GetText(), "&");
+  // Inside a word: the letter after the "&" is underlined where it stands.
+  EXPECT_EQ(TextButton("Mid")->shortcutKey, 'G');
+  EXPECT_EQ(TextButton("Mid")->GetText(), "Ima<u>g</u>e");
+  EXPECT_EQ(TextButton("End")->shortcutKey, 0);
+  EXPECT_EQ(TextButton("End")->GetText(), "Tail&");
   // An explicit one-character key replaces the one of the label.
   EXPECT_EQ(TextButton("Cap")->shortcutKey, 'X');
   EXPECT_EQ(TextButton("Cap")->GetText(), "<u>C</u>ancel");
@@ -210,7 +217,7 @@ TEST_F(TextFieldTest, TypingFollowsTheFieldRules) {
   Chars("abc de");
   EXPECT_EQ(m_field->enteredText, "abc d");
   EXPECT_FALSE(m_field->OnChar('f'));  // full: goes on to the next listener
-  EXPECT_FALSE(m_field->OnChar(-23));  // bytes above 127 are refused
+  EXPECT_FALSE(m_field->OnChar(-23));  // no character
   EXPECT_FALSE(m_field->OnChar(9));
   EXPECT_EQ(m_changed.runs, 0);
   m_wm->Update(16);
@@ -224,6 +231,23 @@ TEST_F(TextFieldTest, TypingFollowsTheFieldRules) {
   EXPECT_TRUE(m_field->OnChar(13));  // Return runs the click action and adds nothing
   EXPECT_EQ(m_enter.runs, 1);
   EXPECT_EQ(m_field->enteredText, "");
+}
+
+TEST_F(TextFieldTest, TypedCharactersStayWholeAndTheLimitCountsCharacters) {
+  // "Zoé" and more: each accented letter is two bytes, the field holds five characters.
+  for (uint32_t c : {uint32_t('Z'), uint32_t('o'), 0xe9u, 0xe7u, 0xc5u, 0xf1u})
+    vpNGlobals::keyInputHandler->QueueChar(c);
+  vpNGlobals::keyInputHandler->DispatchQueuedKeys();
+  EXPECT_EQ(m_field->enteredText, "Zo\u00e9\u00e7\u00c5");
+  EXPECT_EQ(m_field->enteredText.Length(), 5);
+  // Backspace takes a whole character off.
+  EXPECT_TRUE(m_field->OnChar(8));
+  EXPECT_EQ(m_field->enteredText, "Zo\u00e9\u00e7");
+  // Control characters of the upper range and what the font has no glyph for are refused.
+  EXPECT_FALSE(m_field->OnChar(0x85));
+  EXPECT_FALSE(m_field->OnChar(0xe000));  // a private-use character: no glyph
+  EXPECT_FALSE(m_field->OnChar(0xd800));  // half of a pair, no character
+  EXPECT_EQ(m_field->enteredText.Length(), 4);
 }
 
 TEST_F(TextFieldTest, WhatIsTypedShowsAsTypedWithoutMarkup) {

@@ -63,12 +63,14 @@ TEST_F(KeyInputHandlerTest, CharactersComeFirstAndTheFirstTakerWins) {
   EXPECT_EQ(handler().QueuedCharCount(), 0u);
 }
 
-TEST_F(KeyInputHandlerTest, HighBytesArriveSignExtendedAndItemsNobodyWantsAreDropped) {
+TEST_F(KeyInputHandlerTest, CharactersArriveWholeAndItemsNobodyWantsAreDropped) {
   Listener a(m_log, "a", [](bool, int) { return false; });
-  handler().QueueChar(static_cast<char>(0xe9));
+  handler().QueueChar(0xe9);      // é, two bytes in UTF-8
+  handler().QueueChar(0x1f600);   // beyond the first plane
+  handler().QueueChar(0x110000);  // no character: never delivered
   handler().QueueKey(255);
   handler().DispatchQueuedKeys();
-  const std::vector<std::string> expected = {"a char -23", "a key 255"};
+  const std::vector<std::string> expected = {"a char 233", "a char 128512", "a key 255"};
   EXPECT_EQ(m_log.lines, expected);
   m_log.lines.clear();
   handler().DispatchQueuedKeys();
