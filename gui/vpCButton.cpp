@@ -35,8 +35,13 @@ void vpCButton::Configure(LayoutPropertyMap& properties) {
   vpCWindow::Configure(properties);
   SetImages(LayoutGetText(properties, "imageUp"), LayoutGetText(properties, "imageOver"),
             LayoutGetText(properties, "imageDown"));
+  ConfigureKeys(properties);
+}
+
+void vpCButton::ConfigureKeys(LayoutPropertyMap& properties) {
   const EngineString key = LayoutGetText(properties, "shortcutKey");
   if (key.Length() == 1) shortcutKey = static_cast<uint8_t>(key.CharAt(0));
+  answersReturn = LayoutGetInt(properties, "returnKey") == 1;
 }
 
 void vpCButton::SetImages(const EngineString& up, const EngineString& over, const EngineString& down) {
@@ -142,7 +147,12 @@ bool vpCButton::KeyTypedIntoField(uint8_t key) {
 }
 
 bool vpCButton::OnKey(uint8_t key) {
-  if (key != shortcutKey || key == 0) return false;
+  const bool isReturn = key == vpNKeyCodes::kEnter && answersReturn;
+  if ((key != shortcutKey || key == 0) && !isReturn) return false;
+  // A Return that a text field took (it ends the typing there) presses nothing else.
+  if (isReturn && key != shortcutKey && vpNGlobals::keyInputHandler &&
+      vpNGlobals::keyInputHandler->CharacterTaken())
+    return false;
   // A button the player cannot see takes no key (New Game hides under Continue).
   if (KeyTypedIntoField(key) || IsHiddenWithParents()) return false;
   vpCWindow* top = windowManager ? windowManager->FindTopModalWindow() : nullptr;

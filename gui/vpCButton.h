@@ -39,12 +39,17 @@ class vpCButton : public vpIWindowElement, public vpIKeyListener {
   // Whether a printable key of this update went (or would go) into a text field as a
   // character, so it must fire no shortcut.
   static bool KeyTypedIntoField(uint8_t key);
+  // The layout keys of the keyboard: "shortcutKey" (one character) and "returnKey" (1: Return
+  // presses the button).
+  void ConfigureKeys(LayoutPropertyMap& properties);
 
   std::shared_ptr<vpISprite> images[2];
   EngineString imageUpName;
   EngineString imageOverName;
   EngineString imageDownName;
   uint8_t shortcutKey = 0;
+  // Return presses this button too (the one answer of a message box).
+  bool answersReturn = false;
   bool topScreen = false;
   float stereoDepth = 0.0f;
   bool hasImage[2] = {false, false};

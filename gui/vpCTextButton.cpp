@@ -38,8 +38,7 @@ void vpCTextButton::Configure(LayoutPropertyMap& properties) {
              LayoutGetIntInRange(properties, "textXOff", 0, -kLayoutPositionLimit, kLayoutPositionLimit),
              LayoutGetIntInRange(properties, "textYOff", 0, -kLayoutPositionLimit, kLayoutPositionLimit),
              LayoutGetText(properties, "font"), LayoutGetText(properties, "text"), alignment);
-  const EngineString key = LayoutGetText(properties, "shortcutKey");
-  if (key.Length() == 1) shortcutKey = static_cast<uint8_t>(key.CharAt(0));
+  ConfigureKeys(properties);
   vpCWindow::Configure(properties);
 }
 
@@ -130,6 +129,19 @@ void vpCTextButton::SetupLabel(int size, int xOffset, int yOffset, const EngineS
   sprite->AddChild(textSprite);
 }
 
+void vpCTextButton::SelectAll() {
+  if (!textEntry || placeholderShown || enteredText.IsEmpty()) return;
+  textSelected = true;
+  // The gold of the menus' highlights.
+  if (textSprite) textSprite->SetColour(MakeColour(1.0f, 0.82f, 0.42f, 1.0f));
+}
+
+void vpCTextButton::ClearSelection() {
+  if (!textSelected) return;
+  textSelected = false;
+  if (textSprite) textSprite->SetColour(MakeColour(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
 bool vpCTextButton::TakesCharacters() { return textEntry && IsInTopModalWindow(); }
 
 bool vpCTextButton::AnyFieldTakesCharacters() {
@@ -148,6 +160,23 @@ bool vpCTextButton::OnChar(int c) {
     enteredText = EngineString();
     placeholderShown = false;
     textDirty = true;
+  }
+  if (textSelected && c != 13) {
+    // Backspace clears a selected text; a character replaces it (once it is accepted below).
+    ClearSelection();
+    if (c == 8) {
+      enteredText = EngineString();
+      textDirty = true;
+      return true;
+    }
+    if (c >= 32) {
+      const EngineString kept = enteredText;
+      enteredText = EngineString();
+      if (OnChar(c)) return true;
+      enteredText = kept;
+      SelectAll();
+      return false;
+    }
   }
   if (c == 8) {
     if (enteredText.IsEmpty()) return false;

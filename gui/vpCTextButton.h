@@ -21,10 +21,11 @@ class vpCTextButton : public vpCButton {
   }
   bool OnChar(int character) override;
 
-  // "&X" at the start makes X the shortcut and underlines it; a field shows its text.
+  // The character after the first "&" becomes the shortcut and is underlined; a field shows
+  // its text.
   void ApplyShortcutMarkup(const EngineString& text);
-  // The caption for "&X..." (X underlined) and its shortcut key (X with bit 5 cleared);
-  // a text without a character after a leading "&" comes back as it is, key untouched.
+  // The caption for "...&X..." (X underlined) and its shortcut key (a letter upper-cased);
+  // a text without a character after its "&" comes back as it is, key untouched.
   static EngineString MarkShortcut(const EngineString& text, uint8_t& key);
   // Shows a text exactly as written (a player's name): no shortcut, no markup.
   void SetPlainText(const EngineString& text);
@@ -35,6 +36,11 @@ class vpCTextButton : public vpCButton {
   EngineString GetText() const;
   void SetupLabel(int size, int xOffset, int yOffset, const EngineString& font, const EngineString& textKey,
                   int alignment);
+
+  // Selects a field's whole text (shown in the selection colour): the next character typed
+  // replaces it, Backspace clears it.
+  void SelectAll();
+  void ClearSelection();
 
   // Whether this field would take a typed character now.
   bool TakesCharacters();
@@ -50,6 +56,7 @@ class vpCTextButton : public vpCButton {
   EngineString placeholder;
   bool placeholderShown = false;
   bool textDirty = false;
+  bool textSelected = false;
   fncButtonAction* changeAction = nullptr;
   // Run by Enter in a field instead of the button's own action, when set (borrowed).
   fncButtonAction* enterAction = nullptr;

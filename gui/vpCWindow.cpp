@@ -142,8 +142,11 @@ vpCWindow* vpCWindow::FindChildByName(const EngineString& wanted) {
 }
 
 vpCWindow* vpCWindow::FindTopModalDescendant() {
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    // A hidden window takes no input (the level information's folded-away picture).
+    if ((*it)->sprite && !(*it)->sprite->IsVisible()) continue;
     if (vpCWindow* found = (*it)->FindTopModalDescendant()) return found;
+  }
   return blocksInput ? this : nullptr;
 }
 

@@ -154,7 +154,9 @@ void vpCHOGChoosePlayerMenu::BindControls() {
 
 void vpCHOGChoosePlayerMenu::Update(int ms) {
   if (deleteConfirmPending) {
-    SetConfirmTexts(MenuText("deletetitle"), MenuText("deleteconfirm"), &yesAction, &noAction);
+    // The question names the player it would delete (the current one).
+    SetConfirmTexts(MenuText("deletetitle"), MenuTextWithName("deleteconfirm", CurrentPlayerName()),
+                    &yesAction, &noAction);
     deleteConfirmPending = false;
   }
   vpIHOGMenu::Update(ms);

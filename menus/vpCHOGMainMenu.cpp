@@ -20,15 +20,6 @@ namespace {
 
 const char* const kMainMenu = "MainMenuWindow";
 
-// The localised greeting with the player's name in place of its "%s"; the name is shown
-// as typed, and a text without "%s" (or with other "%" forms) is never used as a format.
-EngineString Greeting(const EngineString& name) {
-  EngineString text = MenuText("welcome");
-  const int at = text.Find("%s");
-  if (at < 0) return text;
-  return text.SubString(0, at) + EscapeTextMarkup(name) + text.SubString(at + 2);
-}
-
 }  // namespace
 
 void fncNewGame::operator()() {
@@ -96,7 +87,7 @@ void vpCHOGMainMenu::UpdateForProfile(bool noProfile, bool canContinue) {
   if (!windows) return;
   vpCWindow* welcome = windows->FindWindowByName("MainMenuWelcomeMessage");
   if (!welcome) EngineLog::Write("gui/layouts/menus/mainMenu.txt: no \"MainMenuWelcomeMessage\"");
-  SetMenuText(welcome, noProfile ? EngineString() : Greeting(CurrentPlayerName()));
+  SetMenuText(welcome, noProfile ? EngineString() : MenuTextWithName("welcome", CurrentPlayerName()));
   const bool player = !noProfile;
   struct Control {
     const char* name;

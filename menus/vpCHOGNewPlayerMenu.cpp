@@ -129,6 +129,10 @@ void vpCHOGNewPlayerMenu::Update(int ms) {
     SetInfoBoxTexts(EngineString(), MenuText("nameinuse"));
     nameInUsePending = false;
   }
+  if (m_nameInUseShown && !FindMenuWindow("InfoBoxWindow")) {
+    m_nameInUseShown = false;
+    if (auto* field = dynamic_cast<vpCTextButton*>(FindChildByName("NewPlayerTextField"))) field->SelectAll();
+  }
   if (caretTimer != 0) {
     caretTimer += ms;
     if (caretTimer > 255) caretTimer = 1;
@@ -160,6 +164,7 @@ void vpCHOGNewPlayerMenu::CreateProfileFromMenu() {
   if (!vpNGlobals::profileManager->AddPlayer(enteredName, casual, male)) {
     OpenMenu("gui/layouts/menus/infoBox.txt", this);
     nameInUsePending = true;
+    m_nameInUseShown = true;
     return;
   }
   // The creation job has run (jobs run at once here): the player exists and is open.

@@ -69,6 +69,8 @@ class vpCHOGNewPlayerMenu : public vpIHOGMenu {
   fncToggleGenderAction genderAction;
   EngineString enteredName;
   bool nameInUsePending = false;
+  // The "name taken" message is open; once it closes, the name is selected for retyping.
+  bool m_nameInUseShown = false;
   // 0: no caret; else the blink phase, 1 to 255 (shown below 128).
   int32_t caretTimer = 0;
 };

@@ -4,8 +4,10 @@
 #include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
+#include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
+#include "persistence/vpCProfileManager.h"
 #include "play/vpCHOGGameLevel.h"
 
 namespace {
@@ -32,6 +34,13 @@ void fncPauseQuitAction::operator()() {
 void fncPauseSaveAction::operator()() {
   if (vpCHOGGameLevel* level = vpCHOGGameLevel::Find()) level->SaveSceneState();
   SaveChangedProfiles();
+  auto* menu = dynamic_cast<vpCHOGPauseMenu*>(FindMenuWindow(kMenu));
+  if (!menu || !vpNGlobals::profileManager) return;
+  // The save job has run (jobs run at once here); a write that failed leaves its changes
+  // unsaved, so the player is told either way.
+  const bool saved = !vpNGlobals::profileManager->IsAnythingDirty();
+  OpenMenu("gui/layouts/menus/infoBox.txt", menu);
+  menu->savePending = saved ? vpCHOGPauseMenu::SaveNotice::kSaved : vpCHOGPauseMenu::SaveNotice::kNotSaved;
 }
 
 vpCHOGPauseMenu::vpCHOGPauseMenu() = default;
@@ -55,4 +64,13 @@ void vpCHOGPauseMenu::BindControls() {
       EngineLog::Writef("gui/layouts/game/pauseMenu.txt: no \"%s\"", c.name);
   }
   if (vpCWindow* help = FindChildByName("PauseHelpButton")) help->SetAction(&helpAction);
+}
+
+void vpCHOGPauseMenu::Update(int ms) {
+  if (savePending != SaveNotice::kNone) {
+    SetInfoBoxTexts(EngineString(),
+                    MenuText(savePending == SaveNotice::kSaved ? "gamesaved" : "gamenotsaved"));
+    savePending = SaveNotice::kNone;
+  }
+  vpIHOGMenu::Update(ms);
 }

@@ -41,6 +41,7 @@ class vpCHOGPauseMenu : public vpIHOGMenu {
 
   VP_HOG_MENU_CLASS(vpCHOGPauseMenu)
   void BindControls() override;
+  void Update(int ms) override;
 
   fncPauseContinueAction continueAction;
   fncPauseOptionsAction optionsAction;
@@ -48,6 +49,10 @@ class vpCHOGPauseMenu : public vpIHOGMenu {
   fncPauseSaveAction saveAction;
   fncPauseAdvertAction advertAction;
   fncPauseHelpAction helpAction;
+
+  // What the last Save gave, told in an info box on the next update.
+  enum class SaveNotice { kNone, kSaved, kNotSaved };
+  SaveNotice savePending = SaveNotice::kNone;
 
  private:
   // The scene stands still while the menu is open.

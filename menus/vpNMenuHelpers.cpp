@@ -49,6 +49,13 @@ EngineString MenuText(const char* label) {
   return EngineString(label);
 }
 
+EngineString MenuTextWithName(const char* label, const EngineString& name) {
+  EngineString text = MenuText(label);
+  const int at = text.Find("%s");
+  if (at < 0) return text;
+  return text.SubString(0, at) + EscapeTextMarkup(name) + text.SubString(at + 2);
+}
+
 void SetMenuCustomCursor(bool on) {
   vpCCursorManager* cursors = vpNGlobals::game ? vpNGlobals::game->GetCursorManager() : nullptr;
   if (cursors && cursors->GetCursor()) cursors->GetCursor()->SetCustomCursor(on);

@@ -31,6 +31,9 @@ class vpCProfileManager {
   void DeletePlayer();
   bool HasGameInProgress() const;
   void SaveAll(bool askPlatform);
+  // Whether the global values or the current player's data have changes not yet on disk
+  // (a save that could not write leaves them so).
+  bool IsAnythingDirty() const;
   bool ShowCorruptSaveBox();
   // The last save, at shut-down: false (with a message saying the changes are lost) when
   // something could not be written. The destructor then writes nothing more.
@@ -61,7 +64,6 @@ class vpCProfileManager {
   bool SaveGlobalsAndPlayer();
   void VerifyProfiles();
   bool RebuildProfileList();
-  bool IsAnythingDirty() const;
   void StartJobWithMessage(bool (*job)(void*));
   void SetLastProfile(int index);
   // Moves a damaged file aside to "<file>.bad" (then ".bad2", ".bad3", ...), never over an

@@ -86,3 +86,27 @@ TEST_F(PauseQuitMenusTest, AMenuOpenedWithoutASceneLetsNoSceneGoLater) {
 }
 
 }  // namespace
+
+TEST_F(PauseQuitMenusTest, SaveSaysThatItSavedOrThatItCouldNot) {
+  Open("gui/layouts/game/pauseMenu.txt");
+  Press("PauseSaveButton");
+  ASSERT_NE(Find("InfoBoxWindow"), nullptr);
+  EXPECT_EQ(Find("InfoBoxWindow")->parent, Find("PauseMenuWindow"));
+  Tick();
+  EXPECT_EQ(Text("InfoBoxMessage"), "The game is saved.");
+  Press("InfoBoxButton");
+  EXPECT_EQ(Find("InfoBoxWindow"), nullptr);
+  EXPECT_NE(Find("PauseMenuWindow"), nullptr);  // the menu stays for what comes next
+
+  // A player file that cannot be replaced (a folder stands in its place): the save fails,
+  // and the box says so instead of claiming it saved.
+  const std::filesystem::path file = m_folder.user / "user00.dat";
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file / "in-the-way");
+  Player()->GetDataMap()->SetInt("score", 10);
+  Press("PauseSaveButton");
+  Tick();
+  EXPECT_EQ(Text("InfoBoxMessage"),
+            "The game could not be saved.\nYour progress is kept while the game runs.");
+  std::filesystem::remove_all(file);
+}

@@ -136,6 +136,8 @@ TEST_F(PlayerMenusTest, ChoosePlayerListsSwitchesAndDeletesPlayers) {
   Press("ChoosePlayerDeleteButton");
   Tick();
   EXPECT_EQ(Text("ConfirmMenuTitle"), m_table.GetText("deletetitle").ToStd());
+  // The question names the player it would delete, as typed.
+  EXPECT_EQ(Text("ConfirmMenuMessage"), "Delete &amp;Ann and all of their progress?");
   Press("ConfirmNoButton");
   EXPECT_EQ(Find("ConfirmMenuWindow"), nullptr);
   EXPECT_EQ(vpNGlobals::profileManager->GetProfileCount(), 2);
