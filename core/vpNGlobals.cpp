@@ -3,7 +3,7 @@
 namespace vpNGlobals {
 vpIPlatform* platform = nullptr;
 vpIDisplayController* displayController = nullptr;
-vpCHOGInputManager* gameInputManager = nullptr;
+vpIGameInputManager* gameInputManager = nullptr;
 vpCRawInputManagerPF* rawInputManager = nullptr;
 vpIPublisher* publisher = nullptr;
 vpIAudioManager* audioManager = nullptr;

@@ -6,7 +6,7 @@
 
 class vpIPlatform;
 class vpIDisplayController;
-class vpCHOGInputManager;
+class vpIGameInputManager;
 class vpCRawInputManagerPF;
 class vpIPublisher;
 class vpIAudioManager;
@@ -43,7 +43,7 @@ class vpIComponentEvents;
 namespace vpNGlobals {
 extern vpIPlatform* platform;
 extern vpIDisplayController* displayController;
-extern vpCHOGInputManager* gameInputManager;
+extern vpIGameInputManager* gameInputManager;
 extern vpCRawInputManagerPF* rawInputManager;
 extern vpIPublisher* publisher;
 extern vpIAudioManager* audioManager;

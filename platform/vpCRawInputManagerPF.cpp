@@ -4,7 +4,7 @@
 #include "engine/EngineEvent.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpNScreenInfo.h"
-#include "platform/vpCHOGInputManager.h"
+#include "platform/vpIGameInputManager.h"
 
 vpCRawInputManagerPF::vpCRawInputManagerPF(vpIGameInputManager* gameInput) : m_gameInput(gameInput) {}
 

@@ -10,9 +10,9 @@
 #include "core/vpNGlobals.h"
 #include "engine/EngineEvent.h"
 #include "engine/EngineLog.h"
+#include "gui/vpCHOGInputManager.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindowManager.h"
-#include "platform/vpCHOGInputManager.h"
 #include "platform/vpCRawInputManagerPF.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "GuiTestSupport.h"
 #include "gui/vpCButton.h"
+#include "gui/vpCHOGInputManager.h"
 #include "gui/vpCTextButton.h"
-#include "platform/vpCHOGInputManager.h"
 #include "platform/vpISprite.h"
 #include "platform/vpITextSprite.h"
 

@@ -5,10 +5,10 @@
 #include "GuiTestSupport.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCCheckBox.h"
+#include "gui/vpCHOGInputManager.h"
 #include "gui/vpCMoveablePanel.h"
 #include "gui/vpCRadioButton.h"
 #include "gui/vpCSlider.h"
-#include "platform/vpCHOGInputManager.h"
 #include "platform/vpISprite.h"
 
 namespace {

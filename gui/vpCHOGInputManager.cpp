@@ -1,4 +1,4 @@
-#include "platform/vpCHOGInputManager.h"
+#include "gui/vpCHOGInputManager.h"
 
 #include "core/vpNGlobals.h"
 #include "gui/vpCKeyInputHandler.h"
