@@ -14,8 +14,8 @@ int TextFormattingFromName(const EngineString& name) {
 }
 
 EngineString LookUpStringTableText(const EngineString& label) {
-  // No "text" key: no text (the table would give its missing-text mark).
-  if (label.IsEmpty()) return label;
+  // An empty label (no "text" key) is looked up too: the box shows the table's missing-text
+  // mark, which callers test for (a list counter without a text keeps the list's length).
   if (vpNGlobals::stringTable) return vpNGlobals::stringTable->GetText(label);
   return label;
 }

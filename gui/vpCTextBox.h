@@ -34,6 +34,6 @@ class vpCTextBox : public vpIWindowElement {
 
 // "left" 0, "right" 2, anything else (also nothing) 1, centred.
 int TextFormattingFromName(const EngineString& name);
-// The string table's text of the label ("#####" when missing; the label itself while no
-// table is loaded).
+// The string table's text of the label ("#####" when missing, an empty label too; the label
+// itself while no table is loaded).
 EngineString LookUpStringTableText(const EngineString& label);

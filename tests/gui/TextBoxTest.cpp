@@ -68,6 +68,8 @@ TEST_F(TextBoxTest, KeysGiveTheSizeTextAndAlignment) {
 TEST_F(TextBoxTest, TextsComeFromTheStringTableOrAsGiven) {
   vpCTextBox* box = Box("TextBox { text=nosuchlabel }");
   EXPECT_EQ(box->GetText(), "#####");
+  EXPECT_EQ(Box("TextBox { }")->GetText(), "#####") << "no text key shows the missing-text mark";
+  EXPECT_EQ(Box("TextBox { text=\"\" }")->GetText(), "#####");
   box->SetTextByKey("greeting");
   EXPECT_EQ(box->GetText(), "Hello");
   box->SetText("as <u>given</u>");

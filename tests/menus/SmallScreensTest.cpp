@@ -165,4 +165,22 @@ TEST_F(SmallScreensTest, TheStoryPanelAndTheCrackAreReadyToShow) {
   EXPECT_TRUE(crack->blocksInput);
 }
 
+TEST_F(SmallScreensTest, BoxesTheGameFillsLaterStartBlankNotWithTheMissingTextMark) {
+  // The tutorial's text comes an update after its dialogue, the caret once the player types.
+  struct Row {
+    const char* layout;
+    const char* box;
+  } rows[] = {
+      {"gui/layouts/game/tutorialDialogue.txt", "TutorialDialogueTextBox"},
+      {"gui/layouts/menus/newPlayerMenu.txt", "NewPlayerCursor"},
+  };
+  for (const Row& row : rows) {
+    vpCWindow* screen = Open(row.layout);
+    ASSERT_NE(screen, nullptr) << row.layout;
+    ASSERT_NE(Find(row.box), nullptr) << row.box;
+    EXPECT_EQ(Text(row.box), "") << row.box;
+    m_wm->CloseWindow(screen, false);
+  }
+}
+
 }  // namespace

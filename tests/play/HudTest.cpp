@@ -72,6 +72,9 @@ TEST_F(HudTest, TheLayoutsSlotsChooseTheListsAndTheirLength) {
        SlotLines("item", 4, true) + "TextBox\n{\nname=listSize\ntext=twelve\n}\n", 0, true, 12},
       {"the scene's numHogItems wins over the counter",
        SlotLines("item", 4, true) + "TextBox\n{\nname=listSize\ntext=twelve\n}\n", 8, true, 8},
+      // The counter shows the missing-text mark, which leaves the length of the slots.
+      {"a counter with no text: a deferred list as long as its slots",
+       SlotLines("item", 4, true) + "TextBox\n{\nname=listSize\n}\n", 0, true, 4},
   };
   m_strings.texts["twelve"] = "12";
   for (const Row& row : rows) {
