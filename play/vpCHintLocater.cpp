@@ -13,9 +13,11 @@
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCInstantToolComponent.h"
+#include "entity/vpCJoinTheDotsComponent.h"
 #include "entity/vpCSpotTheDiffComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCSubSceneComponent.h"
+#include "entity/vpIMiniGameBoard.h"
 #include "gui/vpCHookPath.h"
 #include "gui/vpCWindow.h"
 #include "menus/vpNConversations.h"
@@ -69,8 +71,10 @@ bool vpCHintLocater::IsUseful(vpCHOGEntity* entity) const {
   const bool usable = IsEntityUsableInAct(entity, act);
   vpCSpotTheDiffComponent* difference = nullptr;
   const bool spot = GetComponent(entity, difference) && difference && !difference->IsSolved();
-  // The next dot to join comes with the mini-game logic's dot list.
-  const bool dots = false;
+  // A dot is worth a hint when it is the one to click now, by the scene's puzzle groups.
+  vpCJoinTheDotsComponent* dot = nullptr;
+  const vpIMiniGameBoard* board = vpIMiniGameBoard::Current();
+  const bool dots = GetComponent(entity, dot) && dot && board && dot->IsNextDot(board->GetPieceGroups());
   vpCHOGGUI* hud = display ? display->GetHOGGUI() : nullptr;
   const bool listed = entity->GetComponent(vpCCollectionListComponent::StaticTypeID()) &&
                       !entity->GetComponent(vpCBonusComponent::StaticTypeID()) && hud &&

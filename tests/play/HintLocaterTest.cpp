@@ -8,6 +8,7 @@
 
 #include "HogTestSupport.h"
 #include "entity/vpCCollectableComponent.h"
+#include "entity/vpCJoinTheDotsComponent.h"
 #include "entity/vpCSpotTheDiffComponent.h"
 #include "menus/vpNConversations.h"
 #include "platform/vpIParticleSprite.h"
@@ -85,6 +86,27 @@ TEST_F(HintLocaterTest, UsefulnessTable) {
   EXPECT_FALSE(Locater()->IsUseful(Find("SUB1-box")));
   GetFirstComponentImplementing<vpCCollectableComponent>(Find("PCK-cup"))->Collect();
   EXPECT_FALSE(Locater()->IsUseful(Find("PCK-cup")));
+}
+
+TEST_F(HintLocaterTest, AJoinTheDotsHintPointsAtTheNextDotOnly) {
+  // The dots are joined from the last of the list to the first.
+  WriteScene("dots", "",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"JTD-1.png", 100, 100, 20, 20},
+              {"JTD-2.png", 200, 100, 20, 20},
+              {"JTD-3.png", 300, 100, 20, 20}});
+  LoadLevel("dots");
+  ASSERT_NE(Logic(), nullptr);
+  EXPECT_FALSE(Locater()->IsUseful(Find("JTD-1")));
+  EXPECT_FALSE(Locater()->IsUseful(Find("JTD-2")));
+  EXPECT_TRUE(Locater()->IsUseful(Find("JTD-3")));
+  ASSERT_TRUE(Locater()->Locate(nullptr)) << "a hint on a puzzle of dots has something to point at";
+  EXPECT_EQ(Locater()->alreadyShown.back(), Find("JTD-3"));
+  vpCJoinTheDotsComponent* third = nullptr;
+  ASSERT_TRUE(GetComponent(Find("JTD-3"), third) && third);
+  third->Join("");
+  EXPECT_FALSE(Locater()->IsUseful(Find("JTD-3"))) << "a joined dot";
+  EXPECT_TRUE(Locater()->IsUseful(Find("JTD-2")));
 }
 
 TEST_F(HintLocaterTest, EachUsefulThingIsShownOnceThenTheRoundStartsOver) {
