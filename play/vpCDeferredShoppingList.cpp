@@ -40,8 +40,9 @@ void vpCDeferredShoppingList::AddItem(vpCHOGEntity* entity) {
   if (!entity) return;
   const EngineString name = GetEntityDisplayName(entity);
   if (entries.size() < slotCount || FindEntry(name)) {
+    const bool sentence = TakesSentence() || (singleItem && FindEntry(name) == entries.front().get());
     vpCShoppingList::AddItem(entity);
-    entries.back()->AttachToSlot(static_cast<int>(entries.size()), this);
+    if (!sentence) entries.back()->AttachToSlot(static_cast<int>(entries.size()), this);
   } else if (vpIShoppingListEntry* waiting = FindPending(name)) {
     waiting->AddOne();
   } else {

@@ -180,7 +180,13 @@ void vpCEntityManager::FillShoppingList(vpCEntityLayer* layer) {
   if (!layer) return;
   const bool shuffle = gui && gui->GetShoppingListTotal() < vpNGlobals::shoppingListLength;
   std::vector<vpCHOGEntity*> candidates = GatherListCandidates(layer);
+  // The shuffle draws from the word kept for this act, not from where the shared generator
+  // stands: a list filled again when a close-up closes keeps its order, as a restored scene's
+  // does. The shared generator goes on as it was.
+  const uint32_t shared = vpNGlobals::randomState;
+  vpNGlobals::randomState = randomWord;
   OrderListCandidates(candidates, shuffle);
+  vpNGlobals::randomState = shared;
   vpCHOGEntityActions::FncShoppingListFill fill(gui, act);
   for (vpCHOGEntity* entity : candidates) fill(entity);
   if (gui) gui->ResetInventoryCounters();

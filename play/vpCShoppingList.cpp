@@ -107,20 +107,31 @@ void vpCShoppingList::Relayout() {
 }
 
 void vpCShoppingList::Clear() {
-  // The slots are refilled by the next layer's items: nothing of these entries stays shown.
-  for (const auto& entry : entries) entry->Hide();
+  // The slots are refilled by the next layer's items: no caption or strike line of these
+  // entries stays in a slot the new ones leave free. A list of one keeps its sentence, which
+  // its next fill takes up again.
+  for (size_t i = singleItem ? 1 : 0; i < entries.size(); ++i) entries[i]->Hide();
   entries.clear();
-  singleItem = false;
-  ClearSlotTexts(true, true);
 }
 
 void vpCShoppingList::AddItem(vpCHOGEntity* entity) {
   if (!entity) return;
   if (vpIShoppingListEntry* entry = FindEntry(GetEntityDisplayName(entity))) {
     entry->AddOne();
+    ShowAsSentence(entry);
     return;
   }
   entries.emplace_back(CreateEntry(entity));
+  ShowAsSentence(entries.back().get());
+}
+
+bool vpCShoppingList::TakesSentence() const { return singleItem && entries.empty(); }
+
+void vpCShoppingList::ShowAsSentence(vpIShoppingListEntry* entry) {
+  if (!singleItem || entries.empty() || entry != entries.front().get()) return;
+  vpCWindow* single =
+      vpNGlobals::windowManager ? vpNGlobals::windowManager->FindWindowByName("singleItem") : nullptr;
+  if (single) entry->BindSingle(single, sceneName);
 }
 
 int vpCShoppingList::GetSize() { return static_cast<int>(entries.size()); }
@@ -128,6 +139,8 @@ int vpCShoppingList::GetSize() { return static_cast<int>(entries.size()); }
 vpIShoppingListEntry* vpCShoppingList::CreateEntry(vpCHOGEntity* entity) {
   vpIShoppingListEntry* entry = (*creator)(entity);
   entry->owner = this;
+  // In single-item mode the first entry of a fill is shown as the sentence (AddItem).
+  if (TakesSentence()) return entry;
   if (vpCWindow* slot = GetSlotWindow(static_cast<int>(entries.size()) + 1))
     entry->Bind(slot, ListEntryStateOf(entity));
   return entry;

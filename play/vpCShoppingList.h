@@ -54,6 +54,10 @@ class vpCShoppingList {
   void ClearSlotTexts(bool itemSlots, bool singleWindow);
   void LoadColours();
   vpIShoppingListEntry* FindEntry(const EngineString& name) const;
+  // In single-item mode (kept for the life of the list), the entry a fill makes first is
+  // the sentence again: a list refilled after a close-up counts down where it did.
+  bool TakesSentence() const;
+  void ShowAsSentence(vpIShoppingListEntry* entry);
 
   std::shared_ptr<vpIColour> collectedColour;
   std::shared_ptr<vpIColour> obscuredColour;

@@ -13,6 +13,7 @@
 #include "platform/vpITextSprite.h"
 #include "play/vpCDeferredShoppingList.h"
 #include "play/vpCDeferredShoppingListEntry.h"
+#include "play/vpCGUI.h"
 #include "play/vpCShoppingList.h"
 #include "play/vpCStrikeOutShoppingListEntry.h"
 
@@ -46,6 +47,22 @@ class ShoppingListTest : public HogTest {
   // Runs the list's frames until its transitions are over (at most ten seconds).
   static void Settle(vpCShoppingList& list) {
     for (int i = 0; i < 625; ++i) list.Update(16);
+  }
+
+  // The first thing of that name not collected yet (copies share one name).
+  vpCHOGEntity* Find(const char* name) {
+    for (vpCEntityLayer* layer : Logic()->GetLayers())
+      for (vpCHOGEntity* entity : layer->GetEntities())
+        if (GetEntityName(entity) == name && !IsEntityCollected(entity)) return entity;
+    return nullptr;
+  }
+
+  // The level logic's click on a thing of the scene, and the frames of its flight to the list.
+  void ClickAndLand(const char* name) {
+    vpCHOGEntity* entity = Find(name);
+    ASSERT_NE(entity, nullptr) << name << " in " << ::testing::PrintToString(Names(Logic()->GetMainLayer()));
+    Logic()->ClickSceneEntity(entity);
+    for (int i = 0; i < 250 && !Logic()->gui->AreTransitionsIdle(); ++i) Logic()->Update(16);
   }
 
   static int StrikeWidth(const char* slot) {
@@ -158,6 +175,15 @@ TEST_F(ShoppingListTest, AListOfOneItemShowsItsSentenceAndCountsItDownToNothing)
   EXPECT_EQ(TextOf("singleItem"), "Find 2 apples in the room");
   list.ItemFound("Apple");
   EXPECT_EQ(TextOf("singleItem"), "Find 1 apple in the room");
+  // A close-up clears the list, and the room's next fill takes it up again (marking what was
+  // found before): the mode and the sentence stay, no caption lands in a slot.
+  list.Clear();
+  EXPECT_TRUE(list.singleItem);
+  EXPECT_EQ(TextOf("singleItem"), "Find 1 apple in the room");
+  Fill(list, {"Apple", "Apple"});
+  list.ItemFound("Apple");
+  EXPECT_EQ(TextOf("singleItem"), "Find 1 apple in the room");
+  EXPECT_EQ(TextOf("item1"), "");
   list.ItemFound("Apple");
   EXPECT_EQ(TextOf("singleItem"), "");
   list.ItemFound("Apple");
@@ -266,9 +292,82 @@ TEST_F(ShoppingListTest, ADeferredListWithOneSlotGoesOnThroughItsQueue) {
   EXPECT_FALSE(Shows("slot1panel"));
   EXPECT_FALSE(Shows("slotCount"));
   one.vpCShoppingList::ItemFound("Vase");
+  // Cleared and filled again, it stays a sentence: no slot panel, no counter.
+  one.Clear();
+  Fill(one, {"Vase", "Vase"});
+  one.vpCShoppingList::ItemFound("Vase");
+  EXPECT_TRUE(one.singleItem);
+  EXPECT_EQ(TextOf("slot1"), "");
+  EXPECT_FALSE(Shows("slot1panel"));
+  EXPECT_FALSE(Shows("slotCount"));
   one.vpCShoppingList::ItemFound("Vase");
   one.Update(16);
   EXPECT_TRUE(Shows("slotComplete"));
+}
+
+TEST_F(ShoppingListTest, ARoomsListKeepsItsOrderAndItsSentenceWhenACloseUpCloses) {
+  WriteAsset("gui/hud.txt", "vpCHOGGUI\n{\nname=HOGGUI\n" + SlotLines("item", 8, false) +
+                                "TextBox\n{\nname=singleItem\nwidth=400\nheight=30\n}\n}\n");
+  auto slots = [] {
+    std::string shown;
+    for (int i = 1; i <= 8; ++i) shown += TextOf(("item" + std::to_string(i)).c_str()) + "|";
+    return shown;
+  };
+  auto throughTheCloseUp = [this] {
+    Logic()->ClickSceneEntity(Find("SUB1-box"));
+    EXPECT_EQ(Logic()->currentKey, 1u);
+    Logic()->ClickSceneEntity(Find("SUB0-out"));
+    EXPECT_EQ(Logic()->currentKey, 0u);
+  };
+  // Seven things of the room and the close-up's one: the list is shuffled at every fill.
+  std::vector<Record> room = {{"Background.png", 0, 0, 1024, 768}};
+  for (const char* name : {"PCK-a", "PCK-b", "PCK-c", "PCK-d", "PCK-e", "PCK-f", "PCK-g"}) {
+    m_strings.texts[name] = name + 4;
+    room.push_back({std::string(name) + ".png", 60 * static_cast<int>(room.size()), 50, 30, 30});
+  }
+  m_strings.texts["PCK-h"] = "h";
+  for (const Record& record : std::vector<Record>{{"SUB1-box.png", 400, 600, 60, 40},
+                                                  {"SUB1Background.png", 212, 184, 600, 400},
+                                                  {"PCK-h.png", 400, 300, 20, 20},
+                                                  {"SUB0-out.png", 700, 200, 30, 30}})
+    room.push_back(record);
+  WriteScene("attic", "GUI = gui/hud.txt,\n", room);
+  for (uint32_t seed : {3u, 11u, 2024u}) {
+    vpNGlobals::randomState = seed;
+    DestroyLevel();
+    m_player->GetDataMap()->SetString("scenes/attic/attic.txt", "");  // a fresh start each time
+    LoadLevel("attic");
+    const std::string before = slots();
+    throughTheCloseUp();
+    EXPECT_EQ(slots(), before) << "seed " << seed;
+    ClickAndLand("PCK-c");
+    const std::string found = slots();
+    throughTheCloseUp();
+    EXPECT_EQ(slots(), found) << "seed " << seed << ", after a find";
+  }
+
+  // A room of one thing keeps its sentence, counting on where it was.
+  m_strings.texts = {{"find", "Find"},
+                     {"denSingle", "apple"},
+                     {"denPlural", "apples"},
+                     {"inTheScene", "here"},
+                     {"PCK-apple", "Apples"}};
+  WriteScene("den", "GUI = gui/hud.txt,\n",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"PCK-apple-m1.png", 100, 100, 30, 30},
+              {"PCK-apple-m2.png", 200, 100, 30, 30},
+              {"SUB1-box.png", 400, 600, 60, 40},
+              {"SUB1Background.png", 212, 184, 600, 400},
+              {"SUB0-out.png", 700, 200, 30, 30}});
+  LoadLevel("den");
+  EXPECT_EQ(TextOf("singleItem"), "Find 2 apples here");
+  ClickAndLand("PCK-apple");
+  EXPECT_EQ(TextOf("singleItem"), "Find 1 apple here");
+  throughTheCloseUp();
+  EXPECT_EQ(TextOf("singleItem"), "Find 1 apple here");
+  EXPECT_EQ(TextOf("item1"), "");
+  ClickAndLand("PCK-apple");
+  EXPECT_EQ(TextOf("singleItem"), "");
 }
 
 }  // namespace
