@@ -40,6 +40,7 @@
 #include "platform/vpIDisplayController.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpIGameInputManager.h"
+#include "platform/vpNScreenInfo.h"
 #include "play/vpCCursorManager.h"
 #include "play/vpCHOGGameLevel.h"
 #include "play/vpCHOGScoreManager.h"
@@ -68,7 +69,29 @@ vpCWindow* LoadUnderRoot(const char* layout, bool modal) {
 
 }  // namespace
 
-vpCGame::vpCGame() = default;
+namespace {
+
+vpCCursorManager* GameCursorManager() {
+  return vpNGlobals::game ? vpNGlobals::game->GetCursorManager() : nullptr;
+}
+
+}  // namespace
+
+vpCGame::vpCGame() {
+  // The pointer notices of the screen info reach the cursor manager of the game in the
+  // service globals, whichever that is when they come.
+  vpNScreenInfo::CursorHooks hooks;
+  hooks.pointerMoved = [](const vpPoint& screenPos) {
+    if (vpCCursorManager* cursors = GameCursorManager()) cursors->FollowPointer(screenPos);
+  };
+  hooks.pointerLeft = [] {
+    if (vpCCursorManager* cursors = GameCursorManager()) cursors->OnPointerLeft();
+  };
+  hooks.showDefaultCursor = [] {
+    if (vpCCursorManager* cursors = GameCursorManager()) cursors->ShowDefaultCursor();
+  };
+  vpNScreenInfo::SetCursorHooks(hooks);
+}
 
 vpCGame::~vpCGame() { sceneToEnter.Clear(); }
 

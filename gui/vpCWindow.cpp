@@ -6,9 +6,9 @@
 #include "gui/vpCFadePanel.h"
 #include "gui/vpCWindowAnimation.h"
 #include "gui/vpCWindowManager.h"
-#include "gui/vpNScreenInfo.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpISprite.h"
+#include "platform/vpNScreenInfo.h"
 
 vpCWindow::vpCWindow(bool blocks) : blocksInput(blocks) {
   sprite = MakeEmptySprite();

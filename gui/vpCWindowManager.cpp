@@ -13,12 +13,12 @@
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpIWindowElement.h"
-#include "gui/vpNScreenInfo.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "menus/vpIHOGMenu.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpIFile.h"
+#include "platform/vpNScreenInfo.h"
 
 std::function<bool(vpCWindow*)> vpCWindowManager::fadeCoverQuery;
 std::function<void()> vpCWindowManager::layoutLoadHook;

@@ -3,8 +3,8 @@
 #include "core/vpNGlobals.h"
 #include "engine/EngineEvent.h"
 #include "gui/vpCKeyInputHandler.h"
-#include "gui/vpNScreenInfo.h"
 #include "platform/vpIGameInputManager.h"
+#include "platform/vpNScreenInfo.h"
 
 vpCRawInputManagerPF::vpCRawInputManagerPF(vpIGameInputManager* gameInput) : m_gameInput(gameInput) {}
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "gui/vpNScreenInfo.h"
+#include "platform/vpNScreenInfo.h"
 
 vpIGameInputManager::vpIGameInputManager() {
   for (int i = 0; i < kPointerCount; ++i) {

@@ -121,6 +121,24 @@ void vpCCursorManager::ResetCursor() {
 
 void vpCCursorManager::SetCursorKind(unsigned kind) { m_cursor->SetKind(kind, 0); }
 
+void vpCCursorManager::FollowPointer(const vpPoint& screenPos) {
+  pointerPosition = screenPos;
+  if (!m_cursor) return;
+  if (m_cursor->GetKind() == kCrazyKind)
+    ShakeScene();
+  else
+    m_cursor->MoveTo(screenPos);
+}
+
+void vpCCursorManager::OnPointerLeft() {
+  ResetCursor();
+  if (m_cursor) m_cursor->OnPointerLeft();
+}
+
+void vpCCursorManager::ShowDefaultCursor() {
+  if (m_cursor) m_cursor->SetKind(0, 0);
+}
+
 void vpCCursorManager::UpdateScreenCrack() {
   vpCWindowManager* windows = vpNGlobals::windowManager;
   const unsigned kind = m_cursor->GetKind();

@@ -39,6 +39,13 @@ class vpCCursorManager {
   // Forgets the hovered entity; back to the default kind unless the crazy cursor shows.
   void ResetCursor();
   void SetCursorKind(unsigned kind);
+  // The pointer moved to the screen position: the cursor follows it, or the scene shakes
+  // while the crazy cursor shows.
+  void FollowPointer(const vpPoint& screenPos);
+  // The pointer left the screen: the hover is forgotten and the system cursor shows.
+  void OnPointerLeft();
+  // The default cursor (kind 0), shown when a layout is loaded.
+  void ShowDefaultCursor();
   // The kind for the entity under the pointer: the kind-table entry of the entity's
   // components with the highest type id, plus a navigation arrow's direction; the collect
   // kind only while the display's list has nothing left to find; the way back out of a

@@ -199,6 +199,53 @@ TEST_F(ProgramTest, InputEventsGoToTheRawInputManager) {
   vpNGlobals::keyInputHandler = nullptr;
 }
 
+// The raw input's pointer reaches the cursor of the game object in the service globals:
+// the cursor follows it (the crazy cursor shakes instead) and leaving the screen resets
+// the kind and brings the system cursor back.
+TEST_F(ProgramTest, PointerEventsMoveTheGameObjectsCursorAndLeavingTheScreenResetsIt) {
+  auto* display = new FakeDisplayController;
+  vpNGlobals::displayController = display;
+  vpCHOGInputManager gameInput;
+  vpCRawInputManagerPF rawInput(&gameInput);
+  vpNGlobals::rawInputManager = &rawInput;
+  NotingGame game;
+  game.GiveCursorManager();
+  vpNGlobals::game = &game;
+  vpCCursorManager* cursors = game.GetCursorManager();
+  auto* cursor = static_cast<vpCCursorPF*>(cursors->GetCursor());
+  cursor->SetCustomCursor(true);
+  auto moveTo = [](int x, int y) {
+    EngineEvent move = Event(kEventMove);
+    move.x = x;
+    move.y = y;
+    DispatchEngineEvent(move);
+  };
+
+  moveTo(612, 334);  // 100 right of and 50 above the centre of the 1024 x 768 screen
+  EXPECT_EQ(cursors->pointerPosition, vpPoint(100, -50));
+  EXPECT_EQ(cursor->GetPosition(), vpPoint(100, -50));
+  EXPECT_FALSE(cursor->IsSystemCursorShown());
+
+  cursor->SetKind(vpCCursorManager::kCrazyKind, 0);
+  moveTo(712, 434);
+  EXPECT_EQ(cursors->pointerPosition, vpPoint(200, 50));
+  EXPECT_NE(cursor->GetPosition(), vpPoint(200, 50));  // shaken about its origin instead
+
+  cursor->SetKind(3, 0);
+  DispatchEngineEvent(Event(kEventLeave));
+  EXPECT_EQ(cursor->GetKind(), 0u);
+  EXPECT_TRUE(cursor->IsSystemCursorShown());
+
+  vpNGlobals::game = nullptr;
+  moveTo(512, 384);  // without a game object nothing follows the pointer
+  EXPECT_EQ(cursors->pointerPosition, vpPoint(200, 50));
+
+  game.DropCursorManager();
+  vpNGlobals::rawInputManager = nullptr;
+  delete display;
+  vpNGlobals::displayController = nullptr;
+}
+
 TEST_F(ProgramTest, EventCallbackRecordsEveryEventAndUpdateReplaysOneDueEventPerFrame) {
   auto recorder = std::make_shared<ScriptedRecorder>();
   recorder->script = {Event(kEventFullScreen, 1), Event(kEventFullScreen, 0)};

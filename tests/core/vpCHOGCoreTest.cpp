@@ -10,9 +10,9 @@
 #include "engine/TFile.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
-#include "gui/vpNScreenInfo.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "platform/vpIAudioManager.h"
+#include "platform/vpNScreenInfo.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {

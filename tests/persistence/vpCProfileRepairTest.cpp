@@ -16,7 +16,6 @@
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
-#include "gui/vpNScreenInfo.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -24,6 +23,7 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpIStringTable.h"
+#include "platform/vpNScreenInfo.h"
 #include "tests/persistence/ProfileTestSupport.h"
 #include "tests/support/ServiceFixture.h"
 

@@ -7,9 +7,9 @@
 #include "core/vpNGlobals.h"
 #include "engine/EngineEvent.h"
 #include "gui/vpCKeyInputHandler.h"
-#include "gui/vpNScreenInfo.h"
 #include "platform/vpCRawInputManagerPF.h"
 #include "platform/vpIGameInputManager.h"
+#include "platform/vpNScreenInfo.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "entity/vpIEntity.h"
 #include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCHOGInputManager.h"
-#include "gui/vpNScreenInfo.h"
+#include "platform/vpNScreenInfo.h"
 #include "play/vpCCollectedEntity.h"
 #include "play/vpCDeferredShoppingList.h"
 #include "play/vpCGUI.h"

@@ -27,12 +27,12 @@
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
-#include "gui/vpNScreenInfo.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "persistence/vpCProfileManager.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIDisplayController.h"
 #include "platform/vpIStringTable.h"
+#include "platform/vpNScreenInfo.h"
 
 // Readable engine strings in failure messages.
 inline void PrintTo(const EngineString& s, std::ostream* os) { *os << '"' << s.ToStd() << '"'; }

@@ -1,6 +1,6 @@
 #pragma once
 // The window system's view of the display: screen and scene sizes, the screen-to-scene
-// conversion and the pointer leaving the screen. Kept in one place so that the display
+// conversion and what the pointer does to the cursor. Kept in one place so that the display
 // controller and cursor can be swapped for stand-ins in tests.
 #include <functional>
 #include <memory>
@@ -20,9 +20,18 @@ struct Overrides {
   std::function<void()> pointerLeft;                 // the pointer left the screen
 };
 
-// Tests (and the game, for the cursor) install their own answers; pass {} to clear.
+// Tests install their own answers; pass {} to clear.
 void SetOverrides(const Overrides& overrides);
 Overrides& GetOverrides();
+
+// The cursor's side of the pointer notices, installed by the game for its cursor manager;
+// an override of the same notice comes first.
+struct CursorHooks {
+  std::function<void(const vpPoint&)> pointerMoved;
+  std::function<void()> pointerLeft;
+  std::function<void()> showDefaultCursor;
+};
+void SetCursorHooks(const CursorHooks& hooks);
 
 // Screen pixels relative to the screen centre to scene units.
 vpPoint ScreenToGame(const vpPoint& screenPos);

@@ -1,15 +1,13 @@
-#include "gui/vpNScreenInfo.h"
+#include "platform/vpNScreenInfo.h"
 
-#include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
-#include "platform/vpICursor.h"
 #include "platform/vpIDisplayController.h"
-#include "play/vpCCursorManager.h"
 
 namespace vpNScreenInfo {
 
 namespace {
 Overrides g_overrides;
+CursorHooks g_cursorHooks;
 constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 768;
 }  // namespace
@@ -17,6 +15,8 @@ constexpr int kDefaultHeight = 768;
 void SetOverrides(const Overrides& overrides) { g_overrides = overrides; }
 
 Overrides& GetOverrides() { return g_overrides; }
+
+void SetCursorHooks(const CursorHooks& hooks) { g_cursorHooks = hooks; }
 
 vpPoint ScreenToGame(const vpPoint& screenPos) {
   if (g_overrides.screenToGame) return g_overrides.screenToGame(screenPos);
@@ -50,37 +50,18 @@ void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite) {
   if (vpNGlobals::displayController) vpNGlobals::displayController->AttachRootSprite(sprite);
 }
 
-namespace {
-vpCCursorManager* CursorManager() {
-  return vpNGlobals::game ? vpNGlobals::game->GetCursorManager() : nullptr;
-}
-}  // namespace
-
 void PointerMoved(const vpPoint& screenPos) {
   if (g_overrides.pointerMoved) return g_overrides.pointerMoved(screenPos);
-  vpCCursorManager* cursors = CursorManager();
-  if (!cursors) return;
-  cursors->pointerPosition = screenPos;
-  vpICursor* cursor = cursors->GetCursor();
-  // The crazy cursor shakes the scene instead of following the pointer.
-  if (cursor && cursor->GetKind() == vpCCursorManager::kCrazyKind)
-    cursors->ShakeScene();
-  else if (cursor)
-    cursor->MoveTo(screenPos);
+  if (g_cursorHooks.pointerMoved) g_cursorHooks.pointerMoved(screenPos);
 }
 
 void PointerLeft() {
   if (g_overrides.pointerLeft) return g_overrides.pointerLeft();
-  vpCCursorManager* cursors = CursorManager();
-  if (!cursors) return;
-  cursors->ResetCursor();
-  if (vpICursor* cursor = cursors->GetCursor()) cursor->OnPointerLeft();
+  if (g_cursorHooks.pointerLeft) g_cursorHooks.pointerLeft();
 }
 
 void ShowDefaultCursor() {
-  vpCCursorManager* cursors = CursorManager();
-  if (!cursors) return;
-  if (vpICursor* cursor = cursors->GetCursor()) cursor->SetKind(0, 0);
+  if (g_cursorHooks.showDefaultCursor) g_cursorHooks.showDefaultCursor();
 }
 
 }  // namespace vpNScreenInfo
