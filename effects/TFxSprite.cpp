@@ -14,6 +14,8 @@ namespace {
 // stops at the limits instead of filling memory.
 int loadDepth = 0;
 int spawnedInLoad = 0;
+// The spawns refused in that time, said once when the outermost load ends.
+int refusedInLoad = 0;
 
 float Finite(double v, double limit) {
   if (!std::isfinite(v)) return 0.0f;
@@ -26,7 +28,17 @@ TFxSprite::~TFxSprite() = default;
 
 std::shared_ptr<TFxSprite> TFxSprite::Create(int layer, const EngineString& scriptName,
                                              TFxSpriteAnimTask* task, const TVec2& emitterPosition) {
+  return Make(layer, scriptName, task, emitterPosition, nullptr);
+}
+
+std::shared_ptr<TFxSprite> TFxSprite::Make(int layer, const EngineString& scriptName, TFxSpriteAnimTask* task,
+                                           const TVec2& emitterPosition, TFxSprite* spawnedBy) {
   auto sprite = std::make_shared<TFxSprite>();
+  // A spawned effect spends the budget of the effect that started the tree.
+  if (spawnedBy) {
+    sprite->m_particleSystem.ShareBudgetWith(spawnedBy->m_particleSystem);
+    sprite->m_ownsBudget = false;
+  }
   sprite->SetLayer(layer);
   sprite->m_locus.value = emitterPosition;
   sprite->RegisterScriptGlobals();
@@ -56,10 +68,17 @@ bool TFxSprite::LoadScript(TFxSpriteAnimTask* task, const std::shared_ptr<TFxSpr
   if (scriptName.IsEmpty()) return true;
   sprite->m_particleSystem.RegisterFunction("dLocus", &sprite->m_locus);
   sprite->m_particleSystem.RegisterFunction("dUp", &sprite->m_up);
-  if (loadDepth == 0) spawnedInLoad = 0;
+  if (loadDepth == 0) spawnedInLoad = refusedInLoad = 0;
   ++loadDepth;
   const bool loaded = sprite->m_particleSystem.Load(scriptName);
   --loadDepth;
+  if (loadDepth == 0 && refusedInLoad > 0) {
+    EngineLog::Writef(
+        "particles: %s: CreateFx refused %d time(s): an effect starts at most %d effects in all, %d deep, "
+        "while it loads",
+        scriptName.c_str(), refusedInLoad, kMaxSpawnedPerLoad, kMaxSpawnDepth);
+    refusedInLoad = 0;
+  }
   if (!loaded) return false;
   sprite->m_scriptName = scriptName;
   if (!task) task = TFxSpriteAnimTask::GetInstance();
@@ -72,6 +91,12 @@ void TFxSprite::RemoveSpawnedChildren() {
     if (std::shared_ptr<TSprite> child = weak.lock())
       if (child->GetParent() == this) RemoveChild(child);
   m_spawned.clear();
+}
+
+void TFxSprite::Draw(const TDrawState& outer) {
+  // The effects of a tree draw their particles from one area a frame.
+  if (m_ownsBudget) m_particleSystem.BeginFrame();
+  TSprite::Draw(outer);
 }
 
 void TFxSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
@@ -96,13 +121,12 @@ int TFxSprite::CreateFx(TScript& script) {
   const int layer = static_cast<int>(Finite(args.GetNumber("layer", 0.0), 1.0e6));
   const EngineString spec = args.GetString("spec", "");
   if (spawnedInLoad >= kMaxSpawnedPerLoad || loadDepth >= kMaxSpawnDepth) {
-    EngineLog::Writef("particles: %s: CreateFx refused: at most %d effects, %d deep, spawn while one loads",
-                      script.GetName().c_str(), kMaxSpawnedPerLoad, kMaxSpawnDepth);
+    ++refusedInLoad;
     return 0;
   }
   ++spawnedInLoad;
   const EngineString childName = m_scriptFolder.IsEmpty() ? spec : m_scriptFolder + "/" + spec;
-  std::shared_ptr<TFxSprite> child = Create(layer, childName, nullptr, TVec2());
+  std::shared_ptr<TFxSprite> child = Make(layer, childName, nullptr, TVec2(), this);
   child->GetMatrix().SetTranslation(TVec3(x, y, 1.0f));
   AddChild(child);
   m_spawned.push_back(child);

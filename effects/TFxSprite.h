@@ -20,7 +20,9 @@ class TScript;
 class TFxSprite : public TSprite {
  public:
   // Effects a script may spawn with CreateFx while one effect loads (children included),
-  // and how deep children may spawn children.
+  // and how deep children may spawn children. The effects spawned share the budget of the
+  // one that started them (particles, drawn area, script memory; see TLuaParticleSystem),
+  // and their loads run inside its run, on its instructions and time.
   static constexpr int kMaxSpawnedPerLoad = 64;
   static constexpr int kMaxSpawnDepth = 4;
 
@@ -38,6 +40,7 @@ class TFxSprite : public TSprite {
   TFxSprite() = default;
   ~TFxSprite() override;
 
+  void Draw(const TDrawState& outer) override;
   // Between the back and the front children: the sprite's picture, then the particles.
   void DrawSelf(const TMat3& world, const TColor& color, float alpha) override;
   // "CreateFx" of the scripts: {x, y, layer, spec} makes a child effect.
@@ -53,6 +56,8 @@ class TFxSprite : public TSprite {
   TEmitterUp& GetUp() { return m_up; }
 
  private:
+  static std::shared_ptr<TFxSprite> Make(int layer, const EngineString& scriptName, TFxSpriteAnimTask* task,
+                                         const TVec2& emitterPosition, TFxSprite* spawnedBy);
   // "CreateFx" and "gParent" into the script environment (made anew by every reset).
   void RegisterScriptGlobals();
   void RemoveSpawnedChildren();
@@ -64,6 +69,8 @@ class TFxSprite : public TSprite {
   EngineString m_scriptName;
   EngineString m_scriptFolder;
   bool m_positioned = false;
+  // False for an effect spawned by another: the tree's budget is its starter's.
+  bool m_ownsBudget = true;
   // The children CreateFx made, so that a restart takes them away.
   std::vector<std::weak_ptr<TSprite>> m_spawned;
 };

@@ -94,18 +94,42 @@ uint32_t NameSeed(const EngineString& name) {
 
 }  // namespace
 
-TLuaParticleSystem::TLuaParticleSystem() : m_buffers(std::make_unique<DrawBuffers>()) {
+TLuaParticleSystem::TLuaParticleSystem()
+    : m_buffers(std::make_unique<DrawBuffers>()), m_budget(std::make_shared<Budget>()) {
   RegisterOwnFunctions();
 }
 
-TLuaParticleSystem::~TLuaParticleSystem() = default;
+TLuaParticleSystem::~TLuaParticleSystem() { ClearEmitters(); }
+
+void TLuaParticleSystem::ClearEmitters() {
+  m_emitters.clear();
+  CountParticles();
+}
+
+void TLuaParticleSystem::CountParticles() {
+  const int count = int(GetParticleCount());
+  m_budget->particles += count - m_counted;
+  m_counted = count;
+}
+
+void TLuaParticleSystem::ShareBudgetWith(TLuaParticleSystem& root) {
+  if (m_budget == root.m_budget) return;
+  m_budget->particles -= m_counted;
+  m_budget = root.m_budget;
+  m_budget->particles += m_counted;
+  m_script.ShareMemoryWith(root.m_script);
+}
+
+void TLuaParticleSystem::BeginFrame() { m_budget->areaDrawn = 0.0; }
+
+int TLuaParticleSystem::GetBudgetParticleCount() const { return m_budget->particles; }
 
 void TLuaParticleSystem::RegisterOwnFunctions() {
   m_script.SetGlobalFunction("Emitter", [this](TScript& script) { return AddEmitter(script); });
 }
 
 void TLuaParticleSystem::Reset() {
-  m_emitters.clear();
+  ClearEmitters();
   m_functions.clear();
   m_loaded = false;
   m_script.Reset();
@@ -157,7 +181,7 @@ int TLuaParticleSystem::AddEmitter(TScript& script) {
 }
 
 bool TLuaParticleSystem::Load(const EngineString& scriptName) {
-  m_emitters.clear();
+  ClearEmitters();
   m_loaded = false;
   if (scriptName.StartsWith("user:")) {
     EngineLog::Writef("particles: \"%s\" is not a file of the asset tree; the effect is empty",
@@ -173,7 +197,7 @@ bool TLuaParticleSystem::Load(const EngineString& scriptName) {
 }
 
 bool TLuaParticleSystem::LoadSource(const EngineString& scriptName, const std::string& source) {
-  m_emitters.clear();
+  ClearEmitters();
   m_loaded = false;
   // Each effect loaded has numbers of its own, so two fires side by side do not flicker
   // alike; the same run in the same order gives the same effects.
@@ -182,7 +206,7 @@ bool TLuaParticleSystem::LoadSource(const EngineString& scriptName, const std::s
   m_script.SetName(scriptName);
   std::string error;
   if (!m_script.Run(source, error)) {
-    m_emitters.clear();
+    ClearEmitters();
     EngineLog::Write("particles: " + error + "; the effect is empty");
     return false;
   }
@@ -192,12 +216,14 @@ bool TLuaParticleSystem::LoadSource(const EngineString& scriptName, const std::s
 
 void TLuaParticleSystem::Update(uint32_t ms) {
   const float dt = float(ms) / 1000.0f;
-  int budget = kMaxParticles - int(GetParticleCount());
+  CountParticles();
+  int budget = std::max(0, kMaxParticles - m_budget->particles);
   for (auto& emitter : m_emitters) {
     const int before = int(emitter->particles.size());
     emitter->Update(dt, m_random, m_spaceScale, budget + before);
-    budget -= int(emitter->particles.size()) - before;
+    budget = std::max(0, budget - (int(emitter->particles.size()) - before));
   }
+  CountParticles();
 }
 
 bool TLuaParticleSystem::IsDone() const {
@@ -223,7 +249,12 @@ void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float a
   SDL_Renderer* sdl = renderer->GetSDLRenderer();
   std::vector<SDL_Vertex>& vertices = m_buffers->vertices;
   std::vector<int>& indices = m_buffers->indices;
+  if (m_budget.use_count() == 1) BeginFrame();
+  // The software renderer pays for every pixel a particle covers: the effects of one budget
+  // cover at most so many a frame, and the particles past that are left out.
+  bool full = false;
   for (const auto& emitter : m_emitters) {
+    if (full) break;
     if (emitter->particles.empty() || !emitter->texture) continue;
     TTexture& texture = *emitter->texture;
     SDL_Texture* drawable = texture.GetSDLTexture(sdl);
@@ -263,6 +294,19 @@ void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float a
         continue;
       if (cx + reachX <= 0.0f || cx - reachX >= width || cy + reachY <= 0.0f || cy - reachY >= height)
         continue;
+      const double area = (double(std::min(cx + reachX, width)) - double(std::max(cx - reachX, 0.0f))) *
+                          (double(std::min(cy + reachY, height)) - double(std::max(cy - reachY, 0.0f)));
+      if (m_budget->areaDrawn + area > kMaxAreaDrawn) {
+        full = true;
+        if (!m_budget->areaSaid)
+          EngineLog::Writef(
+              "particles: %s: the effect (with the effects it started) covers more than %.0f pixels with "
+              "particles in one frame; the rest is left out",
+              m_script.GetName().c_str(), kMaxAreaDrawn);
+        m_budget->areaSaid = true;
+        break;
+      }
+      m_budget->areaDrawn += area;
       const SDL_Color tint{Channel(c.r), Channel(c.g), Channel(c.b), a};
       const SDL_Vertex quad[4] = {
           SDL_Vertex{SDL_FPoint{cx - ax - bx, cy - ay - by}, tint, SDL_FPoint{u0, v0}},

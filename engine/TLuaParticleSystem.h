@@ -4,6 +4,11 @@
 // and drawn as one batch of textured quads per emitter. The script runs in the sandbox of
 // TScript: a script that fails, runs too long or takes too much memory leaves an empty
 // effect (and a message naming it), which draws nothing and never reports done.
+//
+// An effect can share its budget with others (ShareBudgetWith): the effects an effect
+// spawns join its own, so that the whole tree keeps at most kMaxParticles alive, draws at
+// most kMaxAreaDrawn pixels of particles a frame and its scripts have one memory cap between
+// them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,9 +25,13 @@ class TParticleFunction;
 
 class TLuaParticleSystem {
  public:
-  // Emitters one script may declare, and live particles of one effect in all.
+  // Emitters one script may declare, and live particles of one effect (and of the effects
+  // that share its budget) in all.
   static constexpr int kMaxEmitters = 64;
   static constexpr int kMaxParticles = 100000;
+  // Particle area (in pixels of the drawing size, each particle cut to the screen) the
+  // effects of one budget draw a frame: about two full screens of 1366 x 768.
+  static constexpr double kMaxAreaDrawn = 2.0e6;
 
   TLuaParticleSystem();
   ~TLuaParticleSystem();
@@ -47,6 +56,14 @@ class TLuaParticleSystem {
   bool IsDone() const;
   // Draws the particles, moved by the offset and tinted by the colour.
   void Draw(const TVec3& offset, const TColor& colour = TColor(), float alpha = 1.0f);
+  // Joins the budget of "root" (its particles, its drawn area, its scripts' memory cap);
+  // the particles this effect has count there from now on.
+  void ShareBudgetWith(TLuaParticleSystem& root);
+  // A new frame for the budget's drawn area. An effect whose budget is its own starts one
+  // at every Draw; the owner of a shared one calls this once a frame.
+  void BeginFrame();
+  // The particles alive in all the effects of this one's budget.
+  int GetBudgetParticleCount() const;
 
   // The scale of the space the effect is drawn in (sizes, distances and speeds follow it).
   void SetSpaceScale(float scale);
@@ -57,7 +74,15 @@ class TLuaParticleSystem {
 
  private:
   struct DrawBuffers;
+  struct Budget {
+    int particles = 0;       // alive in all its effects
+    double areaDrawn = 0.0;  // pixels this frame
+    bool areaSaid = false;   // the message that it draws too much has been given
+  };
   int AddEmitter(TScript& script);
+  void ClearEmitters();
+  // Brings the budget's particle count up to date with this effect's own.
+  void CountParticles();
   void RegisterOwnFunctions();
   TParticleFunction* FindFunction(void* handle) const;
   TParticleFunction* FindFunctionByName(const char* name) const;
@@ -69,4 +94,6 @@ class TLuaParticleSystem {
   float m_spaceScale = 1.0f;
   bool m_loaded = false;
   std::unique_ptr<DrawBuffers> m_buffers;
+  std::shared_ptr<Budget> m_budget;
+  int m_counted = 0;  // this effect's particles as the budget counts them
 };

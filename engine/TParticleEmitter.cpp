@@ -339,7 +339,8 @@ void TParticleEmitter::Update(float dt, Random& random, float spaceScale, int pa
 
   const double start = time;
   time += dt;
-  const int room = std::max(0, std::min(maxParticles - int(particles.size()), particleBudget));
+  // The budget is what the emitter may hold after the step, those alive included.
+  const int room = std::max(0, std::min(maxParticles, particleBudget) - int(particles.size()));
   int owed = 0;
   if (!burstDone && time >= delay) {
     burstDone = true;

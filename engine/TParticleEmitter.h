@@ -53,7 +53,8 @@ class TParticleEmitter {
 
   // Moves the emitter on by dt seconds: emits (the new particles spread along the way
   // from the last emission point to the current one) and moves every particle, dropping
-  // those whose life is over. spaceScale is the drawing space's scale, for the sizes.
+  // those whose life is over. spaceScale is the drawing space's scale, for the sizes;
+  // particleBudget the most particles it may hold afterwards.
   void Update(float dt, Random& random, float spaceScale, int particleBudget);
   // The emitter has no more particles to give (its duration is over).
   bool IsFinished() const;

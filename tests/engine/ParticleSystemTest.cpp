@@ -168,6 +168,36 @@ TEST_F(ParticleSystemTest, TheSandboxLeavesOutFilesProgramsLoadingAndTheRawLibra
   EXPECT_TRUE(log.Has("particles/safe.lua: print: key\ta\t1.5\ttrue\tnil")) << log.All();
 }
 
+TEST_F(ParticleSystemTest, PrintWritesAFewShortLinesARunWithControlCharactersEscaped) {
+  LogCapture log;
+  TLuaParticleSystem fx;
+  EXPECT_TRUE(fx.LoadSource("particles/talk.lua",
+                            "print('one\\nparticles/fire.lua: forged\\r\\27[2J', 2)\n"
+                            "for i = 1, 1000 do print(string.rep('x', 500)) end"))
+      << log.All();
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines[0], "particles/talk.lua: print: one\\nparticles/fire.lua: forged\\r\\x1b[2J\t2");
+  int printed = 0, dropped = 0;
+  for (const std::string& line : log.lines) {
+    EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+    if (line.find("further lines dropped") != std::string::npos) {
+      ++dropped;
+    } else if (line.find(": print: ") != std::string::npos) {
+      ++printed;
+      EXPECT_LE(line.size(),
+                std::string("particles/talk.lua: print: ").size() + TScript::kPrintLineBytes + 3);
+    }
+  }
+  EXPECT_EQ(printed, TScript::kPrintLinesPerRun);
+  EXPECT_EQ(dropped, 1);
+  EXPECT_TRUE(log.Has("print: " + std::string(TScript::kPrintLineBytes, 'x') + "...")) << "cut";
+
+  // A new run may print again.
+  log.lines.clear();
+  EXPECT_TRUE(fx.LoadSource("particles/talk.lua", "print('again')"));
+  EXPECT_TRUE(log.Has("particles/talk.lua: print: again"));
+}
+
 TEST_F(ParticleSystemTest, ResetMakesTheEnvironmentAnewAndDropsTheRegisteredFunctions) {
   FixedPoint point;
   point.x = 30.0f;
