@@ -79,7 +79,7 @@ void vpCFlipsawComponent::Activate() {
 bool vpCFlipsawComponent::Select(const vpPieceGroups&, vpIEntity* selected, int, int) {
   if (!CanSelect()) return false;
   if (!selected) {
-    SetTint(0.8f, 0.0f, 0.8f, 1.0f);
+    SetTint(kChosenRed, kChosenGreen, kChosenBlue, 1.0f);
     return true;
   }
   if (selected == GetOwner()) {

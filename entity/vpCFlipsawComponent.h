@@ -19,6 +19,9 @@ class vpCFlipsawComponent : public vpISelectableMiniGameComponent {
     std::vector<vpIEntity*> free;
   };
 
+  // The chosen tile's tint: the gold of the menus.
+  static constexpr float kChosenRed = 1.0f, kChosenGreen = 0.78f, kChosenBlue = 0.32f;
+
   explicit vpCFlipsawComponent(vpIEntity* owner);
   ~vpCFlipsawComponent() override;
   void InitLua(const vpSettingsMap& settings) override;

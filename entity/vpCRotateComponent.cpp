@@ -62,6 +62,10 @@ bool vpCRotateComponent::Select(const vpPieceGroups&, vpIEntity*, int, int) {
   ApplyAngle(false);
   if (linkedPiece) linkedPiece->StepBack(false);
   PlaySettingSound("sfxRotateTurnPiece", "audio/sfx/fit.ogg");
+  // A piece that a click brings upright glints, so the player sees it is right.
+  if (step == 0) StartEntitySparkle(GetOwner());
+  if (linkedPiece && linkedPiece != this && linkedPiece->step == 0)
+    StartEntitySparkle(linkedPiece->GetOwner());
   return false;
 }
 

@@ -275,6 +275,9 @@ TEST_F(RotateTest, AClickTurnsTheShortWayAndTheLinkedPieceBackAndALockedPieceIsS
   EXPECT_EQ(ring[0]->step, 0u);
   EXPECT_EQ(ring[1]->step, 3u);
   EXPECT_EQ(Played(), Sounds{"sfxRotateTurnPiece"});
+  // The piece that came upright glints; the one turned away does not.
+  EXPECT_EQ(SparkleState(ring[0]->GetOwner()), vpCMinigameSparkleComponent::kSparkling);
+  EXPECT_EQ(SparkleState(ring[1]->GetOwner()), vpCMinigameSparkleComponent::kIdle);
   // From three quarters to upright is a quarter turn forward, not three back.
   vpCSpriteComponent* sprite = Of<vpCSpriteComponent>(ring[0]->GetOwner());
   EXPECT_FLOAT_EQ(sprite->GetTargetAngle(), 0.0f);
@@ -283,6 +286,25 @@ TEST_F(RotateTest, AClickTurnsTheShortWayAndTheLinkedPieceBackAndALockedPieceIsS
   EXPECT_FALSE(ring[0]->OnClick());
   EXPECT_EQ(ring[0]->step, 0u);
   EXPECT_TRUE(Played().empty());
+}
+
+TEST_F(RotateTest, APieceGlintsWhenAClickBringsItOrItsLinkUpright) {
+  struct Row {
+    uint32_t self, linked;  // steps before the click on the first piece
+    bool selfGlints, linkGlints;
+  };
+  const Row rows[] = {{3, 2, true, false}, {1, 1, false, true}, {0, 2, false, false}, {3, 1, true, true}};
+  for (const Row& row : rows) {
+    std::vector<vpCRotateComponent*> ring = Ring(2, 4, true);
+    ring[0]->step = row.self;
+    ring[1]->step = row.linked;
+    ring[0]->OnClick();
+    auto glints = [&](vpCRotateComponent* piece) {
+      return SparkleState(piece->GetOwner()) == vpCMinigameSparkleComponent::kSparkling;
+    };
+    EXPECT_EQ(glints(ring[0]), row.selfGlints) << row.self << "," << row.linked;
+    EXPECT_EQ(glints(ring[1]), row.linkGlints) << row.self << "," << row.linked;
+  }
 }
 
 // ---- Pairs ----
@@ -355,10 +377,11 @@ class FlipsawTest : public PieceTest {
     tile->home = home;
     return entity;
   }
-  static float Red(vpIEntity* entity) {
+  static const TColor& Tint(vpIEntity* entity) {
     auto* sprite = static_cast<vpCSpritePF*>(Of<vpCSpriteComponent>(entity)->GetSprite().get());
-    return sprite->GetEngineNode()->GetTint().r;
+    return sprite->GetEngineNode()->GetTint();
   }
+  static float Red(vpIEntity* entity) { return Tint(entity).r; }
 };
 
 TEST_F(FlipsawTest, NeighboursLieWithinHalfTheirSizesAndTwoDiagonalsIncluded) {
@@ -385,9 +408,12 @@ TEST_F(FlipsawTest, AnExchangeThatBringsATileHomeLightsItAndPlaysForItAlone) {
   Of<vpCFlipsawComponent>(a)->Activate();
   Of<vpCFlipsawComponent>(b)->Activate();
   EXPECT_NEAR(Red(a), 128 / 255.0, 0.01);
-  // Selected: purple; clicked again: its away colour, and nothing selected.
+  // Selected: the menus' gold; clicked again: its away colour, and nothing selected.
   EXPECT_TRUE(Of<vpCFlipsawComponent>(a)->Select({}, nullptr, 40, 40));
-  EXPECT_NEAR(Red(a), 0.8, 0.01);
+  EXPECT_FLOAT_EQ(Tint(a).r, vpCFlipsawComponent::kChosenRed);
+  EXPECT_FLOAT_EQ(Tint(a).g, vpCFlipsawComponent::kChosenGreen);
+  EXPECT_FLOAT_EQ(Tint(a).b, vpCFlipsawComponent::kChosenBlue);
+  EXPECT_GT(Tint(a).r - Tint(a).b, 0.5f);  // warm, not a grey
   EXPECT_FALSE(Of<vpCFlipsawComponent>(a)->Select({}, a, 40, 40));
   EXPECT_NEAR(Red(a), 128 / 255.0, 0.01);
   // Selected, then b clicked: they change places; a is home, lit, with sound and sparkle.
