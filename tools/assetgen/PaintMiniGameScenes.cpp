@@ -111,7 +111,11 @@ struct JigsawLevel {
   bool outlines;  // the pieces' outlines traced on the board
 };
 
-constexpr int kBoardX = 24, kBoardY = 40, kBoardW = 480, kBoardH = 360;
+// The board as large as leaves the mat room for the pieces beside it; the mat runs the
+// whole height of the play area. Each scene's scatter box ("stackOriginX", "xRange", ...)
+// is the mat less half a piece's picture on every side (JigsawScatter below).
+constexpr int kBoardW = 528, kBoardH = 396, kBoardX = 26, kBoardY = (kPlayHeight - kBoardH) / 2;
+constexpr int kMatX = kBoardX + kBoardW + 26, kMatY = 14, kMatW = kW - 14 - kMatX, kMatH = kPlayHeight - 28;
 constexpr JigsawLevel kJigsawLevels[] = {
     {"E", 4, 3, 0.30, true},
     {"M", 6, 4, 0.20, true},
@@ -147,16 +151,16 @@ art::ComposedScene BuildJigsaw(const std::string& picture, int number, const Jig
     cairo_restore(cr);
   }
   // The mat on the right where the pieces are scattered.
-  Mat(cr, 512, 16, 496, 684, Hex(0x23493a), 0x77 + uint32_t(number));
-  // A magnifier and a cup of tea beside the board.
+  Mat(cr, kMatX, kMatY, kMatW, kMatH, Hex(0x23493a), 0x77 + uint32_t(number));
+  // A magnifier and a cup of tea on the table below the board.
   cairo_save(cr);
-  cairo_translate(cr, 50, 450);
-  cairo_rotate(cr, -0.35);
-  art::PaintObject("magnifier", cr, 220, 175);
+  cairo_translate(cr, 60, kBoardY + kBoardH + 14);
+  cairo_rotate(cr, -0.2);
+  art::PaintObject("magnifier", cr, 170, 130);
   cairo_restore(cr);
   cairo_save(cr);
-  cairo_translate(cr, 300, 500);
-  art::PaintObject("teacup", cr, 190, 160);
+  cairo_translate(cr, 360, kBoardY + kBoardH + 16);
+  art::PaintObject("teacup", cr, 150, 120);
   cairo_restore(cr);
 
   return Composed(std::move(background), art::CutJigsaw(board, grid, kBoardX, kBoardY, "JIG-"));
@@ -303,27 +307,71 @@ art::ComposedScene BuildFlipsaw() {
 // ---- Join the dots ----
 
 constexpr int kDots = 30;
+// The least distance between two dots' centres: their discs (30 units) never touch.
+constexpr double kDotGap = 40;
 
 struct DotPlace {
   double x, y;
 };
 
-// Points around the butterfly's outline, clockwise from the top of its right wing: for
-// each of kDots directions from the body's centre, the farthest pixel of the painted
-// butterfly once blurred (so the thin antennae drop out and the outline is the wings').
+// Points around the butterfly's outline, clockwise from the top of its right wing, evenly
+// spaced along the outline so that no two dots touch: the outline is the farthest pixel of
+// the painted butterfly, once blurred (so the thin antennae drop out), in each of many
+// directions from the body's centre; the dots then stand at equal lengths along it.
 std::vector<DotPlace> OutlineDots(const Canvas& butterfly, double cx, double cy) {
   Canvas soft = butterfly.Crop(0, 0, butterfly.Width(), butterfly.Height());
   cairo_surface_flush(soft.surface());
-  art::BlurSurface(soft.surface(), 6);
-  std::vector<DotPlace> dots;
-  for (int k = 0; k < kDots; ++k) {
-    const double angle = -kPi / 2 + 2 * kPi * (k + 0.5) / kDots;
+  art::BlurSurface(soft.surface(), 10);
+  constexpr int kSamples = 720;
+  std::vector<DotPlace> outline;
+  for (int k = 0; k < kSamples; ++k) {
+    const double angle = -kPi / 2 + 2 * kPi * k / kSamples;
     double reach = 0;
     for (double r = 4; r < 400; r += 1) {
       const int px = int(cx + std::cos(angle) * r), py = int(cy + std::sin(angle) * r);
       if ((soft.Pixel(px, py) & 0xff) > 128) reach = r;
     }
-    dots.push_back({cx + std::cos(angle) * (reach - 4), cy + std::sin(angle) * (reach - 4)});
+    outline.push_back({cx + std::cos(angle) * (reach - 4), cy + std::sin(angle) * (reach - 4)});
+  }
+  std::vector<double> along(outline.size() + 1, 0.0);
+  for (size_t k = 0; k < outline.size(); ++k) {
+    const DotPlace& a = outline[k];
+    const DotPlace& b = outline[(k + 1) % outline.size()];
+    along[k + 1] = along[k] + std::hypot(b.x - a.x, b.y - a.y);
+  }
+  const double total = along.back();
+  const auto pointAt = [&](double at) {
+    size_t k = size_t(std::upper_bound(along.begin(), along.end(), at) - along.begin());
+    k = std::min(outline.size() - 1, k == 0 ? 0 : k - 1);
+    const DotPlace& a = outline[k];
+    const DotPlace& b = outline[(k + 1) % outline.size()];
+    const double t = std::clamp((at - along[k]) / std::max(1e-9, along[k + 1] - along[k]), 0.0, 1.0);
+    return DotPlace{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+  };
+  // Walks the outline placing a dot every "spacing" units, skipping on while a dot would
+  // stand nearer than kDotGap to one already placed (across a notch between the wings).
+  const auto place = [&](double spacing) {
+    std::vector<DotPlace> dots;
+    for (double at = spacing / 2; at < total && dots.size() < size_t(kDots);) {
+      const DotPlace p = pointAt(at);
+      bool clear = true;
+      for (const DotPlace& q : dots) clear = clear && std::hypot(p.x - q.x, p.y - q.y) >= kDotGap;
+      if (!clear) {
+        at += 1;
+        continue;
+      }
+      dots.push_back(p);
+      at += spacing;
+    }
+    return dots;
+  };
+  // The widest spacing that still places every dot, so they spread round the whole outline.
+  double spacing = total / kDots;
+  std::vector<DotPlace> dots = place(spacing);
+  while (dots.size() < size_t(kDots) ||
+         std::hypot(dots.front().x - dots.back().x, dots.front().y - dots.back().y) < kDotGap) {
+    spacing *= 0.99;
+    dots = place(spacing);
   }
   return dots;
 }
@@ -351,16 +399,18 @@ art::ComposedScene BuildJoinTheDots() {
   Canvas meadow = art::RenderPuzzleCover("lake", fw, fh);
   DrawCanvas(cr, meadow, fx, fy);
   const double cx = fx + fw / 2.0, cy = fy + fh / 2.0;
-  Canvas butterfly = art::RenderObject("butterfly", 420, 420, art::ObjectStyle{false, 0.02});
-  DrawCanvas(cr, butterfly, cx - 210, cy - 210);
+  // The butterfly as large as the frame holds it (it is 100 by 84 in its design box).
+  constexpr int kSize = 560, kHalf = kSize / 2;
+  Canvas butterfly = art::RenderObject("butterfly", kSize, kSize, art::ObjectStyle{false, 0.02});
+  DrawCanvas(cr, butterfly, cx - kHalf, cy - kHalf);
 
   // The sheet over it: parchment with the outline in ink, and the dots.
   Canvas sheet(fw, fh);
   art::PaperTexture(sheet, Hex(0xefe2c2), 0x5e, 0.8);
   Canvas plain = sheet.Crop(0, 0, fw, fh);
-  const std::vector<DotPlace> dots = OutlineDots(butterfly, 210, 210);
+  const std::vector<DotPlace> dots = OutlineDots(butterfly, kHalf, kHalf);
   const auto onSheet = [&](const DotPlace& d) {
-    return DotPlace{d.x - 210 + fw / 2.0, d.y - 210 + fh / 2.0};
+    return DotPlace{d.x - kHalf + fw / 2.0, d.y - kHalf + fh / 2.0};
   };
   cairo_set_line_width(sheet.cr(), 3.2);
   cairo_set_line_cap(sheet.cr(), CAIRO_LINE_CAP_ROUND);
