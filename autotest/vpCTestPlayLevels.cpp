@@ -1,6 +1,8 @@
 #include "autotest/vpCTestPlayLevels.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 
 #include "autotest/vpCTestManager.h"
 #include "core/vpCHOGCore.h"
@@ -112,8 +114,17 @@ uint32_t vpCTestPlayLevels::StaticTypeID() {
 vpCTestPlayLevels::vpCTestPlayLevels() {
   startTime = GetTestPlayTime();
   InitKnownButtons();
-  levels = ReadLevelMenus();
+  std::vector<EngineString> failures;
+  levels = ReadLevelMenus(&failures);
   WriteTestLog(EngineString("\r\nLoaded : ") + "vpCTestPlayLevels" + "\r\n\r\n");
+  for (PlannedLevel& level : levels) {
+    if (NamesPlayableAct(level.scene)) continue;
+    // Given up at once: it could only run until its time is out.
+    level.starts = kMaxStarts;
+    failures.push_back(EngineString::Format(
+        "FAILED: level %s is not played: it names an act no scene has\r\n", level.scene.c_str()));
+  }
+  for (const EngineString& failure : failures) WriteTestLog(failure);
 }
 
 vpCTestPlayLevels::~vpCTestPlayLevels() = default;
@@ -124,27 +135,47 @@ void vpCTestPlayLevels::InitKnownButtons() {
                   "SkillGameStopButton",   "MoviePanelSkipMovieButton",    "CollectInventoryDoneButton"};
 }
 
-std::vector<vpCTestPlayLevels::PlannedLevel> vpCTestPlayLevels::ReadLevelMenus() {
+std::vector<vpCTestPlayLevels::PlannedLevel> vpCTestPlayLevels::ReadLevelMenus(
+    std::vector<EngineString>* failures) {
   std::vector<PlannedLevel> found;
-  auto readMenu = [&found](const EngineString& typeName, const EngineString& difficultyName) {
-    const EngineString file = difficultyName.IsEmpty()
-                                  ? EngineString::Format("gui/gameLevelMenu/%s/layout.txt", typeName.c_str())
-                                  : EngineString::Format("gui/gameLevelMenu/%s/%s/layout.txt",
-                                                         typeName.c_str(), difficultyName.c_str());
+  auto readMenu = [&](const EngineString& typeName, const EngineString& difficultyName) {
+    // The levels as the menu shows them: a level the menu leaves out cannot be reached.
+    const EngineString file = CGameLevelMenu::LevelFile(typeName, difficultyName);
     vpSettingsMap settings;
-    LoadSettingsFile(&settings, file);
-    for (int n = 0; !GetSetting(&settings, EngineString::Format("levelButtonUp%d", n)).IsEmpty(); ++n) {
+    CGameLevelMenu::ReadLevelFile(file, settings);
+    bool more = false;
+    const int count = CGameLevelMenu::CountLevels(settings, &more);
+    for (int n = 0; n < count; ++n) {
       PlannedLevel level;
       level.typeName = typeName;
       level.difficultyName = difficultyName;
       level.scene = GetSetting(&settings, EngineString::Format("levelDest%d", n));
       found.push_back(level);
     }
+    if (more && failures)
+      failures->push_back(EngineString::Format(
+          "FAILED: level %s is not played: %s lists more than the %d levels its menu shows\r\n",
+          GetSetting(&settings, EngineString::Format("levelDest%d", count)).c_str(), file.c_str(),
+          CGameLevelMenu::kMaxLevels));
   };
   for (const char* typeName : kGameTypeNames)
     for (const char* difficultyName : kDifficultyNames) readMenu(typeName, difficultyName);
   readMenu("others", "");
   return found;
+}
+
+bool vpCTestPlayLevels::NamesPlayableAct(const EngineString& scene) {
+  // The digits after "-ACT" must make a number the scene's act can hold; a longer one would be
+  // read as another act, whose play never leads anywhere.
+  const int at = scene.Find("-ACT");
+  if (at < 0) return true;
+  const std::string digits = scene.SubString(at + 4).ToStd();
+  uint64_t act = 0;
+  for (size_t i = 0; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
+    act = act * 10u + static_cast<uint64_t>(digits[i] - '0');
+    if (act > static_cast<uint64_t>(INT32_MAX)) return false;
+  }
+  return true;
 }
 
 vpCEntityManager* vpCTestPlayLevels::LevelLogic() const {

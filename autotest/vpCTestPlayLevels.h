@@ -71,8 +71,11 @@ class vpCTestPlayLevels : public vpITestLogic {
   vpCButton* FindMenuButton(vpCWindow* top);
   // The first level, in menu order, that is not completed and has not used up its starts.
   PlannedLevel* NextLevelToPlay();
-  // Every level of the level menus of the asset tree, in menu order.
-  static std::vector<PlannedLevel> ReadLevelMenus();
+  // Every level of the level menus of the asset tree, in menu order, as the menus show them;
+  // a FAILED line for each menu that lists more levels than it shows goes to "failures".
+  static std::vector<PlannedLevel> ReadLevelMenus(std::vector<EngineString>* failures = nullptr);
+  // False when the scene name's act ("-ACT" and digits) is too large for any scene to have.
+  static bool NamesPlayableAct(const EngineString& scene);
 
   int32_t wait = 0;
   std::vector<VisitEntry> candidateList;

@@ -9,6 +9,8 @@
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpNMenuHelpers.h"
+#include "platform/vpFileFunctions.h"
+#include "platform/vpIFile.h"
 #include "platform/vpISprite.h"
 
 namespace {
@@ -51,17 +53,51 @@ void CGameLevelMenu::BindControls() {
     EngineLog::Write("gui/gameLevelMenu/gameLevelMenu.txt: no \"GameLevelWindowCloseButton\"");
 }
 
+EngineString CGameLevelMenu::LevelFile(const EngineString& typeName, const EngineString& difficultyName) {
+  return difficultyName.IsEmpty() ? EngineString::Format("gui/gameLevelMenu/%s/layout.txt", typeName.c_str())
+                                  : EngineString::Format("gui/gameLevelMenu/%s/%s/layout.txt",
+                                                         typeName.c_str(), difficultyName.c_str());
+}
+
+void CGameLevelMenu::ReadLevelFile(const EngineString& file, vpSettingsMap& settings) {
+  settings.clear();
+  std::shared_ptr<vpIFile> reader = OpenFile();
+  if (!reader->Open(file, vpIFile::kReadAssets)) {
+    EngineLog::Write(file.ToStd() + (FileExists(file, false) ? ": the level menu could not be read; no levels"
+                                                             : ": no such level menu; no levels"));
+    return;
+  }
+  const int size = reader->Size();
+  std::string text(size > 0 ? static_cast<size_t>(size) : 0u, '\0');
+  const int got = size > 0 ? reader->Read(text.data(), size) : 0;
+  reader->Close();
+  if (got < 0 || got != size) {
+    EngineLog::Write(file.ToStd() + ": the level menu could not be read; no levels");
+    return;
+  }
+  ParseSettingsText(&settings, text.data(), text.size());
+  if (settings.empty()) EngineLog::Write(file.ToStd() + ": the level menu is empty; no levels");
+}
+
+int CGameLevelMenu::CountLevels(const vpSettingsMap& settings, bool* more) {
+  int count = 0;
+  while (count < kMaxLevels && !GetSetting(&settings, Key("levelButtonUp", count)).IsEmpty()) ++count;
+  if (more) *more = count == kMaxLevels && !GetSetting(&settings, Key("levelButtonUp", count)).IsEmpty();
+  return count;
+}
+
 void CGameLevelMenu::Build(const EngineString& typeName, const EngineString& difficultyName) {
   levelFolder = EngineString::Format("gui/gameLevelMenu/%s/", typeName.c_str());
-  const EngineString file =
-      difficultyName.IsEmpty()
-          ? levelFolder + "layout.txt"
-          : EngineString::Format("%s%s/layout.txt", levelFolder.c_str(), difficultyName.c_str());
+  const EngineString file = LevelFile(typeName, difficultyName);
   vpSettingsMap settings;
-  LoadSettingsFile(&settings, file);
-  if (settings.empty()) EngineLog::Write(file.ToStd() + ": no levels to show");
+  ReadLevelFile(file, settings);
   SetBackground(settings);
   CreateLevelButtons(settings);
+  bool more = false;
+  CountLevels(settings, &more);
+  if (more)
+    EngineLog::Writef("%s: more than %d levels; the menu shows the first %d", file.c_str(), kMaxLevels,
+                      kMaxLevels);
 }
 
 void CGameLevelMenu::SetBackground(const vpSettingsMap& settings) {
@@ -74,9 +110,9 @@ void CGameLevelMenu::SetBackground(const vpSettingsMap& settings) {
 }
 
 void CGameLevelMenu::CreateLevelButtons(const vpSettingsMap& settings) {
-  for (int n = 0;; ++n) {
+  const int count = CountLevels(settings);
+  for (int n = 0; n < count; ++n) {
     const EngineString up = GetSetting(&settings, Key("levelButtonUp", n));
-    if (up.IsEmpty()) break;
     const EngineString over = GetSetting(&settings, Key("levelButtonOver", n));
     const vpPoint at(GetSettingInt(&settings, Key("levelButtonPosX", n), 0),
                      GetSettingInt(&settings, Key("levelButtonPosY", n), 0));

@@ -36,8 +36,21 @@ class CGameLevelMenu : public vpIHOGMenu {
   VP_HOG_MENU_CLASS(CGameLevelMenu)
   void BindControls() override;
 
+  // A menu is one screen: it shows at most this many levels (the play test plays no more). A
+  // file listing thousands would take the game minutes to build.
+  static constexpr int kMaxLevels = 100;
+  // The level file of the type and difficulty ("" for "others").
+  static EngineString LevelFile(const EngineString& typeName, const EngineString& difficultyName);
+  // Reads the level file into the map; a missing, empty or unreadable file is named in a
+  // message and gives no entries.
+  static void ReadLevelFile(const EngineString& file, vpSettingsMap& settings);
+  // The levels the entries list: n from 0 up to the first n without "levelButtonUp<n>", at
+  // most kMaxLevels; "more" tells whether a further level is listed after those.
+  static int CountLevels(const vpSettingsMap& settings, bool* more = nullptr);
+
   void Build(const EngineString& typeName, const EngineString& difficultyName);
   void SetBackground(const vpSettingsMap& settings);
+  // One button per level that CountLevels finds.
   void CreateLevelButtons(const vpSettingsMap& settings);
 
   fncCloseAction closeAction;

@@ -155,6 +155,67 @@ TEST_F(AutoTestHeadless, ThePlayTestPlaysEveryLevelOfTheMenusThroughToTheMainMen
   EXPECT_EQ(Saved("user00", "score"), "100");
 }
 
+TEST_F(AutoTestHeadless, ThePlayTestGivesUpOnLevelsTheMenusCannotLeadToWithAFailedLine) {
+  // The other puzzles list 20,000 levels (100,000 entries): the pairs a hundred times, then
+  // scenes that do not exist. The jigsaws' one level names an act no scene can have.
+  std::string others = "background = background.png,\n";
+  for (int n = 0; n < 20000; ++n) {
+    const std::string dest = n < 100 ? "pairs" : "gone" + std::to_string(n);
+    others += "levelButtonUp" + std::to_string(n) + " = pairsUp.png,\nlevelButtonPosX" + std::to_string(n) +
+              " = 0,\nlevelButtonPosY" + std::to_string(n) + " = 0,\nlevelPanel" + std::to_string(n) +
+              " = pairsPanel.png,\nlevelDest" + std::to_string(n) + " = " + dest + ",\n";
+  }
+  m_game.WriteAsset("gui/gameLevelMenu/others/layout.txt", others);
+  m_game.WriteAsset(
+      "gui/gameLevelMenu/jigsaw/easy/layout.txt",
+      "background = background.png,\nlevelButtonUp0 = flowersUp.png,\nlevelDest0 = study-ACT99999999999,\n");
+  for (const char* menu : {"jigsaw/medium", "jigsaw/hard", "jigsaw/extreme", "rotate/easy", "rotate/medium",
+                           "rotate/hard", "rotate/extreme"})
+    m_game.WriteAsset(std::string("gui/gameLevelMenu/") + menu + "/layout.txt",
+                      "background = background.png,\n");
+  m_game.ClearUserDir();
+  const GameRun run =
+      m_game.Run({"--headless", "--step", "16", "--frames", "12000", "--assets", m_game.Assets().string(),
+                  "--user-dir", m_game.UserDir().string(), "--autotest", "vpCTestPlayLevels"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("did not end"), std::string::npos) << run.output;
+  const std::string log = Log();
+  EXPECT_NE(
+      log.find("FAILED: level gone100 is not played: gui/gameLevelMenu/others/layout.txt lists more than "
+               "the 100 levels its menu shows\r\n"),
+      std::string::npos)
+      << log;
+  EXPECT_NE(log.find("FAILED: level study-ACT99999999999 is not played: it names an act no scene has\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("FAILED: level pairs"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\nFinished vpCTestPlayLevels after "), std::string::npos) << log;
+  EXPECT_NE(run.output.find(
+                "gui/gameLevelMenu/others/layout.txt: more than 100 levels; the menu shows the first 100"),
+            std::string::npos)
+      << run.output;
+}
+
+TEST_F(AutoTestHeadless, AMissingOrEmptyLevelMenuIsNamed) {
+  m_game.RemoveAsset("gui/gameLevelMenu/jigsaw/medium/layout.txt");
+  m_game.WriteAsset("gui/gameLevelMenu/jigsaw/hard/layout.txt", "");
+  m_game.WriteAsset("gui/gameLevelMenu/rotate/hard/layout.txt", "-- nothing but a comment,\n");
+  // A folder in the file's place is no level menu either.
+  m_game.RemoveAsset("gui/gameLevelMenu/rotate/easy/layout.txt");
+  fs::create_directories(m_game.Assets() / "gui/gameLevelMenu/rotate/easy/layout.txt");
+  m_game.ClearUserDir();
+  const GameRun run =
+      m_game.Run({"--headless", "--step", "16", "--frames", "3", "--assets", m_game.Assets().string(),
+                  "--user-dir", m_game.UserDir().string(), "--autotest", "vpCTestPlayLevels"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"gui/gameLevelMenu/jigsaw/medium/layout.txt: no such level menu; no levels",
+                           "gui/gameLevelMenu/jigsaw/hard/layout.txt: the level menu is empty; no levels",
+                           "gui/gameLevelMenu/rotate/hard/layout.txt: the level menu is empty; no levels",
+                           "gui/gameLevelMenu/rotate/easy/layout.txt: no such level menu; no levels"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  EXPECT_EQ(run.output.find("gui/gameLevelMenu/jigsaw/easy/layout.txt:"), std::string::npos) << run.output;
+}
+
 TEST_F(AutoTestHeadless, ARecordedStretchOfPlayReplaysToTheSameDataFiles) {
   // The screen size, for the clicks.
   ASSERT_GT(m_game.Play("", 2).screenWidth, 0);

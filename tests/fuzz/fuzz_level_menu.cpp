@@ -1,6 +1,6 @@
 // Fuzzes the level-menu files ("gui/gameLevelMenu/<kind>/<difficulty>/layout.txt"): any bytes
-// build a level menu with one button per level up to the first gap (or none), and the play
-// test's plan of the levels reads the same list.
+// build a level menu with one button per level up to the first gap (or none, and at most as
+// many as a menu shows), and the play test's plan of the levels reads the same list.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,11 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 1 << 16) return 0;
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
 
-  // The levels the file lists: "levelButtonUp<n>" from 0 up to the first one missing or empty.
+  // The levels the file lists: "levelButtonUp<n>" from 0 up to the first one missing or empty,
+  // as many as a menu shows.
   vpSettingsMap settings;
   ParseSettingsText(&settings, reinterpret_cast<const char*>(data), size);
   int listed = 0;
-  while (!GetSetting(&settings, EngineString::Format("levelButtonUp%d", listed)).IsEmpty()) ++listed;
+  while (listed < CGameLevelMenu::kMaxLevels &&
+         !GetSetting(&settings, EngineString::Format("levelButtonUp%d", listed)).IsEmpty())
+    ++listed;
 
   CreateKeyInputHandler();
   vpNGlobals::menuFactory = new vpCHOGMenuFactory();

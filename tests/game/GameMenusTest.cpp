@@ -157,6 +157,30 @@ TEST_F(GameMenusTest, LevelButtonsRunToTheFirstMissingUpPictureAndCarryTheirStar
   EXPECT_TRUE(menu->levelActions.empty());
 }
 
+TEST_F(GameMenusTest, ALevelMenuShowsAtMostItsHundredLevels) {
+  auto* menu = dynamic_cast<CGameLevelMenu*>(Open("gui/gameLevelMenu/gameLevelMenu.txt"));
+  ASSERT_NE(menu, nullptr);
+  menu->levelFolder = "gui/gameLevelMenu/jigsaw/";
+  std::string text;
+  for (int n = 0; n < 5000; ++n)
+    text += "levelButtonUp" + std::to_string(n) + " = fruitUp.png, levelDest" + std::to_string(n) + " = x,";
+  vpSettingsMap file;
+  ParseSettingsText(&file, text.c_str(), text.size());
+  bool more = false;
+  EXPECT_EQ(CGameLevelMenu::CountLevels(file, &more), CGameLevelMenu::kMaxLevels);
+  EXPECT_TRUE(more);
+  menu->CreateLevelButtons(file);
+  EXPECT_EQ(menu->levelActions.size(), static_cast<size_t>(CGameLevelMenu::kMaxLevels));
+  EXPECT_NE(Find(("GameLevelButton" + std::to_string(CGameLevelMenu::kMaxLevels)).c_str()), nullptr);
+  EXPECT_EQ(Find(("GameLevelButton" + std::to_string(CGameLevelMenu::kMaxLevels + 1)).c_str()), nullptr);
+  // Exactly as many as it shows: nothing more to tell.
+  vpSettingsMap full;
+  const std::string hundred = text.substr(0, text.find("levelButtonUp100 "));
+  ParseSettingsText(&full, hundred.c_str(), hundred.size());
+  EXPECT_EQ(CGameLevelMenu::CountLevels(full, &more), CGameLevelMenu::kMaxLevels);
+  EXPECT_FALSE(more);
+}
+
 TEST_F(GameMenusTest, ALevelPlayedBeforeShowsItsInformationFirst) {
   Open("gui/gameTypeMenu/gameTypeMenu.txt");
   Press("GameTypeWindowJigsawButton");
