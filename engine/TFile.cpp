@@ -147,9 +147,13 @@ bool TFile::Open(const EngineString& name, int mode) {
 }
 
 // Opens only a regular file: a FIFO, socket or device named like a data file would block
-// the open or the reads (O_NONBLOCK makes the open itself return at once).
+// the open or the reads (O_NONBLOCK makes the open itself return at once). Writing never
+// follows a symbolic link: a link planted under the name of a file the game writes would
+// have its target emptied and overwritten. A new file takes the link's place; appending to
+// a link, or writing into one in place, is refused.
 std::FILE* TFile::OpenRegular(const fs::path& path, int mode, const char* how) {
   int flags = O_CLOEXEC | O_NONBLOCK;
+  if (mode == kWrite || mode == kAppend || mode == kReadWrite) flags |= O_NOFOLLOW;
   switch (mode) {
     case kWrite:
       flags |= O_WRONLY | O_CREAT | O_TRUNC;
@@ -164,7 +168,18 @@ std::FILE* TFile::OpenRegular(const fs::path& path, int mode, const char* how) {
       flags |= O_RDONLY;
       break;
   }
-  const int fd = ::open(path.c_str(), flags, 0666);
+  int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0 && errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
+    std::error_code ec;
+    if (mode == kWrite && fs::is_symlink(fs::symlink_status(path, ec))) {
+      EngineLog::Write(
+          "file: \"" + path.string() +
+          "\" is a symbolic link; it is replaced by a file of its own, its target is left alone");
+      if (::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags | O_EXCL, 0666);
+    } else {
+      EngineLog::Write("file: \"" + path.string() + "\" is a symbolic link; not written");
+    }
+  }
   if (fd < 0) return nullptr;
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -2,14 +2,40 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/EngineLog.h"
 
 namespace {
 TRenderer* gRenderer = nullptr;
 unsigned gGeneration = 0;
+
+// The picture goes into a new file beside the name, renamed into place: a symbolic link
+// standing under the name is replaced, never followed (its target is left alone).
+bool SavePngInPlaceOf(SDL_Surface* picture, const std::string& path) {
+  const std::string temporary = path + ".tmp" + std::to_string(getpid());
+  ::unlink(temporary.c_str());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  std::FILE* file = fdopen(fd, "wb");
+  SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+  if (!out) {
+    if (file)
+      std::fclose(file);
+    else
+      ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  const bool ok = IMG_SavePNG_RW(picture, out, 1) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
 }  // namespace
 
 unsigned TRenderer::GetGeneration() { return gGeneration; }
@@ -206,7 +232,7 @@ bool TRenderer::SaveScreenshot(const std::string& path) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
       for (int x = 0; x < shot->w; ++x) row[x] |= 0xff000000u;
     }
-    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    ok = SavePngInPlaceOf(shot, path);
   }
   if (!ok) EngineLog::Write("renderer: cannot save the screenshot '" + path + "': " + SDL_GetError());
   SDL_FreeSurface(shot);

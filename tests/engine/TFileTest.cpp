@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
 
 #include "EngineTestSupport.h"
 #include "engine/TFile.h"
@@ -133,6 +137,54 @@ TEST_F(TFileTest, AppendReadWriteAndMissingFiles) {
   m_assets.Write("scenes/attic/attic.txt", "music = a.ogg,");
   EXPECT_FALSE(TFile::Exists("scenes/attic"));
   EXPECT_TRUE(TFile::Exists("scenes/attic/attic.txt"));
+}
+
+TEST_F(TFileTest, WritingNeverFollowsASymbolicLink) {
+  namespace fs = std::filesystem;
+  const fs::path user = TFile::GetUserRoot();
+  fs::create_directories(user);
+  m_assets.Write("precious.txt", "precious");
+  const fs::path target = m_assets.Path() / "precious.txt";
+  struct Case {
+    const char* what;
+    std::string link;  // in the user folder, pointing at the target
+    std::function<bool()> write;
+    bool written;  // the file is written, in place of the link
+  };
+  const Case cases[] = {
+      {"a new file", "log.txt",
+       [] {
+         TFile f;
+         return f.Open("user:log.txt", TFile::kWrite) && f.Write("new", 3) == 3;
+       },
+       true},
+      {"appending", "more.txt", [] { return TFile().Open("user:more.txt", TFile::kAppend); }, false},
+      {"writing in place", "inplace.txt", [] { return TFile().Open("user:inplace.txt", TFile::kReadWrite); },
+       false},
+      {"a whole file", "whole.dat", [] { return TFile::WriteWholeFile("user:whole.dat", "new"); }, true},
+      // The temporary file of a whole-file write under a planted link.
+      {"the temporary file of a whole file", "temp.dat.tmp" + std::to_string(getpid()),
+       [] { return TFile::WriteWholeFile("user:temp.dat", "new"); }, true},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    const fs::path link = user / c.link;
+    fs::create_symlink(target, link);
+    EXPECT_EQ(c.write(), c.written) << c.what;
+    EXPECT_EQ(m_assets.Read("precious.txt"), "precious") << c.what << ": the link's target is untouched";
+    // A whole file is renamed over the link, which takes the link's place without a word.
+    if (c.link != "whole.dat") {
+      EXPECT_TRUE(log.Has("is a symbolic link")) << c.what;
+    }
+    if (c.written) {
+      const fs::path written =
+          std::string(c.link).find(".tmp") != std::string::npos ? user / "temp.dat" : link;
+      EXPECT_FALSE(fs::is_symlink(fs::symlink_status(written))) << c.what;
+      std::string text;
+      EXPECT_TRUE(TFile::ReadWholeFile("user:" + written.filename().string(), text)) << c.what;
+      EXPECT_EQ(text, "new") << c.what;
+    }
+  }
 }
 
 TEST_F(TFileTest, WholeFilesDeleteAndRename) {
