@@ -453,9 +453,10 @@ bool vpCTestPlayLevels::ActOnScene() {
 vpCHOGEntity* vpCTestPlayLevels::ClickTutorialStep(vpCHOGEntity* entity) {
   vpCEntityManager* logic = LevelLogic();
   vpCTutorialManager* tutorial = logic ? logic->tutorialManager.get() : nullptr;
-  if (!tutorial || !tutorial->IsCurrentStep(entity) || tutorial->FilterClick(entity)) return nullptr;
-  TryCollectEntity(entity, logic->gui);
-  tutorial->AfterClick(entity);
+  if (!tutorial || !tutorial->IsCurrentStep(entity)) return nullptr;
+  // The level logic's own click, as a player's: the tutorial's filter, the collect or the
+  // piece's click, and the step's end.
+  logic->ClickSceneEntity(entity);
   return entity;
 }
 

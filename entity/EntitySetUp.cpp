@@ -142,9 +142,10 @@ void TryCollectEntity(vpCHOGEntity* entity, vpCGUI* gui) {
     collectable->Collect();
     return;
   }
-  // A piece takes the shared click; its answer does not matter here.
+  // A piece whose collect animation has played is shown as chosen; a click here would turn
+  // or flip it once more.
   if (auto* selectable = GetFirstComponentImplementing<vpISelectableMiniGameComponent>(entity))
-    selectable->OnClick();
+    selectable->ApplyHighlight();
 }
 
 bool IsEntityCollected(const vpCHOGEntity* entity) {

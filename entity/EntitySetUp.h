@@ -22,5 +22,7 @@ bool IsEntityActiveInAct(const vpCHOGEntity* entity, uint32_t act);
 bool IsEntityUsableInAct(const vpCHOGEntity* entity, uint32_t act);
 // The click on an entity: its first mouse-over part takes it; a collectable collects.
 bool ClickEntity(vpCHOGEntity* entity, vpCGUI* gui, vpCMiniGameLogic* miniGameLogic);
+// Collects a collectable (one the display's lists refuse stays); a mini-game piece is given
+// its highlight instead.
 void TryCollectEntity(vpCHOGEntity* entity, vpCGUI* gui);
 bool IsEntityCollected(const vpCHOGEntity* entity);

@@ -6,7 +6,9 @@
 #include <numeric>
 
 #include "MiniGameTestSupport.h"
+#include "entity/EntitySetUp.h"
 #include "entity/vpCFlipsawComponent.h"
+#include "entity/vpCHOGEntity.h"
 #include "entity/vpCJigsawComponent.h"
 #include "entity/vpCJoinTheDotsComponent.h"
 #include "entity/vpCPairsComponent.h"
@@ -305,6 +307,29 @@ TEST_F(RotateTest, APieceGlintsWhenAClickBringsItOrItsLinkUpright) {
     EXPECT_EQ(glints(ring[0]), row.selfGlints) << row.self << "," << row.linked;
     EXPECT_EQ(glints(ring[1]), row.linkGlints) << row.self << "," << row.linked;
   }
+}
+
+// Counts the highlights it is given.
+class HighlightedRotate : public vpCRotateComponent {
+ public:
+  using vpCRotateComponent::vpCRotateComponent;
+  void ApplyHighlight() override { ++highlights; }
+  int highlights = 0;
+};
+
+TEST_F(RotateTest, TheCollectStepGivesAPieceItsHighlightAndNoTurn) {
+  // The step that collects an entity once its animation has played reaches a piece too.
+  vpIEntity* entity = Piece("ROT-a");
+  entity->RemoveComponent(vpCRotateComponent::StaticTypeID());
+  auto* piece = new HighlightedRotate(entity);
+  entity->InsertComponent(vpCRotateComponent::StaticTypeID(), piece);
+  piece->InitLua({{"steps", "4"}});
+  piece->step = 3;
+  piece->ApplyAngle(true);
+  TryCollectEntity(static_cast<vpCHOGEntity*>(entity), nullptr);
+  EXPECT_EQ(piece->highlights, 1);
+  EXPECT_EQ(piece->step, 3u) << "not turned";
+  EXPECT_TRUE(Played().empty());
 }
 
 // ---- Pairs ----

@@ -5,11 +5,15 @@
 // scene the player came from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "autotest/vpCTestManager.h"
+#include "autotest/vpCTestPlayLevels.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCNavigationComponent.h"
+#include "entity/vpCRotateComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "gui/vpCTextBox.h"
 #include "menus/vpCHOGMenuFactory.h"
@@ -95,6 +99,35 @@ TEST_F(TutorialMapTest, ATutorialLetsClicksThroughOnlyOnItsStepAndKeepsWhatWasSe
   LoadLevel("lesson");
   EXPECT_TRUE(Tutorial()->steps.empty());
   EXPECT_FALSE(Tutorial()->active);
+}
+
+TEST_F(TutorialMapTest, ThePlayTestClicksAStepsPieceThroughTheLevelLogicsClick) {
+  // A step over a rotating piece: the play test's click turns it once, with its sound, and
+  // ends the step, as a player's click does.
+  WriteScene("wheel", "",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"ROT-1.png", 300, 300, 80, 80},
+              {"ROT-2.png", 500, 300, 80, 80},
+              {"TUT-ROT-1.png", 290, 290, 100, 100}});
+  m_player->casualMode = true;
+  vpNGlobals::testManager = std::make_shared<vpCTestManager>();
+  LoadLevel("wheel");
+  ASSERT_EQ(vpNGlobals::testManager->GetLevelLogic(), Logic());
+  ASSERT_TRUE(Tutorial()->active);
+  Tutorial()->Update(16);
+  Tutorial()->Update(16);
+  vpCRotateComponent* piece = nullptr;
+  ASSERT_TRUE(GetComponent(Entity("ROT-1"), piece) && piece);
+  const uint32_t before = piece->step;
+  m_audio.events.clear();
+  vpCTestPlayLevels play;
+  EXPECT_EQ(play.ClickTutorialStep(Entity("ROT-2")), nullptr) << "not the step's piece";
+  EXPECT_EQ(play.ClickTutorialStep(Entity("ROT-1")), Entity("ROT-1"));
+  EXPECT_EQ(piece->step, (before + 1) % piece->steps) << "turned once";
+  EXPECT_EQ(std::count(m_audio.events.begin(), m_audio.events.end(), "sound audio/sfx/fit.ogg group 0"), 1);
+  EXPECT_TRUE(Tutorial()->steps.empty());
+  DestroyLevel();
+  vpNGlobals::testManager.reset();
 }
 
 TEST_F(TutorialMapTest, TheSeenListIsComparedByWholeEntries) {
