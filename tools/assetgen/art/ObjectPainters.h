@@ -1,16 +1,13 @@
 #pragma once
-// The object painters behind Objects.h. Each draws in its own design box (see the table in
-// Objects.cpp), with (0,0) at the top left; the contact shadow is drawn by the caller.
+// The object painters behind Objects.h, one file a kind of object (ObjectsInstruments.cpp,
+// ObjectsMetalwork.cpp, ...). Each draws in its own design box (see the table in Objects.cpp),
+// with (0,0) at the top left; the contact shadow is drawn by the caller.
 #include <cairo.h>
 
 #include "art/Draw.h"
+#include "art/ObjectShapes.h"
 
 namespace art::objects {
-
-// Rim light on the lit side and shade on the far side of a shape; k scales the widths.
-void Model(cairo_t* cr, const Shape& shape, double k = 1.0, double light = 0.45, double shade = 0.35);
-// A thin dark outline around a shape, so it reads against a busy room.
-void Outline(cairo_t* cr, const Shape& shape, const Color& c, double width = 1.2);
 
 void Key(cairo_t* cr);
 void PocketWatch(cairo_t* cr);
