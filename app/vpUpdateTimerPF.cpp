@@ -1,9 +1,9 @@
 #include "app/vpUpdateTimerPF.h"
 
 #include "app/vpCGame.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/TPlatform.h"
+#include "platform/vpCHOGCore.h"
 
 vpUpdateTimerPF::vpUpdateTimerPF() : m_lastUpdateMs(TPlatform::GetTimeMs()) {}
 

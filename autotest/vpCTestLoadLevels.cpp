@@ -2,7 +2,6 @@
 
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpNRunningOrder.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
 #include "engine/EngineLog.h"
@@ -10,6 +9,7 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
+#include "platform/vpCHOGCore.h"
 #include "play/vpCEntityManager.h"
 
 namespace {

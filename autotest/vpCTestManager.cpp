@@ -8,15 +8,15 @@
 #include "autotest/vpCTestPlayLevels.h"
 #include "autotest/vpCTestRatings.h"
 #include "autotest/vpITestLogic.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/EngineLog.h"
 #include "engine/TPlatform.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIFile.h"
+#include "platform/vpSettings.h"
 
 void vpCTestManager::OpenLog() {
   log = OpenFile();

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "autotest/vpCTestManager.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
-#include "core/vpSettings.h"
 #include "core/vpTypeId.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntitySetUp.h"
@@ -35,7 +33,9 @@
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpIEmptySprite.h"
+#include "platform/vpSettings.h"
 #include "play/vpCEntityManager.h"
 #include "play/vpCGUI.h"
 #include "play/vpCTutorialManager.h"

@@ -4,8 +4,8 @@
 // the scene folders when that finds more scenes.
 #include <vector>
 
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
+#include "platform/vpSettings.h"
 
 // The running order under the root ("" is the asset tree itself). Scene folders that the
 // chain misses are named in the missing list when one is given.

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "engine/TRenderer.h"
 #include "engine/TTexture.h"
 #include "platform/vpCEmptySpritePF.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpCTexturePF.h"

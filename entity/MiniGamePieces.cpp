@@ -1,10 +1,10 @@
 #include "entity/MiniGamePieces.h"
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCMinigameSparkleComponent.h"
 #include "entity/vpCSpriteComponent.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpISprite.h"
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
 #include "entity/ComponentIdentity.h"
 #include "entity/vpIComponent.h"
+#include "platform/vpSettings.h"
 
 class vpCActTriggerComponent : public vpIComponent {
   VP_COMPONENT_IDENTITY(vpCActTriggerComponent)

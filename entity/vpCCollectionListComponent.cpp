@@ -1,10 +1,10 @@
 #include "entity/vpCCollectionListComponent.h"
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "entity/EntityNames.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpIAudioManager.h"
+#include "platform/vpSettings.h"
 #include "play/vpCShoppingList.h"
 
 vpCCollectionListComponent::vpCCollectionListComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}

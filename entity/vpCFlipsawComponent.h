@@ -5,10 +5,10 @@
 // shows untinted (or hides), plays a sound and sparkles.
 #include <vector>
 
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
 #include "entity/ComponentIdentity.h"
 #include "entity/vpISelectableMiniGameComponent.h"
+#include "platform/vpSettings.h"
 
 class vpCFlipsawComponent : public vpISelectableMiniGameComponent {
   VP_COMPONENT_IDENTITY(vpCFlipsawComponent)

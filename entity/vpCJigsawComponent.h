@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "core/vpPoint.h"
-#include "core/vpSettings.h"
 #include "entity/ComponentIdentity.h"
 #include "entity/vpISelectableMiniGameComponent.h"
+#include "platform/vpSettings.h"
 
 class vpCJigsawComponent : public vpIBoomerangComponent {
   VP_COMPONENT_IDENTITY(vpCJigsawComponent)

@@ -6,10 +6,10 @@
 // ordinary dot is joined, the closing dots (an "X" in the short name) join by themselves.
 #include <cstdint>
 
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
 #include "entity/ComponentIdentity.h"
 #include "entity/vpISelectableMiniGameComponent.h"
+#include "platform/vpSettings.h"
 
 class vpCJoinTheDotsComponent : public vpISelectableMiniGameComponent {
   VP_COMPONENT_IDENTITY(vpCJoinTheDotsComponent)

@@ -1,6 +1,5 @@
 #include "entity/vpCNavigationComponent.h"
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLines.h"
@@ -13,6 +12,7 @@
 #include "menus/vpCHOGScenePopupMenu.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"
 

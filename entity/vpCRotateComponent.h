@@ -4,9 +4,9 @@
 // linked scene, the next piece of the ring one position back; the start shuffles it.
 #include <cstdint>
 
-#include "core/vpSettings.h"
 #include "entity/ComponentIdentity.h"
 #include "entity/vpISelectableMiniGameComponent.h"
+#include "platform/vpSettings.h"
 
 class vpCRotateComponent : public vpISelectableMiniGameComponent {
   VP_COMPONENT_IDENTITY(vpCRotateComponent)

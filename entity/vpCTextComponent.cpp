@@ -1,16 +1,16 @@
 #include "entity/vpCTextComponent.h"
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "core/vpStringHelpers.h"
 #include "engine/EngineLog.h"
 #include "entity/EntityNames.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIStringTable.h"
+#include "platform/vpSettings.h"
 
 namespace {
 

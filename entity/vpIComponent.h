@@ -3,8 +3,8 @@
 // behaviour of a scene object lives in its components.
 #include <cstdint>
 
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
+#include "platform/vpSettings.h"
 
 class vpIEntity;
 

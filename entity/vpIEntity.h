@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <map>
 
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
+#include "platform/vpSettings.h"
 
 class vpIComponent;
 

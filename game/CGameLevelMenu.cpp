@@ -1,6 +1,5 @@
 #include "game/CGameLevelMenu.h"
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "game/CGameLevelInfoMenu.h"
@@ -9,6 +8,7 @@
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpNMenuHelpers.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIFile.h"
 #include "platform/vpISprite.h"

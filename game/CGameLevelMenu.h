@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/vpSettings.h"
 #include "core/vpTypeId.h"
 #include "gui/fncButtonAction.h"
 #include "menus/vpIHOGMenu.h"
+#include "platform/vpSettings.h"
 
 class CGameLevelMenu : public vpIHOGMenu {
  public:

@@ -1,7 +1,5 @@
 #include "game/CGameSpecificGame.h"
 
-#include "core/vpCHOGCore.h"
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "game/CGameSpecificGameLevel.h"
 #include "game/CGameSpecificHOGMenuFactory.h"
@@ -12,6 +10,8 @@
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
+#include "platform/vpCHOGCore.h"
+#include "platform/vpCResourceFileName.h"
 
 CGameSpecificGame::CGameSpecificGame() = default;
 

@@ -1,11 +1,11 @@
 #include "game/CGameSpecificMiniGameGUI.h"
 
 #include "autotest/vpCTestManager.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "game/CMiniGameHelpMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
+#include "platform/vpCHOGCore.h"
 
 CGameSpecificMiniGameGUI::CGameSpecificMiniGameGUI() : helpAction(this) {}
 CGameSpecificMiniGameGUI::~CGameSpecificMiniGameGUI() = default;

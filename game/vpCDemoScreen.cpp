@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "game/vpCDemoEffectFlight.h"
@@ -21,6 +20,7 @@
 #include "platform/vpCColourPF.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpCFontPF.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpCTextureManager.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
+#include "platform/vpSettings.h"
 
 // The key-to-value map handed to Configure; a missing key takes its default.
 using LayoutPropertyMap = vpSettingsMap;

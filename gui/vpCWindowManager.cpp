@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineHarness.h"
 #include "engine/EngineLog.h"
@@ -15,6 +14,7 @@
 #include "gui/vpIWindowElement.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "menus/vpIHOGMenu.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpIFile.h"

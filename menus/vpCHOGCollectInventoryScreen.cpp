@@ -1,6 +1,5 @@
 #include "menus/vpCHOGCollectInventoryScreen.h"
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCInventoryComponent.h"
@@ -8,6 +7,7 @@
 #include "gui/vpCTextBox.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpNMenuHelpers.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpFileFunctions.h"
 
 void vpCHOGCollectInventoryScreen::fncDoneAction::operator()() {

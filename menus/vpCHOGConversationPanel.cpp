@@ -1,8 +1,6 @@
 #include "menus/vpCHOGConversationPanel.h"
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCAnimatedPanel.h"
 #include "gui/vpCPanel.h"
@@ -11,10 +9,12 @@
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"
+#include "platform/vpSettings.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
 #include "menus/vpCHOGMainMenu.h"
 
 #include "app/vpCGame.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -11,10 +9,12 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIPlatform.h"
 #include "platform/vpIPublisher.h"
+#include "platform/vpSettings.h"
 
 namespace {
 

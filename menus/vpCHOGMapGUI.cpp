@@ -1,7 +1,5 @@
 #include "menus/vpCHOGMapGUI.h"
 
-#include "core/vpCHOGCore.h"
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCTextBox.h"
@@ -9,6 +7,8 @@
 #include "menus/vpCHOGScenePopupMenu.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpFileFunctions.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "menus/vpCHOGMiniGameGUI.h"
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCJigsawPopupWindow.h"
 #include "menus/vpNMenuHelpers.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpISpriteBase.h"
 #include "play/vpCEntityManager.h"
 #include "play/vpCHOGGameLevel.h"

@@ -1,7 +1,6 @@
 #include "menus/vpCHOGNewPlayerMenu.h"
 
 #include "autotest/vpCTestManager.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCPanel.h"
@@ -12,6 +11,7 @@
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpIDisplayController.h"
 #include "platform/vpIPlatform.h"
 #include "platform/vpITextSprite.h"

@@ -1,13 +1,13 @@
 #include "menus/vpCHOGPauseMenu.h"
 
 #include "autotest/vpCTestManager.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
+#include "platform/vpCHOGCore.h"
 #include "play/vpCHOGGameLevel.h"
 
 namespace {

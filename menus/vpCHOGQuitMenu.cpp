@@ -1,8 +1,8 @@
 #include "menus/vpCHOGQuitMenu.h"
 
-#include "core/vpCHOGCore.h"
 #include "engine/EngineLog.h"
 #include "menus/vpNMenuHelpers.h"
+#include "platform/vpCHOGCore.h"
 
 void fncQuitConfirmAction::operator()() {
   if (yes) {

@@ -1,12 +1,12 @@
 #include "menus/vpCHOGScenePopupMenu.h"
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "gui/vpCTextBox.h"
 #include "menus/vpNMenuHelpers.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpIDisplayController.h"
 #include "platform/vpIStringTable.h"
+#include "platform/vpSettings.h"
 #include "play/vpCHOGGameLevel.h"
 
 EngineString ResolveDestination(const EngineString& name) {

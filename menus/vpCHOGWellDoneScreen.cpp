@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowAnimation.h"
 #include "gui/vpCWindowManager.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpIAudioManager.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "menus/vpNConversations.h"
 
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGConversationPanel.h"
 #include "menus/vpNMenuHelpers.h"
 #include "platform/vpIStringTable.h"
+#include "platform/vpSettings.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
+#include "platform/vpSettings.h"
 
 namespace vpNHighScores {
 uint32_t highScoreValues[vpNConstants::highScoreCount] = {};

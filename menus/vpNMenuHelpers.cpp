@@ -1,7 +1,6 @@
 #include "menus/vpNMenuHelpers.h"
 
 #include "app/vpCGame.h"
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCTextButton.h"
@@ -9,6 +8,7 @@
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpICursor.h"
 #include "platform/vpIEmptySprite.h"

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/vpCHOGCore.h"
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLookups.h"
@@ -16,6 +14,8 @@
 #include "gui/vpCWindowManager.h"
 #include "minigames/vpCMiniGameLogic.h"
 #include "minigames/vpIRewardWindow.h"
+#include "platform/vpCHOGCore.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpIDisplayController.h"
 #include "platform/vpIPublisher.h"
 #include "play/vpCCursorManager.h"

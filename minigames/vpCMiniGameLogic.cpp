@@ -1,6 +1,5 @@
 #include "minigames/vpCMiniGameLogic.h"
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/MiniGamePieces.h"
@@ -15,6 +14,7 @@
 #include "entity/vpCSpotTheDiffComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "platform/vpCAnimatingSpritePF.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpIEmptySprite.h"
 #include "play/vpCEntityManager.h"
 

@@ -10,9 +10,9 @@
 #include <set>
 
 #include "core/vpPoint.h"
-#include "core/vpSettings.h"
 #include "entity/vpIMiniGameBoard.h"
 #include "entity/vpISelectableMiniGameComponent.h"
+#include "platform/vpSettings.h"
 
 class vpCEntityManager;
 class vpCEntityLayer;

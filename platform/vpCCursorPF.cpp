@@ -1,13 +1,13 @@
 #include "platform/vpCCursorPF.h"
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/TPlatform.h"
 #include "platform/vpCAnimatingSpritePF.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpCTexturePF.h"
 #include "platform/vpIDisplayController.h"
+#include "platform/vpSettings.h"
 
 namespace {
 

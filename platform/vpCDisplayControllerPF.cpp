@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/EngineLog.h"
 #include "engine/TDisplayModeList.h"
 #include "engine/TPlatform.h"
@@ -12,6 +11,7 @@
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCEmptySpritePF.h"
+#include "platform/vpSettings.h"
 
 void CreateDisplayController() { vpNGlobals::displayController = new vpCDisplayControllerPF(); }
 

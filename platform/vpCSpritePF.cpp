@@ -1,6 +1,5 @@
 #include "platform/vpCSpritePF.h"
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "engine/TLimits.h"
 #include "engine/TSprite.h"
@@ -9,6 +8,7 @@
 #include "platform/TTheoraMovieWindow.h"
 #include "platform/vpCColourPF.h"
 #include "platform/vpCMoviePF.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpCTexturePF.h"
 #include "platform/vpFileFunctions.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpStringHelpers.h"
 #include "engine/EngineLog.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpCTexturePF.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIFile.h"

@@ -1,8 +1,8 @@
 #include "platform/vpCTexturePF.h"
 
-#include "core/vpCResourceFileName.h"
 #include "engine/TColor.h"
 #include "engine/TTexture.h"
+#include "platform/vpCResourceFileName.h"
 
 vpCTexturePF::vpCTexturePF(int w, int h) {
   m_engineTexture = TTexture::Create(w, h, 1, 0);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/vpCGame.h"
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
@@ -19,6 +18,7 @@
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCCursorPF.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpICursor.h"
 #include "platform/vpIPlatform.h"
 #include "play/vpCGUI.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/vpPoint.h"
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
 #include "entity/vpIComponentEvents.h"
 #include "entity/vpIFnrComponentAction.h"
+#include "platform/vpSettings.h"
 
 class vpCCursorManager;
 class vpCEntityLayer;

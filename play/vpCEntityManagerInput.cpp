@@ -1,5 +1,4 @@
 // The level logic's pointer input: hover, clicks, drags and the held item.
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntitySetUp.h"
@@ -15,6 +14,7 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpNConversations.h"
 #include "minigames/vpCMiniGameLogic.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpICursor.h"
 #include "platform/vpIPlatform.h"
 #include "platform/vpISprite.h"

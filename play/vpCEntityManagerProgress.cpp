@@ -1,7 +1,6 @@
 // The level logic's frame update, layer progress, shopping lists and acts.
 #include <algorithm>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "entity/ComponentLookups.h"
@@ -17,6 +16,7 @@
 #include "menus/vpNConversations.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "minigames/vpCMiniGameLogic.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpICursor.h"
 #include "platform/vpIDisplayController.h"
 #include "platform/vpIPublisher.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "entity/ComponentLookups.h"
@@ -10,6 +9,7 @@
 #include "entity/vpCSpriteComponent.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowManager.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpIFont.h"
 #include "platform/vpISprite.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/vpPoint.h"
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
+#include "platform/vpSettings.h"
 
 class vpCEntityLayer;
 class vpCEntityManager;

@@ -1,7 +1,5 @@
 #include "play/vpCHOGGUI.h"
 
-#include "core/vpCHOGCore.h"
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLookups.h"
@@ -20,6 +18,8 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpIAnimatingSprite.h"
 #include "platform/vpIEmptySprite.h"
 #include "play/vpCCollectedEntity.h"

@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpIKeyListener.h"
+#include "platform/vpSettings.h"
 
 class vpCCursorManager;
 class vpCEntityManager;

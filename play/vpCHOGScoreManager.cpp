@@ -1,6 +1,6 @@
 #include "play/vpCHOGScoreManager.h"
 
-#include "core/vpCHOGCore.h"
+#include "platform/vpCHOGCore.h"
 
 void vpCHOGScoreManager::LoadSettings() {
   vpCHOGCore* core = vpCHOGCore::GetInstance();

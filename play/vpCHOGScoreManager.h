@@ -4,7 +4,7 @@
 // by its level bonus instead.
 #include <cstdint>
 
-#include "core/vpSettings.h"
+#include "platform/vpSettings.h"
 
 class vpCHOGScoreManager {
  public:

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/vpCHOGCore.h"
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "entity/ComponentLookups.h"
@@ -23,6 +21,8 @@
 #include "menus/vpCHOGCollectInventoryScreen.h"
 #include "menus/vpNConversations.h"
 #include "menus/vpNMenuSprites.h"
+#include "platform/vpCHOGCore.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"

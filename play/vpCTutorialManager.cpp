@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
@@ -19,6 +18,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCResourceFileName.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/vpCGame.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "entity/vpCHOGComponentFactory.h"
@@ -17,6 +16,7 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "platform/vpCFontCache.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpIStringTable.h"
 #include "play/vpCCursorManager.h"

@@ -7,12 +7,12 @@
 #include "app/vpCGame.h"
 #include "app/vpProgram.h"
 #include "app/vpUpdateTimerPF.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "engine/TPlatform.h"
 #include "engine/TTask.h"
 #include "engine/TWindowManager.h"
+#include "platform/vpCHOGCore.h"
 
 namespace {
 

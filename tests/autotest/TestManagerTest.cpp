@@ -12,10 +12,10 @@
 #include "autotest/vpCTestPlayLevels.h"
 #include "autotest/vpCTestRatings.h"
 #include "autotest/vpITestLogic.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
 #include "engine/TFile.h"
+#include "platform/vpCHOGCore.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {

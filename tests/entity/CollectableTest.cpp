@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "EntityTestSupport.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "entity/ComponentLookups.h"
@@ -25,6 +24,7 @@
 #include "entity/vpCWebPageComponent.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIAudioManager.h"

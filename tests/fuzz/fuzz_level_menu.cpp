@@ -10,7 +10,6 @@
 
 #include "autotest/vpCTestPlayLevels.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "game/CGameLevelMenu.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindow.h"
@@ -18,6 +17,7 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "platform/vpCFontPF.h"
+#include "platform/vpSettings.h"
 #include "tests/fuzz/FuzzAssetTree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/vpSettings.h"
 #include "core/vpStringHelpers.h"
+#include "platform/vpSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vpSettingsMap map;

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "core/vpSettings.h"
 #include "engine/TTexture.h"
 #include "game/CGameDifficultyMenu.h"
 #include "game/CGameLevelInfoMenu.h"
@@ -17,6 +16,7 @@
 #include "platform/vpCTexturePF.h"
 #include "platform/vpISprite.h"
 #include "platform/vpITextSprite.h"
+#include "platform/vpSettings.h"
 #include "tests/menus/MenuTestSupport.h"
 
 namespace {

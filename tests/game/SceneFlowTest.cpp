@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/TFile.h"
 #include "game/CGameSpecificGame.h"
 #include "gui/vpCWindow.h"
@@ -17,9 +15,11 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCPublisherNULL.h"
 #include "platform/vpCTextureManager.h"
 #include "platform/vpIAudioManager.h"
+#include "platform/vpSettings.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNConstants.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
@@ -12,6 +11,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
@@ -28,6 +27,7 @@
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCEmptySpritePF.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCStringTablePF.h"
 #include "platform/vpIEmptySprite.h"
 #include "tests/support/ServiceFixture.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCHOGCore.h"
 #include "entity/EntitySetUp.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntity.h"
@@ -18,6 +17,7 @@
 #include "menus/vpCHOGCollectInventoryScreen.h"
 #include "menus/vpCHOGMapGUI.h"
 #include "menus/vpCHOGScenePopupMenu.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpISprite.h"
 #include "play/vpCHOGGameLevel.h"

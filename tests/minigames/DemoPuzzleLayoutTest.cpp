@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/vpSettings.h"
+#include "platform/vpSettings.h"
 #include "play/SplitImages.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCHOGCore.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCMinigameSparkleComponent.h"
 #include "entity/vpCRotateComponent.h"
 #include "gui/vpCWindowManager.h"
 #include "minigames/vpCLevelCompleteSequence.h"
+#include "platform/vpCHOGCore.h"
 #include "tests/play/SceneTestSupport.h"
 
 namespace {

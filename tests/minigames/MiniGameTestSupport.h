@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "effects/vpCParticleSpritePool.h"
@@ -22,6 +21,7 @@
 #include "entity/vpCMinigameSparkleComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpISelectableMiniGameComponent.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpISprite.h"
 #include "tests/support/ServiceFixture.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "engine/TClock.h"
@@ -21,6 +20,7 @@
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpCFontCache.h"
 #include "platform/vpCFontPF.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpCTextureManager.h"

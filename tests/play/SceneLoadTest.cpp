@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
-#include "core/vpCHOGCore.h"
 #include "core/vpRandom.h"
 #include "engine/TWindowManager.h"
 #include "entity/ComponentLookups.h"
@@ -21,6 +20,7 @@
 #include "game/CGameSpecificGameLevel.h"
 #include "menus/vpCHOGMenuFactory.h"
 #include "minigames/vpCLevelCompleteSequence.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCMovieList.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpCTextureManager.h"

@@ -9,9 +9,9 @@
 
 #include "SceneTestSupport.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/EngineLog.h"
 #include "entity/DefinitionFiles.h"
+#include "platform/vpSettings.h"
 #include "play/SplitImages.h"
 #include "play/vpCHOGGameLevel.h"
 #include "play/vpCSceneCamera.h"

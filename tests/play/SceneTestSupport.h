@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
@@ -25,6 +24,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpCTextureManager.h"
 #include "play/vpCCursorManager.h"
 #include "play/vpCEntityManager.h"

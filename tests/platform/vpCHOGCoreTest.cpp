@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
+#include "platform/vpCHOGCore.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpNScreenInfo.h"
 #include "tests/support/ServiceFixture.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The core singleton: the two program-wide settings maps, the quit and back-to-menu flags
 // and the pending scene request that the game object carries out behind the screen fade.
-#include "core/vpSettings.h"
 #include "engine/EngineString.h"
+#include "platform/vpSettings.h"
 
 class vpCHOGCore {
  public:

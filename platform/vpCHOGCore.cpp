@@ -1,4 +1,4 @@
-#include "core/vpCHOGCore.h"
+#include "platform/vpCHOGCore.h"
 
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"

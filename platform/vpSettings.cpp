@@ -1,4 +1,4 @@
-#include "core/vpSettings.h"
+#include "platform/vpSettings.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/vpCResourceFileName.h"
+#include "platform/vpCResourceFileName.h"
 
 #include "core/vpNGlobals.h"
 #include "platform/vpFileFunctions.h"

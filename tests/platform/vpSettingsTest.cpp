@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "core/vpCHOGCore.h"
 #include "core/vpNGlobals.h"
-#include "core/vpSettings.h"
 #include "engine/TFile.h"
+#include "platform/vpCHOGCore.h"
+#include "platform/vpSettings.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {

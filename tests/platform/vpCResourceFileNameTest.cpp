@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/vpCResourceFileName.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
+#include "platform/vpCResourceFileName.h"
 #include "platform/vpIStringTable.h"
 
 namespace {
