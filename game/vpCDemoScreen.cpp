@@ -127,9 +127,11 @@ void vpCDemoScreen::BuildShowcase() {
   sprite->AddChild(showcase);
 
   Keep(MakeLabel("demotitle", "fonts/Title.ttf", 36, 900, 50, "ffe6a0ff", vpPoint(0, -335)));
-  Keep(MakeLabel("demotext", "fonts/Body.ttf", 22, 700, 60, "ffffffff", vpPoint(0, -262)));
+  // Just below the upper brass rail of the wall.
+  Keep(MakeLabel("demotext", "fonts/Body.ttf", 22, 700, 60, "ffffffff", vpPoint(0, -246)));
 
-  const int row = 230;
+  // Between the effects band and the lower brass rail of the wall, captions included.
+  const int row = 200;
   std::shared_ptr<vpIAnimatingSprite> spinner = MakeAnimatingSprite("demo/anim/spinner.xml");
   spinner->SetScale(2.0f);
   spinner->SetPosition(vpPoint(-330, row));
@@ -154,8 +156,8 @@ void vpCDemoScreen::BuildShowcase() {
   const std::pair<const char*, int> captions[] = {
       {"demoanim", -330}, {"demopage", -110}, {"demotint", 110}, {"demoadd", 330}};
   for (const auto& [label, x] : captions)
-    Keep(MakeLabel(label, "fonts/Body.ttf", 18, 210, 26, "c8d2e6ff", vpPoint(x, row + 62)));
-  Keep(MakeLabel("demohelp", "fonts/Body.ttf", 18, 1000, 26, "a0aab4ff", vpPoint(0, 350)));
+    Keep(MakeLabel(label, "fonts/Body.ttf", 18, 210, 26, "f4e6c4ff", vpPoint(x, row + 54)));
+  Keep(MakeLabel("demohelp", "fonts/Body.ttf", 18, 1000, 26, "d8c8a0ff", vpPoint(0, 350)));
 
   // Over the window elements, where the tap landed.
   if (missCross) vpISpriteBase::RemoveChild(sprite.get(), missCross);

@@ -1,6 +1,7 @@
 // Paints the pictures of the demo's effects screen: a hanging lantern whose flame flickers
 // (an eight-frame looping animation for the animated panel), the gilded frame the movie
-// panel plays in, the stone niche the lantern hangs in, and the screen's backdrop.
+// panel plays in, the walnut alcove the lantern hangs in, and the screen's backdrop, the
+// menus' walnut wall.
 #include <cairo.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 #include "AssetPainter.h"
 #include "art/Canvas.h"
 #include "art/Draw.h"
+#include "art/MenuKit.h"
+#include "art/ObjectShapes.h"
 
 namespace {
 
@@ -154,67 +157,49 @@ bool PaintMovieFrame(const std::filesystem::path& root) {
   return s.SavePng(root / "demo/graphics/movieFrame.png");
 }
 
-// A stone arch in a dark wall, lit from above, for the lantern to hang in.
+// An arched alcove in a walnut wall for the lantern to hang in: a brass-edged arch, the
+// recess dark and warmed by the lantern's light, a brass bracket at its top.
 bool PaintNiche(const std::filesystem::path& root) {
   const int w = 240, h = 320;
   Canvas s(w, h);
   cairo_t* cr = s.cr();
-  auto arch = [&](double inset) {
-    cairo_move_to(cr, inset, h - inset);
-    cairo_line_to(cr, inset, w / 2.0);
-    cairo_arc(cr, w / 2.0, w / 2.0, w / 2.0 - inset, M_PI, 2 * M_PI);
-    cairo_line_to(cr, w - inset, h - inset);
-    cairo_close_path(cr);
+  auto arch = [&](cairo_t* c, double inset) {
+    cairo_move_to(c, inset, h - inset);
+    cairo_line_to(c, inset, w / 2.0);
+    cairo_arc(c, w / 2.0, w / 2.0, w / 2.0 - inset, M_PI, 2 * M_PI);
+    cairo_line_to(c, w - inset, h - inset);
+    cairo_close_path(c);
   };
-  arch(0);
-  art::LinearSource(cr, 0, 0, w, h, {{0, Hex(0x6a6478)}, {1, Hex(0x34303f)}});
-  cairo_fill(cr);
-  // Stone blocks around the arch.
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-  cairo_set_line_width(cr, 1.5);
-  for (int i = 0; i < 9; ++i) {
-    const double a = M_PI + i * M_PI / 8;
-    cairo_move_to(cr, w / 2.0 + std::cos(a) * (w / 2.0 - 22), w / 2.0 + std::sin(a) * (w / 2.0 - 22));
-    cairo_line_to(cr, w / 2.0 + std::cos(a) * (w / 2.0 - 1), w / 2.0 + std::sin(a) * (w / 2.0 - 1));
-  }
-  for (double y = w / 2.0 + 30; y < h; y += 40) {
-    cairo_move_to(cr, 1, y);
-    cairo_line_to(cr, 22, y);
-    cairo_move_to(cr, w - 22, y);
-    cairo_line_to(cr, w - 1, y);
-  }
-  cairo_stroke(cr);
+  auto outer = [&](cairo_t* c) { arch(c, 0); };
+  auto recess = [&](cairo_t* c) { arch(c, 22); };
+  art::DropShadow(cr, outer, 0, 4, 6, art::Color{0, 0, 0, 0.6});
+  Canvas wood(w, h);
+  art::WoodTexture(wood, Hex(0x6a4226), Hex(0x241208), 0.05, 971, true);
+  art::FillWithTexture(cr, outer, wood);
+  art::objects::Model(cr, outer, 2.0, 0.35, 0.5);
   // The recess: dark, with warm light falling from the lantern.
-  arch(22);
+  cairo_new_path(cr);
+  recess(cr);
   art::RadialSource(cr, w / 2.0, 150, 10, w / 2.0, 170, 170,
-                    {{0, Hex(0x5a3a22)}, {0.6, Hex(0x231a1e)}, {1, Hex(0x0c0a10)}});
+                    {{0, Hex(0x5a3a22)}, {0.6, Hex(0x231610)}, {1, Hex(0x0c0806)}});
   cairo_fill(cr);
+  art::RimLight(cr, recess, 6, 8, 8, art::Color{0, 0, 0, 0.6});
+  // A brass edge round the arch.
+  cairo_new_path(cr);
+  arch(cr, 18);
+  art::menu::BrassRimSource(cr, 0, 0, w * 0.4, h);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
   // The bracket the lantern hangs from.
-  cairo_set_source_rgb(cr, 0.12, 0.1, 0.1);
-  cairo_rectangle(cr, w / 2.0 - 3, 26, 6, 24);
+  art::MetalSource(cr, art::Metal::Brass, w / 2.0 - 4, 0, w / 2.0 + 4, 0);
+  cairo_rectangle(cr, w / 2.0 - 3, 22, 6, 28);
   cairo_fill(cr);
   return s.SavePng(root / "demo/graphics/lanternNiche.png");
 }
 
-// Deep blue velvet with a soft light from above, wide enough for a wide screen.
+// The menus' walnut wall with its brass rails, as wide as a wide screen.
 bool PaintBackdrop(const std::filesystem::path& root) {
-  const int w = 1366, h = 768;
-  Canvas s(w, h);
-  cairo_t* cr = s.cr();
-  art::RadialSource(cr, w / 2.0, h * 0.3, 40, w / 2.0, h * 0.5, w * 0.7,
-                    {{0, Hex(0x2c3460)}, {0.6, Hex(0x151a36)}, {1, Hex(0x07080f)}});
-  cairo_paint(cr);
-  // A faint diamond pattern woven into the cloth.
-  cairo_set_source_rgba(cr, 0.7, 0.75, 1.0, 0.035);
-  cairo_set_line_width(cr, 1.0);
-  for (int x = -h; x < w; x += 48) {
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x + h, h);
-    cairo_move_to(cr, x + h, 0);
-    cairo_line_to(cr, x, h);
-  }
-  cairo_stroke(cr);
-  return s.SavePng(root / "demo/graphics/effectsBackdrop.png");
+  return art::menu::Background(1366, 768).SavePng(root / "demo/graphics/effectsBackdrop.png");
 }
 
 AssetPainter effectsDemo("effects demo", [](const std::filesystem::path& root) {
