@@ -1,5 +1,7 @@
 #include "play/vpCHOGGUI.h"
 
+#include <utility>
+
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLookups.h"
@@ -99,8 +101,6 @@ void vpCHOGGUI::BindControls() {
   CreateLostAndFoundList();
   inventoryBar = std::make_unique<vpCInventoryBar>(this);
   BindButtons();
-  if (inventoryBar->scrollLeftButton) inventoryBar->scrollLeftButton->SetAction(&scrollLeftAction);
-  if (inventoryBar->scrollRightButton) inventoryBar->scrollRightButton->SetAction(&scrollRightAction);
 }
 
 int vpCHOGGUI::CountSlots(const EngineString& prefix) {
@@ -157,6 +157,16 @@ void vpCHOGGUI::BindButtons() {
   if (vpCWindow* options = FindChildByName("HOGGUIOptionsButton")) options->SetAction(&optionsAction);
   if (vpCWindow* journal = FindChildByName("HOGGUIJournalButton")) journal->SetAction(&journalAction);
   if (vpCWindow* map = FindChildByName("HOGGUIMapButton")) map->SetAction(&mapAction);
+  // The scroll buttons of this display, drawn above the bar's icons beside them: layer 1 for
+  // the sprite and the draw order, and their parent sorted again.
+  const std::pair<const char*, fncButtonAction*> scrolls[] = {{"HOGGUIInvScrollLeft", &scrollLeftAction},
+                                                              {"HOGGUIInvScrollRight", &scrollRightAction}};
+  for (const auto& [scrollName, scrollAction] : scrolls) {
+    vpCWindow* scroll = FindChildByName(scrollName);
+    if (!scroll) continue;
+    scroll->SetAction(scrollAction);
+    scroll->SetLayer(1);
+  }
 }
 
 void vpCHOGGUI::RestoreHintCharge() {

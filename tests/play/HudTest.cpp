@@ -114,6 +114,32 @@ TEST_F(HudTest, TheLayoutsSlotsChooseTheListsAndTheirLength) {
   EXPECT_TRUE(hud->IsInShoppingList(Make("BNS-gem"))) << "anything that is no list item is not";
 }
 
+TEST_F(HudTest, TheDisplaysOwnScrollButtonsTakeTheirActionsAndLieAboveTheBar) {
+  // A window of the same name elsewhere in the tree is not the display's button.
+  vpCWindow* stray = Layout(std::string("Button\n{\nname=HOGGUIInvScrollLeft\n") + kButtonLooks + "}\n");
+  ASSERT_NE(stray, nullptr);
+  std::string inside = "Panel\n{\nname=HOGGUIInvPanel\n";
+  for (const char* name : {"HOGGUIInvScrollLeft", "HOGGUIInvScrollRight"})
+    inside += std::string("Button\n{\nname=") + name + "\n" + kButtonLooks + "}\n";
+  inside += "Panel\n{\nname=icons\n}\n}\n";
+  vpCHOGGUI* hud = Hud(inside);
+  ASSERT_NE(hud, nullptr);
+  vpCWindow* bar = hud->FindChildByName("HOGGUIInvPanel");
+  for (const char* name : {"HOGGUIInvScrollLeft", "HOGGUIInvScrollRight"}) {
+    vpCWindow* scroll = hud->FindChildByName(name);
+    ASSERT_NE(scroll, nullptr) << name;
+    EXPECT_EQ(scroll->layer, 1) << name;
+    EXPECT_NE(scroll->action, nullptr) << name;
+  }
+  // Sorted again: the buttons come after the icons' panel, so they are drawn above it.
+  ASSERT_EQ(bar->children.size(), 3u);
+  EXPECT_EQ(bar->children.front()->name, "icons");
+  EXPECT_EQ(stray->action, nullptr);
+  EXPECT_EQ(stray->layer, 0);
+  vpNGlobals::windowManager->CloseWindow(hud, false);
+  vpNGlobals::windowManager->CloseWindow(stray, false);
+}
+
 TEST_F(HudTest, TheHintButtonsChargeComesFromThePlayerAndGoesBackToThePlayer) {
   const std::string hint = std::string("DelayedTextButton\n{\nname=GUIHintButton\n") + kButtonLooks +
                            "fillDelaySecs=30\nyPos=300\n}\n";
