@@ -32,13 +32,10 @@ vpCMinigameSparkleComponent::~vpCMinigameSparkleComponent() {
   parent.reset();
 }
 
-void vpCMinigameSparkleComponent::Update(uint32_t elapsedMs) {
-  if (state != kSparkling) return;
-  // An effect that is never drawn (a headless run draws only the frames it shows) does not
-  // run, so it would never end and hold the level-complete sequence; the sparkle lasts at
-  // most kLongestMs.
-  m_playedMs = elapsedMs >= kLongestMs - m_playedMs ? kLongestMs : m_playedMs + elapsedMs;
-  if (!sprite || sprite->IsDone() || m_playedMs >= kLongestMs) StopSparkle();
+void vpCMinigameSparkleComponent::Update(uint32_t) {
+  // The sparkle plays to the end of its effect (a headless run walks its drawing too, so
+  // effects run there as on the screen).
+  if (state == kSparkling && (!sprite || sprite->IsDone())) StopSparkle();
 }
 
 vpIComponent* vpCMinigameSparkleComponent::Clone(vpIEntity* newOwner) const {
@@ -82,7 +79,6 @@ void vpCMinigameSparkleComponent::StartSparkle() {
   if (GetComponent(GetOwner(), picture) && picture) sprite->SetPosition(picture->GetPosition());
   sprite->SetVisible(true);
   state = kSparkling;
-  m_playedMs = 0;
   if (parent) parent->AddChild(sprite);
 }
 

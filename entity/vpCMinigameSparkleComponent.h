@@ -14,8 +14,6 @@ class vpCMinigameSparkleComponent : public vpISceneComponent {
   VP_COMPONENT_IDENTITY(vpCMinigameSparkleComponent)
  public:
   enum State : int32_t { kIdle = 0, kSparkling = 1, kFinished = 2 };
-  // Twice the demo sparkle's length.
-  static constexpr uint32_t kLongestMs = 3000;
 
   explicit vpCMinigameSparkleComponent(vpIEntity* owner);
   ~vpCMinigameSparkleComponent() override;
@@ -36,7 +34,4 @@ class vpCMinigameSparkleComponent : public vpISceneComponent {
   int32_t state = kIdle;
   std::shared_ptr<vpISpriteBase> parent;
   int32_t layer = 0;
-
- private:
-  uint32_t m_playedMs = 0;
 };

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "effects/TFxSprite.h"
+#include "effects/vpCParticleSpritePF.h"
+#include "engine/TLuaParticleSystem.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCMinigameSparkleComponent.h"
@@ -132,7 +135,7 @@ TEST_F(LevelCompleteSequenceTest, TheWaveSparklesPiecesAsItPassesAndWaitsForThei
   EXPECT_EQ(Trace({16}), std::vector<uint32_t>{Seq::kPause});
 }
 
-TEST_F(LevelCompleteSequenceTest, ASparkleThatIsNeverDrawnEndsAfterThreeSecondsAndLetsTheSequenceOn) {
+TEST_F(LevelCompleteSequenceTest, ASparklePlaysToTheEndOfItsEffectHoweverLongAndThenLetsTheSequenceOn) {
   CopyParticleScript();
   Enter("", {{"ROT-1", vpPoint(-400, -300)}});
   m_sequence->Start(true, Logic()->GetCurrentLayer());
@@ -140,12 +143,30 @@ TEST_F(LevelCompleteSequenceTest, ASparkleThatIsNeverDrawnEndsAfterThreeSecondsA
   sparkle->state = vpCMinigameSparkleComponent::kIdle;
   EXPECT_EQ(Trace({2000}), std::vector<uint32_t>{Seq::kAwaitWave});
   ASSERT_EQ(sparkle->state, vpCMinigameSparkleComponent::kSparkling);
-  // Nothing draws it here, so its effect stands still; the sparkle still ends.
-  sparkle->Update(2999);
+  // Its effect has not run (nothing here draws or advances it): no time limit ends it.
+  sparkle->Update(60000);
+  EXPECT_EQ(sparkle->state, vpCMinigameSparkleComponent::kSparkling);
   EXPECT_EQ(Trace({16}), std::vector<uint32_t>{Seq::kAwaitWave});
-  sparkle->Update(1);
+  // The effect played to its end: the sparkle ends, and the sequence goes on.
+  auto* effect = dynamic_cast<vpCParticleSpritePF*>(sparkle->sprite.get());
+  ASSERT_TRUE(effect && effect->GetFxSprite());
+  TLuaParticleSystem& particles = effect->GetFxSprite()->GetParticleSystem();
+  for (int step = 0; step < 10000 && !particles.IsDone(); ++step) particles.Update(12);
+  ASSERT_TRUE(particles.IsDone());
+  sparkle->Update(16);
   EXPECT_EQ(sparkle->state, vpCMinigameSparkleComponent::kFinished);
   EXPECT_EQ(Trace({16}), std::vector<uint32_t>{Seq::kPause});
+}
+
+TEST_F(LevelCompleteSequenceTest, ASparkleWhoseEffectCannotBeReadEndsAtOnceAndTheSequenceEnds) {
+  // No "particles/sparkle.lua" in the tree: the wave's sparkles end as they start.
+  Enter("", {{"ROT-1", vpPoint(-400, -300)}});
+  m_sequence->Start(true, Logic()->GetCurrentLayer());
+  vpCMinigameSparkleComponent* sparkle = Sparkles().front();
+  sparkle->state = vpCMinigameSparkleComponent::kIdle;
+  EXPECT_EQ(Trace({2000}), std::vector<uint32_t>{Seq::kPause}) << "the wave passed, nothing to wait for";
+  EXPECT_EQ(sparkle->state, vpCMinigameSparkleComponent::kFinished);
+  EXPECT_EQ(Trace({2001}), std::vector<uint32_t>{Seq::kDone});
 }
 
 TEST_F(LevelCompleteSequenceTest, TheCongratulationsLayoutComesFromTheSceneElseTheApplication) {
