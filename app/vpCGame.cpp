@@ -105,7 +105,7 @@ void vpCGame::CreatePlatform() {
   vpNGlobals::audioManager = CreateAudioManager();
   CreateProfileManager();
   vpNGlobals::threadManager = new vpCThreadManager;
-  vpNGlobals::displayController->ChooseInitialMode();
+  vpNGlobals::displayController->ChooseInitialMode(StartsFullScreen());
 }
 
 void vpCGame::Start() {

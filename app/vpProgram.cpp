@@ -18,7 +18,9 @@
 #include "gui/vpCHOGInputManager.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
+#include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpCRawInputManagerPF.h"
 #include "platform/vpIAdvertManager.h"
@@ -94,6 +96,28 @@ void SwitchCustomCursorOff() {
     cursors->GetCursor()->SetCustomCursor(false);
 }
 
+void ToggleFullScreen(bool full) {
+  vpIDisplayController* display = vpNGlobals::displayController;
+  if (!display) return;
+  const bool before = display->IsFullScreen();
+  display->SetFullScreen(full);
+  if (full == before) return;  // nothing switched, nothing to store
+  vpCUserSettings* player =
+      vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
+  if (!player) return;
+  player->fullScr = display->IsFullScreen();
+  if (vpCDataMap* data = player->GetDataMap()) data->SetInt("fullScr", player->fullScr ? 1 : 0);
+}
+
+bool StartsFullScreen() {
+  vpCProfileManager* profiles = vpNGlobals::profileManager;
+  if (!profiles || !profiles->GetGlobalValues() || !profiles->GetUserSettings()) return true;
+  vpCDataMap* globals = profiles->GetGlobalValues();
+  const bool player = !globals->GetString("lastProfile").IsEmpty() && globals->GetInt("lastProfile") != -1;
+  if (!player || !profiles->GetUserSettings()->GetDataMap()) return true;
+  return profiles->GetUserSettings()->fullScr;
+}
+
 void DispatchEngineEvent(const EngineEvent& event) {
   switch (event.type) {
     case kEventClose:
@@ -101,7 +125,7 @@ void DispatchEngineEvent(const EngineEvent& event) {
       SwitchCustomCursorOff();
       break;
     case kEventFullScreen:
-      if (vpNGlobals::displayController) vpNGlobals::displayController->SetFullScreen(event.value != 0);
+      ToggleFullScreen(event.value != 0);
       break;
     case kEventActivate: {
       const bool active = event.value == 1;

@@ -18,6 +18,11 @@ void OnShutdown();
 
 // Routes one event, live or replayed, to its handler by type.
 void DispatchEngineEvent(const EngineEvent& event);
+// The full-screen key: the display switches when full differs from its state, and the
+// current player's "fullScr" follows what the display then shows.
+void ToggleFullScreen(bool full);
+// The start-up mode: full screen when there is no player yet, else the player's "fullScr".
+bool StartsFullScreen();
 // Makes the game object into vpNGlobals::game unless one exists.
 void CreateGame();
 // Destroys the game and then the platform services, in order, clearing their globals.

@@ -7,9 +7,6 @@
 #include "engine/TDisplayModeList.h"
 #include "engine/TPlatform.h"
 #include "engine/TRenderer.h"
-#include "persistence/vpCDataMap.h"
-#include "persistence/vpCProfileManager.h"
-#include "persistence/vpCUserSettings.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpSettings.h"
 
@@ -136,15 +133,12 @@ void vpCDisplayControllerPF::ChooseModes() {
   m_windowedHeight = choice.windowHeight;
 }
 
-void vpCDisplayControllerPF::ChooseInitialMode() {
+void vpCDisplayControllerPF::ChooseInitialMode(bool full) {
   if (m_windowedWidth == 0) ChooseModes();
-  bool full = true;
-  vpCProfileManager* profiles = vpNGlobals::profileManager;
-  if (profiles && profiles->GetGlobalValues() && profiles->GetUserSettings()) {
-    vpCDataMap* globals = profiles->GetGlobalValues();
-    bool player = !globals->GetString("lastProfile").IsEmpty() && globals->GetInt("lastProfile") != -1;
-    if (player && profiles->GetUserSettings()->GetDataMap()) full = profiles->GetUserSettings()->fullScr;
-  }
+  SetModeFor(full);
+}
+
+void vpCDisplayControllerPF::SetModeFor(bool full) {
   if (full)
     SetMode(m_fullScreenWidth, m_fullScreenHeight, true);
   else
@@ -172,10 +166,7 @@ void vpCDisplayControllerPF::SetMode(unsigned width, unsigned height, bool full)
 }
 
 void vpCDisplayControllerPF::ApplyFullScreen(bool full) {
-  if (full)
-    SetMode(m_fullScreenWidth, m_fullScreenHeight, true);
-  else
-    SetMode(m_windowedWidth, m_windowedHeight, false);
+  SetModeFor(full);
   Relayout();
 }
 
@@ -183,13 +174,6 @@ void vpCDisplayControllerPF::SetFullScreen(bool full) {
   if (full == m_fullScreen) return;
   // Switched even when both sizes are equal, so the flag always matches the screen.
   ApplyFullScreen(full);
-  if (vpNGlobals::profileManager) {
-    vpCUserSettings* settings = vpNGlobals::profileManager->GetUserSettings();
-    if (settings) {
-      settings->fullScr = m_fullScreen;
-      if (vpCDataMap* map = settings->GetDataMap()) map->SetInt("fullScr", m_fullScreen ? 1 : 0);
-    }
-  }
 }
 
 bool vpCDisplayControllerPF::CanRunWindowed() { return TPlatform::CanRunWindowed(); }

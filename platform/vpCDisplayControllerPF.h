@@ -36,7 +36,7 @@ class vpCDisplayControllerPF : public vpIDisplayController {
   bool CanRunWindowed() override;
   void EnumerateModes() override;
   void SetMode(unsigned width, unsigned height, bool full) override;
-  void ChooseInitialMode() override;
+  void ChooseInitialMode(bool full) override;
   vpPoint GetScreenCentre() override;
 
   void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite) override;
@@ -79,6 +79,8 @@ class vpCDisplayControllerPF : public vpIDisplayController {
 
  private:
   void ChooseModes();
+  // SetMode with the full-screen or the windowed size.
+  void SetModeFor(bool full);
   void Relayout();
 
   unsigned m_normalSceneWidth = 0;

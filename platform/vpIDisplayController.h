@@ -12,12 +12,15 @@ class vpIDisplayController {
  public:
   virtual void Update() {}
   virtual void ApplyFullScreen(bool full) = 0;
+  // Switches when full differs from the current state; the player's choice is the caller's
+  // to store.
   virtual void SetFullScreen(bool full) = 0;
   virtual bool CanRunWindowed() = 0;
   virtual ~vpIDisplayController() {}
   virtual void EnumerateModes() {}
   virtual void SetMode(unsigned, unsigned, bool) {}
-  virtual void ChooseInitialMode() = 0;
+  // The start-up mode: full screen or the window, as the caller decided for the player.
+  virtual void ChooseInitialMode(bool full) = 0;
   virtual vpPoint GetScreenCentre() = 0;
 
   // Hangs the root window's sprite under the top sprite and lays it out (once).

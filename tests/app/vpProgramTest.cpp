@@ -19,10 +19,13 @@
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
+#include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
+#include "persistence/vpCUserSettings.h"
 #include "platform/vpCAdvertManagerNULL.h"
 #include "platform/vpCAudioManagerPF.h"
 #include "platform/vpCCursorPF.h"
+#include "platform/vpCDisplayControllerPF.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCPublisherNULL.h"
@@ -244,6 +247,49 @@ TEST_F(ProgramTest, PointerEventsMoveTheGameObjectsCursorAndLeavingTheScreenRese
   vpNGlobals::rawInputManager = nullptr;
   delete display;
   vpNGlobals::displayController = nullptr;
+}
+
+// The first mode follows the last player's "fullScr" (full screen without a player), and the
+// full-screen key writes the player's choice only when the display switched.
+TEST_F(ProgramTest, TheFirstModeFollowsThePlayerAndTheFullScreenKeyStoresTheirChoice) {
+  vpNGlobals::threadManager = new vpCThreadManager();
+  EXPECT_TRUE(StartsFullScreen());  // no profile manager yet
+  {
+    vpCProfileManager setup;
+    vpNGlobals::profileManager = &setup;
+    EXPECT_TRUE(StartsFullScreen());  // no player yet
+    vpNGlobals::profileManager = nullptr;
+    ASSERT_TRUE(setup.AddPlayer("Win", true, false));
+    setup.GetUserSettings()->GetDataMap()->SetInt("fullScr", 0);
+  }
+  vpNGlobals::profileManager = new vpCProfileManager();
+  vpCUserSettings* settings = vpNGlobals::profileManager->GetUserSettings();
+  ASSERT_FALSE(settings->fullScr);
+  EXPECT_FALSE(StartsFullScreen());
+  {
+    vpCDisplayControllerPF controller;
+    vpNGlobals::displayController = &controller;
+    controller.SetSceneSizes(1024, 768, 0, 0);
+    controller.ChooseInitialMode(StartsFullScreen());
+    EXPECT_FALSE(controller.IsFullScreen());
+    EXPECT_EQ(controller.GetScreenWidth(), 1024u);
+
+    DispatchEngineEvent(Event(kEventFullScreen, 0));  // already windowed: not even a settings write
+    EXPECT_FALSE(settings->GetDataMap()->IsDirty());
+
+    DispatchEngineEvent(Event(kEventFullScreen, 1));
+    EXPECT_TRUE(controller.IsFullScreen());
+    EXPECT_TRUE(settings->fullScr);
+    EXPECT_EQ(settings->GetDataMap()->GetString("fullScr"), "1");
+    EXPECT_TRUE(settings->GetDataMap()->IsDirty());
+    vpNGlobals::displayController = nullptr;
+  }
+  delete vpNGlobals::profileManager;
+  vpNGlobals::profileManager = nullptr;
+  delete vpNGlobals::threadManager;
+  vpNGlobals::threadManager = nullptr;
+  vpCDataMap saved("user00");
+  EXPECT_EQ(saved.GetString("fullScr"), "1");
 }
 
 TEST_F(ProgramTest, EventCallbackRecordsEveryEventAndUpdateReplaysOneDueEventPerFrame) {

@@ -41,17 +41,13 @@ class MenuNotingAudio : public SilentAudio {
   std::map<int, float> groups;
 };
 
-// A display that may refuse windowed mode; a switch is noted and, as the real display
-// controller does, written into the player's settings.
+// A display that may refuse windowed mode; a switch is noted (the player's choice is the
+// caller's to store, as with the real display controller).
 class SwitchingDisplay : public FixedDisplay {
  public:
   void SetFullScreen(bool full) override {
     switches.push_back(full);
     fullScreen = full;
-    if (vpCUserSettings* player = CurrentPlayerSettings()) {
-      player->fullScr = full;
-      if (vpCDataMap* data = player->GetDataMap()) data->SetInt("fullScr", full ? 1 : 0);
-    }
   }
   bool CanRunWindowed() override { return canRunWindowed; }
   bool IsFullScreen() const override { return fullScreen; }

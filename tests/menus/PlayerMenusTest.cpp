@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/vpProgram.h"
+#include "engine/EngineEvent.h"
 #include "gui/vpCCheckBox.h"
 #include "gui/vpCSlider.h"
 #include "menus/vpCHOGCreditsMenu.h"
@@ -14,6 +16,14 @@
 #include "tests/menus/MenuTestSupport.h"
 
 namespace {
+
+// The engine's full-screen key event (Alt+Enter).
+EngineEvent FullScreenKey(bool full) {
+  EngineEvent event;
+  event.type = kEventFullScreen;
+  event.value = full ? 1 : 0;
+  return event;
+}
 
 using PlayerMenusTest = MenuTest;
 
@@ -183,7 +193,7 @@ TEST_F(PlayerMenusTest, OptionsKeepFullScreenWhereAWindowCannotFitAndFollowTheKe
   EXPECT_EQ(m_display.switches, std::vector<bool>{false});
   EXPECT_EQ(Player()->GetValue("fullScr"), "0");
   // Alt+Enter switches back elsewhere: the box follows on the next update.
-  m_display.SetFullScreen(true);
+  DispatchEngineEvent(FullScreenKey(true));
   Tick();
   EXPECT_TRUE(full->GetValue());
 }

@@ -203,7 +203,7 @@ TEST(DisplayController, ScreenToGameScalesEachAxis) {
 TEST(DisplayController, ToggleSwitchesEvenWhenBothSizesAreEqual) {
   vpCDisplayControllerPF controller;
   controller.SetSceneSizes(1024, 768, 0, 0);
-  controller.ChooseInitialMode();  // no players: full screen
+  controller.ChooseInitialMode(true);
   ASSERT_EQ(controller.GetFullScreenWidth(), controller.GetWindowedWidth());
   ASSERT_EQ(controller.GetFullScreenHeight(), controller.GetWindowedHeight());
   EXPECT_TRUE(controller.IsFullScreen());
@@ -234,45 +234,15 @@ TEST(DisplayController, RootSpriteIsScaledAndWideIsDecidedOnce) {
   EXPECT_EQ(controller.ScreenToGame(vpPoint(100, 100)), vpPoint(133, 100));
 }
 
-TEST(DisplayController, FirstModeFollowsThePlayerAndTheToggleWritesTheirSetting) {
-  namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / ("pelmora-display-player-" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  TFile::SetUserRoot(folder);
-  vpNGlobals::threadManager = new vpCThreadManager();
-  {
-    vpCProfileManager setup;
-    ASSERT_TRUE(setup.AddPlayer("Win", true, false));
-    setup.GetUserSettings()->GetDataMap()->SetInt("fullScr", 0);
-  }
-  vpNGlobals::profileManager = new vpCProfileManager();
-  vpCUserSettings* settings = vpNGlobals::profileManager->GetUserSettings();
-  ASSERT_FALSE(settings->fullScr);
-  {
+TEST(DisplayController, TheFirstModeIsTheOneTheCallerChose) {
+  for (bool full : {false, true}) {
     vpCDisplayControllerPF controller;
     controller.SetSceneSizes(1024, 768, 0, 0);
-    controller.ChooseInitialMode();
-    EXPECT_FALSE(controller.IsFullScreen());
-    EXPECT_EQ(controller.GetScreenWidth(), 1024u);
-
-    controller.SetFullScreen(false);  // already windowed: nothing, not even a settings write
-    EXPECT_FALSE(settings->GetDataMap()->IsDirty());
-
-    controller.SetFullScreen(true);
-    EXPECT_TRUE(controller.IsFullScreen());
-    EXPECT_TRUE(settings->fullScr);
-    EXPECT_EQ(settings->GetDataMap()->GetString("fullScr"), "1");
-    EXPECT_TRUE(settings->GetDataMap()->IsDirty());
+    controller.ChooseInitialMode(full);
+    EXPECT_EQ(controller.IsFullScreen(), full);
+    EXPECT_EQ(TPlatform::IsFullScreen(), full);
+    if (!full) {
+      EXPECT_EQ(controller.GetScreenWidth(), controller.GetWindowedWidth());
+    }
   }
-  delete vpNGlobals::profileManager;
-  vpNGlobals::profileManager = nullptr;
-  delete vpNGlobals::threadManager;
-  vpNGlobals::threadManager = nullptr;
-  {
-    vpCDataMap saved("user00");
-    EXPECT_EQ(saved.GetString("fullScr"), "1");
-  }
-  TFile::SetUserRoot({});
-  fs::remove_all(folder);
 }

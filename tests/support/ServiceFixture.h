@@ -89,7 +89,7 @@ class FixedDisplay : public vpIDisplayController {
   void ApplyFullScreen(bool) override {}
   void SetFullScreen(bool) override {}
   bool CanRunWindowed() override { return true; }
-  void ChooseInitialMode() override {}
+  void ChooseInitialMode(bool) override {}
   vpPoint GetScreenCentre() override { return vpPoint(512, 384); }
   void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>&) override {}
   void AttachCursorSprite(const std::shared_ptr<vpIAnimatingSprite>&) override {}
