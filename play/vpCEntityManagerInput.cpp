@@ -94,6 +94,11 @@ void vpCEntityManager::HandleClick(const vpPoint& point) {
   }
   vpCHOGEntity* entity = EntityAt(point);
   if (!entity) {
+    // A step that any click ends ("click anywhere in the scene") ends on empty floor too.
+    if (tutorialManager->active && tutorialManager->IsStepDone()) {
+      tutorialManager->FilterClick(nullptr);
+      return;
+    }
     if (IsMisclick(point) && cursorManager) cursorManager->RegisterMisclick();
     miniGameLogic->OnSpotTheDiffMiss(camera->ScreenToScene(point));
     inventoryManager->ReleaseHeld(false);
