@@ -57,7 +57,7 @@ void vpCHOGMainMenu::BindControls() {
   if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeIn();
   if (vpIAudioManager* audio = vpNGlobals::audioManager) {
     audio->StopSounds(true);
-    audio->PlayMusic("audio/music/mainmenumusic.ogg");
+    audio->PlayMusic(kMusic);
   }
   // Nothing a player could press shows before the profile checks.
   UpdateForProfile(true, false);

@@ -50,6 +50,8 @@ class vpCHOGMainMenu : public vpIHOGMenu {
   ~vpCHOGMainMenu() override = default;
 
   VP_HOG_MENU_CLASS(vpCHOGMainMenu)
+  // Also started by the splash screens, so the menu's music goes on from the first picture.
+  static constexpr const char* kMusic = "audio/music/mainmenumusic.ogg";
   void BindControls() override;
   void Update(int ms) override;
   // The welcome text, the buttons' actions and which of them show, for that state.

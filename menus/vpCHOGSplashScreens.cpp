@@ -3,7 +3,9 @@
 #include "app/vpCGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGMainMenu.h"
 #include "menus/vpCHOGScreenFade.h"
+#include "platform/vpIAudioManager.h"
 #include "platform/vpCEmptySpritePF.h"
 
 namespace {
@@ -14,6 +16,9 @@ void vpCHOGSplashScreens::BindControls() {
   screenEnd = 1;
   while (FindChildByName(ScreenName(screenEnd))) ++screenEnd;
   currentScreen = 1;
+  // The main menu's music starts with the first picture instead of after the last one;
+  // the main menu lets a music of the same name play on.
+  if (vpNGlobals::audioManager) vpNGlobals::audioManager->PlayMusic(vpCHOGMainMenu::kMusic);
   if (vpNGlobals::windowManager) {
     if (auto* fade =
             dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))

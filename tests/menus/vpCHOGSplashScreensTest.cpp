@@ -4,7 +4,12 @@
 #include <initializer_list>
 
 #include "menus/vpCHOGSplashScreens.h"
+#include <string>
+#include <vector>
+
+#include "core/vpNGlobals.h"
 #include "platform/vpCEmptySpritePF.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
@@ -42,6 +47,21 @@ TEST(SplashScreens, ThreePicturesLast12000MsWithoutInput) {
   EXPECT_FALSE(splash.FindChildByName("SplashScreen1")->GetSprite()->IsVisible());
   EXPECT_TRUE(splash.FindChildByName("SplashScreen2")->GetSprite()->IsVisible());
   EXPECT_EQ(RunUntilFinished(splash, 16, 20000), 8000);
+}
+
+TEST(SplashScreens, TheMainMenusMusicStartsWithTheFirstPicture) {
+  class MusicAudio : public SilentAudio {
+   public:
+    void PlayMusic(const EngineString& name) override { music.push_back(name.ToStd()); }
+    std::vector<std::string> music;
+  } audio;
+  vpNGlobals::audioManager = &audio;
+  {
+    vpCHOGSplashScreens splash;
+    AddPictures(splash, {1, 2});
+    EXPECT_EQ(audio.music, std::vector<std::string>{"audio/music/mainmenumusic.ogg"});
+  }
+  vpNGlobals::audioManager = nullptr;
 }
 
 TEST(SplashScreens, TapsMoveOnAndTheThirdEndsTheSequence) {
