@@ -55,6 +55,8 @@ int CGameSpecificEntityManager::LevelBonus() const {
 void CGameSpecificEntityManager::OnLevelCompleteStarted() {
   vpCUserSettings* player = CurrentPlayer();
   const uint32_t score = (player ? player->GetScore() : 0u) + static_cast<uint32_t>(LevelBonus());
+  // The well-done screen tells the player what the level gave.
+  if (sceneSettings) SetSetting(sceneSettings, "levelBonus", EngineString::Format("%d", LevelBonus()));
   if (vpCDataMap* data = player ? player->GetDataMap() : nullptr)
     data->SetString("score", EngineString::Format("%d", static_cast<int>(score)));
   ShowScore(score);

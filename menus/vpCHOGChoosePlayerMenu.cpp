@@ -155,7 +155,7 @@ void vpCHOGChoosePlayerMenu::BindControls() {
 void vpCHOGChoosePlayerMenu::Update(int ms) {
   if (deleteConfirmPending) {
     // The question names the player it would delete (the current one).
-    SetConfirmTexts(MenuText("deletetitle"), MenuTextWithName("deleteconfirm", CurrentPlayerName()),
+    SetConfirmTexts(MenuText("deletetitle"), MenuTextWithValue("deleteconfirm", CurrentPlayerName()),
                     &yesAction, &noAction);
     deleteConfirmPending = false;
   }

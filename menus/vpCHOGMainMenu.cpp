@@ -87,7 +87,7 @@ void vpCHOGMainMenu::UpdateForProfile(bool noProfile, bool canContinue) {
   if (!windows) return;
   vpCWindow* welcome = windows->FindWindowByName("MainMenuWelcomeMessage");
   if (!welcome) EngineLog::Write("gui/layouts/menus/mainMenu.txt: no \"MainMenuWelcomeMessage\"");
-  SetMenuText(welcome, noProfile ? EngineString() : MenuTextWithName("welcome", CurrentPlayerName()));
+  SetMenuText(welcome, noProfile ? EngineString() : MenuTextWithValue("welcome", CurrentPlayerName()));
   const bool player = !noProfile;
   struct Control {
     const char* name;

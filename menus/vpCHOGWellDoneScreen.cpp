@@ -7,8 +7,10 @@
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowAnimation.h"
 #include "gui/vpCWindowManager.h"
+#include "menus/vpNMenuHelpers.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpIAudioManager.h"
+#include "play/vpCHOGGameLevel.h"
 
 namespace {
 
@@ -23,6 +25,18 @@ uint32_t CountSetting(const char* key, int fallback) {
 }
 
 }  // namespace
+
+void vpCHOGWellDoneScreen::ShowBonus() {
+  vpCWindow* line = FindChildByName("WellDoneBonus");
+  if (!line) return;
+  vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
+  const EngineString bonus = level ? GetSetting(level->GetSceneSettings(), "levelBonus") : EngineString();
+  if (bonus.IsEmpty() || bonus.ToInt() <= 0) {
+    ShowMenuWindow(line, false);
+    return;
+  }
+  SetMenuText(line, MenuTextWithValue("welldonebonus", EngineString::Format("%d", bonus.ToInt())));
+}
 
 void vpCHOGWellDoneScreen::BindControls() {
   const vpSettingsMap* settings = AppSettings();
@@ -40,6 +54,7 @@ void vpCHOGWellDoneScreen::BindControls() {
     vpNGlobals::audioManager->PlaySound(EngineString::Format("%s%u.ogg", soundBase.c_str(), sound), false,
                                         false, 0);
   }
+  ShowBonus();
   const uint32_t image = RandomNumber(images) + 1;
   vpCWindow* message = FindChildByName("WellDoneMessage");
   if (!message) return;
@@ -58,4 +73,10 @@ void vpCHOGWellDoneScreen::Update(int ms) {
     vpNGlobals::windowManager->CloseWindow(pause, false);
   elapsed = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, int64_t(elapsed) + std::max(0, ms)));
   if (elapsed >= timeout) vpNGlobals::windowManager->CloseWindow(this, false);
+}
+
+bool vpCHOGWellDoneScreen::OnTap(const vpPoint&, int, int) {
+  // Deleted at once when the window manager is not busy: nothing of it is touched after.
+  if (vpNGlobals::windowManager) vpNGlobals::windowManager->CloseWindow(this, false);
+  return true;
 }

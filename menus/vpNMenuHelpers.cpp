@@ -49,11 +49,11 @@ EngineString MenuText(const char* label) {
   return EngineString(label);
 }
 
-EngineString MenuTextWithName(const char* label, const EngineString& name) {
+EngineString MenuTextWithValue(const char* label, const EngineString& value) {
   EngineString text = MenuText(label);
   const int at = text.Find("%s");
   if (at < 0) return text;
-  return text.SubString(0, at) + EscapeTextMarkup(name) + text.SubString(at + 2);
+  return text.SubString(0, at) + EscapeTextMarkup(value) + text.SubString(at + 2);
 }
 
 void SetMenuCustomCursor(bool on) {

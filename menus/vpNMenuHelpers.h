@@ -21,9 +21,9 @@ EngineString GetMenuText(vpCWindow* window);
 void SetTextColour(vpCWindow* textBox, std::shared_ptr<vpIColour> colour);
 // The text of the string-table label (the label itself when no table is loaded).
 EngineString MenuText(const char* label);
-// The same with a player's name, shown as typed, in place of its "%s"; a text without "%s"
-// (or with other "%" forms) is never used as a format.
-EngineString MenuTextWithName(const char* label, const EngineString& name);
+// The same with a value (a player's name, a number), shown as written, in place of its "%s";
+// a text without "%s" (or with other "%" forms) is never used as a format.
+EngineString MenuTextWithValue(const char* label, const EngineString& value);
 // Switches the game's own cursor on or off through the cursor manager, when there is one.
 void SetMenuCustomCursor(bool on);
 
