@@ -316,6 +316,15 @@ void vpCTestPlayLevels::FindKnownButton() {
   currentButton = nullptr;
   vpCWindow* top = vpNGlobals::windowManager ? vpNGlobals::windowManager->FindTopModalWindow() : nullptr;
   if (!top) return;
+  // Skip asks first: the test that pressed it answers yes.
+  if (skipPressed && top->name == "ConfirmMenuWindow") {
+    auto* yes = dynamic_cast<vpCButton*>(FindInTree(top, "ConfirmYesButton"));
+    if (yes && yes->action) {
+      currentButton = yes;
+      SetRandomWait();
+      return;
+    }
+  }
   for (const EngineString& name : knownButtons) {
     auto* button = dynamic_cast<vpCButton*>(FindInTree(top, name));
     if (!button) continue;

@@ -2,6 +2,7 @@
 
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
+#include "menus/vpCHOGConfirmMenu.h"
 #include "menus/vpCJigsawPopupWindow.h"
 #include "menus/vpNMenuHelpers.h"
 #include "platform/vpCResourceFileName.h"
@@ -9,7 +10,7 @@
 #include "play/vpCEntityManager.h"
 #include "play/vpCHOGGameLevel.h"
 
-vpCHOGMiniGameGUI::vpCHOGMiniGameGUI() : jigPopupAction(this) {}
+vpCHOGMiniGameGUI::vpCHOGMiniGameGUI() : skipAction(this), jigPopupAction(this) {}
 vpCHOGMiniGameGUI::~vpCHOGMiniGameGUI() = default;
 
 void vpCHOGMiniGameGUI::BindControls() {
@@ -21,6 +22,14 @@ void vpCHOGMiniGameGUI::BindControls() {
   };
   for (const auto& [buttonName, buttonAction] : bindings)
     if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(buttonAction);
+}
+
+void vpCHOGMiniGameGUI::Update(int ms) {
+  if (skipConfirmPending) {
+    SetConfirmTexts(MenuText("skiptitle"), MenuText("skipconfirm"), &skipYesAction, &skipNoAction);
+    skipConfirmPending = false;
+  }
+  vpIHOGMenu::Update(ms);
 }
 
 void vpCHOGMiniGameGUI::SetHelpText(const EngineString& key) {
@@ -56,6 +65,16 @@ void vpCHOGMiniGameGUI::fncJigPopupAction::operator()() {
 }
 
 void vpCHOGMiniGameGUI::fncSkipAction::operator()() {
+  // Once asked is enough: a second press (or its key) while the question shows does nothing.
+  if (FindMenuWindow("ConfirmMenuWindow")) return;
+  if (!OpenMenu("gui/layouts/menus/confirmMenu.txt", m_hud)) return;
+  m_hud->skipConfirmPending = true;
+}
+
+void vpCHOGMiniGameGUI::fncSkipAnswerAction::operator()() {
+  // The box goes first; this action belongs to the display, which stays.
+  CloseMenuWindow("ConfirmMenuWindow", false);
+  if (!m_skip) return;
   vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
   if (level && level->levelLogic) level->levelLogic->SkipLevel();
 }

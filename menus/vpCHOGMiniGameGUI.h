@@ -20,9 +20,23 @@ class vpCHOGMiniGameGUI : public vpIHOGMenu {
    public:
     void operator()() override;
   };
+  // Asks first (the confirm box); its yes solves the puzzle.
   class fncSkipAction : public fncButtonAction {
    public:
+    explicit fncSkipAction(vpCHOGMiniGameGUI* hud) : m_hud(hud) {}
     void operator()() override;
+
+   private:
+    vpCHOGMiniGameGUI* m_hud;
+  };
+  // The confirm box's answers: close it, and on yes skip the mini-game.
+  class fncSkipAnswerAction : public fncButtonAction {
+   public:
+    explicit fncSkipAnswerAction(bool skip) : m_skip(skip) {}
+    void operator()() override;
+
+   private:
+    bool m_skip;
   };
   class fncHintAction : public fncButtonAction {
    public:
@@ -43,6 +57,7 @@ class vpCHOGMiniGameGUI : public vpIHOGMenu {
 
   VP_HOG_MENU_CLASS(vpCHOGMiniGameGUI)
   void BindControls() override;
+  void Update(int ms) override;
   // Shows the string-table text of the key in "GUIMinigameHelpText".
   virtual void SetHelpText(const EngineString& key);
   // Hides the help text of a display window.
@@ -50,6 +65,10 @@ class vpCHOGMiniGameGUI : public vpIHOGMenu {
 
   fncOptionsAction optionsAction;
   fncSkipAction skipAction;
+  fncSkipAnswerAction skipYesAction{true};
+  fncSkipAnswerAction skipNoAction{false};
+  // The skip question was opened; its texts are filled on the next update.
+  bool skipConfirmPending = false;
   fncHintAction hintAction;
   fncJigPopupAction jigPopupAction;
   EngineString completedJigsawPicture;

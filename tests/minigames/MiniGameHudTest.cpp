@@ -1,7 +1,7 @@
 // The mini-game display of a real scene window: its Picture button opens the finished
 // jigsaw picture in a popup and closes it again, and the popup opens where the last one was
-// left; its Skip solves the puzzle, puts a carried piece home and starts the short form of
-// the level-complete sequence.
+// left; its Skip asks first, then solves the puzzle, puts a carried piece home and starts
+// the short form of the level-complete sequence.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +30,10 @@ class MiniGameHudTest : public SceneTest {
     WriteAsset("gui/hud.txt",
                "vpCHOGMiniGameGUI { name=miniGameGUI width=1024 height=768 "
                "Panel { name=GUIMinigameSkipButton } Panel { name=jigsawPopupButton } }");
+    WriteAsset("gui/layouts/menus/confirmMenu.txt",
+               "vpCHOGConfirmMenu { name=ConfirmMenuWindow TextBox { name=ConfirmMenuTitle } "
+               "TextBox { name=ConfirmMenuMessage } Panel { name=ConfirmYesButton } "
+               "Panel { name=ConfirmNoButton } }");
     WriteAsset("gui/jigsawPanels/jigsawPopup.txt",
                "vpCJigsawPopupWindow { name=JigsawPopupWindow "
                "Panel { name=JigsawPopupBackground yPos=-60 Panel { name=JigsawPopupCloseButton } } }");
@@ -91,7 +95,20 @@ TEST_F(MiniGameHudTest, SkipSolvesThePuzzlePutsTheCarriedPieceHomeAndStartsTheSh
   Logic()->HandleDragBegin(sprite->GetScreenPosition());
   ASSERT_EQ(Logic()->inventoryManager->heldEntity, pieces[0]->GetOwner());
 
+  // Skip asks first; No leaves the puzzle as it is.
   m_hud->skipAction();
+  ASSERT_NE(Find("ConfirmMenuWindow"), nullptr);
+  m_hud->Update(16);
+  ASSERT_EQ(Find("ConfirmYesButton")->action, &m_hud->skipYesAction);
+  (*Find("ConfirmNoButton")->action)();
+  EXPECT_EQ(Find("ConfirmMenuWindow"), nullptr);
+  for (vpCJigsawComponent* piece : pieces) EXPECT_FALSE(piece->IsSolved());
+  EXPECT_EQ(Logic()->levelCompleteSequence->state, 0u);
+  // Yes skips.
+  m_hud->skipAction();
+  m_hud->Update(16);
+  (*Find("ConfirmYesButton")->action)();
+  EXPECT_EQ(Find("ConfirmMenuWindow"), nullptr);
   EXPECT_EQ(Logic()->inventoryManager->heldEntity, nullptr);
   for (vpCJigsawComponent* piece : pieces) {
     EXPECT_TRUE(piece->IsSolved());
