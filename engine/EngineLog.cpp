@@ -33,6 +33,26 @@ void Writef(const char* fmt, ...) {
   Write(text.ToStd());
 }
 
+namespace {
+bool gDetails = false;
+}  // namespace
+
+void Detail(const std::string& message) {
+  if (gDetails) Write(message);
+}
+
+void Detailf(const char* fmt, ...) {
+  if (!gDetails) return;
+  va_list args;
+  va_start(args, fmt);
+  const EngineString text = EngineString::FormatV(fmt, args);
+  va_end(args);
+  Write(text.ToStd());
+}
+
+void SetDetails(bool on) { gDetails = on; }
+bool DetailsOn() { return gDetails; }
+
 void SetSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
 
 void Print(const std::string& text) {

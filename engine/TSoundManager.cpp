@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,28 @@
 #include "engine/TSound.h"
 #include "engine/TSoundCallBack.h"
 #include "engine/TSoundInstance.h"
+
+namespace {
+
+// ALSA's library writes its own lines to stderr when there is no sound card, before SDL
+// reports the failure: the engine's one line says it instead. The library is looked up at
+// run time (SDL loads it the same way), so a system without it changes nothing.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(IgnoreAlsaMessage);
+  // Kept loaded: the handler must stay in place while SDL uses the library.
+}
+
+}  // namespace
 
 TSoundManager* TSoundManager::sInstance = nullptr;
 
@@ -54,8 +77,11 @@ bool TSoundManager::OpenDevice() {
     }
     m_ownsAudioSubsystem = true;
   }
+  QuietAlsa();
   if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
-    EngineLog::Write(std::string("sound: cannot open the audio device: ") + Mix_GetError());
+    // One line, said as what it means for the player.
+    EngineLog::Write(std::string("sound: no sound device could be opened, the game plays silently (") +
+                     Mix_GetError() + ")");
     return false;
   }
   m_deviceOpen = true;

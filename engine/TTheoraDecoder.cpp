@@ -183,7 +183,7 @@ float TTheoraDecoder::ReadHeaders() {
   o.decoderReady = true;
 
   const double fps = double(m_info.fpsNumerator) / double(m_info.fpsDenominator);
-  EngineLog::Writef(
+  EngineLog::Detailf(
       "Ogg logical stream %lx is Theora %dx%d %.02f fps video\nEncoded frame content is %dx%d with %dx%d "
       "offset\n",
       m_info.serialNumber, int(m_info.encodedWidth), int(m_info.encodedHeight), fps, int(m_info.pictureWidth),

@@ -92,7 +92,7 @@ void fncOptionsLanguageSelectAction::operator()() {
   OpenMenu("gui/layouts/menus/languageMenu.txt", vpNGlobals::rootWindow);
 }
 
-void fncOptionsDoNothingAction::operator()() { EngineLog::Write("Menu item does nothing."); }
+void fncOptionsDoNothingAction::operator()() { EngineLog::Detail("Menu item does nothing."); }
 
 void fncOptionsDoneAction::operator()() {
   if (vpIAudioManager* audio = vpNGlobals::audioManager) {

@@ -3,6 +3,7 @@
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "engine/EngineHarness.h"
+#include "engine/EngineLog.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
@@ -19,6 +20,8 @@ vpCHOGCore* vpCHOGCore::GetInstance() {
 vpCHOGCore::vpCHOGCore() : appSettings(NewStringMap()), debugSettings(NewStringMap()) {
   LoadSettingsFile(appSettings, "appSettings.txt");
   LoadSettingsFile(debugSettings, "debugSettings.txt");
+  // "logDetails = 1," lets the engine log what only a game maker wants to read.
+  EngineLog::SetDetails(GetSettingInt(debugSettings, "logDetails", 0) == 1);
   // The command line's test and input flags stand for these two settings.
   const std::string autoTest = EngineHarness::GetGameFlag("--autotest");
   if (!autoTest.empty()) (*debugSettings)["autoTest"] = EngineString(autoTest);

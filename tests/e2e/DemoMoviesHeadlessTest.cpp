@@ -1,5 +1,6 @@
 // The real program, headless, on the demo's movies screen: the full-screen act movie plays
-// to its end and closes its screen by itself, and the screen's own movie panel comes back.
+// to its end and closes its screen by itself, and the screen's own movie panel comes back;
+// the decoder's stream description reaches the terminal only when the debug setting asks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +19,19 @@ TEST(DemoMoviesHeadless, TheFullScreenMovieEndsByItselfAndTheSmallOneComesBack) 
   EXPECT_EQ(during.exitCode, 0) << during.output;
   EXPECT_TRUE(during.Lists("MoviePanel")) << during.output;
   EXPECT_FALSE(during.Lists("DemoMoviePanel")) << "one movie at a time";
+  // The decoder's stream description is for a game maker, not the player's terminal.
+  EXPECT_EQ(during.err.find("Ogg logical stream"), std::string::npos) << during.err;
 
   const GameRun after = game.Play("5 key F\n", 340);
   EXPECT_EQ(after.exitCode, 0) << after.output;
   EXPECT_FALSE(after.Lists("MoviePanel")) << after.output;
   EXPECT_TRUE(after.Lists("DemoMoviePanel")) << after.output;
   EXPECT_TRUE(after.Lists("DemoLanternPanel")) << after.output;
+
+  // Asked for by the debug setting, it is written.
+  game.WriteAsset("debugSettings.txt", "autoTest = ,\nlogDetails = 1,\n");
+  const GameRun detailed = game.Play("5 key F\n", 40);
+  EXPECT_NE(detailed.err.find("Ogg logical stream"), std::string::npos) << detailed.err;
 }
 
 }  // namespace

@@ -49,15 +49,23 @@ uint8_t Channel(uint32_t argb, int shift) { return uint8_t((argb >> shift) & 0xf
 }  // namespace
 
 TEST_F(MovieDecoderTest, ThePaintedActMovieDecodesEveryFrameInOrderToItsEnd) {
+  // The stream's description is a detail for a game maker: not in a player's log.
+  {
+    TTheoraDecoder quiet;
+    EXPECT_FLOAT_EQ(quiet.OpenFile("movies/intro.ogv"), 25.0f);
+    EXPECT_EQ(m_log, "");
+  }
+  EngineLog::SetDetails(true);
   TTheoraDecoder decoder;
   EXPECT_FLOAT_EQ(decoder.OpenFile("movies/intro.ogv"), 25.0f);
+  EngineLog::SetDetails(false);
   const TTheoraDecoder::Info& info = decoder.GetInfo();
   EXPECT_EQ(info.pictureWidth, 640u);
   EXPECT_EQ(info.pictureHeight, 480u);
   EXPECT_EQ(info.pixelFormat, kYuv420);
   EXPECT_EQ(info.fpsNumerator, 25u);
   EXPECT_EQ(info.fpsDenominator, 1u);
-  // One description of the stream in the log.
+  // With details asked for, one description of the stream in the log.
   EXPECT_EQ(m_log,
             "Ogg logical stream 7e0a is Theora 640x480 25.00 fps video\n"
             "Encoded frame content is 640x480 with 0x0 offset\n");
