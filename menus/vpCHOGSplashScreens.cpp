@@ -5,8 +5,8 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMainMenu.h"
 #include "menus/vpCHOGScreenFade.h"
-#include "platform/vpIAudioManager.h"
 #include "platform/vpCEmptySpritePF.h"
+#include "platform/vpIAudioManager.h"
 
 namespace {
 EngineString ScreenName(int number) { return EngineString::Format("SplashScreen%d", number); }

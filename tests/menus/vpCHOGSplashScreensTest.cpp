@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-
-#include "menus/vpCHOGSplashScreens.h"
 #include <string>
 #include <vector>
 
 #include "core/vpNGlobals.h"
+#include "menus/vpCHOGSplashScreens.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "tests/support/ServiceFixture.h"
 
