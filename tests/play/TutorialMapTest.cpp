@@ -128,152 +128,153 @@ TEST_F(TutorialMapTest, ThePlayTestClicksAStepsPieceThroughTheLevelLogicsClick) 
   EXPECT_TRUE(Tutorial()->steps.empty());
   DestroyLevel();
   vpNGlobals::testManager.reset();
+}
 
-  TEST_F(TutorialMapTest, AStepThatAnyClickEndsEndsWithAClickOnEmptyFloor) {
-    // As in the study: the step's marker is a small picture, and nothing lies where the
-    // player clicks.
-    WriteScene("floor", "",
+TEST_F(TutorialMapTest, AStepThatAnyClickEndsEndsWithAClickOnEmptyFloor) {
+  // As in the study: the step's marker is a small picture, and nothing lies where the
+  // player clicks.
+  WriteScene("floor", "",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"MASK-welcome.png", 0, 0, 2, 2},
+              {"HDN-lamp.png", 100, 100, 40, 40},
+              {"TUT-MASK-welcome.png", 0, 0, 2, 2}});
+  m_player->casualMode = true;
+  LoadLevel("floor");
+  vpCTutorialManager* tutorial = Tutorial();
+  ASSERT_TRUE(tutorial->active);
+  tutorial->Update(16);
+  tutorial->Update(16);
+  ASSERT_NE(Find("TutorialDialogueWindow"), nullptr);
+  Logic()->HandleClick(vpPoint(300, 200));
+  EXPECT_TRUE(tutorial->steps.empty());
+  EXPECT_FALSE(tutorial->active);
+  EXPECT_EQ(m_player->tutorialsSeen, "-MASK-welcome");
+  vpNGlobals::windowManager->Update(16);
+  EXPECT_EQ(Find("TutorialDialogueWindow"), nullptr);
+}
+
+TEST_F(TutorialMapTest, TheSeenListIsComparedByWholeEntries) {
+  m_player->casualMode = true;
+  m_player->tutorialsSeen = "-HDN-lamp2 -HDN-la";
+  LoadLevel("lesson");
+  ASSERT_EQ(Tutorial()->steps.size(), 2u);  // "-HDN-lamp" is neither entry
+  EXPECT_TRUE(Tutorial()->active);
+  Tutorial()->ShowNextStep();
+  Tutorial()->ShowNextStep();
+  EXPECT_EQ(m_player->tutorialsSeen, "-HDN-lamp2 -HDN-la -HDN-lamp -MASK-welcome");
+  Tutorial()->seenList = "-HDN-lamp";
+  EXPECT_TRUE(vpCTutorialManager::SeenListHolds("a -HDN-lamp b", "-HDN-lamp"));
+  EXPECT_FALSE(vpCTutorialManager::SeenListHolds("a -HDN-lamps b", "-HDN-lamp"));
+}
+
+TEST_F(TutorialMapTest, NoTutorialRunsOutsideCasualPlayOrOnceSkipped) {
+  m_player->casualMode = false;  // a new player starts casual
+  LoadLevel("lesson");
+  EXPECT_FALSE(Tutorial()->active);
+  EXPECT_FALSE(Tutorial()->FilterClick(Entity("HDN-cup")));
+  DestroyLevel();
+  m_player->casualMode = true;
+  m_player->tutorialSkipped = true;
+  LoadLevel("lesson");
+  EXPECT_FALSE(Tutorial()->hasSteps);
+  EXPECT_FALSE(Tutorial()->active);
+}
+
+TEST_F(TutorialMapTest, QuittingTheTutorialEndsItAndIsKeptForThePlayer) {
+  m_player->casualMode = true;
+  LoadLevel("lesson");
+  Tutorial()->Update(16);
+  vpCWindow* quit = Find("TuorialQuitButton");
+  ASSERT_NE(quit, nullptr);
+  ASSERT_NE(quit->action, nullptr);
+  (*quit->action)();
+  EXPECT_TRUE(m_player->tutorialSkipped);
+  EXPECT_EQ(m_player->GetDataMap()->GetInt("tutorialSkipped"), 1);
+  EXPECT_FALSE(Tutorial()->active);
+  EXPECT_EQ(Tutorial()->dialogueState, vpCTutorialManager::kIdle);
+  EXPECT_FALSE(Tutorial()->FilterClick(Entity("HDN-cup")));
+  EXPECT_EQ(Find("TutorialDialogueWindow"), nullptr);
+}
+
+TEST_F(TutorialMapTest, LeavingInTheMiddleOfAMaskStepCountsItAsSeen) {
+  m_player->casualMode = true;
+  m_player->tutorialsSeen = "-HDN-lamp";
+  LoadLevel("lesson");
+  ASSERT_TRUE(Tutorial()->IsStepDone());
+  DestroyLevel();
+  EXPECT_EQ(m_player->tutorialsSeen, "-HDN-lamp -MASK-welcome");
+}
+
+class MapTest : public TutorialMapTest {
+ protected:
+  void SetUp() override {
+    TutorialMapTest::SetUp();
+    WritePicture("gui/graphics/panels/mapStars/gold.png", 44, 44);
+    WriteScene("map", "forest = forest,\nlake = lake,\nstudy = study,\n",
                {{"Background.png", 0, 0, 1024, 768},
-                {"MASK-welcome.png", 0, 0, 2, 2},
-                {"HDN-lamp.png", 100, 100, 40, 40},
-                {"TUT-MASK-welcome.png", 0, 0, 2, 2}});
-    m_player->casualMode = true;
-    LoadLevel("floor");
-    vpCTutorialManager* tutorial = Tutorial();
-    ASSERT_TRUE(tutorial->active);
-    tutorial->Update(16);
-    tutorial->Update(16);
-    ASSERT_NE(Find("TutorialDialogueWindow"), nullptr);
-    Logic()->HandleClick(vpPoint(300, 200));
-    EXPECT_TRUE(tutorial->steps.empty());
-    EXPECT_FALSE(tutorial->active);
-    EXPECT_EQ(m_player->tutorialsSeen, "-MASK-welcome");
-    vpNGlobals::windowManager->Update(16);
-    EXPECT_EQ(Find("TutorialDialogueWindow"), nullptr);
+                {"NAVP-forest.png", 100, 100, 50, 50},
+                {"NAVP-lake.png", 500, 300, 50, 50},
+                {"NAVP-study.png", 800, 500, 50, 50},
+                {"MASK-forest-p.png", 160, 80, 30, 30},
+                {"MASK-lake-g.png", 470, 270, 110, 110},
+                {"MASK-lake-p.png", 560, 280, 30, 30},
+                {"MASK-study-p.png", 860, 480, 30, 30},
+                {"ANM-myPos.png", 10, 10, 2, 2},
+                {"NAVIN-exit.png", 900, 700, 100, 50}});
   }
-
-  TEST_F(TutorialMapTest, TheSeenListIsComparedByWholeEntries) {
-    m_player->casualMode = true;
-    m_player->tutorialsSeen = "-HDN-lamp2 -HDN-la";
-    LoadLevel("lesson");
-    ASSERT_EQ(Tutorial()->steps.size(), 2u);  // "-HDN-lamp" is neither entry
-    EXPECT_TRUE(Tutorial()->active);
-    Tutorial()->ShowNextStep();
-    Tutorial()->ShowNextStep();
-    EXPECT_EQ(m_player->tutorialsSeen, "-HDN-lamp2 -HDN-la -HDN-lamp -MASK-welcome");
-    Tutorial()->seenList = "-HDN-lamp";
-    EXPECT_TRUE(vpCTutorialManager::SeenListHolds("a -HDN-lamp b", "-HDN-lamp"));
-    EXPECT_FALSE(vpCTutorialManager::SeenListHolds("a -HDN-lamps b", "-HDN-lamp"));
-  }
-
-  TEST_F(TutorialMapTest, NoTutorialRunsOutsideCasualPlayOrOnceSkipped) {
-    m_player->casualMode = false;  // a new player starts casual
-    LoadLevel("lesson");
-    EXPECT_FALSE(Tutorial()->active);
-    EXPECT_FALSE(Tutorial()->FilterClick(Entity("HDN-cup")));
-    DestroyLevel();
-    m_player->casualMode = true;
-    m_player->tutorialSkipped = true;
-    LoadLevel("lesson");
-    EXPECT_FALSE(Tutorial()->hasSteps);
-    EXPECT_FALSE(Tutorial()->active);
-  }
-
-  TEST_F(TutorialMapTest, QuittingTheTutorialEndsItAndIsKeptForThePlayer) {
-    m_player->casualMode = true;
-    LoadLevel("lesson");
-    Tutorial()->Update(16);
-    vpCWindow* quit = Find("TuorialQuitButton");
-    ASSERT_NE(quit, nullptr);
-    ASSERT_NE(quit->action, nullptr);
-    (*quit->action)();
-    EXPECT_TRUE(m_player->tutorialSkipped);
-    EXPECT_EQ(m_player->GetDataMap()->GetInt("tutorialSkipped"), 1);
-    EXPECT_FALSE(Tutorial()->active);
-    EXPECT_EQ(Tutorial()->dialogueState, vpCTutorialManager::kIdle);
-    EXPECT_FALSE(Tutorial()->FilterClick(Entity("HDN-cup")));
-    EXPECT_EQ(Find("TutorialDialogueWindow"), nullptr);
-  }
-
-  TEST_F(TutorialMapTest, LeavingInTheMiddleOfAMaskStepCountsItAsSeen) {
-    m_player->casualMode = true;
-    m_player->tutorialsSeen = "-HDN-lamp";
-    LoadLevel("lesson");
-    ASSERT_TRUE(Tutorial()->IsStepDone());
-    DestroyLevel();
-    EXPECT_EQ(m_player->tutorialsSeen, "-HDN-lamp -MASK-welcome");
-  }
-
-  class MapTest : public TutorialMapTest {
-   protected:
-    void SetUp() override {
-      TutorialMapTest::SetUp();
-      WritePicture("gui/graphics/panels/mapStars/gold.png", 44, 44);
-      WriteScene("map", "forest = forest,\nlake = lake,\nstudy = study,\n",
-                 {{"Background.png", 0, 0, 1024, 768},
-                  {"NAVP-forest.png", 100, 100, 50, 50},
-                  {"NAVP-lake.png", 500, 300, 50, 50},
-                  {"NAVP-study.png", 800, 500, 50, 50},
-                  {"MASK-forest-p.png", 160, 80, 30, 30},
-                  {"MASK-lake-g.png", 470, 270, 110, 110},
-                  {"MASK-lake-p.png", 560, 280, 30, 30},
-                  {"MASK-study-p.png", 860, 480, 30, 30},
-                  {"ANM-myPos.png", 10, 10, 2, 2},
-                  {"NAVIN-exit.png", 900, 700, 100, 50}});
-    }
-    // The player leaves the forest for the map with the lake waiting.
-    void ComeFromTheForest(const char* mapNewLevel) {
-      m_player->AddVisitedScene("scenes/forest/forest.txt");
-      m_player->SetCurrentLocation("forest");
-      m_player->SetCurrentLocation(mapNewLevel[0] ? (std::string("map->") + mapNewLevel).c_str() : "map");
-      LoadLevel(mapNewLevel[0] ? (std::string("map->") + mapNewLevel) : "map");
-    }
-  };
-
-  TEST_F(MapTest, TheMapShowsVisitedScenesTheWaitingOneAndWhereThePlayerCameFrom) {
-    ComeFromTheForest("lake");
-    // The scene load saves the player, and a player is never saved as being on the map.
-    EXPECT_EQ(m_player->GetCurrentLocation(), "forest");
-    EXPECT_EQ(m_player->previousLocation, "forest");
-    EXPECT_EQ(m_player->GetMapNewLevel(), "lake");
-    struct Case {
-      const char* name;
-      bool shown;
-    };
-    for (const Case& c : {Case{"NAVP-forest", true}, Case{"NAVP-lake", true}, Case{"NAVP-study", false},
-                          Case{"MASK-forest-p", true}, Case{"MASK-lake-g", true}, Case{"MASK-lake-p", false},
-                          Case{"MASK-study-p", false}, Case{"NAVIN-exit", true}})
-      EXPECT_EQ(Shows(c.name), c.shown) << c.name;
-    vpCNavigationComponent* exit = nullptr;
-    ASSERT_TRUE(GetComponent(Entity("NAVIN-exit"), exit));
-    EXPECT_EQ(exit->GetDestination(1), "forest");
-    vpCSpriteComponent* marker = nullptr;
-    vpCSpriteComponent* forest = nullptr;
-    ASSERT_TRUE(GetComponent(Entity("ANM-myPos"), marker) && GetComponent(Entity("NAVP-forest"), forest));
-    EXPECT_EQ(marker->GetPosition(), forest->GetPosition());
-
-    // The waiting scene's glow pulses between half and full.
-    vpCHOGMap* map = Logic()->map.get();
-    ASSERT_EQ(map->GetGlowingMarker(), Entity("MASK-lake-g"));
-    map->UpdateMarkerPulse(157);
-    EXPECT_NEAR(map->GetPulseAlpha(), 1.0f, 0.001f);
-    map->UpdateMarkerPulse(314);
-    EXPECT_NEAR(map->GetPulseAlpha(), 0.5f, 0.001f);
-  }
-
-  TEST_F(MapTest, WithoutAWaitingSceneOnlyVisitedScenesShowAndNothingGlows) {
-    ComeFromTheForest("");
-    EXPECT_FALSE(Shows("NAVP-lake"));
-    EXPECT_FALSE(Shows("MASK-lake-g"));
-    EXPECT_EQ(Logic()->map->GetGlowingMarker(), nullptr);
-    EXPECT_TRUE(Shows("NAVP-forest"));
-  }
-
-  TEST_F(MapTest, OffTheMapNothingIsArranged) {
+  // The player leaves the forest for the map with the lake waiting.
+  void ComeFromTheForest(const char* mapNewLevel) {
+    m_player->AddVisitedScene("scenes/forest/forest.txt");
     m_player->SetCurrentLocation("forest");
-    LoadLevel("map");
-    EXPECT_TRUE(Shows("NAVP-study"));
-    EXPECT_TRUE(Shows("MASK-lake-p"));
+    m_player->SetCurrentLocation(mapNewLevel[0] ? (std::string("map->") + mapNewLevel).c_str() : "map");
+    LoadLevel(mapNewLevel[0] ? (std::string("map->") + mapNewLevel) : "map");
   }
+};
+
+TEST_F(MapTest, TheMapShowsVisitedScenesTheWaitingOneAndWhereThePlayerCameFrom) {
+  ComeFromTheForest("lake");
+  // The scene load saves the player, and a player is never saved as being on the map.
+  EXPECT_EQ(m_player->GetCurrentLocation(), "forest");
+  EXPECT_EQ(m_player->previousLocation, "forest");
+  EXPECT_EQ(m_player->GetMapNewLevel(), "lake");
+  struct Case {
+    const char* name;
+    bool shown;
+  };
+  for (const Case& c : {Case{"NAVP-forest", true}, Case{"NAVP-lake", true}, Case{"NAVP-study", false},
+                        Case{"MASK-forest-p", true}, Case{"MASK-lake-g", true}, Case{"MASK-lake-p", false},
+                        Case{"MASK-study-p", false}, Case{"NAVIN-exit", true}})
+    EXPECT_EQ(Shows(c.name), c.shown) << c.name;
+  vpCNavigationComponent* exit = nullptr;
+  ASSERT_TRUE(GetComponent(Entity("NAVIN-exit"), exit));
+  EXPECT_EQ(exit->GetDestination(1), "forest");
+  vpCSpriteComponent* marker = nullptr;
+  vpCSpriteComponent* forest = nullptr;
+  ASSERT_TRUE(GetComponent(Entity("ANM-myPos"), marker) && GetComponent(Entity("NAVP-forest"), forest));
+  EXPECT_EQ(marker->GetPosition(), forest->GetPosition());
+
+  // The waiting scene's glow pulses between half and full.
+  vpCHOGMap* map = Logic()->map.get();
+  ASSERT_EQ(map->GetGlowingMarker(), Entity("MASK-lake-g"));
+  map->UpdateMarkerPulse(157);
+  EXPECT_NEAR(map->GetPulseAlpha(), 1.0f, 0.001f);
+  map->UpdateMarkerPulse(314);
+  EXPECT_NEAR(map->GetPulseAlpha(), 0.5f, 0.001f);
+}
+
+TEST_F(MapTest, WithoutAWaitingSceneOnlyVisitedScenesShowAndNothingGlows) {
+  ComeFromTheForest("");
+  EXPECT_FALSE(Shows("NAVP-lake"));
+  EXPECT_FALSE(Shows("MASK-lake-g"));
+  EXPECT_EQ(Logic()->map->GetGlowingMarker(), nullptr);
+  EXPECT_TRUE(Shows("NAVP-forest"));
+}
+
+TEST_F(MapTest, OffTheMapNothingIsArranged) {
+  m_player->SetCurrentLocation("forest");
+  LoadLevel("map");
+  EXPECT_TRUE(Shows("NAVP-study"));
+  EXPECT_TRUE(Shows("MASK-lake-p"));
+}
 
 }  // namespace
