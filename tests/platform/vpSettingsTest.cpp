@@ -212,6 +212,7 @@ TEST(DemoAssets, SettingsFilesGiveTheirKeys) {
     EXPECT_EQ(key.ToStd().find_first_of(" \t\r\n-"), std::string::npos) << "stray key " << key.ToStd();
     EXPECT_EQ(value.ToStd().find_first_of("\r\n"), std::string::npos) << key.ToStd();
   }
-  EXPECT_EQ(debug.size(), 1u);
+  EXPECT_EQ(debug.size(), 2u);
   EXPECT_EQ(GetSetting(&debug, "autoTest"), EngineString());
+  EXPECT_EQ(GetSetting(&debug, "logDetails"), EngineString("0"));
 }
