@@ -1,7 +1,7 @@
 // The well-done screen on the demo layout: it says so with the level's bonus, stays for its
 // time unless the player clicks, and leaves the bonus line out when the level gave none.
-#include "core/vpSettings.h"
 #include "menus/vpCHOGWellDoneScreen.h"
+#include "platform/vpSettings.h"
 #include "play/vpCHOGGameLevel.h"
 #include "tests/menus/MenuTestSupport.h"
 
