@@ -133,8 +133,11 @@ void vpCHOGGameLevel::NoteMapDestination(const EngineString& requested) {
 void vpCHOGGameLevel::ParseSceneName(const EngineString& requested) {
   scenePath = requested;
   NoteMapDestination(requested);
+  // The act is the requested name's, also when it asked for the map ("map->forest-ACT2").
   EngineString scene;
-  SplitSceneName(scenePath, scene, actNumber);
+  SplitSceneName(requested, scene, actNumber);
+  int32_t pathAct = 1;
+  SplitSceneName(scenePath, scene, pathAct);
   scenePath = scene;
 }
 

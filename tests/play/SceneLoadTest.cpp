@@ -252,6 +252,14 @@ TEST_F(SceneLoadTest, SceneNamesTheMapAndTheSceneFile) {
   EXPECT_EQ(m_level->scenePath, "scenes/map/map.lua");
   LoadLevel("map->den");
   EXPECT_EQ(m_player->GetMapNewLevel(), "room");
+  // The map opened for an act of its destination keeps that act from the requested name.
+  m_player->SetMapNewLevel("");
+  LoadLevel("map->den-ACT2");
+  EXPECT_EQ(m_level->scenePath, "scenes/map/map.lua");
+  EXPECT_EQ(m_level->actNumber, 2);
+  EXPECT_EQ(Logic()->act, 2u);
+  EXPECT_EQ(m_player->GetMapNewLevel(), "den-ACT2");
+  m_player->SetMapNewLevel("room");
   LoadLevel("room-ACT2");
   EXPECT_EQ(m_player->GetMapNewLevel(), "room") << "only the whole name clears it";
   LoadLevel("room");
