@@ -196,7 +196,7 @@ class vpCEntityManager : public vpIComponentEvents {
   std::unique_ptr<vpCSceneCamera> camera;
   std::unique_ptr<vpCHOGMap> map;
   uint32_t act;
-  bool newActStarted = true;
+  bool newActStarted = true;  // an act began whose pre-scene conversation is still to open
   bool resetMiniGamesOnExit = true;
   bool readyItemsUnlocked = false;
   std::map<EngineString, EngineString> nextLevels;

@@ -321,8 +321,10 @@ void vpCEntityManager::FinishAct() {
   if (!nextSceneRequested) {
     HideAllLayers();
     ActivateCurrentLayer();
-    StartPreSceneConversation();
-    if (vpCHOGGameLevel* level = vpCHOGGameLevel::Find()) level->PlayActMovie();
+    // The new act's movie first; its conversation then opens when the movie has ended, as at
+    // a scene's start (opened now, it would stand still under the movie it pauses).
+    vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
+    if (!level || !level->PlayActMovie()) StartPreSceneConversation();
   }
   OnActFinished();
 }
@@ -359,6 +361,8 @@ std::vector<EngineString> vpCEntityManager::PostSceneConversationNames() const {
 
 void vpCEntityManager::StartPreSceneConversation() {
   if (!newActStarted) return;
+  // Once an act: the scene window asks again after an act movie.
+  newActStarted = false;
   const EngineString name = PreSceneConversationName();
   if (HasConversation(name)) OpenConversation(name);
 }

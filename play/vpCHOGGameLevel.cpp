@@ -330,7 +330,10 @@ EngineString vpCHOGGameLevel::ChooseActMovie(const vpSettingsMap* settings, int3
 }
 
 bool vpCHOGGameLevel::PlayActMovie() {
-  const EngineString movie = ChooseActMovie(sceneSettings.get(), actNumber);
+  // The act being played: the one the scene was entered in, or the next after an act that
+  // ended in this scene.
+  const int32_t act = levelLogic ? static_cast<int32_t>(levelLogic->act) : actNumber;
+  const EngineString movie = ChooseActMovie(sceneSettings.get(), act);
   if (movie.IsEmpty() || !PlayMovieInPanel(movie)) return false;
   afterMovieStartPending = true;
   return true;

@@ -315,6 +315,57 @@ TEST_F(SceneLoadTest, ASceneStartsWithNothingUnderThePointerAndForgetsItAtItsEnd
   EXPECT_EQ(m_player->GetDataMap()->GetInt("hints"), 5);
 }
 
+TEST_F(SceneLoadTest, ANewActInTheSameScenePlaysItsOwnMovieAndThenItsConversationOnce) {
+  // A scene that goes on in act 2 (no "ACT1NextLev"), with a movie and a conversation for it.
+  RegisterHOGMenus();
+  CreateMovieList();
+  for (const char* file :
+       {"gui/layouts/misc/moviePanel.txt", "tests/movies/tiny.ogv", "tests/movies/tinyAudio.ogg"}) {
+    std::filesystem::create_directories((m_assets.path / file).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(PELMORA_ASSET_DIR) / file, m_assets.path / file);
+  }
+  WriteAsset("gui/layouts/game/conversation.txt",
+             "vpCHOGConversationPanel { name=ConversationPanel\n RevealingTextBox { name=ConvTxt }\n"
+             " TextButton { name=ConversatoinPanleDoneButton } }\n");
+  m_strings.texts["ACT2-hall-prec1m1"] = "Back in the hall.";
+  WriteScene("hall", "movie = tests/movies/tiny.ogv-ACT1,\nmovie2 = tests/movies/tiny.ogv-ACT2,\n", kRoom);
+  auto panels = [] {
+    int count = 0;
+    for (const vpCWindow* child : vpNGlobals::rootWindow->children)
+      count += child->GetName() == "ConversationPanel" ? 1 : 0;
+    return count;
+  };
+  auto playOut = [] {
+    for (int ticks = 0; vpNGlobals::movieList->exclusiveMovie && ticks < 100; ++ticks)
+      vpNGlobals::windowManager->Update(40);
+    vpNGlobals::windowManager->Update(40);
+  };
+  LoadLevel("hall");
+  ASSERT_NE(vpNGlobals::movieList->exclusiveMovie, nullptr) << "act 1's movie";
+  playOut();
+  ASSERT_EQ(vpNGlobals::movieList->exclusiveMovie, nullptr);
+  EXPECT_EQ(panels(), 0) << "act 1 has no conversation";
+
+  // The act ends: act 2's movie plays, and its conversation waits for the movie's end.
+  Logic()->FinishAct();
+  EXPECT_EQ(Logic()->act, 2u);
+  EXPECT_FALSE(Logic()->nextSceneRequested);
+  ASSERT_NE(vpNGlobals::movieList->exclusiveMovie, nullptr) << "act 2's movie";
+  EXPECT_TRUE(m_level->afterMovieStartPending);
+  EXPECT_EQ(panels(), 0);
+  playOut();
+  EXPECT_EQ(vpNGlobals::movieList->exclusiveMovie, nullptr);
+  EXPECT_EQ(panels(), 1);
+  Logic()->StartPreSceneConversation();
+  for (int i = 0; i < 5; ++i) vpNGlobals::windowManager->Update(40);
+  EXPECT_EQ(panels(), 1) << "the act's conversation opens once";
+  DestroyLevel();
+  for (vpCWindow* child : std::vector<vpCWindow*>(vpNGlobals::rootWindow->children))
+    if (child->GetName() == "ConversationPanel") vpNGlobals::windowManager->CloseWindow(child, false);
+  DeleteAndClear(vpNGlobals::movieList);
+  TWindowManager::Destroy();
+}
+
 TEST_F(SceneLoadTest, AnActMovieHoldsTheSceneAndTheMusicFollowsIt) {
   RegisterHOGMenus();
   CreateMovieList();
