@@ -6,7 +6,7 @@
 
 #include "core/vpTypeId.h"
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class CGameLevelInfoMenu : public vpIHOGMenu {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The menu factory of this game: the framework's menus plus the game's own, which
 // register here as they are added.
-#include "menus/vpCHOGMenuFactory.h"
+#include "gui/vpCHOGMenuFactory.h"
 
 class CGameSpecificHOGMenuFactory : public vpCHOGMenuFactory {
  public:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class vpCDemoEffectFlight;
 class vpCDemoScreen;

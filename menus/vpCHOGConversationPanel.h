@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 #include "play/vpCScenePauseHold.h"
 
 class fncConversationNextAction : public fncButtonAction {

@@ -6,7 +6,7 @@
 
 #include "core/vpTypeId.h"
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 // Closes the box; with neither the main menu nor a scene open, shows the main menu.
 class fncInfoBoxOkAction : public fncButtonAction {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class vpCHOGJournal : public vpIHOGMenu {
  public:

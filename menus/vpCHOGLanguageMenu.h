@@ -6,7 +6,7 @@
 
 #include "core/vpTypeId.h"
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class vpCHOGLanguageMenu : public vpIHOGMenu {
  public:

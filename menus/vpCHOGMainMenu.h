@@ -7,7 +7,7 @@
 
 #include "core/vpTypeId.h"
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class fncNewGame : public fncButtonAction {
  public:

@@ -9,7 +9,7 @@
 #include "core/vpTypeId.h"
 #include "engine/EngineString.h"
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class vpCHOGMiniGameGUI : public vpIHOGMenu {
  public:

@@ -10,7 +10,7 @@
 #include "core/vpTypeId.h"
 #include "engine/EngineString.h"
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 // The destination after the current scene's redirection ("<name>Override"), or the name.
 EngineString ResolveDestination(const EngineString& name);

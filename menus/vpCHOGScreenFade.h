@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/vpTypeId.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class vpCAnimatedPanel;
 class vpCTextBox;

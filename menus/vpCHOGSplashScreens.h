@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/vpTypeId.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class vpCHOGSplashScreens : public vpIHOGMenu {
  public:

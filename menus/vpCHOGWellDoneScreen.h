@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/vpTypeId.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class vpCHOGWellDoneScreen : public vpIHOGMenu {
  public:

@@ -11,7 +11,7 @@
 
 #include "core/vpPoint.h"
 #include "gui/fncButtonAction.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 
 class vpCCollectedEntity;
 class vpCInventoryBar;

@@ -20,7 +20,7 @@
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpNMenuRegistration.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCHOGCore.h"

@@ -8,11 +8,11 @@
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "game/vpCDemoPanelMenu.h"
+#include "gui/vpCHOGMenuFactory.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGMenuFactory.h"
 #include "platform/vpCFontPF.h"
 
 namespace {

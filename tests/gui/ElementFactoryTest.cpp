@@ -6,6 +6,7 @@
 #include "gui/vpCButton.h"
 #include "gui/vpCPanel.h"
 #include "gui/vpCTextButton.h"
+#include "menus/vpNMenuRegistration.h"
 #include "platform/vpISprite.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/TFile.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpIHOGMenu.h"
+#include "gui/vpIHOGMenu.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "tests/support/ServiceFixture.h"
 

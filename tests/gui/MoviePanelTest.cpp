@@ -12,7 +12,7 @@
 #include "gui/fncButtonAction.h"
 #include "gui/vpCAnimatedPanel.h"
 #include "gui/vpCMoviePanel.h"
-#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpNMenuRegistration.h"
 #include "platform/vpCMovieList.h"
 #include "platform/vpIAnimatingSprite.h"
 #include "platform/vpIEmptySprite.h"

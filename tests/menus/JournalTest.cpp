@@ -18,7 +18,7 @@
 #include "gui/vpCPanel.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGJournal.h"
-#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpNMenuRegistration.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"

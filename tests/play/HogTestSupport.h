@@ -14,7 +14,7 @@
 #include "entity/vpCSpriteComponent.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpNMenuRegistration.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIEmptySprite.h"
 

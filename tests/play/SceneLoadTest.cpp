@@ -18,7 +18,7 @@
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCSpriteComponent.h"
 #include "game/CGameSpecificGameLevel.h"
-#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpNMenuRegistration.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpCMovieList.h"

@@ -28,7 +28,3 @@ class vpCHOGMenuFactory {
  private:
   std::map<uint32_t, MenuCreator> m_creators;
 };
-
-// Registers the framework's menus into the factory of the service globals, then runs the
-// factory's RegisterGameMenus.
-void RegisterHOGMenus();

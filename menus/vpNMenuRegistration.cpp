@@ -1,6 +1,7 @@
-#include "menus/vpCHOGMenuFactory.h"
+#include "menus/vpNMenuRegistration.h"
 
 #include "core/vpNGlobals.h"
+#include "gui/vpCHOGMenuFactory.h"
 #include "menus/vpCHOGAdvertMenu.h"
 #include "menus/vpCHOGChoosePlayerMenu.h"
 #include "menus/vpCHOGCollectInventoryScreen.h"
@@ -27,18 +28,7 @@
 #include "menus/vpCHOGTutorialDialogue.h"
 #include "menus/vpCHOGWellDoneScreen.h"
 #include "menus/vpCJigsawPopupWindow.h"
-#include "menus/vpIHOGMenu.h"
 #include "play/vpCHOGGUI.h"
-
-bool vpCHOGMenuFactory::Register(uint32_t typeId, MenuCreator creator) {
-  return m_creators.emplace(typeId, creator).second;
-}
-
-vpIHOGMenu* vpCHOGMenuFactory::Create(uint32_t typeId) const {
-  auto it = m_creators.find(typeId);
-  if (it == m_creators.end() || !it->second) return nullptr;
-  return it->second();
-}
 
 void RegisterHOGMenus() {
   vpCHOGMenuFactory* factory = vpNGlobals::menuFactory;
