@@ -1,5 +1,5 @@
-// Paints the particle pictures: one page of soft white shapes whose alpha carries the
-// light (the effect scripts colour them and mostly add them to what lies behind). Every
+// Paints the particle pictures with Cairo: one page of soft white shapes whose alpha carries
+// the light (the effect scripts colour them and mostly add them to what lies behind). Every
 // shape fades to nothing before the edge of its cell, so no cell ever shows a square.
 //
 // "particles/particlePage.png", 256 x 128, cells (x, y, width, height):
@@ -10,120 +10,140 @@
 //   mote  (0, 64, 32, 32)    a small soft dot
 //   star  (32, 64, 32, 32)   a small crisp star
 //   streak (64, 64, 64, 32)  a long soft glow, for trails
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 
 #include "AssetPainter.h"
+#include "art/Canvas.h"
+#include "art/Draw.h"
 
 namespace {
 
-float Smooth(float edge0, float edge1, float x) {
-  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
+using art::Canvas;
+
+// A radial source of white whose alpha follows the profile from the centre (0) to the
+// radius (1), sampled as gradient stops.
+void ProfileSource(cairo_t* cr, double cx, double cy, double radius,
+                   const std::function<double(double)>& alpha) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+  constexpr int kStops = 48;
+  for (int i = 0; i <= kStops; ++i) {
+    const double d = double(i) / kStops;
+    cairo_pattern_add_color_stop_rgba(p, d, 1, 1, 1, std::clamp(alpha(d), 0.0, 1.0));
+  }
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
 }
 
-// Value noise on a grid, smooth between its points; the same on every machine.
-float Hash(int x, int y) {
-  uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return float((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+double Fade(double edge0, double edge1, double x) {
+  const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+  return 1.0 - t * t * (3.0 - 2.0 * t);
 }
 
-float Noise(float x, float y) {
-  const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-  const float fx = Smooth(0.0f, 1.0f, x - float(x0)), fy = Smooth(0.0f, 1.0f, y - float(y0));
-  const float a = Hash(x0, y0) + (Hash(x0 + 1, y0) - Hash(x0, y0)) * fx;
-  const float b = Hash(x0, y0 + 1) + (Hash(x0 + 1, y0 + 1) - Hash(x0, y0 + 1)) * fx;
-  return a + (b - a) * fy;
+double Gauss(double d, double width) { return std::exp(-(d / width) * (d / width)); }
+
+// Each cell is painted into its own box, with (0, 0) at its centre and 1 at its half size.
+void Cell(cairo_t* cr, int left, int top, int w, int h, const std::function<void(cairo_t*)>& paint) {
+  cairo_save(cr);
+  cairo_rectangle(cr, left, top, w, h);
+  cairo_clip(cr);
+  cairo_translate(cr, left + w / 2.0, top + h / 2.0);
+  cairo_scale(cr, w / 2.0, h / 2.0);
+  paint(cr);
+  cairo_restore(cr);
 }
 
-// Fills a cell from a shape given in cell coordinates from -1 to 1 (the centre at 0),
-// four by four samples a pixel.
-void PaintCell(Picture& page, int left, int top, int width, int height,
-               const std::function<float(float, float)>& shape) {
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      float sum = 0.0f;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const float u = (float(x) + (float(sx) + 0.5f) / 4.0f) / float(width) * 2.0f - 1.0f;
-          const float v = (float(y) + (float(sy) + 0.5f) / 4.0f) / float(height) * 2.0f - 1.0f;
-          sum += std::clamp(shape(u, v), 0.0f, 1.0f);
-        }
-      const int alpha = int(sum / 16.0f * 255.0f + 0.5f);
-      page.Set(left + x, top + y, 0xffffff00u | uint32_t(alpha));
-    }
+void Disc(cairo_t* cr, double r) {
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+  cairo_fill(cr);
 }
 
-float Glow(float u, float v) {
-  const float d = std::sqrt(u * u + v * v);
-  const float core = std::exp(-(d / 0.16f) * (d / 0.16f));
-  const float halo = std::exp(-(d / 0.46f) * (d / 0.46f));
-  return (0.62f * halo + 0.38f * core) * (1.0f - Smooth(0.75f, 1.0f, d));
+void Glow(cairo_t* cr) {
+  ProfileSource(cr, 0, 0, 1, [](double d) {
+    return (0.62 * Gauss(d, 0.46) + 0.38 * Gauss(d, 0.16)) * Fade(0.75, 1.0, d);
+  });
+  Disc(cr, 1);
 }
 
-float Ray(float along, float across, float width) {
-  const float fade = std::max(0.0f, 1.0f - std::fabs(along));
-  return std::exp(-(across / width) * (across / width)) * fade * fade * fade;
+// A ray along the x axis from the centre out to "length", tapering, with a soft edge.
+void Ray(cairo_t* cr, double angle, double length, double width, double alpha) {
+  cairo_save(cr);
+  cairo_rotate(cr, angle);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, length, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, alpha * 0.25);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, p);
+  cairo_move_to(cr, 0, -width);
+  cairo_curve_to(cr, length * 0.3, -width * 0.5, length * 0.7, -width * 0.1, length, 0);
+  cairo_curve_to(cr, length * 0.7, width * 0.1, length * 0.3, width * 0.5, 0, width);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
 }
 
-float Spark(float u, float v) {
-  const float d = std::sqrt(u * u + v * v);
-  // Thin rays, a little wider near the centre.
-  const float w = 0.025f + 0.06f * std::max(0.0f, 1.0f - d * 2.5f);
-  float a = Ray(u, v, w) + Ray(v, u, w);
-  const float k = 0.70710678f;
-  const float p = (u + v) * k, q = (u - v) * k;
-  a += 0.35f * (Ray(p * 1.6f, q, w * 0.8f) + Ray(q * 1.6f, p, w * 0.8f));
-  a += std::exp(-(d / 0.13f) * (d / 0.13f)) + 0.28f * std::exp(-(d / 0.32f) * (d / 0.32f));
-  return a * (1.0f - Smooth(0.92f, 1.0f, d));
+void Twinkle(cairo_t* cr, double length, double width, double diagonals, double core, double halo) {
+  for (int i = 0; i < 4; ++i) Ray(cr, i * M_PI / 2, length, width, 1.0);
+  if (diagonals > 0)
+    for (int i = 0; i < 4; ++i) Ray(cr, M_PI / 4 + i * M_PI / 2, length * 0.62, width * 0.8, diagonals);
+  ProfileSource(cr, 0, 0, 1, [=](double d) { return Gauss(d, core) + halo * Gauss(d, core * 2.5); });
+  Disc(cr, 1);
 }
 
-float Ring(float u, float v) {
-  const float d = std::sqrt(u * u + v * v);
-  const float band = (d - 0.72f) / 0.11f;
-  return 0.95f * std::exp(-band * band) + 0.12f * std::exp(-(d / 0.5f) * (d / 0.5f));
+void Spark(cairo_t* cr) { Twinkle(cr, 0.92, 0.09, 0.35, 0.13, 0.28); }
+
+void Ring(cairo_t* cr) {
+  ProfileSource(cr, 0, 0, 1, [](double d) {
+    return (0.95 * Gauss(d - 0.72, 0.11) + 0.12 * Gauss(d, 0.5)) * Fade(0.9, 1.0, d);
+  });
+  Disc(cr, 1);
 }
 
-float Puff(float u, float v) {
-  const float n = 0.55f * Noise(u * 2.2f + 7.0f, v * 2.2f + 3.0f) +
-                  0.3f * Noise(u * 4.5f + 1.0f, v * 4.5f + 9.0f) +
-                  0.15f * Noise(u * 9.0f + 5.0f, v * 9.0f + 2.0f);
-  const float d = std::sqrt(u * u + v * v) * (0.85f + 0.3f * n);
-  return (1.0f - Smooth(0.25f, 0.95f, d)) * (0.55f + 0.45f * n);
+// A cloud of soft round blobs, denser at the middle, with a ragged edge.
+void Puff(cairo_t* cr) {
+  ProfileSource(cr, 0, 0, 0.9, [](double d) { return 0.5 * Gauss(d, 0.6) * Fade(0.55, 1.0, d); });
+  Disc(cr, 0.9);
+  for (int i = 0; i < 14; ++i) {
+    const double a = art::Hash01(i, 1, 211) * 2 * M_PI, r = 0.25 + 0.3 * art::Hash01(i, 2, 211);
+    const double x = r * std::cos(a), y = r * std::sin(a), size = 0.22 + 0.2 * art::Hash01(i, 3, 211);
+    const double strength = 0.18 + 0.2 * art::Hash01(i, 4, 211);
+    ProfileSource(cr, x, y, size, [=](double d) { return strength * Gauss(d, 0.55) * Fade(0.5, 1.0, d); });
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, size, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
 }
 
-float Mote(float u, float v) {
-  const float d = std::sqrt(u * u + v * v);
-  return std::exp(-(d / 0.38f) * (d / 0.38f)) * (1.0f - Smooth(0.8f, 1.0f, d));
+void Mote(cairo_t* cr) {
+  ProfileSource(cr, 0, 0, 1, [](double d) { return Gauss(d, 0.38) * Fade(0.8, 1.0, d); });
+  Disc(cr, 1);
 }
 
-float Star(float u, float v) {
-  const float d = std::sqrt(u * u + v * v);
-  const float w = 0.05f + 0.09f * std::max(0.0f, 1.0f - d * 2.0f);
-  const float a = Ray(u, v, w) + Ray(v, u, w) + std::exp(-(d / 0.2f) * (d / 0.2f));
-  return a * (1.0f - Smooth(0.9f, 1.0f, d));
-}
+void Star(cairo_t* cr) { Twinkle(cr, 0.9, 0.14, 0, 0.2, 0); }
 
-float Streak(float u, float v) {
-  // Long in x: the cell is twice as wide as it is high.
-  const float d = std::sqrt(u * u + v * v * 4.0f);
-  const float across = std::exp(-(v / 0.3f) * (v / 0.3f));
-  return across * (1.0f - Smooth(0.3f, 1.0f, std::fabs(u))) * (1.0f - Smooth(0.9f, 1.2f, d));
+// Long in x: the cell is twice as wide as it is high, so the unit circle is an ellipse.
+void Streak(cairo_t* cr) {
+  cairo_scale(cr, 1, 0.45);
+  ProfileSource(cr, 0, 0, 1, [](double d) { return Gauss(d, 0.7) * Fade(0.5, 1.0, d); });
+  Disc(cr, 1);
 }
 
 const AssetPainter particles("particles", [](const std::filesystem::path& root) {
-  Picture page(256, 128, 0xffffff00u);
-  PaintCell(page, 0, 0, 64, 64, Glow);
-  PaintCell(page, 64, 0, 64, 64, Spark);
-  PaintCell(page, 128, 0, 64, 64, Ring);
-  PaintCell(page, 192, 0, 64, 64, Puff);
-  PaintCell(page, 0, 64, 32, 32, Mote);
-  PaintCell(page, 32, 64, 32, 32, Star);
-  PaintCell(page, 64, 64, 64, 32, Streak);
-  return SavePng(root / "particles/particlePage.png", page);
+  Canvas page(256, 128);
+  cairo_t* cr = page.cr();
+  Cell(cr, 0, 0, 64, 64, Glow);
+  Cell(cr, 64, 0, 64, 64, Spark);
+  Cell(cr, 128, 0, 64, 64, Ring);
+  Cell(cr, 192, 0, 64, 64, Puff);
+  Cell(cr, 0, 64, 32, 32, Mote);
+  Cell(cr, 32, 64, 32, 32, Star);
+  Cell(cr, 64, 64, 64, 32, Streak);
+  return page.SavePng(root / "particles/particlePage.png");
 });
 
 }  // namespace

@@ -441,11 +441,18 @@ bool PaintTextWindows(const fs::path& root) {
   return art::RunParallel(jobs);
 }
 
+// A bar of one opaque colour.
+Canvas SolidBar(int w, int h) {
+  Canvas canvas(w, h);
+  art::SetColor(canvas.cr(), Hex(0x50b4f0));
+  cairo_paint(canvas.cr());
+  return canvas;
+}
+
 // Fill bars whose sizes pin the bar arithmetic: an odd height and an odd width.
 bool PaintFillBarTestPictures(const fs::path& root) {
   const fs::path dir = root / "tests/graphics";
-  return SavePng(dir / "fill40x101.png", Picture(40, 101, 0x50b4f0ff)) &&
-         SavePng(dir / "fill41x20.png", Picture(41, 20, 0x50b4f0ff));
+  return SolidBar(40, 101).SavePng(dir / "fill40x101.png") && SolidBar(41, 20).SavePng(dir / "fill41x20.png");
 }
 
 AssetPainter textWindows("text and dialogue windows", PaintTextWindows);
