@@ -1,6 +1,6 @@
 #include "entity/vpCAttributeComponent.h"
 
-#include "core/vpStringHelpers.h"
+#include "core/vpCTokenCursor.h"
 #include "entity/vpIEntity.h"
 
 vpCAttributeComponent::vpCAttributeComponent(vpIEntity* owner) : vpIComponent(owner) {}
@@ -28,23 +28,26 @@ void vpCAttributeComponent::Load(EngineString& text) {
     if (auto* held = dynamic_cast<vpCAttributeComponent*>(GetOwner()->GetComponent(StaticTypeID())))
       target = held;
   }
+  // One pass over the lines: a record may hold a long list.
+  vpCTokenCursor lines(text);
   bool stringsEnded = false;
-  while (!text.IsEmpty()) {
-    EngineString key = StrPopToken(text, "\n");
+  while (!lines.AtEnd()) {
+    EngineString key = lines.Pop('\n');
     if (key == "strEnd") {
       stringsEnded = true;
       break;
     }
-    EngineString value = StrPopToken(text, "\n");
+    EngineString value = lines.Pop('\n');
     target->AddString(key, value);
   }
-  if (!stringsEnded) return;
-  while (!text.IsEmpty()) {
-    EngineString key = StrPopToken(text, "\n");
+  while (stringsEnded && !lines.AtEnd()) {
+    EngineString key = lines.Pop('\n');
     if (key == "boolEnd") break;
-    EngineString value = StrPopToken(text, "\n");
+    EngineString value = lines.Pop('\n');
     target->AddBool(key, value == "1");
   }
+  EngineString rest = lines.Rest();
+  text = std::move(rest);
 }
 
 vpIComponent* vpCAttributeComponent::Clone(vpIEntity* newOwner) const {

@@ -1,6 +1,9 @@
 #include "entity/vpCHOGEntityFactory.h"
 
+#include <algorithm>
+
 #include "core/vpNGlobals.h"
+#include "entity/vpCActTriggerComponent.h"
 #include "entity/vpCAnimatingSpriteComponent.h"
 #include "entity/vpCAttributeComponent.h"
 #include "entity/vpCBonusComponent.h"
@@ -18,6 +21,7 @@
 #include "entity/vpCInventoryComponent.h"
 #include "entity/vpCJigsawComponent.h"
 #include "entity/vpCJoinTheDotsComponent.h"
+#include "entity/vpCJournalTaskComponent.h"
 #include "entity/vpCLockComponent.h"
 #include "entity/vpCMinigameSparkleComponent.h"
 #include "entity/vpCNameComponent.h"
@@ -94,6 +98,19 @@ EngineString vpCHOGEntityFactory::EntityKeyForName(const EngineString& name) con
     if (name.Find(key) >= 0) return key;
   }
   return EngineString("MASK-");
+}
+
+bool vpCHOGEntityFactory::NameGives(const EngineString& name, uint32_t typeId) const {
+  // Act limits (name markers, scene settings), journal tasks ("!"), the animations and particle
+  // effects found beside the scene, and the list and trail parts of things put on the list.
+  for (uint32_t any : {vpCNameComponent::StaticTypeID(), vpCAttributeComponent::StaticTypeID(),
+                       vpCSpriteComponent::StaticTypeID(), vpCActTriggerComponent::StaticTypeID(),
+                       vpCJournalTaskComponent::StaticTypeID(), vpCAnimatingSpriteComponent::StaticTypeID(),
+                       vpCParticleComponent::StaticTypeID(), vpCCollectionListComponent::StaticTypeID(),
+                       vpCCollectionTrailComponent::StaticTypeID()})
+    if (typeId == any) return true;
+  const std::vector<uint32_t>* listed = GetKeyComponents(EntityKeyForName(name));
+  return listed && std::find(listed->begin(), listed->end(), typeId) != listed->end();
 }
 
 vpIEntity* vpCHOGEntityFactory::CreateEmptyEntity() { return new vpCHOGEntity(); }

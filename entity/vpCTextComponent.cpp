@@ -24,7 +24,8 @@ vpCWindow* FindWindow(const EngineString& name) {
 vpCTextComponent::vpCTextComponent(vpIEntity* owner) : vpISceneComponent(owner) {}
 
 vpCTextComponent::~vpCTextComponent() {
-  if (vpCWindow* panel = FindWindow(windowName)) vpNGlobals::windowManager->CloseWindow(panel, false);
+  if (!m_openedAlive.expired() && vpNGlobals::windowManager)
+    vpNGlobals::windowManager->CloseWindow(m_openedPanel, false);
 }
 
 vpIComponent* vpCTextComponent::Clone(vpIEntity* newOwner) const { return new vpCTextComponent(newOwner); }
@@ -64,9 +65,14 @@ vpPoint vpCTextComponent::GetPosition() {
 void vpCTextComponent::ShowFlashBack() {
   if (vpNGlobals::audioManager) vpNGlobals::audioManager->StopSpeech();
   vpCWindow* panel = FindWindow(windowName);
-  if (!panel && vpNGlobals::windowManager && !layoutFile.IsEmpty())
+  if (!panel && vpNGlobals::windowManager && !layoutFile.IsEmpty()) {
     panel = vpNGlobals::windowManager->LoadLayout(vpCResourceFileName(layoutFile).GetPath(), false,
                                                   FindWindow("vpCHOGGameLevel"));
+    if (panel) {
+      m_openedPanel = panel;
+      m_openedAlive = panel->GetLifeToken();
+    }
+  }
   if (!panel) return;
   const EngineString shortName = GetEntityShortName(GetOwner());
   auto* text = dynamic_cast<vpCTextBox*>(panel->FindChildByName("flashBackPanelText"));

@@ -3,14 +3,19 @@
 // scene settings "TXT" and "TXTName") under the scene window, puts the string-table text
 // "text-<short name>" into its text box "flashBackPanelText" and plays the spoken line
 // "audio/speech/<short name>.ogg". Every text entity of a scene shares the one panel.
+#include <memory>
+
 #include "entity/ComponentIdentity.h"
 #include "entity/vpISceneComponent.h"
+
+class vpCWindow;
 
 class vpCTextComponent : public vpISceneComponent {
   VP_COMPONENT_IDENTITY(vpCTextComponent)
  public:
   explicit vpCTextComponent(vpIEntity* owner);
-  // Closes the panel when it is open.
+  // Closes the panel it opened itself, when that is still open; a window it found open (the
+  // panel of another text entity, or any window a saved name points at) is not its own.
   ~vpCTextComponent() override;
   void InitLua(const vpSettingsMap& settings) override;
   void Init() override {}
@@ -30,4 +35,8 @@ class vpCTextComponent : public vpISceneComponent {
 
   EngineString layoutFile;
   EngineString windowName;
+
+ private:
+  vpCWindow* m_openedPanel = nullptr;
+  std::weak_ptr<int> m_openedAlive;
 };

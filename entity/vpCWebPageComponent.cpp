@@ -18,7 +18,8 @@ void vpCWebPageComponent::Save(EngineString& text) {
   text += "\n";
 }
 
-void vpCWebPageComponent::Load(EngineString& text) { url = StrPopToken(text, "\n"); }
+// The saved line is passed over: a save never names the page an object opens.
+void vpCWebPageComponent::Load(EngineString& text) { StrPopToken(text, "\n"); }
 
 vpIComponent* vpCWebPageComponent::Clone(vpIEntity* newOwner) const {
   return new vpCWebPageComponent(newOwner);

@@ -1,6 +1,7 @@
 #pragma once
-// Opens a web page when its entity is collected. Only saved scene text gives an entity
-// one, so the address is untrusted: only an http or https address is ever opened.
+// Opens a web page when its entity is collected: only an http or https address, and only the
+// one the scene's settings give under the entity's short name. No name key gives an entity
+// this component, and a saved record may not either, nor name its address.
 #include "entity/ComponentIdentity.h"
 #include "entity/vpIComponent.h"
 
@@ -12,6 +13,7 @@ class vpCWebPageComponent : public vpIComponent {
   // The address is the setting under the entity's short name.
   void InitLua(const vpSettingsMap& settings) override;
   void Save(EngineString& text) override;
+  // Reads its saved line and keeps nothing of it.
   void Load(EngineString& text) override;
   // A fresh component: the address is not copied.
   vpIComponent* Clone(vpIEntity* newOwner) const override;

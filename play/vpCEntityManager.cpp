@@ -1,5 +1,6 @@
 #include "play/vpCEntityManager.h"
 
+#include "core/vpCTokenCursor.h"
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "effects/vpCParticleSpritePool.h"
@@ -418,12 +419,16 @@ void vpCEntityManager::Load(EngineString& text) {
   layerCleared = StrPopToken(text, ",").ToULong() == 1;
   randomWord = StrPopToken(text, "\n").ToULong();
   if (!text.IsEmpty()) {
-    EngineString key = StrPopToken(text, "\n");
-    while (key != "nextLevEnd" && !(key.IsEmpty() && text.IsEmpty())) {
-      EngineString value = StrPopToken(text, "\n");
+    // One pass over the table's lines, and one cut of the text after it.
+    vpCTokenCursor lines(text);
+    EngineString key = lines.Pop('\n');
+    while (key != "nextLevEnd" && !(key.IsEmpty() && lines.AtEnd())) {
+      EngineString value = lines.Pop('\n');
       nextLevels.emplace(key, value);
-      key = StrPopToken(text, "\n");
+      key = lines.Pop('\n');
     }
+    EngineString rest = lines.Rest();
+    text = std::move(rest);
   }
   LoadEntities(text);
   // A key from the text that names no layer is not followed.

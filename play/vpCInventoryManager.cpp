@@ -131,18 +131,18 @@ void vpCInventoryManager::CopyPresentingList(EngineString& text) const {
 void vpCInventoryManager::LoadList(EngineString text, std::vector<vpCHOGEntity*>& list) {
   DeleteAll(list);
   if (!vpNGlobals::entityFactory) return;
-  while (!text.IsEmpty()) {
+  // The records are found in one pass: popping each off the front of a long list would copy
+  // its rest for every item.
+  ForEachEntityRecord(text, [&list](EngineString& record) {
     auto* entity = static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEmptyEntity());
-    const size_t before = text.ByteLength();
-    LoadEntityComponents(text, entity);
-    // A record that reads nothing (damaged text) ends the list rather than looping.
-    if (text.ByteLength() == before || entity->GetComponents().empty()) {
+    LoadEntityComponents(record, entity);
+    // A record that reads nothing (damaged text) gives no item.
+    if (entity->GetComponents().empty()) {
       delete entity;
-      if (text.ByteLength() == before) break;
-      continue;
+      return;
     }
     list.push_back(entity);
-  }
+  });
 }
 
 void vpCInventoryManager::LoadInventoryList(EngineString text) { LoadList(std::move(text), m_inventory); }

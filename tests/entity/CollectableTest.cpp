@@ -1,7 +1,8 @@
 // Collecting and putting back: the picture hides unless the entity remains, a list item is
 // taken only while its list shows it and plays the find sound, a collect waits for its
 // animation, a journal task is recorded once (a list item marked as one too), and a web
-// page from saved text opens only as an http or https address.
+// page opens only an http or https address that the scene's settings give, never one from
+// saved text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -180,7 +181,7 @@ TEST_F(CollectableTest, AJournalTaskIsRecordedOnceAlsoWhenItIsAListItem) {
   vpNGlobals::profileManager = nullptr;
 }
 
-TEST_F(CollectableTest, AWebPageFromSavedTextOpensOnlyAsAWebAddress) {
+TEST_F(CollectableTest, AWebPageOpensOnlyAnHttpAddressFromTheSceneSettings) {
   struct Row {
     const char* url;
     bool opens;
@@ -202,25 +203,58 @@ TEST_F(CollectableTest, AWebPageFromSavedTextOpensOnlyAsAWebAddress) {
   for (const Row& row : rows) {
     m_platform.opened.clear();
     vpCHOGEntity* coin = Make("BNS-coin");
-    // The record of a saved coin that someone gave a web page.
-    EngineString text;
-    SaveEntityRecord(text, coin);
-    const std::string record = text.ToStd();
-    const std::string page = std::to_string(vpCWebPageComponent::StaticTypeID()) + "\n" + row.url + "\n";
-    const size_t end = record.rfind("*ENT*");
-    EngineString edited((record.substr(0, end) + page + "*ENT*\n").c_str());
-    auto* restored = static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEmptyEntity());
-    m_made.push_back(restored);
-    LoadEntityComponents(edited, restored);
-    ASSERT_NE(restored->GetComponent(vpCWebPageComponent::StaticTypeID()), nullptr) << row.url;
+    auto* page = dynamic_cast<vpCWebPageComponent*>(coin->AddComponent(vpCWebPageComponent::StaticTypeID()));
+    ASSERT_NE(page, nullptr);
+    vpSettingsMap settings;
+    SetSetting(&settings, "coin", row.url);
+    page->InitLua(settings);
     vpCSpriteComponent* sprite = nullptr;
-    GetComponent(restored, sprite);
+    GetComponent(coin, sprite);
     sprite->SetSprite(MakeSprite());
-    EXPECT_TRUE(ClickEntity(restored, nullptr, nullptr)) << row.url;
+    EXPECT_TRUE(ClickEntity(coin, nullptr, nullptr)) << row.url;
     EXPECT_EQ(m_platform.opened.size(), row.opens ? 1u : 0u) << row.url;
   }
   EngineLog::SetSink(nullptr);
   EXPECT_EQ(messages.size(), 8u) << "each refused address is named, the empty one is not";
+}
+
+TEST_F(CollectableTest, ASavedRecordGivesNoWebPageNorItsAddress) {
+  std::vector<std::string> messages;
+  EngineLog::SetSink([&](const std::string& m) { messages.push_back(m); });
+  const std::string page = std::to_string(vpCWebPageComponent::StaticTypeID()) + "\nhttps://example.org\n";
+  // A coin that someone gave a web page in its saved record: the record is read, the page
+  // left out, and the collect opens nothing.
+  vpCHOGEntity* coin = Make("BNS-coin");
+  EngineString text;
+  SaveEntityRecord(text, coin);
+  const std::string record = text.ToStd();
+  EngineString edited((record.substr(0, record.rfind("*ENT*")) + page + "*ENT*\n").c_str());
+  auto* restored = static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEmptyEntity());
+  m_made.push_back(restored);
+  LoadEntityComponents(edited, restored);
+  EXPECT_EQ(restored->GetComponent(vpCWebPageComponent::StaticTypeID()), nullptr);
+  EXPECT_EQ(GetEntityName(restored), "BNS-coin");
+  vpCSpriteComponent* sprite = nullptr;
+  ASSERT_TRUE(GetComponent(restored, sprite));
+  sprite->SetSprite(MakeSprite());
+  EXPECT_TRUE(ClickEntity(restored, nullptr, nullptr));
+  EXPECT_TRUE(m_platform.opened.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "saved object \"BNS-coin\": its name gives it no vpCWebPageComponent; that part of its record is "
+            "left out");
+
+  // An object that holds a page from its scene keeps the scene's address: the saved line is
+  // read past, never taken.
+  vpCHOGEntity* held = Make("BNS-coin");
+  auto* own = dynamic_cast<vpCWebPageComponent*>(held->AddComponent(vpCWebPageComponent::StaticTypeID()));
+  ASSERT_NE(own, nullptr);
+  own->url = "https://example.org/scene";
+  EngineString section("https://example.org/saved\n");
+  own->Load(section);
+  EXPECT_TRUE(section.IsEmpty());
+  EXPECT_EQ(own->url, "https://example.org/scene");
+  EngineLog::SetSink(nullptr);
 }
 
 }  // namespace

@@ -8,20 +8,30 @@
 #include "EntityTestSupport.h"
 #include "core/vpStringHelpers.h"
 #include "core/vpTypeId.h"
+#include "engine/EngineLog.h"
 #include "entity/ComponentLines.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/EntityRecord.h"
+#include "entity/vpCActTriggerComponent.h"
+#include "entity/vpCAnimatingSpriteComponent.h"
 #include "entity/vpCAttributeComponent.h"
 #include "entity/vpCCollectableComponent.h"
+#include "entity/vpCCollectionListComponent.h"
+#include "entity/vpCCollectionTrailComponent.h"
 #include "entity/vpCHOGEntity.h"
+#include "entity/vpCJournalTaskComponent.h"
 #include "entity/vpCNameComponent.h"
+#include "entity/vpCNavigationComponent.h"
+#include "entity/vpCParticleComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCSubSceneComponent.h"
+#include "entity/vpCTextComponent.h"
 #include "entity/vpCWebPageComponent.h"
 #include "entity/vpIBoomerangComponent.h"
 #include "entity/vpISceneComponent.h"
 #include "entity/vpISelectableMiniGameComponent.h"
+#include "tests/support/GrowthRatio.h"
 
 namespace {
 
@@ -251,6 +261,115 @@ TEST_F(EntityModelTest, AnUnknownSectionIsSkippedAndTheRestOfTheRecordStillReads
   EXPECT_TRUE(attributes->GetBool("hidden"));
   EXPECT_EQ(GetEntityFolder(&entity), "scenes/demo/");
   EXPECT_EQ(entity.GetComponents().size(), 2u);
+}
+
+TEST_F(EntityModelTest, ASectionEndsWhereTheNextOneStartsWhateverItsComponentReads) {
+  // The sprite's section carries a line too many, the sub-scene's one too few: neither takes
+  // a line of the next section, and both next sections read as written.
+  const uint32_t sprite = vpCSpriteComponent::StaticTypeID();
+  const uint32_t subScene = vpCSubSceneComponent::StaticTypeID();
+  EngineString text(
+      EngineString::Format("%u\n4\n741013346\nSUB1-door,SUB1-door\n%u\n%u\n1747179093\n"
+                           "hidden\n1\nstrEnd\nboolEnd\n*ENT*\n",
+                           subScene, sprite, sprite));
+  vpCHOGEntity entity;
+  LoadEntityComponents(text, &entity);
+  EXPECT_EQ(GetEntityName(&entity), "SUB1-door");
+  vpCSubSceneComponent* door = nullptr;
+  ASSERT_TRUE(GetComponent(&entity, door));
+  EXPECT_EQ(door->GetKey(), 4);
+  vpCAttributeComponent* attributes = nullptr;
+  ASSERT_TRUE(GetComponent(&entity, attributes));
+  EXPECT_EQ(attributes->GetString("hidden"), "1");
+  EXPECT_NE(entity.GetComponent(sprite), nullptr);
+}
+
+TEST_F(EntityModelTest, ARecordGivesItsObjectOnlyWhatItsNameGives) {
+  struct Row {
+    const char* name;
+    uint32_t typeId;
+    bool kept;
+  } rows[] = {
+      {"TXT-letter", vpCTextComponent::StaticTypeID(), true},
+      {"lamp", vpCTextComponent::StaticTypeID(), false},
+      {"NAVN-hall", vpCNavigationComponent::StaticTypeID(), true},
+      {"HDN-apple", vpCNavigationComponent::StaticTypeID(), false},
+      {"SUB1-door", vpCSubSceneComponent::StaticTypeID(), true},
+      {"INV-key", vpCSubSceneComponent::StaticTypeID(), false},
+      {"BNS-coin", vpCWebPageComponent::StaticTypeID(), false},
+      // What the scene's set-up gives any object: act limits, journal tasks, animations,
+      // particle effects, the list's parts.
+      {"lamp", vpCActTriggerComponent::StaticTypeID(), true},
+      {"lamp", vpCJournalTaskComponent::StaticTypeID(), true},
+      {"lamp", vpCAnimatingSpriteComponent::StaticTypeID(), true},
+      {"lamp", vpCParticleComponent::StaticTypeID(), true},
+      {"PCK-rose", vpCCollectionListComponent::StaticTypeID(), true},
+      {"PCK-rose", vpCCollectionTrailComponent::StaticTypeID(), true},
+  };
+  std::vector<std::string> messages;
+  EngineLog::SetSink([&](const std::string& m) { messages.push_back(m); });
+  for (const Row& row : rows) {
+    messages.clear();
+    // The section may come before or after the name's.
+    for (bool first : {true, false}) {
+      const std::string name = std::string("741013346\n") + row.name + "," + row.name + "\n";
+      const std::string section = std::to_string(row.typeId) + "\n";
+      EngineString text((first ? section + name : name + section) + "*ENT*\n");
+      vpCHOGEntity entity;
+      LoadEntityComponents(text, &entity);
+      EXPECT_EQ(entity.GetComponent(row.typeId) != nullptr, row.kept) << row.name << " " << row.typeId;
+      EXPECT_EQ(GetEntityName(&entity), row.name);
+    }
+    EXPECT_EQ(messages.size(), row.kept ? 0u : 2u) << row.name;
+  }
+  // Renamed in play, an object keeps what the name the scene gave it gives.
+  EngineString renamed(EngineString::Format("741013346\nnote,TXT-letter\n%u\ngui/a.txt\npanel\n*ENT*\n",
+                                            vpCTextComponent::StaticTypeID()));
+  vpCHOGEntity entity;
+  LoadEntityComponents(renamed, &entity);
+  EXPECT_NE(entity.GetComponent(vpCTextComponent::StaticTypeID()), nullptr);
+  EngineLog::SetSink(nullptr);
+}
+
+TEST_F(EntityModelTest, OneRecordIsReadInLinearTime) {
+  // A record holding n attributes of each kind, and one holding n repeated sections with a
+  // character beyond ASCII in it.
+  std::string text;
+  vpCHOGEntity* entity = nullptr;
+  const double attributes = GrowthRatio(
+      [&](int n) {
+        text = "741013346\nlamp,lamp\n1747179093\n";
+        for (int i = 0; i < n; ++i) text += "key" + std::to_string(i) + "\nvalue\n";
+        text += "strEnd\n";
+        for (int i = 0; i < n; ++i) text += "flag" + std::to_string(i) + "\n1\n";
+        text += "boolEnd\n*ENT*\n";
+        delete entity;
+        entity = new vpCHOGEntity();
+      },
+      [&](int) {
+        EngineString record(text);
+        LoadEntityComponents(record, entity);
+      });
+  EXPECT_LT(attributes, kLinearGrowth);
+  vpCAttributeComponent* read = nullptr;
+  ASSERT_TRUE(GetComponent(entity, read));
+  EXPECT_EQ(read->GetString("key7999"), "value");
+  EXPECT_TRUE(read->GetBool("flag7999"));
+  const double repeated = GrowthRatio(
+      [&](int n) {
+        text = "741013346\nl\xc3\xa9mpe,lampe\n";
+        for (int i = 0; i < n; ++i) text += "2645214424\n" + std::to_string(i) + ",7\n";
+        text += "*ENT*\n";
+        delete entity;
+        entity = new vpCHOGEntity();
+      },
+      [&](int) {
+        EngineString record(text);
+        LoadEntityComponents(record, entity);
+      });
+  EXPECT_LT(repeated, kLinearGrowth);
+  EXPECT_EQ(GetEntityName(entity), "l\xc3\xa9mpe");
+  delete entity;
 }
 
 TEST_F(EntityModelTest, ARecordWhoseLastLineEndWasLostStillEndsAtItsMarker) {

@@ -1,0 +1,40 @@
+#pragma once
+// How the time of a piece of work grows with its size: the best of three runs for a small and a
+// large number of items, and the large time over the small one. Eight times the items take
+// about eight times as long when the work is linear and sixty-four times when it is
+// quadratic; a test allows kLinearGrowth, which leaves room for a busy machine. The time is
+// the thread's own processor time, so other programs taking turns on the machine do not
+// count.
+#include <time.h>
+
+#include <algorithm>
+#include <functional>
+
+constexpr int kGrowthSmall = 1000;
+constexpr int kGrowthLarge = 8000;
+constexpr double kLinearGrowth = 24.0;
+
+inline double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// "prepare" builds what "work" then takes (not timed); both get the number of items.
+inline double BestSeconds(int items, const std::function<void(int)>& prepare,
+                          const std::function<void(int)>& work) {
+  double best = 1e30;
+  for (int run = 0; run < 3; ++run) {
+    if (prepare) prepare(items);
+    const double start = ThreadSeconds();
+    work(items);
+    best = std::min(best, ThreadSeconds() - start);
+  }
+  return best;
+}
+
+inline double GrowthRatio(const std::function<void(int)>& prepare, const std::function<void(int)>& work) {
+  const double small = BestSeconds(kGrowthSmall, prepare, work);
+  const double large = BestSeconds(kGrowthLarge, prepare, work);
+  return large / std::max(small, 1e-9);
+}
