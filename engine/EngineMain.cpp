@@ -166,7 +166,8 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
   const int width = settings->GetInt("screenwidth", 1024);
   const int height = settings->GetInt("screenheight", 768);
   EngineString title = settings->GetString("windowtitle", settings->GetString("gamename", "Pelmora"));
-  const Uint32 windowFlags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  // A window the player may resize: the picture is scaled into it, letterboxed.
+  const Uint32 windowFlags = options.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width > 0 ? width : 1024, height > 0 ? height : 768, windowFlags);
   if (!window) {
@@ -175,6 +176,7 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     return 1;
   }
   TPlatform::SetWindow(window);
+  TPlatform::SetWindowIcon(settings->GetString("windowicon", ""));
   const int titleWatch = settings->Watch(
       "windowtitle", [window](const EngineString& value) { SDL_SetWindowTitle(window, value.c_str()); });
 

@@ -1,6 +1,7 @@
 #include "engine/TPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/EngineLog.h"
+#include "engine/TFile.h"
 #include "engine/TRenderer.h"
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
@@ -442,6 +444,20 @@ void TPlatform::ReleaseCursors() {
 void TPlatform::SetHeadless(bool headless) { State().headless = headless; }
 
 bool TPlatform::IsHeadless() { return State().headless; }
+
+bool TPlatform::SetWindowIcon(const EngineString& assetName) {
+  PlatformState& s = State();
+  if (assetName.IsEmpty() || !s.window) return false;
+  const std::filesystem::path path = TFile::ResolveAssetPath(assetName);
+  SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.string().c_str());
+  if (!icon) {
+    EngineLog::Write("engine: the window icon \"" + assetName.ToStd() + "\" cannot be read");
+    return false;
+  }
+  SDL_SetWindowIcon(s.window, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
 
 void TPlatform::SetWindow(SDL_Window* window) {
   PlatformState& s = State();

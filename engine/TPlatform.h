@@ -77,5 +77,8 @@ class TPlatform {
   static void SetHeadless(bool headless);
   static bool IsHeadless();
   static void SetWindow(struct SDL_Window* window);
+  // Gives the window the picture of an asset-tree file as its icon; false (with a message
+  // naming the file) when it cannot be read. An empty name leaves the icon as it is.
+  static bool SetWindowIcon(const EngineString& assetName);
   static struct SDL_Window* GetWindow();
 };

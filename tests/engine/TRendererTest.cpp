@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <string>
 
+#include "engine/EngineLog.h"
+#include "engine/TFile.h"
 #include "engine/TPlatform.h"
 #include "engine/TRenderer.h"
 
@@ -129,6 +132,29 @@ TEST_F(TRendererWindowTest, AResizedWindowShowsTheWholeFrame) {
   EXPECT_EQ(WindowPixel(m_window, 1, 1), red);
   EXPECT_EQ(WindowPixel(m_window, 798, 598), red);
   EXPECT_EQ(TRenderer::Get()->GetLogicalWidth(), 400);
+}
+
+TEST_F(TRendererWindowTest, AWindowOfAnotherShapeShowsTheFrameScaledBetweenBars) {
+  ASSERT_TRUE(TPlatform::SetDisplayMode(400, 300, false));
+  SDL_SetWindowSize(m_window, 800, 300);  // the player drew the window wider
+  DrawRedFrame();
+  const Rgb red{255, 0, 0}, black{0, 0, 0};
+  EXPECT_EQ(WindowPixel(m_window, 100, 150), black);
+  EXPECT_EQ(WindowPixel(m_window, 400, 150), red);
+  EXPECT_EQ(WindowPixel(m_window, 205, 1), red);
+  EXPECT_EQ(WindowPixel(m_window, 700, 150), black);
+}
+
+TEST_F(TRendererWindowTest, TheWindowTakesTheGamesIconFromTheAssetTree) {
+  TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+  std::string log;
+  EngineLog::SetSink([&log](const std::string& line) { log += line; });
+  EXPECT_TRUE(TPlatform::SetWindowIcon("icons/hicolor/64x64/apps/pelmora.png"));
+  EXPECT_EQ(log, "");
+  EXPECT_FALSE(TPlatform::SetWindowIcon("icons/missing.png"));
+  EXPECT_NE(log.find("icons/missing.png"), std::string::npos) << log;
+  EngineLog::SetSink({});
+  TFile::SetAssetRoot({});
 }
 
 }  // namespace
