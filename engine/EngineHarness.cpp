@@ -167,7 +167,8 @@ std::string EngineHarness::Usage() {
          "               [--events FILE] [--screenshot FILE] [--dump-windows] [--draw-all]\n"
          "               [--help] [--version]\n" +
          gameSynopsis + "\n" +
-         "  --assets DIR       the asset tree (default: assets/ beside the program)\n"
+         "  --assets DIR       the asset tree (default: assets/ beside the program, else\n"
+         "                     ../share/pelmora/ from its folder, as installed)\n"
          "  --user-dir DIR     the player's data folder (default: $XDG_DATA_HOME/<publisher>/<game>/)\n"
          "  --headless         no window and no sound card: dummy drivers, drawing off screen\n"
          "  --frames N         asks the game to close after N frames\n"

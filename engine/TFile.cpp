@@ -33,6 +33,12 @@ fs::path ProgramFolder() {
   return exe.parent_path();
 }
 
+std::string ProgramName() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string("pelmora") : exe.filename().string();
+}
+
 // A folder name taken from a setting: one plain path component.
 std::string FolderComponent(const EngineString& value) {
   std::string s = value.ToStd();
@@ -62,7 +68,14 @@ bool TFile::IsSafeRelativePath(const std::string& path) {
 
 fs::path TFile::GetAssetRoot() {
   if (!AssetRootSetting().empty()) return AssetRootSetting();
-  return ProgramFolder() / "assets";
+  // Beside the program (a build), else where an installation puts it: the program in
+  // PREFIX/bin, its tree in PREFIX/share/<program name>.
+  const fs::path folder = ProgramFolder();
+  std::error_code ec;
+  if (fs::is_directory(folder / "assets", ec)) return folder / "assets";
+  const fs::path installed = folder.parent_path() / "share" / ProgramName();
+  if (fs::is_directory(installed, ec)) return installed;
+  return folder / "assets";
 }
 
 fs::path TFile::GetUserRoot() {
