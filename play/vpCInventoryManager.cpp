@@ -20,7 +20,6 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGCollectInventoryScreen.h"
 #include "menus/vpNConversations.h"
-#include "menus/vpNMenuSprites.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpCResourceFileName.h"
 #include "platform/vpIAudioManager.h"
@@ -32,6 +31,7 @@
 #include "play/vpCHOGEntityActions.h"
 #include "play/vpCHOGGUI.h"
 #include "play/vpCInventoryBar.h"
+#include "play/vpNMenuSprites.h"
 
 namespace {
 

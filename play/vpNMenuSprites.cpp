@@ -1,4 +1,4 @@
-#include "menus/vpNMenuSprites.h"
+#include "play/vpNMenuSprites.h"
 
 #include <memory>
 
