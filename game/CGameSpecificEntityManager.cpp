@@ -70,10 +70,35 @@ void CGameSpecificEntityManager::ShowScore(uint32_t score) {
 }
 
 void CGameSpecificEntityManager::OnActFinished() {
+  // The act just ended was the room's last when it leads out of the room and the room names
+  // no next level for a later act (a story that comes back for a later act names one), or
+  // when it stays and holds nothing for the act that follows.
+  const uint32_t ended = act > 0 ? act - 1 : 0u;
+  const auto next = nextLevels.find(EngineString::Format("ACT%uNextLev", ended));
+  if (nextSceneRequested && next != nextLevels.end()) {
+    bool laterAct = false;
+    for (const auto& [key, value] : nextLevels)
+      laterAct = laterAct || (key.StartsWith("ACT") && key.SubString(3).ToULong() > ended);
+    lastActEnded = lastActEnded ||
+                   (!laterAct && RequestedScene(next->second) != vpNGameScenes::BareSceneName(sceneName));
+  } else {
+    lastActEnded = lastActEnded || IsLevelComplete();
+  }
   if (!levelCompleteSequence) return;
   levelCompleteSequence->state = vpCLevelCompleteSequence::kDone;
   levelCompleteSequence->skipped = false;
   levelCompleteSequence->blocksInput = false;
+}
+
+EngineString CGameSpecificEntityManager::ResumedActKey(const EngineString& scenePath) {
+  return EngineString("sceneAct") + scenePath;
+}
+
+EngineString CGameSpecificEntityManager::RequestedScene(const EngineString& request) {
+  EngineString scene = request.StartsWith("map->") ? request.SubString(5) : request;
+  const int actAt = scene.Find("-ACT");
+  if (actAt >= 0) scene = scene.Left(actAt);
+  return vpNGameScenes::BareSceneName(scene);
 }
 
 void CGameSpecificEntityManager::OnUpdate(int) {}
@@ -96,14 +121,20 @@ void CGameSpecificEntityManager::OnScenePrepared() {
 }
 
 void CGameSpecificEntityManager::OnSceneExit() {
-  bool workLeft = false;
-  if (!layers.empty()) HasWorkLeft(workLeft);
-  // The last act's end leads back to the choice of puzzles: the level is done, whatever the
-  // room still holds for acts it never plays.
-  const auto last = nextLevels.find(EngineString::Format("ACT%uNextLev", act > 0 ? act - 1 : 0u));
-  const bool endsInMenus = nextSceneRequested && last != nextLevels.end() && last->second == "gameTypeMenu";
-  const bool complete = layers.empty() || !workLeft || endsInMenus;
+  // A room is done when its last act has ended, never merely because nothing is left to find
+  // when it is left: a room left after its last find but before its act ends (the find still
+  // flying, the sequence not yet run) is begun, and ends its act when it is entered again.
+  const bool complete = layers.empty() || lastActEnded;
   completeOnExit = complete;
+  // The saved text always says act 1, so the act a room is left in is kept beside it: the
+  // room asked for by its bare name (an arrow, a pin, the level menu) resumes that act.
+  if (vpCDataMap* data = CurrentPlayer() ? CurrentPlayer()->GetDataMap() : nullptr) {
+    const EngineString key = ResumedActKey(sceneName);
+    if (!complete && act > 1)
+      data->SetString(key, EngineString::Format("%u", act));
+    else if (!data->GetString(key).IsEmpty())
+      data->SetString(key, EngineString());
+  }
   if (complete) {
     levelCompleted = true;
     layerCleared = false;
@@ -122,12 +153,13 @@ void CGameSpecificEntityManager::OnSceneExit() {
 }
 
 void CGameSpecificEntityManager::ResetCollectables() {
-  vpCEntityLayer* layer = GetCurrentLayer();
-  if (!layer) return;
-  layer->ForEachEntity([](vpCHOGEntity* entity) {
-    if (entity->GetComponent(vpCTutorialComponent::StaticTypeID())) return;
-    for (vpIComponent* component : GetComponentsImplementingInterface<vpCCollectableComponent>(entity))
-      static_cast<vpCCollectableComponent*>(component)->Uncollect();
-  });
-  layer->ForEachEntity(ResetPickedMask);
+  // Every layer starts afresh: the finds of a close-up too.
+  for (const auto& layer : layers) {
+    layer->ForEachEntity([](vpCHOGEntity* entity) {
+      if (entity->GetComponent(vpCTutorialComponent::StaticTypeID())) return;
+      for (vpIComponent* component : GetComponentsImplementingInterface<vpCCollectableComponent>(entity))
+        static_cast<vpCCollectableComponent*>(component)->Uncollect();
+    });
+    layer->ForEachEntity(ResetPickedMask);
+  }
 }

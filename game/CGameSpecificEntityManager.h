@@ -15,7 +15,8 @@ class CGameSpecificEntityManager : public vpCEntityManager {
   void OnSceneExit() override;
   // The level bonus.
   void OnLevelCompleteStarted() override;
-  // A finished sequence stays finished for the rest of the visit.
+  // A finished sequence stays finished for the rest of the visit; notes whether the act
+  // that ended was the room's last.
   void OnActFinished() override;
   void OnUpdate(int elapsedMs) override;
   // "%u,%u," with the two flags.
@@ -33,9 +34,17 @@ class CGameSpecificEntityManager : public vpCEntityManager {
   int LevelBonus() const;
   // Shows the score in the window "score".
   void ShowScore(uint32_t score);
-  // Puts the current layer's collectables and picked masks back.
+  // Puts the collectables and picked masks of every layer back.
   void ResetCollectables();
+  // The bare scene a next-level value asks for ("map->a", "a-ACT2", "a" all give "a").
+  static EngineString RequestedScene(const EngineString& request);
+  // The player's data key of the act a room was left in unfinished, after its first act
+  // ("sceneAct" + the scene file's path); empty once the room is done or back in act 1.
+  static EngineString ResumedActKey(const EngineString& scenePath);
 
   bool levelCompleted = false;
   bool completeOnExit = false;
+  // In this visit the room's last act has ended: its level-complete sequence ran and led out
+  // of the room for good, or left nothing for the act after it.
+  bool lastActEnded = false;
 };

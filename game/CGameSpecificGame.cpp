@@ -1,6 +1,7 @@
 #include "game/CGameSpecificGame.h"
 
 #include "core/vpNGlobals.h"
+#include "game/CGameSpecificEntityManager.h"
 #include "game/CGameSpecificGameLevel.h"
 #include "game/CGameSpecificHOGMenuFactory.h"
 #include "game/CGameSpecificUserSettings.h"
@@ -8,6 +9,7 @@
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
+#include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "platform/vpCHOGCore.h"
@@ -35,7 +37,7 @@ void CGameSpecificGame::TakePendingScene() {
   if ((fade && fade->running) || !sceneToEnter.IsEmpty()) return;
   vpCHOGCore* core = vpCHOGCore::GetInstance();
   if (!core) return;
-  sceneToEnter = core->TakePendingScene();
+  sceneToEnter = ResumeAct(core->TakePendingScene());
   const char* layout = nullptr;
   if (sceneToEnter == "gameTypeMenu") layout = "gui/gameTypeMenu/gameTypeMenu.txt";
   if (sceneToEnter == "welcomeMessageMenu") layout = "gui/welcomeMessageMenu/welcomeMessageMenu.txt";
@@ -45,6 +47,16 @@ void CGameSpecificGame::TakePendingScene() {
   if (windows) windows->LoadLayout(vpCResourceFileName(layout).GetPath(), true, vpNGlobals::rootWindow);
   // Back towards clear; a fade that is clear already stays still.
   if (fade) fade->FadeIn();
+}
+
+EngineString CGameSpecificGame::ResumeAct(const EngineString& scene) {
+  if (scene.IsEmpty() || scene.Find("-ACT") >= 0 || scene.StartsWith("map->")) return scene;
+  const vpCUserSettings* player = CurrentPlayerSettings();
+  if (!player) return scene;
+  const uint32_t act =
+      player->GetValue(CGameSpecificEntityManager::ResumedActKey(vpCHOGGameLevel::ResolveScenePath(scene)))
+          .ToULong();
+  return act > 1 ? EngineString::Format("%s-ACT%u", scene.c_str(), act) : scene;
 }
 
 void CGameSpecificGame::CreateFactories() {

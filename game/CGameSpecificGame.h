@@ -11,6 +11,9 @@ class CGameSpecificGame : public vpCGame {
   void OnStart() override;
   void CreateLevel() override;
   void TakePendingScene() override;
+  // A room asked for by its bare name resumes the act the player left it in unfinished
+  // ("study" becomes "study-ACT2"); any other request stays as it is.
+  static EngineString ResumeAct(const EngineString& scene);
   void CreateFactories() override;
   // A scene that cannot be shown leads back to the game type menu, not to a covered screen.
   bool StartPendingScene() override;

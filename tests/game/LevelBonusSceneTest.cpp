@@ -123,8 +123,9 @@ TEST_F(LevelBonusSceneTest, ARoomWhoseLastActLeadsBackToTheMenusIsCompleteWithTh
   EXPECT_EQ(SavedText("scenes/attic/attic.txt").substr(0, 4), "1,1,");
   EXPECT_EQ(State("attic"), CGameSpecificUserSettings::kCompleted);
 
-  // Leading on to another scene is not the level's end.
-  WriteScene("cellar", "ACT1NextLev = attic,\n",
+  // Leading on to another scene before the room's later act is not the level's end: the
+  // story comes back for the second act.
+  WriteScene("cellar", "ACT1NextLev = attic,\nACT2NextLev = gameTypeMenu,\n",
              {{"Background.png", 0, 0, 1024, 768},
               {"BNS-coin.png", 200, 500, 30, 30},
               {"ACT2-HDN-late.png", 600, 300, 30, 30}});
@@ -133,6 +134,80 @@ TEST_F(LevelBonusSceneTest, ARoomWhoseLastActLeadsBackToTheMenusIsCompleteWithTh
   EXPECT_EQ(vpNGlobals::core->pendingScene, "attic");
   DestroyLevel();
   EXPECT_EQ(State("cellar"), CGameSpecificUserSettings::kBegun);
+
+  // The last act leading on to another scene (through the map, say) ends the level.
+  const struct {
+    const char* scene;
+    const char* next;
+  } leadsOn[] = {{"porch", "map->garden"}, {"shed", "garden"}, {"hall", "garden-ACT2"}};
+  for (const auto& c : leadsOn) {
+    SCOPED_TRACE(c.scene);
+    WriteScene(c.scene, std::string("ACT1NextLev = ") + c.next + ",\n",
+               {{"Background.png", 0, 0, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
+    Enter(c.scene);
+    FindTheCoin();
+    EXPECT_EQ(vpNGlobals::core->pendingScene, c.next);
+    vpNGlobals::core->pendingScene.Clear();
+    DestroyLevel();
+    EXPECT_EQ(State(c.scene), CGameSpecificUserSettings::kCompleted);
+  }
+}
+
+TEST_F(LevelBonusSceneTest, ARoomLeftAfterItsLastFindButBeforeItsActEndsIsBegunAndEndsItsActOnReturn) {
+  WriteScene("porch", "ACT1NextLev = map->garden,\n",
+             {{"Background.png", 0, 0, 1024, 768}, {"BNS-coin.png", 200, 500, 30, 30}});
+  m_player->GetDataMap()->SetString("score", "10");
+  Enter("porch");
+  vpCSpriteComponent* sprite = nullptr;
+  for (vpCHOGEntity* entity : Logic()->GetLayers().front()->GetEntities())
+    if (GetEntityName(entity) == "BNS-coin") GetComponent(entity, sprite);
+  ASSERT_NE(sprite, nullptr);
+  // Left at once after the find (with a list, while the find still flies to it): the act
+  // has not ended.
+  Logic()->HandleClick(sprite->GetScreenPosition());
+  ASSERT_TRUE(Coin()->IsCollected());
+  DestroyLevel();
+  EXPECT_EQ(State("porch"), CGameSpecificUserSettings::kBegun) << "no gold star before the act ends";
+  EXPECT_EQ(m_player->GetValue("score"), "10") << "no bonus yet";
+
+  // Back again: the find is kept and the act ends now, paying its bonus once.
+  Enter("porch");
+  ASSERT_NE(Coin(), nullptr);
+  EXPECT_TRUE(Coin()->IsCollected());
+  for (int i = 0; i < 400; ++i) m_level->Update(16);
+  EXPECT_EQ(m_player->GetValue("score"), "260");
+  EXPECT_EQ(vpNGlobals::core->pendingScene, "map->garden");
+  vpNGlobals::core->pendingScene.Clear();
+  DestroyLevel();
+  EXPECT_EQ(State("porch"), CGameSpecificUserSettings::kCompleted);
+  EXPECT_EQ(m_player->GetValue("score"), "260");
+}
+
+TEST_F(LevelBonusSceneTest, ACompletedRoomStartsAfreshInEveryLayer) {
+  // The coin of the close-up is found too; the replay finds both to find again.
+  WriteScene("nook", "ACT1NextLev = gameTypeMenu,\n",
+             {{"Background.png", 0, 0, 1024, 768},
+              {"SUB1-box.png", 400, 400, 60, 60},
+              {"BNS-coin.png", 200, 500, 30, 30},
+              {"SUB1Background.png", 152, 114, 720, 540},
+              {"BNS-coin-m2.png", 300, 300, 30, 30}});
+  Enter("nook");
+  for (vpCEntityLayer* layer : Logic()->GetLayers())
+    for (vpCHOGEntity* entity : layer->GetEntities())
+      if (auto* coin = GetFirstComponentImplementing<vpCCollectableComponent>(entity))
+        coin->SetCollected(true);
+  static_cast<CGameSpecificEntityManager*>(Logic())->lastActEnded = true;
+  DestroyLevel();
+  EXPECT_EQ(State("nook"), CGameSpecificUserSettings::kCompleted);
+  Enter("nook");
+  int coins = 0;
+  for (vpCEntityLayer* layer : Logic()->GetLayers())
+    for (vpCHOGEntity* entity : layer->GetEntities())
+      if (auto* coin = GetFirstComponentImplementing<vpCCollectableComponent>(entity)) {
+        ++coins;
+        EXPECT_FALSE(coin->IsCollected()) << GetEntityName(entity).ToStd();
+      }
+  EXPECT_EQ(coins, 2);
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// The real program, headless, on the story's rooms: a room left by its arrow a few frames
+// after its last find (the find still flying to its name, the act not ended) is saved as
+// begun, without its bonus; entered again, its act ends there and then, paying the bonus
+// once, and the star turns gold only when the room's last act has ended.
+//
+// The tree is a copy of the demo's in which the study holds the hourglass (to find in both
+// acts, as the study's things are), the letter of its second act and its arrow to the
+// greenhouse, whose arrow leads back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/TFile.h"
+#include "persistence/vpCDataMap.h"
+#include "tests/e2e/HeadlessGame.h"
+#include "tests/support/ServiceFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+class StoryFlowHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SeedPlayer(m_game.UserDir(), "Tester");
+    ASSERT_GT(m_game.Play("", 2).screenWidth, 0);
+    m_game.WriteAsset("scenes/study/study.txt",
+                      "GUI = gui/layouts/game/hogGUI.txt,\nnumHogItems = 1,\nACT1NextLev = study-ACT2,\n"
+                      "ACT2NextLev = map->greenhouse,\ngreenhouse = greenhouse,\n");
+    m_game.WriteAsset("scenes/study/split/coords.txt",
+                      Keep("study", {"Background.png", "PCK-hourglass.png", "!ACT2-HDN-letter.png",
+                                     "NAVE-greenhouse.png"}));
+    m_hourglass = Centre("study", "PCK-hourglass.png");
+    m_letter = Centre("study", "!ACT2-HDN-letter.png");
+    m_toGreenhouse = Centre("study", "NAVE-greenhouse.png");
+    m_toStudy = Centre("greenhouse", "NAVW-study.png");
+  }
+
+  // The scene's split records with only the named pictures kept.
+  std::string Keep(const std::string& scene, std::initializer_list<const char*> names) const {
+    std::ifstream in(m_game.Assets() / "scenes" / scene / "split/coords.txt");
+    std::string line, kept;
+    while (std::getline(in, line))
+      for (const char* name : names)
+        if (line.rfind(std::string(name) + ",", 0) == 0) kept += line + "\n";
+    return kept;
+  }
+  // The centre of a split picture from the scene's centre, from its record and its size.
+  Point Centre(const std::string& scene, const std::string& name) const {
+    const fs::path split = m_game.Assets() / "scenes" / scene / "split";
+    std::ifstream in(split / "coords.txt");
+    std::string line;
+    Point at;
+    while (std::getline(in, line)) {
+      if (line.rfind(name + ",", 0) != 0) continue;
+      std::istringstream fields(line.substr(name.size() + 1));
+      char comma = 0;
+      fields >> at.x >> comma >> at.y;
+    }
+    const auto size = [](const fs::path& png) {
+      std::ifstream file(png, std::ios::binary);
+      unsigned char header[24] = {};
+      file.read(reinterpret_cast<char*>(header), sizeof header);
+      const auto word = [&header](int offset) {
+        return static_cast<int>(header[offset] << 24 | header[offset + 1] << 16 | header[offset + 2] << 8 |
+                                header[offset + 3]);
+      };
+      return Point{word(16), word(20)};
+    };
+    const Point picture = size(split / name), background = size(split / "Background.png");
+    EXPECT_GT(picture.x, 0) << name;
+    return {at.x + picture.x / 2 - background.x / 2, at.y + picture.y / 2 - background.y / 2};
+  }
+  std::string Click(int frame, const Point& at) const { return m_game.Click(frame, at.x, at.y); }
+  // Next (N) every half second over a stretch: the conversations of an act's start and end.
+  static std::string Nexts(int from, int to) {
+    std::string keys;
+    for (int frame = from; frame < to; frame += 30) keys += std::to_string(frame) + " key N\n";
+    return keys;
+  }
+  // Past the splash pictures, the main menu's Demo button (key D), the demo screen's Study
+  // scene button.
+  std::string ToTheStudy() const {
+    return m_game.Click(45, 0, 0) + m_game.Click(60, 0, 0) + m_game.Click(75, 0, 0) + "140 key 68\n" +
+           m_game.Click(260, 400, -255);
+  }
+
+  std::map<std::string, std::string> Saved() const {
+    TFile::SetUserRoot(m_game.UserDir());
+    vpCDataMap player("user00");
+    TFile::SetUserRoot({});
+    std::map<std::string, std::string> values;
+    for (const char* key : {"scenes/study/study.txt", "score", "currentLocation"})
+      values[key] = player.GetString(key).ToStd();
+    return values;
+  }
+  // The completed and perfect flags the study's saved state begins with.
+  std::string StudyFlags() const { return Saved()["scenes/study/study.txt"].substr(0, 4); }
+
+  HeadlessGame m_game{"story-flow"};
+  Point m_hourglass, m_letter, m_toGreenhouse, m_toStudy;
+};
+
+TEST_F(StoryFlowHeadless, ARoomLeftBeforeItsActEndsEndsTheActOnReturnAndTurnsGoldOnlyAfterItsLastAct) {
+  // The demo screen's Study scene button, the study's opening conversation, the hourglass,
+  // and the arrow five frames later, while the hourglass still flies to its name.
+  const std::string leave =
+      ToTheStudy() + Nexts(330, 420) + Click(460, m_hourglass) + Click(465, m_toGreenhouse);
+  const GameRun left = m_game.Play(leave, 640);
+  ASSERT_EQ(left.exitCode, 0) << left.output;
+  auto saved = Saved();
+  ASSERT_EQ(saved["currentLocation"], "greenhouse") << left.output;
+  EXPECT_EQ(StudyFlags(), "0,0,") << "left before its act ended: begun, no gold star";
+  EXPECT_EQ(saved["score"], "") << "no bonus without the act's end";
+
+  // Once more from the start, and back by the greenhouse's arrow: the first act ends now,
+  // once, and the second begins.
+  const std::string back = ToTheStudy() + Nexts(330, 420) + Click(460, m_hourglass) +
+                           Click(465, m_toGreenhouse) + Click(700, m_toStudy) + Nexts(800, 1900);
+  m_game.ClearUserDir();
+  SeedPlayer(m_game.UserDir(), "Tester");
+  const GameRun returned = m_game.Play(back, 2000);
+  ASSERT_EQ(returned.exitCode, 0) << returned.output;
+  saved = Saved();
+  EXPECT_EQ(saved["currentLocation"], "study-ACT2") << returned.output;
+  EXPECT_EQ(saved["score"], "250") << "the first act's bonus, counted once";
+  EXPECT_EQ(StudyFlags(), "0,0,") << "the second act is still to play";
+
+  // The room asked for by its name again (the demo screen's button, as an arrow or a pin
+  // would) resumes the second act, where the hourglass is to find again beside the letter:
+  // the room's last act ends, the map opens, and only now the star is gold; each act has paid
+  // its bonus once.
+  const std::string finish =
+      ToTheStudy() + Nexts(330, 420) + Click(460, m_letter) + Click(560, m_hourglass) + Nexts(660, 1500);
+  const GameRun finished = m_game.Play(finish, 1600);
+  ASSERT_EQ(finished.exitCode, 0) << finished.output;
+  saved = Saved();
+  EXPECT_EQ(saved["currentLocation"], "map") << finished.output;
+  EXPECT_EQ(StudyFlags(), "1,1,");
+  EXPECT_EQ(saved["score"], "500");
+}
+
+}  // namespace
