@@ -5,17 +5,23 @@
 #include <string>
 
 #include "autotest/vpCTestManager.h"
+#include "autotest/vpNRunningOrder.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "core/vpTypeId.h"
 #include "entity/ComponentLookups.h"
+#include "entity/EntityNames.h"
 #include "entity/EntitySetUp.h"
 #include "entity/vpCActTriggerComponent.h"
+#include "entity/vpCAttributeComponent.h"
 #include "entity/vpCCollectableComponent.h"
 #include "entity/vpCCollectionListComponent.h"
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHotComponent.h"
+#include "entity/vpCInstantToolComponent.h"
+#include "entity/vpCInventoryComponent.h"
+#include "entity/vpCLockComponent.h"
 #include "entity/vpCNameComponent.h"
 #include "entity/vpCNavigationComponent.h"
 #include "entity/vpCSpriteComponent.h"
@@ -35,9 +41,11 @@
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpIEmptySprite.h"
+#include "platform/vpISprite.h"
 #include "platform/vpSettings.h"
 #include "play/vpCEntityManager.h"
 #include "play/vpCGUI.h"
+#include "play/vpCInventoryManager.h"
 #include "play/vpCTutorialManager.h"
 
 namespace {
@@ -99,6 +107,77 @@ bool IsLevelCompleted(const EngineString& scene) {
          levelState == CGameSpecificUserSettings::kCompletedLeftUnfinished;
 }
 
+// Points over the entity's picture, nearest its position first: where a player would point.
+std::vector<vpPoint> PointsOver(const vpCHOGEntity* entity) {
+  vpCSpriteComponent* picture = nullptr;
+  if (!GetComponent(entity, picture) || !picture || !picture->GetSprite() || !picture->IsVisible()) return {};
+  const vpPoint at = picture->GetScreenPosition();
+  const int w = static_cast<int>(picture->GetSprite()->GetWidth());
+  const int h = static_cast<int>(picture->GetSprite()->GetHeight());
+  std::vector<vpPoint> points;
+  for (int fy = -4; fy <= 4; ++fy)
+    for (int fx = -4; fx <= 4; ++fx) points.emplace_back(at.x + fx * w / 4, at.y + fy * h / 4);
+  std::stable_sort(points.begin(), points.end(), [&at](const vpPoint& a, const vpPoint& b) {
+    const auto d = [&at](const vpPoint& p) { return std::abs(p.x - at.x) + std::abs(p.y - at.y); };
+    return d(a) < d(b);
+  });
+  return points;
+}
+
+// A point where the level logic's own hit test finds the scene entity on top; false when a
+// player could not click it (hidden, covered, in another layer).
+bool SceneHitPoint(vpCEntityManager* logic, vpCHOGEntity* entity, vpPoint& out) {
+  for (const vpPoint& point : PointsOver(entity)) {
+    if (logic->EntityAt(point) != entity) continue;
+    out = point;
+    return true;
+  }
+  return false;
+}
+
+// A point where the inventory bar finds the carried item.
+bool BarHitPoint(vpCEntityManager* logic, vpCHOGEntity* item, vpPoint& out) {
+  for (const vpPoint& point : PointsOver(item)) {
+    if (logic->inventoryManager->FindItemAt(point) != item) continue;
+    out = point;
+    return true;
+  }
+  return false;
+}
+
+bool IsLockOpen(const vpCHOGEntity* entity) {
+  const vpCCollectableComponent* part = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
+  return !part || part->IsCollected();
+}
+
+// The carried items on the bar: owned, not spent.
+std::vector<vpCHOGEntity*> CarriedItems(const vpCEntityManager* logic) {
+  std::vector<vpCHOGEntity*> items;
+  for (vpCHOGEntity* item : logic->inventoryManager->GetInventory()) {
+    vpCInventoryComponent* part = nullptr;
+    if (item != logic->inventoryManager->heldEntity && GetComponent(item, part) && part && !part->used)
+      items.push_back(item);
+  }
+  return items;
+}
+
+// Whether a dropped on b (or b on a) makes one thing, by the names the combination reads.
+bool Combines(const vpCHOGEntity* a, const vpCHOGEntity* b) {
+  const EngineString shortA = GetEntityShortName(a), shortB = GetEntityShortName(b);
+  if (shortA.IsEmpty() || shortB.IsEmpty()) return false;
+  return GetEntityName(a).Find(EngineString("-") + shortB) >= 0 ||
+         GetEntityName(b).Find(EngineString("-") + shortA) >= 0;
+}
+
+bool IsMapScene(const vpCEntityManager* logic) { return logic->sceneName.Find("/map/") >= 0; }
+
+// The map offers the player a scene waiting next (its panel with Travel).
+bool MapOffersAScene() {
+  const vpCUserSettings* player = CurrentPlayerSettings();
+  const EngineString waiting = player ? player->GetMapNewLevel() : EngineString();
+  return !waiting.IsEmpty() && waiting != "thereAreNoMoreNewLevels";
+}
+
 vpCButton* ButtonIn(vpCWindow* top, const char* name) {
   auto* button = dynamic_cast<vpCButton*>(FindInTree(top, name));
   return button && IsShown(button) ? button : nullptr;
@@ -132,7 +211,8 @@ vpCTestPlayLevels::~vpCTestPlayLevels() = default;
 void vpCTestPlayLevels::InitKnownButtons() {
   knownButtons = {"GUIMapContinueButton",  "wellDonwWindowContinueButton", "ConversatoinPanleDoneButton",
                   "GUIMinigameSkipButton", "HighScoresCloseButton",        "GUIEndScreenPauseButton",
-                  "SkillGameStopButton",   "MoviePanelSkipMovieButton",    "CollectInventoryDoneButton"};
+                  "SkillGameStopButton",   "MoviePanelSkipMovieButton",    "CollectInventoryDoneButton",
+                  "ScenePopupGoButton",    "StoryPanelDoneButton"};
 }
 
 std::vector<vpCTestPlayLevels::PlannedLevel> vpCTestPlayLevels::ReadLevelMenus(
@@ -339,8 +419,10 @@ void vpCTestPlayLevels::FindKnownButton() {
 
 bool vpCTestPlayLevels::HasKnownButton(vpCWindow* top) const {
   if (!top) return false;
+  // The map's Travel stays hidden for good when no scene waits: the pins are played then.
+  const bool offer = MapOffersAScene();
   for (const EngineString& name : knownButtons)
-    if (FindInTree(top, name)) return true;
+    if ((offer || name != "GUIMapContinueButton") && FindInTree(top, name)) return true;
   return false;
 }
 
@@ -428,9 +510,18 @@ bool vpCTestPlayLevels::ActOnScene() {
   // a player would: a way out taken now would leave the act unfinished behind.
   if (logic->layerCleared || !logic->IsCollectQueueDone() || (logic->gui && logic->gui->IsShoppingListBusy()))
     return false;
-  // The list's entries come first, in every layer (a close-up is opened for them): a way out
-  // taken while the list still has work in a close-up would leave the level unfinished.
   if (!TutorialRuns(logic->tutorialManager.get())) {
+    if (UseHeldItem()) return true;
+    // Things to carry come before the list: the list's last find ends the act, and what is
+    // left behind (the study's small key) would be missing from the story later.
+    for (vpCEntityLayer* layer : logic->GetLayers()) {
+      if (!layer) continue;
+      m_scanLayer = layer;
+      if (layer->FindEntity([this](vpCHOGEntity* entity) { return TakeToCarry(entity); })) return true;
+    }
+    if (CombineCarried() || VisitMapOnce() || OpenLockWithCarried()) return true;
+    // The list's entries come next, in every layer (a close-up is opened for them): a way out
+    // taken while the list still has work in a close-up would leave the level unfinished.
     for (vpCEntityLayer* layer : logic->GetLayers()) {
       if (!layer) continue;
       m_scanLayer = layer;
@@ -440,6 +531,7 @@ bool vpCTestPlayLevels::ActOnScene() {
       m_listOnly = false;
       if (clicked) return true;
     }
+    if (IsMapScene(logic) && TravelOnMap()) return true;
   }
   for (vpCEntityLayer* layer : logic->GetLayers()) {
     if (!layer) continue;
@@ -514,6 +606,147 @@ void vpCTestPlayLevels::CollectEntity(vpCHOGEntity* entity) {
   // The level logic's own click: the collect, its flight, the inventory and the layer's progress.
   logic->ClickSceneEntity(entity);
   logic->UpdateLayerCleared();
+}
+
+vpCHOGEntity* vpCTestPlayLevels::TakeToCarry(vpCHOGEntity* entity) {
+  vpCEntityManager* logic = LevelLogic();
+  if (!logic || !entity) return nullptr;
+  const bool carried = entity->GetComponent(vpCInventoryComponent::StaticTypeID()) ||
+                       entity->GetComponent(vpCInstantToolComponent::StaticTypeID());
+  const vpCCollectableComponent* part = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
+  vpCAttributeComponent* attributes = nullptr;
+  const bool hidden = GetComponent(entity, attributes) && attributes && attributes->GetBool("hidden");
+  if (!carried || !part || part->IsCollected() || hidden || !IsEntityUsableInAct(entity, logic->act))
+    return nullptr;
+  if (m_scanLayer != logic->GetCurrentLayer()) return ReachLayer(m_scanLayer) ? entity : nullptr;
+  // Taken only where a player can click it (not under a closed lock, say).
+  vpPoint point;
+  if (!SceneHitPoint(logic, entity, point)) return nullptr;
+  logic->UpdateHover(point);
+  logic->HandleClick(point);
+  return entity;
+}
+
+bool vpCTestPlayLevels::UseHeldItem() {
+  vpCEntityManager* logic = LevelLogic();
+  vpCHOGEntity* held = logic ? logic->inventoryManager->heldEntity : nullptr;
+  if (!held || !(held->GetComponent(vpCInventoryComponent::StaticTypeID()) ||
+                 held->GetComponent(vpCInstantToolComponent::StaticTypeID())))
+    return false;
+  vpCEntityLayer* layer = logic->GetCurrentLayer();
+  vpCHOGEntity* target = nullptr;
+  vpPoint point;
+  if (layer) {
+    target = layer->FindLastEntity([logic, held, &point](vpCHOGEntity* entity) -> vpCHOGEntity* {
+      vpCLockComponent* lock = nullptr;
+      if (!GetComponent(entity, lock) || !lock || IsLockOpen(entity) || !lock->AcceptsItem(held))
+        return nullptr;
+      return SceneHitPoint(logic, entity, point) ? entity : nullptr;
+    });
+  }
+  if (!target) {
+    logic->inventoryManager->ReleaseHeld(false);
+    return true;
+  }
+  logic->UpdateHover(point);
+  logic->HandleClick(point);
+  ++m_inventoryUses;
+  return true;
+}
+
+bool vpCTestPlayLevels::OpenLockWithCarried() {
+  vpCEntityManager* logic = LevelLogic();
+  if (!logic) return false;
+  const std::vector<vpCHOGEntity*> carried = CarriedItems(logic);
+  for (vpCEntityLayer* layer : logic->GetLayers()) {
+    if (!layer) continue;
+    vpCHOGEntity* key = nullptr;
+    vpCHOGEntity* lockEntity = layer->FindEntity([&](vpCHOGEntity* entity) -> vpCHOGEntity* {
+      vpCLockComponent* lock = nullptr;
+      if (!GetComponent(entity, lock) || !lock || IsLockOpen(entity) ||
+          !IsEntityUsableInAct(entity, logic->act))
+        return nullptr;
+      for (vpCHOGEntity* item : carried)
+        if (lock->AcceptsItem(item)) key = item;
+      return key ? entity : nullptr;
+    });
+    if (!lockEntity) continue;
+    if (layer != logic->GetCurrentLayer()) {
+      if (ReachLayer(layer)) return true;
+      continue;
+    }
+    vpPoint from, to;
+    if (!BarHitPoint(logic, key, from) || !SceneHitPoint(logic, lockEntity, to)) continue;
+    // Taken from the bar, carried over the lock and let go there.
+    logic->UpdateHover(from);
+    logic->HandleClick(from);
+    logic->UpdateHover(to);
+    logic->HandleClick(to);
+    ++m_inventoryUses;
+    return true;
+  }
+  return false;
+}
+
+bool vpCTestPlayLevels::CombineCarried() {
+  vpCEntityManager* logic = LevelLogic();
+  if (!logic) return false;
+  const std::vector<vpCHOGEntity*> carried = CarriedItems(logic);
+  for (vpCHOGEntity* a : carried) {
+    for (vpCHOGEntity* b : carried) {
+      vpPoint from, to;
+      if (a == b || !Combines(a, b) || !BarHitPoint(logic, a, from) || !BarHitPoint(logic, b, to)) continue;
+      logic->UpdateHover(from);
+      logic->HandleClick(from);
+      logic->UpdateHover(to);
+      logic->HandleClick(to);
+      ++m_inventoryUses;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool vpCTestPlayLevels::VisitMapOnce() {
+  vpCEntityManager* logic = LevelLogic();
+  if (m_mapVisited || m_inventoryUses == 0 || !logic || logic->IsLevelComplete()) return false;
+  vpCWindowManager* windows = vpNGlobals::windowManager;
+  auto* button = dynamic_cast<vpCButton*>(windows ? windows->FindWindowByName("HOGGUIMapButton") : nullptr);
+  if (!button || !button->action || !IsShown(button)) return false;
+  m_mapVisited = true;
+  (*button->action)();
+  return true;
+}
+
+bool vpCTestPlayLevels::TravelOnMap() {
+  vpCEntityManager* logic = LevelLogic();
+  const vpCUserSettings* player = CurrentPlayerSettings();
+  if (!logic || !player || MapOffersAScene()) return false;
+  EngineString back = player->previousLocation;
+  NormaliseSceneName(back);
+  vpCEntityLayer* layer = logic->GetCurrentLayer();
+  vpCHOGEntity* pin = layer ? layer->FindEntity([logic, &back](vpCHOGEntity* entity) -> vpCHOGEntity* {
+    vpCNavigationComponent* navigation = nullptr;
+    vpCSpriteComponent* picture = nullptr;
+    if (!GetComponent(entity, navigation) || !navigation || !GetComponent(entity, picture) || !picture ||
+        !picture->IsVisible() || FullName(entity).Find("NAVP-") != 0)
+      return nullptr;
+    EngineString destination = navigation->GetDestination(logic->act);
+    NormaliseSceneName(destination);
+    return destination == back ? entity : nullptr;
+  })
+                            : nullptr;
+  if (!pin) return false;
+  const EngineString name = FullName(pin);
+  auto known = std::find_if(visitList.begin(), visitList.end(),
+                            [&name](const VisitEntry& entry) { return entry.first == name; });
+  if (known == visitList.end())
+    visitList.emplace_back(name, 1);
+  else
+    ++known->second;
+  // The pin opens its popup; its Go is a known button.
+  Navigate(pin);
+  return true;
 }
 
 vpCHOGEntity* vpCTestPlayLevels::VisitNewDestination(vpCHOGEntity* entity) {

@@ -1,10 +1,13 @@
 #pragma once
 // The play-levels test: plays the game unattended from the main menu, the way a player
-// would. It presses the buttons that move the game on, collects the items of a scene and
-// walks through its ways out, preferring the ones it has not taken yet. Between levels it
-// goes through this game's own menus (welcome, game type, difficulty, level, level
-// information) to the next level of the demo tree that is not completed yet, and back to
-// the main menu once every level is done.
+// would. It presses the buttons that move the game on, takes the things to carry, uses them
+// on the locks that want them and combines them on the bar (with the pointer, through the
+// level logic's own hit tests), collects the items of a scene's list and walks through its
+// ways out, preferring the ones it has not taken yet; once in a run it crosses the map from a
+// scene's map button and back by the pin of the scene it came from. Between levels it goes
+// through this game's own menus (welcome, game type, difficulty, level, level information)
+// to the next level of the demo tree that is not completed yet, and back to the main menu
+// once every level is done.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -62,6 +65,20 @@ class vpCTestPlayLevels : public vpITestLogic {
   // Makes the layer the one shown, or takes one step towards it; false when no way leads there.
   bool ReachLayer(vpCEntityLayer* layer);
   void CollectEntity(vpCHOGEntity* entity);
+  // The carrying and the inventory, as a player does them with the pointer through the level
+  // logic: a thing to carry (an inventory item, an instant tool) taken from the scene; the held
+  // item used on a lock that wants it; a carried item taken from the bar to a lock that wants
+  // it, or to a carried item it combines with. Each is one action; false when none applies.
+  vpCHOGEntity* TakeToCarry(vpCHOGEntity* entity);
+  bool UseHeldItem();
+  bool OpenLockWithCarried();
+  bool CombineCarried();
+  // On the map: with a scene waiting, its pin (which shows the waiting scene's panel again);
+  // without one, the pin of the scene the player came from, whose popup's Go travels there.
+  bool TravelOnMap();
+  // Once in a run, a scene with a map button that still has work opens the map (and the test
+  // comes back by the pin of the scene it came from).
+  bool VisitMapOnce();
   void Finish();
   // Gives up the scene shown: back to the main menu, and from there to the next level.
   void LeaveStalledScene();
@@ -102,6 +119,8 @@ class vpCTestPlayLevels : public vpITestLogic {
   PlannedLevel* m_playing = nullptr;      // the level started last from the menus
   vpCEntityLayer* m_scanLayer = nullptr;  // the layer ActOnScene is scanning
   bool m_listOnly = false;                // ClickCollectable takes the list's entries only
+  int m_inventoryUses = 0;                // locks opened and items combined in this run
+  bool m_mapVisited = false;              // the map was opened from a scene's map button
   // A level's starts before the test gives it up, and the play time a scene may take.
   static constexpr int32_t kMaxStarts = 1;
   static constexpr uint32_t kMaxSceneMs = 240000;
