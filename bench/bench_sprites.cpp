@@ -105,7 +105,9 @@ int main(int argc, char** argv) {
       // Alternate the two so that both see the same machine state.
       auto t0 = Clock::now();
       TRenderer::Get()->BeginDraw();
+      TRenderer::Get()->Begin2d();
       top->Draw();
+      TRenderer::Get()->End2d();
       SDL_RenderFlush(sdl);
       auto t1 = Clock::now();
       SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);

@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include "engine/EngineLog.h"
+#include "engine/TDrawItem.h"
 #include "engine/TFile.h"
 #include "engine/TParticleFunction.h"
 #include "engine/TRenderer.h"
@@ -324,24 +325,13 @@ void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float a
     if (indices.empty()) continue;
 
     // The vertex colours carry tint and alpha; the texture's own modulation stays neutral.
-    TTexture::DrawState& state = texture.GetDrawState();
-    if (state.r != 255 || state.g != 255 || state.b != 255) {
-      SDL_SetTextureColorMod(drawable, 255, 255, 255);
-      state.r = state.g = state.b = 255;
-    }
-    if (state.a != 255) {
-      SDL_SetTextureAlphaMod(drawable, 255);
-      state.a = 255;
-    }
     // Particles are drawn at any size; sampled smoothly where the renderer can.
-    SDL_SetTextureScaleMode(drawable, SDL_ScaleModeLinear);
-    const int blend = emitter->additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (state.blend != blend) {
-      SDL_SetTextureBlendMode(drawable, SDL_BlendMode(blend));
-      state.blend = blend;
-    }
-    renderer->CountDraw();
-    SDL_RenderGeometry(sdl, drawable, vertices.data(), int(vertices.size()), indices.data(),
-                       int(indices.size()));
+    TDrawItem item;
+    item.texture = &texture;
+    item.drawable = drawable;
+    item.blend = emitter->additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    item.scaleMode = SDL_ScaleModeLinear;
+    renderer->SubmitGeometry(item, vertices.data(), int(vertices.size()), indices.data(),
+                             int(indices.size()));
   }
 }

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "engine/EngineLog.h"
+#include "engine/TDrawList.h"
 
 namespace {
 TRenderer* gRenderer = nullptr;
-unsigned gGeneration = 0;
-
 // The picture goes into a new file beside the name, renamed into place: a symbolic link
 // standing under the name is replaced, never followed (its target is left alone).
 bool SavePngInPlaceOf(SDL_Surface* picture, const std::string& path) {
@@ -38,8 +37,6 @@ bool SavePngInPlaceOf(SDL_Surface* picture, const std::string& path) {
 }
 }  // namespace
 
-unsigned TRenderer::GetGeneration() { return gGeneration; }
-
 int TRenderer::GetMaxTextureSide() const {
   SDL_RendererInfo info;
   if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0) return 0;
@@ -52,6 +49,8 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
   if (width <= 0) width = 800;
   if (height <= 0) height = 600;
   auto* renderer = new TRenderer();
+  renderer->m_pending = std::make_unique<TDrawList>();
+  renderer->m_drawn = std::make_unique<TDrawList>();
   renderer->m_window = window;
   renderer->m_headless = headless || window == nullptr;
   renderer->m_width = width;
@@ -87,7 +86,7 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
     }
   }
   SDL_SetRenderDrawBlendMode(renderer->m_renderer, SDL_BLENDMODE_BLEND);
-  ++gGeneration;
+  ++s_generation;
   gRenderer = renderer;
   return true;
 }
@@ -95,7 +94,7 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
 TRenderer* TRenderer::Get() { return gRenderer; }
 
 void TRenderer::Destroy() {
-  if (gRenderer) ++gGeneration;
+  if (gRenderer) ++s_generation;
   delete gRenderer;
   gRenderer = nullptr;
 }
@@ -122,6 +121,9 @@ bool TRenderer::MakeTarget() {
 
 void TRenderer::BeginDraw() {
   m_drawCount = 0;
+  m_hiddenCount = 0;
+  m_pending->Clear();  // a frame never ended is drawn over anyway
+  m_drawn->Clear();
   if (SDL_GetRenderTarget(m_renderer) != m_target) SDL_SetRenderTarget(m_renderer, m_target);
   SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -129,9 +131,62 @@ void TRenderer::BeginDraw() {
   ApplyClip();
 }
 
-void TRenderer::Begin2d() { SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND); }
+void TRenderer::Begin2d() {
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  m_recording = true;
+}
 
-void TRenderer::End2d() {}
+void TRenderer::End2d() {
+  Flush();
+  m_recording = false;
+}
+
+void TRenderer::GetDrawArea(int area[4]) const {
+  if (m_clipped) {
+    for (int i = 0; i < 4; ++i) area[i] = m_clip[i];
+  } else {
+    area[0] = area[1] = 0;
+    area[2] = m_width;
+    area[3] = m_height;
+  }
+}
+
+void TRenderer::Submit(const TDrawItem& item) {
+  if (m_discarding) return;
+  if (m_recording) {
+    m_pending->Add(item);
+    return;
+  }
+  TDrawList::RunItem(m_renderer, item);
+  ++m_drawCount;
+}
+
+void TRenderer::SubmitGeometry(const TDrawItem& item, const SDL_Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) {
+  if (m_discarding) return;
+  if (m_recording) {
+    m_pending->AddGeometry(item, vertices, vertexCount, indices, indexCount);
+    return;
+  }
+  TDrawItem one = item;
+  one.kind = TDrawItem::kGeometry;
+  one.vertexCount = vertexCount;
+  one.indexCount = indexCount;
+  TDrawList::RunItem(m_renderer, one, vertices, indices);
+  ++m_drawCount;
+}
+
+void TRenderer::Flush() {
+  if (m_pending->IsEmpty()) return;
+  int area[4];
+  GetDrawArea(area);
+  const size_t first = m_pending->FirstVisible(SDL_Rect{area[0], area[1], area[2], area[3]});
+  m_pending->Run(m_renderer, first);
+  m_hiddenCount += int(first);
+  m_drawCount += int(m_pending->GetSize() - first);
+  if (m_keepingDrawn) m_drawn->Append(*m_pending, first);
+  m_pending->Clear();
+}
 
 void TRenderer::ApplyClip() {
   if (m_clipped) {
@@ -143,6 +198,7 @@ void TRenderer::ApplyClip() {
 }
 
 void TRenderer::FinishFrame(int) {
+  Flush();
   if (m_headless) return;
   // Show the frame picture scaled into the window's logical area (letterboxed).
   SDL_SetRenderTarget(m_renderer, nullptr);
@@ -178,6 +234,7 @@ void TRenderer::FollowWindowSize() {
 }
 
 void TRenderer::SetViewport(int x, int y, int width, int height) {
+  Flush();  // what was drawn so far keeps the clip it was drawn under
   // The rectangle is in the window's pixels; the scene is drawn at the logical size, so
   // convert it (the window shows the logical screen letterboxed) and clip only when it
   // leaves part of the logical screen out.
@@ -201,12 +258,14 @@ void TRenderer::SetViewport(int x, int y, int width, int height) {
 }
 
 void TRenderer::ResetViewport() {
+  Flush();
   m_clipped = false;
   ApplyClip();
 }
 
 void TRenderer::Clear(float r, float g, float b, float a) {
   if (m_discarding) return;
+  Flush();
   auto channel = [](float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : int(v * 255.0f + 0.5f)); };
   SDL_SetRenderDrawColor(m_renderer, channel(r), channel(g), channel(b), channel(a));
   SDL_RenderClear(m_renderer);
@@ -219,6 +278,7 @@ bool TRenderer::SaveScreenshot(const std::string& path) {
     return false;
   }
   // The frame picture holds the last frame drawn, at the logical size.
+  Flush();
   SDL_Texture* before = SDL_GetRenderTarget(m_renderer);
   if (before != m_target) SDL_SetRenderTarget(m_renderer, m_target);
   SDL_RenderSetClipRect(m_renderer, nullptr);

@@ -2,8 +2,13 @@
 // The engine's screen: one SDL renderer, drawing at the logical size the game asked for.
 // Frames go into a picture of that size; in a window it is scaled onto the window when the
 // frame is shown, headless it is the off-screen surface (SDL's software renderer).
+#include <cstddef>
+#include <memory>
 #include <string>
 
+class TDrawList;
+struct TDrawItem;
+struct SDL_Vertex;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,7 +22,11 @@ class TRenderer {
 
   // Starts a frame: clears the whole screen to black.
   void BeginDraw();
-  // Brackets the frame's 2D drawing.
+  // Brackets the frame's 2D drawing. In between, what is drawn is recorded in the frame's
+  // draw list and put on the screen at End2d (or before anything that needs the pixels),
+  // starting from the last picture that covers the whole drawing area with opaque pixels:
+  // what lies beneath it is walked as always but never drawn. Outside the bracket every
+  // picture is drawn at once.
   void Begin2d();
   void End2d();
   // Ends the frame: shows it in the window (nothing to show headless).
@@ -49,20 +58,38 @@ class TRenderer {
   // nothing on the screen: headless frames nobody looks at cost little and play the same.
   void SetDiscarding(bool discarding) { m_discarding = discarding; }
   bool IsDiscarding() const { return m_discarding; }
-  // Counts the pictures drawn since BeginDraw (for tests and benchmarks).
+  // Counts the pictures drawn since BeginDraw, and those left out because an opaque picture
+  // covered them (for tests and benchmarks).
   int GetDrawCount() const { return m_drawCount; }
-  void CountDraw() { ++m_drawCount; }
+  int GetHiddenCount() const { return m_hiddenCount; }
+
+  // Engine-private: the drawing of sprites and effects hands its pictures over here; they
+  // are recorded inside the bracket and drawn at once outside it.
+  void Submit(const TDrawItem& item);
+  void SubmitGeometry(const TDrawItem& item, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+  // Puts what was recorded on the screen.
+  void Flush();
+  // While kept, the recorded pictures each flush puts on the screen are also appended to a
+  // list the caller reads (tests and benchmarks replay it); BeginDraw empties it.
+  void SetKeepingDrawn(bool keep) { m_keepingDrawn = keep; }
+  const TDrawList& GetDrawn() const { return *m_drawn; }
+  // The triangle path for quarter turns too (tests compare both paths).
+  void SetQuarterTurnsAsTriangles(bool triangles) { m_quarterTurnsAsTriangles = triangles; }
+  bool GetQuarterTurnsAsTriangles() const { return m_quarterTurnsAsTriangles; }
 
   // Engine-private: for the engine's own .cpp files only.
   SDL_Renderer* GetSDLRenderer() const { return m_renderer; }
   // Counts the renderers made so far; textures drawn by an older one are made again.
-  static unsigned GetGeneration();
+  static unsigned GetGeneration() { return s_generation; }
 
  private:
   TRenderer() = default;
   ~TRenderer();
   bool MakeTarget();
   void ApplyClip();
+  // The area pictures can reach: the clip rectangle, or the whole drawing.
+  void GetDrawArea(int area[4]) const;
 
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
@@ -72,7 +99,14 @@ class TRenderer {
   int m_width = 0;
   int m_height = 0;
   int m_drawCount = 0;
+  int m_hiddenCount = 0;
   bool m_clipped = false;
   bool m_discarding = false;
+  bool m_recording = false;
+  bool m_keepingDrawn = false;
+  bool m_quarterTurnsAsTriangles = false;
   int m_clip[4] = {0, 0, 0, 0};
+  static inline unsigned s_generation = 0;
+  std::unique_ptr<TDrawList> m_pending;  // the frame's pictures not yet drawn
+  std::unique_ptr<TDrawList> m_drawn;    // kept pictures drawn since BeginDraw
 };

@@ -21,7 +21,7 @@ struct TDrawState {
   float depth = -1.0f;
 };
 
-class TSprite : public std::enable_shared_from_this<TSprite> {
+class TSprite {
  public:
   enum Flags { kUseSourceRect = 4 };
   enum DrawMode { kDrawDefault = -1, kDrawNormal = 0, kDrawAdditive = 2 };
@@ -90,17 +90,18 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
  private:
   void SortChildren();
 
-  std::shared_ptr<TTexture> m_texture;
-  TMat3 m_matrix;
+  // What every frame's walk reads comes first, so that it shares as few cache lines as it can.
   bool m_visible = true;
+  bool m_childrenSorted = true;
   int m_layer = 0;
-  TColor m_tint;
-  float m_alpha = 1.0f;
-  TRect m_sourceRect;
   int m_flags = 0;
   int m_drawMode = kDrawDefault;
+  TMat3 m_matrix;
+  float m_alpha = 1.0f;
+  std::shared_ptr<TTexture> m_texture;
+  TColor m_tint;
+  std::vector<std::shared_ptr<TSprite>> m_children;
+  TRect m_sourceRect;
   TSprite* m_parent = nullptr;
   uint64_t m_attachOrder = 0;  // orders children of one layer after any change of layers
-  std::vector<std::shared_ptr<TSprite>> m_children;
-  bool m_childrenSorted = true;
 };

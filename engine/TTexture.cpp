@@ -108,6 +108,20 @@ SDL_Surface* MakeArgbSurface(int width, int height) {
   return s;
 }
 
+// Whether every pixel of an ARGB surface has full alpha; most pictures with an alpha channel
+// show a transparent pixel early, so the look ends there.
+bool AllOpaque(const SDL_Surface* argb) {
+  if (!argb) return false;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    uint32_t all = 0xff000000u;
+    for (int x = 0; x < argb->w; ++x) all &= row[x];
+    if ((all & 0xff000000u) != 0xff000000u) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TTexture::TTexture(std::string name) : TAsset(std::move(name)) {}
@@ -135,6 +149,7 @@ std::shared_ptr<TTexture> TTexture::CreateFromPixels(int width, int height, cons
     for (int y = 0; y < texture->m_height; ++y)
       std::memcpy(pixels + size_t(y) * pitch, argb + size_t(y) * width, size_t(texture->m_width) * 4);
     texture->Unlock();
+    texture->m_opaque = AllOpaque(texture->m_surface);
   }
   return texture;
 }
@@ -175,6 +190,10 @@ bool TTexture::Load() {
     loaded = IMG_Load(path.string().c_str());
     if (!loaded) EngineLog::Write("texture: cannot read picture '" + path.string() + "': " + IMG_GetError());
   }
+  // A picture without an alpha channel (no alpha bits, no palette that could carry alpha,
+  // no transparent colour key) is opaque everywhere; one with it is looked at below.
+  const bool withoutAlpha =
+      loaded && loaded->format->Amask == 0 && !loaded->format->palette && !SDL_HasColorKey(loaded);
   SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
   if (argb && !FitsPictureLimit(argb->w, argb->h)) {
@@ -191,6 +210,7 @@ bool TTexture::Load() {
   m_placeholder = argb == nullptr;
   if (!argb) argb = MakeArgbSurface(1, 1);
   SetSurface(argb);
+  m_opaque = !m_placeholder && (withoutAlpha || AllOpaque(m_surface));
   return !m_placeholder;
 }
 
@@ -218,6 +238,7 @@ bool TTexture::Lock(int mode, uint32_t** pixels, unsigned* pitch) {
     return false;
   }
   m_lockMode = mode;
+  if (mode & kLockWrite) m_opaque = false;
   if (pixels) *pixels = static_cast<uint32_t*>(m_surface->pixels);
   if (pitch) *pitch = unsigned(m_surface->pitch / 4);
   return true;
@@ -251,6 +272,9 @@ SDL_Texture* TTexture::EnsureDrawable(SDL_Renderer* renderer, uint32_t format, i
 }
 
 SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
+  if (m_drawable && !m_dirty && m_drawableOwner == renderer &&
+      m_drawableGeneration == TRenderer::GetGeneration())
+    return m_drawable;  // drawn before and unchanged: the common case
   if (!m_surface || !renderer) return nullptr;
   if (!EnsureDrawable(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC)) return nullptr;
   if (m_dirty) {

@@ -19,7 +19,7 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // A blank (fully transparent) texture; the two flags are kept for the callers' sake
   // and change nothing here: every texture is both drawable and writable.
   static std::shared_ptr<TTexture> Create(int width, int height, int flags, int mode);
-  // A texture made from ARGB words, rows top to bottom without gaps.
+  // A texture made from ARGB words, rows top to bottom without gaps (opaque when they all are).
   static std::shared_ptr<TTexture> CreateFromPixels(int width, int height, const uint32_t* argb);
   // The engine's texture for an asset name; not loaded until Load (shared while alive).
   static std::shared_ptr<TTexture> Get(const std::string& name);
@@ -35,6 +35,10 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // placeholder (with a message in the log), so the texture always has a size.
   bool Load() override;
   bool IsPlaceholder() const { return m_placeholder; }
+  // Every pixel is fully opaque: a picture whose file has no alpha channel or whose pixels
+  // all have full alpha, or a video frame. Writing pixels through Lock makes no such
+  // promise any more.
+  bool IsOpaque() const { return m_opaque; }
 
   virtual int GetWidth() const { return m_width; }
   virtual int GetHeight() const { return m_height; }
@@ -69,6 +73,7 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   unsigned m_drawableGeneration = 0;
   bool m_dirty = true;
   bool m_placeholder = false;
+  bool m_opaque = false;
   int m_lockMode = 0;
   int m_width = 0;
   int m_height = 0;

@@ -30,6 +30,7 @@ TVideoTexture::TVideoTexture(int width, int height) : TTexture("") {
   m_u.assign(size_t(m_chromaWidth) * m_chromaHeight, 128);
   m_v.assign(size_t(m_chromaWidth) * m_chromaHeight, 128);
   m_loaded = true;
+  m_opaque = true;  // a video frame has no alpha
   m_dirty = true;
 }
 
