@@ -126,6 +126,8 @@ bool EngineHarness::ParseArguments(int argc, char** argv, HarnessOptions& out, s
       out.dumpWindows = true;
     } else if (arg == "--draw-all") {
       out.drawAll = true;
+    } else if (arg == "--count-decodes") {
+      out.countDecodes = true;
     } else if (arg == "--help" || arg == "-h") {
       if (hasValue) {
         error = arg + " takes no value";
@@ -165,7 +167,7 @@ std::string EngineHarness::Usage() {
   if (!gameSynopsis.empty()) gameSynopsis = "               " + gameSynopsis.substr(1) + "\n";
   return "usage: pelmora [--assets DIR] [--user-dir DIR] [--headless] [--frames N] [--step MS]\n"
          "               [--events FILE] [--screenshot FILE] [--dump-windows] [--draw-all]\n"
-         "               [--help] [--version]\n" +
+         "               [--count-decodes] [--help] [--version]\n" +
          gameSynopsis + "\n" +
          "  --assets DIR       the asset tree (default: assets/ beside the program, else\n"
          "                     ../share/pelmora/ from its folder, as installed)\n"
@@ -177,6 +179,7 @@ std::string EngineHarness::Usage() {
          "  --screenshot FILE  writes the last frame as PNG\n"
          "  --dump-windows     prints the window tree before shut-down\n"
          "  --draw-all         headless, draws every frame (else only those whose picture is asked for)\n"
+         "  --count-decodes    prints how often each picture file was decoded, before shut-down ends\n"
          "  --help             prints this text\n"
          "  --version          prints the version\n" +
          gameLines +

@@ -18,7 +18,8 @@ struct HarnessOptions {
   std::string eventsFile;
   std::string screenshot;
   bool dumpWindows = false;
-  bool drawAll = false;  // headless: draw every frame, not only those whose picture is asked for
+  bool drawAll = false;       // headless: draw every frame, not only those whose picture is asked for
+  bool countDecodes = false;  // prints how often each picture file was decoded, at the end
   bool help = false;
   bool version = false;
   // Values of the flags the game added (AddGameFlag), by flag.

@@ -17,9 +17,26 @@
 #include "engine/TRenderer.h"
 #include "engine/TSettings.h"
 #include "engine/TSoundManager.h"
+#include "engine/TTextureCache.h"
 #include "engine/TWindowManager.h"
 
 namespace {
+
+// Each picture file decoded, with how often (paths under the asset tree relative to it).
+std::string DecodeReport() {
+  const TTextureCache& cache = TTextureCache::Get();
+  const std::filesystem::path root = TFile::GetAssetRoot();
+  std::string report = "[decodes] " + std::to_string(cache.GetDecodeCount()) + " decodes, " +
+                       std::to_string(cache.GetKeptCount()) + " pictures of " +
+                       std::to_string(cache.GetKeptBytes() >> 20) + " MB kept\n";
+  for (const auto& [path, count] : cache.GetDecodesByFile()) {
+    std::error_code ec;
+    std::filesystem::path shown = std::filesystem::relative(path, root, ec);
+    if (ec || shown.empty() || *shown.begin() == "..") shown = path;
+    report += std::to_string(count) + " " + shown.generic_string() + "\n";
+  }
+  return report + "[end decodes]\n";
+}
 
 // Frames the game gets to answer the --frames close request before the engine ends
 // the loop itself.
@@ -259,6 +276,7 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     EngineLog::Print("[windows]\n" + EngineHarness::DumpWindows() + "[end windows]\n");
   }
   if (shutdown) shutdown();
+  if (options.countDecodes) EngineLog::Print(DecodeReport());
 
   TPlatform::ClearTasks();
   TWindowManager::Destroy();

@@ -8,36 +8,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
+#include <vector>
 
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
 #include "engine/TRenderer.h"
+#include "engine/TTextureCache.h"
 
 namespace {
-
-std::map<std::string, std::weak_ptr<TTexture>>& Cache() {
-  static std::map<std::string, std::weak_ptr<TTexture>> cache;
-  return cache;
-}
 
 bool ImageLibraryReady() {
   static bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
   return ready;
-}
-
-// The file of an asset name; names may leave out the extension.
-std::filesystem::path FindPicture(const std::string& name) {
-  std::filesystem::path path = TFile::ResolveAssetPath(name);
-  if (path.empty()) return {};
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) return path;
-  for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp", ".tga"}) {
-    std::filesystem::path candidate = path;
-    candidate += ext;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-  }
-  return {};
 }
 
 // The largest picture side the engine decodes; a header that claims more is refused before
@@ -51,46 +33,55 @@ uint32_t Little32(const unsigned char* p) { return Little16(p) | (Little16(p + 2
 
 // The size a picture file's header claims, for the formats whose header gives it at a
 // known place; false for a file it cannot tell (which is then decoded as it is).
-bool ReadClaimedSize(const std::filesystem::path& path, int64_t& width, int64_t& height) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  unsigned char b[32] = {};
-  const size_t n = std::fread(b, 1, sizeof b, f);
-  bool known = true;
+bool ReadClaimedSize(const std::vector<unsigned char>& file, int64_t& width, int64_t& height) {
+  const unsigned char* b = file.data();
+  const size_t n = file.size();
   if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0) {
     width = Big32(b + 16);
     height = Big32(b + 20);
-  } else if (n >= 10 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) {
+    return true;
+  }
+  if (n >= 10 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) {
     width = Little16(b + 6);
     height = Little16(b + 8);
-  } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
+    return true;
+  }
+  if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     const bool os2 = Little32(b + 14) == 12;
     width = os2 ? Little16(b + 18) : std::abs(int64_t(int32_t(Little32(b + 18))));
     height = os2 ? Little16(b + 20) : std::abs(int64_t(int32_t(Little32(b + 22))));
-  } else if (n >= 12 && std::memcmp(b, "qoif", 4) == 0) {
+    return true;
+  }
+  if (n >= 12 && std::memcmp(b, "qoif", 4) == 0) {
     width = Big32(b + 4);
     height = Big32(b + 8);
-  } else if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
-    // JPEG: segment by segment up to the first start of frame.
-    known = false;
-    long at = 2;
-    unsigned char segment[9];
-    while (std::fseek(f, at, SEEK_SET) == 0 && std::fread(segment, 1, sizeof segment, f) == sizeof segment &&
-           segment[0] == 0xFF) {
-      const unsigned char marker = segment[1];
-      if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-        height = Big16(segment + 5);
-        width = Big16(segment + 7);
-        known = true;
-        break;
-      }
-      at += 2 + long(Big16(segment + 2));
-    }
-  } else {
-    known = false;
+    return true;
   }
+  if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+    // JPEG: segment by segment up to the first start of frame.
+    for (size_t at = 2; at + 9 <= n && b[at] == 0xFF; at += 2 + Big16(b + at + 2)) {
+      const unsigned char marker = b[at + 1];
+      if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        height = Big16(b + at + 5);
+        width = Big16(b + at + 7);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The whole file; false when it cannot be read.
+bool ReadFile(const std::filesystem::path& path, std::vector<unsigned char>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  bytes.clear();
+  unsigned char block[65536];
+  for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;)
+    bytes.insert(bytes.end(), block, block + n);
+  const bool ok = !std::ferror(f);
   std::fclose(f);
-  return known;
+  return ok;
 }
 
 int MaxPictureSide() {
@@ -124,6 +115,19 @@ bool AllOpaque(const SDL_Surface* argb) {
 
 }  // namespace
 
+std::filesystem::path TTexture::FindPicture(const std::string& name) {
+  std::filesystem::path path = TFile::ResolveAssetPath(name);
+  if (path.empty()) return {};
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) return path;
+  for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp", ".tga"}) {
+    std::filesystem::path candidate = path;
+    candidate += ext;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return {};
+}
+
 TTexture::TTexture(std::string name) : TAsset(std::move(name)) {}
 
 TTexture::~TTexture() {
@@ -154,16 +158,7 @@ std::shared_ptr<TTexture> TTexture::CreateFromPixels(int width, int height, cons
   return texture;
 }
 
-std::shared_ptr<TTexture> TTexture::Get(const std::string& name) {
-  auto& cache = Cache();
-  auto it = cache.find(name);
-  if (it != cache.end()) {
-    if (auto alive = it->second.lock()) return alive;
-  }
-  auto texture = std::make_shared<TTexture>(name);
-  cache[name] = texture;
-  return texture;
-}
+std::shared_ptr<TTexture> TTexture::Get(const std::string& name) { return TTextureCache::Get().Find(name); }
 
 std::shared_ptr<TTexture> TTexture::Load(const std::string& name) {
   auto texture = Get(name);
@@ -175,11 +170,17 @@ bool TTexture::Load() {
   if (m_loaded) return !m_placeholder;
   m_loaded = true;
   SDL_Surface* loaded = nullptr;
-  std::filesystem::path path = FindPicture(m_name);
+  const std::filesystem::path path =
+      m_filePath.empty() ? FindPicture(m_name) : std::filesystem::path(m_filePath);
+  // The file is read once: its header's size is checked in memory and decoded from there.
+  std::vector<unsigned char> file;
+  bool decoded = false;
   if (path.empty()) {
     EngineLog::Write("texture: picture '" + m_name + "' not found; using a transparent placeholder");
+  } else if (!ReadFile(path, file)) {
+    EngineLog::Write("texture: cannot read picture '" + path.string() + "'; using a transparent placeholder");
   } else if (int64_t claimedWidth = 0, claimedHeight = 0;
-             ReadClaimedSize(path, claimedWidth, claimedHeight) &&
+             ReadClaimedSize(file, claimedWidth, claimedHeight) &&
              !FitsPictureLimit(claimedWidth, claimedHeight)) {
     EngineLog::Write("texture: picture '" + path.string() + "' claims " + std::to_string(claimedWidth) +
                      " x " + std::to_string(claimedHeight) + " pixels, more than " +
@@ -187,8 +188,12 @@ bool TTexture::Load() {
   } else if (!ImageLibraryReady()) {
     EngineLog::Write(std::string("texture: the image library does not start: ") + IMG_GetError());
   } else {
-    loaded = IMG_Load(path.string().c_str());
+    // The extension tells formats without a signature (TGA) apart.
+    std::string type = path.extension().string();
+    if (!type.empty()) type.erase(0, 1);
+    loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, type.c_str());
     if (!loaded) EngineLog::Write("texture: cannot read picture '" + path.string() + "': " + IMG_GetError());
+    decoded = true;
   }
   // A picture without an alpha channel (no alpha bits, no palette that could carry alpha,
   // no transparent colour key) is opaque everywhere; one with it is looked at below.
@@ -211,6 +216,7 @@ bool TTexture::Load() {
   if (!argb) argb = MakeArgbSurface(1, 1);
   SetSurface(argb);
   m_opaque = !m_placeholder && (withoutAlpha || AllOpaque(m_surface));
+  if (decoded) TTextureCache::Get().Decoded(*this, path.string());
   return !m_placeholder;
 }
 
@@ -238,7 +244,10 @@ bool TTexture::Lock(int mode, uint32_t** pixels, unsigned* pitch) {
     return false;
   }
   m_lockMode = mode;
-  if (mode & kLockWrite) m_opaque = false;
+  if (mode & kLockWrite) {
+    m_opaque = false;
+    if (!m_filePath.empty()) TTextureCache::Get().Changed(*this, m_filePath);
+  }
   if (pixels) *pixels = static_cast<uint32_t*>(m_surface->pixels);
   if (pitch) *pitch = unsigned(m_surface->pitch / 4);
   return true;

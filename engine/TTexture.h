@@ -3,6 +3,7 @@
 // filled by the game. The pixels stay on the CPU (ARGB words) so that hit masks and movie
 // frames can read and write them; the drawable copy is made from them when needed.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,11 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   static std::shared_ptr<TTexture> Create(int width, int height, int flags, int mode);
   // A texture made from ARGB words, rows top to bottom without gaps (opaque when they all are).
   static std::shared_ptr<TTexture> CreateFromPixels(int width, int height, const uint32_t* argb);
-  // The engine's texture for an asset name; not loaded until Load (shared while alive).
+  // The engine's texture for an asset name; not loaded until Load. Shared by every user of
+  // the file and kept decoded after them within the cache's budget (TTextureCache).
   static std::shared_ptr<TTexture> Get(const std::string& name);
+  // The file of an asset name; names may leave out the extension. Empty when there is none.
+  static std::filesystem::path FindPicture(const std::string& name);
   // Get and Load in one.
   static std::shared_ptr<TTexture> Load(const std::string& name);
 
@@ -35,6 +39,8 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // placeholder (with a message in the log), so the texture always has a size.
   bool Load() override;
   bool IsPlaceholder() const { return m_placeholder; }
+  // The file Load decodes, when the cache has found it already.
+  void SetFilePath(const std::string& path) { m_filePath = path; }
   // Every pixel is fully opaque: a picture whose file has no alpha channel or whose pixels
   // all have full alpha, or a video frame. Writing pixels through Lock makes no such
   // promise any more.
@@ -74,6 +80,7 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   bool m_dirty = true;
   bool m_placeholder = false;
   bool m_opaque = false;
+  std::string m_filePath;
   int m_lockMode = 0;
   int m_width = 0;
   int m_height = 0;

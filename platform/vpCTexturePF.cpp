@@ -63,11 +63,24 @@ bool vpCTexturePF::IsPixelSet(int x, int y) {
 void vpCTexturePF::BuildHitMask() {
   m_hitMaskBuilt = true;
   m_hitMask.assign((size_t(m_width) * size_t(m_height) + 7) / 8, 0);
+  // One pass over the locked rows, eight pixels to a byte; pixels a sub-texture's rectangle
+  // would take from outside its page stay clear.
   Lock();
-  size_t bit = 0;
-  for (uint32_t y = 0; y < m_height; ++y)
-    for (uint32_t x = 0; x < m_width; ++x, ++bit)
-      if (IsPixelSet(int(x), int(y))) m_hitMask[bit / 8] |= uint8_t(1u << (bit % 8));
+  const TTexture* page = LockTarget();
+  if (m_lockedPixels && page) {
+    const int64_t pageWidth = page->GetWidth(), pageHeight = page->GetHeight();
+    size_t bit = 0;
+    for (uint32_t y = 0; y < m_height; ++y) {
+      const int64_t py = int64_t(m_offsetY) + y;
+      const bool rowInside = py >= 0 && py < pageHeight;
+      const uint32_t* row = rowInside ? m_lockedPixels + size_t(py) * m_lockedPitch : nullptr;
+      for (uint32_t x = 0; x < m_width; ++x, ++bit) {
+        const int64_t px = int64_t(m_offsetX) + x;
+        if (row && px >= 0 && px < pageWidth && (row[px] >> 24) != 0)
+          m_hitMask[bit >> 3] |= uint8_t(1u << (bit & 7));
+      }
+    }
+  }
   Unlock();
 }
 

@@ -215,6 +215,37 @@ TEST_F(SpriteAdaptersTest, MaskBitsRunRowByRowFromTheLowestBit) {
   EXPECT_EQ(sprite->GetScale(), 100.0f);
 }
 
+TEST_F(SpriteAdaptersTest, AMaskBuiltInOnePassHoldsEveryPixelThePixelTestSets) {
+  // A page of 37 x 23 pixels (rows of odd length), about half of them transparent.
+  const int w = 37, h = 23;
+  std::vector<uint8_t> rgba(size_t(w) * h * 4);
+  uint32_t seed = 99;
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    seed = seed * 214013u + 2531011u;
+    rgba[i + 3] = (seed >> 16) & 1 ? uint8_t(seed >> 24) | 1 : 0;
+  }
+  auto page = std::make_shared<vpCTexturePF>(w, h);
+  page->FillFromRGBA(rgba.data());
+  struct Rect {
+    int x, y, w, h;
+  };
+  // The page itself, a cell inside it, and one reaching over its right and bottom edges.
+  for (const Rect& r : {Rect{0, 0, w, h}, Rect{5, 3, 17, 11}, Rect{30, 18, 12, 9}}) {
+    vpCTexturePF cell(r.x, r.y, page, r.w, r.h);
+    cell.BuildHitMask();
+    ASSERT_EQ(cell.GetHitMask().size(), (size_t(r.w) * r.h + 7) / 8);
+    cell.Lock();
+    for (int y = 0; y < r.h; ++y) {
+      for (int x = 0; x < r.w; ++x) {
+        const size_t bit = size_t(y) * r.w + x;
+        const bool set = (cell.GetHitMask()[bit / 8] >> (bit % 8)) & 1;
+        ASSERT_EQ(set, cell.IsPixelSet(x, y)) << r.x << "," << r.y << " at " << x << "," << y;
+      }
+    }
+    cell.Unlock();
+  }
+}
+
 TEST_F(SpriteAdaptersTest, TexturePageListsWithEveryLineEnding) {
   struct Case {
     const char* name;

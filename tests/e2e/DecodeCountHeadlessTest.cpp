@@ -1,0 +1,49 @@
+// The whole demo played unattended, counting how often each picture file is decoded: the
+// menus come back again and again and the study is visited in both its acts, yet every
+// picture of the menus and of the study is decoded once.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/e2e/HeadlessGame.h"
+
+namespace {
+
+TEST(DecodeCountHeadless, APlayThroughDecodesEachMenuPictureAndEachPictureOfAVisitedSceneOnce) {
+  HeadlessGame game("decodes");
+  const GameRun run =
+      game.Run({"--headless", "--step", "16", "--frames", "400000", "--assets", game.Assets().string(),
+                "--user-dir", game.UserDir().string(), "--autotest", "vpCTestPlayLevels", "--count-decodes"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const size_t begin = run.out.find("[decodes]"), end = run.out.find("[end decodes]");
+  ASSERT_NE(begin, std::string::npos) << run.out;
+  ASSERT_NE(end, std::string::npos) << run.out;
+  std::istringstream lines(run.out.substr(begin, end - begin));
+  std::string heading;
+  std::getline(lines, heading);
+  std::map<std::string, unsigned> decodes;
+  // A line is the count, a space and the file (which may hold spaces itself).
+  for (std::string line; std::getline(lines, line);) {
+    const size_t space = line.find(' ');
+    if (space != std::string::npos)
+      decodes[line.substr(space + 1)] = unsigned(std::stoul(line.substr(0, space)));
+  }
+
+  int menuPictures = 0, studyPictures = 0;
+  for (const auto& [file, times] : decodes) {
+    const bool menu = file.rfind("gui/", 0) == 0, study = file.rfind("scenes/study/", 0) == 0;
+    menuPictures += menu;
+    studyPictures += study;
+    if (menu || study) {
+      EXPECT_EQ(times, 1u) << file << " (" << heading << ")";
+    }
+  }
+  // The play reached the menus and the study at all.
+  EXPECT_GT(menuPictures, 40) << heading;
+  EXPECT_GT(studyPictures, 10) << heading;
+  EXPECT_NE(decodes.count("gui/graphics/menus/background.png"), 0u) << heading;
+}
+
+}  // namespace
