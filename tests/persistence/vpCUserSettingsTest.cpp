@@ -119,10 +119,11 @@ TEST(UserSettings, LongJournalListsOfASaveReadInOnePass) {
 
 TEST(UserSettings, JournalListsGrowInLinearTimeAndTheirTextsStayWhole) {
   TempUserFolder folder("settings");
-  // The best of three runs of adding n tasks and n entries, each also looked up once.
+  // The best of five runs of adding n tasks and n entries, each also looked up once (the
+  // best, so that a busy machine's pauses fall out).
   auto addSeconds = [](int n) {
     double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
       vpCUserSettings settings(EngineString("user06"));
       const auto start = std::chrono::steady_clock::now();
       for (int i = 0; i < n; ++i) {
@@ -135,9 +136,9 @@ TEST(UserSettings, JournalListsGrowInLinearTimeAndTheirTextsStayWhole) {
     }
     return best;
   };
-  const double small = addSeconds(5000), large = addSeconds(40000);
+  const double small = addSeconds(10000), large = addSeconds(80000);
   // Eight times the items: about eight times the time when linear, sixty-four when quadratic.
-  EXPECT_LT(large / small, 24.0) << small << " s for 5000, " << large << " s for 40000";
+  EXPECT_LT(large / small, 24.0) << small << " s for 10000, " << large << " s for 80000";
 
   // The stored texts follow every change, also of lists edited from outside.
   vpCUserSettings settings(EngineString("user07"));
