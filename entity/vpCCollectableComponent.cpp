@@ -73,8 +73,9 @@ void vpCCollectableComponent::Uncollect() {
   OnUncollected();
 }
 
-bool vpCCollectableComponent::IsCollectBlocked() {
-  vpIEntity* entity = GetOwner();
+bool vpCCollectableComponent::IsCollectBlocked() { return IsCollectBlocked(GetOwner()); }
+
+bool vpCCollectableComponent::IsCollectBlocked(vpIEntity* entity) {
   vpCAnimatingSpriteComponent* animation = nullptr;
   if (!GetComponent(entity, animation) || !animation || !animation->GetHoldUntilCollect() ||
       animation->GetState() != vpCAnimatingSpriteComponent::kNotStarted)

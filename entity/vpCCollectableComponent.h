@@ -29,6 +29,8 @@ class vpCCollectableComponent : public vpIMouseOverComponent {
   void Uncollect();
   // Whether the collect waits for the collect animation, which this starts.
   bool IsCollectBlocked();
+  // The same test for any entity with a click animation (a mini-game piece's click asks it).
+  static bool IsCollectBlocked(vpIEntity* entity);
 
   bool IsCollected() const { return collected; }
   void SetCollected(bool value) { collected = value; }

@@ -1,5 +1,8 @@
 #include "entity/vpISelectableMiniGameComponent.h"
 
+#include "entity/ComponentLookups.h"
+#include "entity/vpCAnimatingSpriteComponent.h"
+#include "entity/vpCCollectableComponent.h"
 #include "entity/vpIMiniGameBoard.h"
 
 vpISelectableMiniGameComponent::~vpISelectableMiniGameComponent() = default;
@@ -14,6 +17,13 @@ bool vpISelectableMiniGameComponent::OnClick() {
   if (!CanSelect()) {
     OnSelectRefused(groups, selected, distanceX, distanceY);
     return false;
+  }
+  // A piece with a click animation plays it first (the scene waits for it); the click after
+  // it reaches the piece and plays the animation again next time.
+  vpCAnimatingSpriteComponent* animation = nullptr;
+  if (GetComponent(GetOwner(), animation) && animation) {
+    if (vpCCollectableComponent::IsCollectBlocked(GetOwner())) return false;
+    if (animation->GetHoldUntilCollect()) animation->SetState(vpCAnimatingSpriteComponent::kNotStarted);
   }
   return Select(groups, selected, distanceX, distanceY);
 }
