@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -225,8 +226,15 @@ std::string MiniGameHeadless::Solution(const std::vector<SavedPiece>& pieces, in
       break;
     }
     case Kind::Dots:
-      for (auto dot = pieces.rbegin(); dot != pieces.rend(); ++dot)
-        if (dot->name.find('X') == std::string::npos) click(dot->at, 4);
+      for (auto dot = pieces.rbegin(); dot != pieces.rend(); ++dot) {
+        if (dot->name.find('X') != std::string::npos) continue;
+        // A dot with a click animation beside the scene (its name less "JTD-") plays it at
+        // the first click, which the scene waits out; the second click joins it.
+        const std::filesystem::path animation = m_game.Assets() / "scenes" / GetParam().scene /
+                                                (dot->name.substr(dot->name.find('-') + 1) + ".xml");
+        if (std::filesystem::exists(animation)) click(dot->at, 40);
+        click(dot->at, 4);
+      }
       break;
     case Kind::Diff:
       for (const SavedPiece& side : pieces)

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/TClock.h"
+#include "engine/TFile.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCAnimatingSpriteComponent.h"
 #include "entity/vpCEntityLayer.h"
+#include "entity/vpCJoinTheDotsComponent.h"
 #include "entity/vpCRotateComponent.h"
 #include "tests/play/SceneTestSupport.h"
 
@@ -97,6 +99,25 @@ TEST_F(PieceClickAnimationTest, TheClickAnimationPlaysFirstAndTheClickAfterItTur
       EXPECT_EQ(animation->GetState(), uint32_t(vpCAnimatingSpriteComponent::kNotStarted)) << row.what;
     }
   }
+}
+
+TEST_F(PieceClickAnimationTest, TheDemosFirstDotShowsItsClickAnimationBeforeItJoins) {
+  TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+  LoadLevel("jointhedots");
+  vpCHOGEntity* first = Find("JTD-01");
+  ASSERT_NE(first, nullptr);
+  vpCJoinTheDotsComponent* dot = nullptr;
+  vpCAnimatingSpriteComponent* animation = nullptr;
+  ASSERT_TRUE(GetComponent(first, dot) && dot);
+  ASSERT_TRUE(GetComponent(first, animation) && animation && animation->GetAnimation())
+      << "the demo gives its first dot a click animation";
+  Logic()->ClickSceneEntity(first);
+  EXPECT_FALSE(dot->connected);
+  EXPECT_TRUE(animation->IsVisible()) << "the animation is seen";
+  Frames(600);
+  EXPECT_FALSE(animation->IsVisible());
+  Logic()->ClickSceneEntity(first);
+  EXPECT_TRUE(dot->connected);
 }
 
 }  // namespace
