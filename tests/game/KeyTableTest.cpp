@@ -98,6 +98,16 @@ class KeyTableTest : public MenuTest {
         {"info", [&] { MainMenu(), Open("gui/layouts/menus/infoBox.txt", Find("MainMenuWindow")); }},
         {"new player",
          [&] { MainMenu(), Press("MainMenuChoosePlayerButton"), Press("ChoosePlayerNewButton"); }},
+        {"demo", [&] { MainMenu(), Press("MainMenuDemoButton"); }},
+        {"demo info", [&] { MainMenu(), Press("MainMenuDemoButton"), Press("DemoInfoButton"); }},
+        {"demo confirm", [&] { MainMenu(), Press("MainMenuDemoButton"), Press("DemoConfirmButton"); }},
+        {"demo name", [&] { MainMenu(), Press("MainMenuDemoButton"), Press("DemoOkButton"); }},
+        {"movies", [&] { MainMenu(), Press("MainMenuDemoButton"), Press("DemoMoviesButton"); }},
+        {"advert",
+         [&] {
+           Scene(), Open("gui/layouts/game/pauseMenu.txt");
+           Open("gui/layouts/menus/advertMenu.txt", Find("PauseMenuWindow"));
+         }},
     };
     ASSERT_EQ(boxes.count(box), 1u) << box;
     boxes.at(box)();
@@ -231,6 +241,15 @@ TEST_F(KeyTableTest, EveryLetterOfEveryBoxInEnglish) {
       {"help", "C\r", {"PauseMenuWindow", "PauseMenuWindow"}},
       {"puzzle help", "O\r", {"vpCHOGGameLevel", "vpCHOGGameLevel"}},
       {"info", "O\r", {"MainMenuWindow", "MainMenuWindow"}},
+      {"demo",
+       "BCHIJKMOST\r",
+       {"MainMenuWindow", "ConfirmMenuWindow", "DemoScreenWindow", "InfoBoxWindow", "JournalWindow", kScene,
+        "DemoMoviesWindow", "DemoNameBox", kScene, "ConversationPanel", "DemoScreenWindow"}},
+      {"demo info", "O\r", {"DemoScreenWindow", "DemoScreenWindow"}},
+      {"demo confirm", "YN\r", {"DemoScreenWindow", "DemoScreenWindow", "ConfirmMenuWindow"}},
+      {"demo name", "D\r", {"DemoNameBox", "DemoScreenWindow"}},
+      {"movies", "BFO\r", {"DemoScreenWindow", "MoviePanel", "MoviePanel", "DemoMoviesWindow"}},
+      {"advert", "D\r", {"PauseMenuWindow", "PauseMenuWindow"}},
   });
 }
 
@@ -271,6 +290,15 @@ TEST_F(KeyTableTest, EveryLetterOfEveryBoxInFrench) {
       {"help", "F\r", {"PauseMenuWindow", "PauseMenuWindow"}},
       {"puzzle help", "O\r", {"vpCHOGGameLevel", "vpCHOGGameLevel"}},
       {"info", "O\r", {"MainMenuWindow", "MainMenuWindow"}},
+      {"demo",
+       "ACFIJNOPRS\r",
+       {"DemoScreenWindow", "ConfirmMenuWindow", "DemoMoviesWindow", "InfoBoxWindow", "JournalWindow", kScene,
+        "DemoNameBox", "ConversationPanel", "MainMenuWindow", kScene, "DemoScreenWindow"}},
+      {"demo info", "O\r", {"DemoScreenWindow", "DemoScreenWindow"}},
+      {"demo confirm", "ON\r", {"DemoScreenWindow", "DemoScreenWindow", "ConfirmMenuWindow"}},
+      {"demo name", "T\r", {"DemoNameBox", "DemoScreenWindow"}},
+      {"movies", "GPR\r", {"MoviePanel", "MoviePanel", "DemoScreenWindow", "DemoMoviesWindow"}},
+      {"advert", "D\r", {"PauseMenuWindow", "PauseMenuWindow"}},
   });
 }
 
