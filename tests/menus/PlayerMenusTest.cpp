@@ -147,7 +147,7 @@ TEST_F(PlayerMenusTest, ChoosePlayerListsSwitchesAndDeletesPlayers) {
   Tick();
   EXPECT_EQ(Text("ConfirmMenuTitle"), m_table.GetText("deletetitle").ToStd());
   // The question names the player it would delete, as typed.
-  EXPECT_EQ(Text("ConfirmMenuMessage"), "Delete &amp;Ann and all of their progress?");
+  EXPECT_EQ(Text("ConfirmMenuMessage"), "Delete \u201c&amp;Ann\u201d and all of their progress?");
   Press("ConfirmNoButton");
   EXPECT_EQ(Find("ConfirmMenuWindow"), nullptr);
   EXPECT_EQ(vpNGlobals::profileManager->GetProfileCount(), 2);
