@@ -304,7 +304,45 @@ bool TFile::ReadWholeFile(const EngineString& name, std::string& out) {
   return file.ReadAll(out);
 }
 
-bool TFile::WriteWholeFile(const EngineString& name, const std::string& bytes) {
+void TFile::SyncFolderOf(const EngineString& name) {
+  // A rename is an entry of the folder: synced too, so that after a crash the folder names
+  // the new file rather than the old one or none.
+  const fs::path folder = ResolvePath(name).parent_path();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    ::close(fd);
+  }
+}
+
+bool TFile::KeepCopy(const EngineString& from, const EngineString& to) {
+  const EngineString temporary = to + EngineString::Format(".tmp%d", static_cast<int>(getpid()));
+  const fs::path source = ResolvePath(from), copy = ResolvePath(temporary);
+  if (source.empty() || copy.empty()) return false;
+  ::unlink(copy.c_str());
+  // A second name for the same bytes, already synced when they were written.
+  if (::link(source.c_str(), copy.c_str()) != 0) {
+    std::string bytes;
+    if (!ReadWholeFile(from, bytes)) return false;
+    TFile file;
+    if (!file.Open(temporary, kWrite)) return false;
+    const bool written = (bytes.empty() || file.Write(bytes.data(), bytes.size()) == bytes.size()) &&
+                         file.m_file && fsync(fileno(file.m_file)) == 0;
+    file.Close();
+    if (!written) {
+      Delete(temporary);
+      return false;
+    }
+  }
+  if (!Rename(temporary, to)) {
+    Delete(temporary);
+    return false;
+  }
+  return true;
+}
+
+bool TFile::WriteWholeFile(const EngineString& name, const std::string& bytes,
+                           const EngineString& keepPreviousAs) {
   const EngineString temporary = name + EngineString::Format(".tmp%d", static_cast<int>(getpid()));
   {
     TFile file;
@@ -321,18 +359,14 @@ bool TFile::WriteWholeFile(const EngineString& name, const std::string& bytes) {
       return false;
     }
   }
+  if (!keepPreviousAs.IsEmpty() && Exists(name) && !KeepCopy(name, keepPreviousAs))
+    EngineLog::Write("file: \"" + name.ToStd() + "\" could not be kept as \"" + keepPreviousAs.ToStd() +
+                     "\" before it was replaced; any copy there is an older one");
   if (!Rename(temporary, name)) {
     Delete(temporary);
     return false;
   }
-  // The rename is an entry of the folder: synced too, so that after a crash the folder
-  // names the new file rather than the old one or none.
-  const fs::path folder = ResolvePath(name).parent_path();
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    fsync(fd);
-    ::close(fd);
-  }
+  SyncFolderOf(name);
   return true;
 }
 

@@ -49,9 +49,13 @@ class TFile {
   static bool Delete(const EngineString& name);
   static bool Rename(const EngineString& from, const EngineString& to);  // replaces "to"
   // Whole-file helpers; WriteWholeFile writes a temporary file and renames it into
-  // place, so a failed write leaves the old file intact.
+  // place, so a failed write leaves the old file intact. With "keepPreviousAs", the file
+  // that stood under the name (when there is one) is kept under that name first, once the
+  // new bytes are written and synced: linked (or copied) there and renamed into place, so
+  // that each name holds a whole file at every moment.
   static bool ReadWholeFile(const EngineString& name, std::string& out);
-  static bool WriteWholeFile(const EngineString& name, const std::string& bytes);
+  static bool WriteWholeFile(const EngineString& name, const std::string& bytes,
+                             const EngineString& keepPreviousAs = EngineString());
   // Removes the temporary files ("<name><stemSuffix>.tmp<pid>") that a WriteWholeFile of a
   // process that is gone left in a folder; gives how many.
   static int RemoveStaleTemporaries(const EngineString& folder, const std::string& stemSuffix);
@@ -66,6 +70,10 @@ class TFile {
 
  private:
   static std::FILE* OpenRegular(const std::filesystem::path& path, int mode, const char* how);
+  // Puts a synced copy of the file "from" (a hard link where the folder allows one) under
+  // the name "to", renamed into place.
+  static bool KeepCopy(const EngineString& from, const EngineString& to);
+  static void SyncFolderOf(const EngineString& name);
   std::FILE* m_file = nullptr;
   EngineString m_name;
 };

@@ -82,8 +82,12 @@ vpCDataMap::Status vpCDataMap::ParseFileImage(const unsigned char* bytes, size_t
   return kLoaded;
 }
 
-void vpCDataMap::Load() {
+void vpCDataMap::Load() { LoadFile(true); }
+
+void vpCDataMap::LoadFile(bool generations) {
   status = kLoaded;
+  m_restored = false;
+  m_damagedOnDisk = false;
   if (!FileExists(fileName, true)) {
     status = kNoFile;
     return;
@@ -97,21 +101,86 @@ void vpCDataMap::Load() {
   std::map<EngineString, EngineString> loaded = entries;
   status = ParseFileImage(buffer, size, loaded);
   delete[] buffer;
+  if (status == kChecksumMismatch && generations) {
+    // One damaged byte costs no more than the last save: the generation before stands in.
+    const EngineString previous = GetPreviousFileName();
+    std::map<EngineString, EngineString> earlier = entries;
+    if (FileExists(previous, true) && ReadWholeFile(previous, buffer, size)) {
+      const Status previousStatus = ParseFileImage(buffer, size, earlier);
+      delete[] buffer;
+      if (previousStatus == kLoaded) {
+        EngineLog::Writef(
+            "Data file \"user:%s\" is damaged; its previous generation \"user:%s\" was loaded in its place.",
+            fileName.c_str(), previous.c_str());
+        status = kLoaded;
+        m_restored = true;
+        m_damagedOnDisk = true;
+        loaded.swap(earlier);
+      }
+    }
+  }
   if (status != kLoaded) {
-    EngineLog::Writef("Data file \"user:%s\" is damaged (status %d); it is not used.", fileName.c_str(),
-                      static_cast<int>(status));
+    EngineLog::Writef(
+        "Data file \"user:%s\" is damaged (status %d)%s; it is not used.", fileName.c_str(),
+        static_cast<int>(status),
+        generations && status == kChecksumMismatch ? " and has no whole previous generation" : "");
     return;
   }
   entries.swap(loaded);
   cursor = entries.begin();
 }
 
-bool vpCDataMap::Save() {
+bool vpCDataMap::IsFileWhole() const {
+  unsigned char* buffer = nullptr;
+  size_t size = 0;
+  if (!ReadWholeFile(fileName, buffer, size)) return false;
+  std::map<EngineString, EngineString> scratch;
+  const bool whole = ParseFileImage(buffer, size, scratch) == kLoaded;
+  delete[] buffer;
+  return whole;
+}
+
+EngineString vpCDataMap::FreeAsideName(const EngineString& file) {
+  for (int n = 1; n < 1000; ++n) {
+    const EngineString aside = file + (n == 1 ? EngineString(".bad") : EngineString::Format(".bad%d", n));
+    if (!FileExists(aside, true)) return aside;
+  }
+  return EngineString();
+}
+
+bool vpCDataMap::Save() { return WriteFile(true); }
+
+bool vpCDataMap::WriteFile(bool generations) {
   if (!dirty) return true;
   const std::vector<unsigned char> image = BuildFileImage(entries);
+  EngineString keepPrevious;
+  if (generations && m_damagedOnDisk && FileExists(fileName, true)) {
+    // The damaged bytes are kept aside (by hand they may still give something back) before
+    // the restored map is written over them: the file under the name stays whole or
+    // damaged, never missing.
+    unsigned char* damaged = nullptr;
+    size_t size = 0;
+    const EngineString aside = FreeAsideName(fileName);
+    const bool kept =
+        !aside.IsEmpty() && ReadWholeFile(fileName, damaged, size) && WriteWholeFile(aside, damaged, size);
+    delete[] damaged;
+    if (!kept) {
+      EngineLog::Writef(
+          "Data file \"user:%s\" is damaged and could not be moved aside; the restored data is not written "
+          "over it.",
+          fileName.c_str());
+      return false;
+    }
+    EngineLog::Writef("Data file \"user:%s\" was damaged; it is kept as \"user:%s\".", fileName.c_str(),
+                      aside.c_str());
+    m_damagedOnDisk = false;
+  } else if (generations && FileExists(fileName, true) && IsFileWhole()) {
+    keepPrevious = GetPreviousFileName();
+  }
   // The whole-file write goes through a temporary file renamed into place.
-  if (WriteWholeFile(fileName, image.data(), image.size())) {
+  if (WriteWholeFile(fileName, image.data(), image.size(), keepPrevious)) {
     dirty = false;
+    m_damagedOnDisk = false;
     return true;
   }
   EngineLog::Writef("Could not write the data file \"user:%s\"; the changes are kept in memory.",
@@ -119,23 +188,33 @@ bool vpCDataMap::Save() {
   return false;
 }
 
+bool vpCDataMap::WriteRestored() {
+  if (!m_damagedOnDisk) return true;
+  dirty = true;
+  return Save();
+}
+
 void vpCDataMap::LoadFrom(const EngineString& name) {
   const EngineString ownName = fileName;
-  const bool wasDirty = dirty;
+  const bool wasDirty = dirty, wasRestored = m_restored, wasDamaged = m_damagedOnDisk;
   fileName = name;
-  Load();
+  LoadFile(false);
   fileName = ownName;
   dirty = wasDirty;
+  m_restored = wasRestored;
+  m_damagedOnDisk = wasDamaged;
 }
 
 bool vpCDataMap::SaveAs(const EngineString& name) {
   const EngineString ownName = fileName;
-  const bool wasDirty = dirty;
+  const bool wasDirty = dirty, wasDamaged = m_damagedOnDisk;
   fileName = name;
   dirty = true;
-  const bool written = Save();
+  m_damagedOnDisk = false;
+  const bool written = WriteFile(false);
   fileName = ownName;
   dirty = wasDirty;
+  m_damagedOnDisk = wasDamaged;
   return written;
 }
 

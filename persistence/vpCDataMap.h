@@ -1,6 +1,12 @@
 #pragma once
 // The persistent key-to-value store: a checksummed, framed text file in the user folder
 // (name + ".dat"). Loaded when made, written back only by Save or SaveAs.
+//
+// Each save keeps the file it replaces, when that one is whole, as the previous generation
+// ("<name>.dat.prev"), so that one damaged byte costs at most the last save: a file that
+// fails its checksum is loaded from its previous generation instead (WasRestored), and
+// the next save keeps the damaged bytes aside ("<name>.dat.bad", ".bad2", ...) before it
+// writes over them.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -26,6 +32,17 @@ class vpCDataMap {
   // renamed into place, so a failed or interrupted save leaves the old file whole.
   // False when the write failed; the map then stays dirty.
   bool Save();
+  // The last load found the file damaged and took its previous generation (status 0).
+  bool WasRestored() const { return m_restored; }
+  // The file under the map's name is the damaged one that a restore stood in for.
+  bool IsDamagedOnDisk() const { return m_damagedOnDisk; }
+  // Writes a restored map over the damaged file at once (keeping the damaged bytes aside
+  // first); true when nothing is left to write.
+  bool WriteRestored();
+  EngineString GetPreviousFileName() const { return fileName + ".prev"; }
+  // The first of "<file>.bad", "<file>.bad2", ... that is not taken, where a damaged file
+  // is kept aside; empty when all are.
+  static EngineString FreeAsideName(const EngineString& file);
   void LoadFrom(const EngineString& name);
   // Writes the whole map to the user-folder file named exactly "name"; the map's own
   // dirty state is left as it was.
@@ -69,4 +86,14 @@ class vpCDataMap {
  private:
   // Logs and answers true for a pair the file cannot keep.
   bool RefuseUnstorable(const EngineString& key, const EngineString& value) const;
+  // Loads "file"; with the previous generation as the fallback of a damaged file when
+  // "generations" is set (the map's own file, not a snapshot under another name).
+  void LoadFile(bool generations);
+  bool WriteFile(bool generations);
+  // The file under the map's name reads whole.
+  bool IsFileWhole() const;
+
+  bool m_restored = false;
+  // The file under the map's name is the damaged one a restore replaced in memory.
+  bool m_damagedOnDisk = false;
 };

@@ -1,5 +1,8 @@
 #include "persistence/vpCProfileManager.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <set>
 
 #include "core/vpCThreadManager.h"
@@ -47,20 +50,34 @@ bool vpCProfileManager::IsValidPlayerFileName(const EngineString& name) {
 }
 
 vpCProfileManager::vpCProfileManager() {
-  // A save cut off by a crash leaves its temporary file; the real file is still whole.
+  // A save cut off by a crash leaves its temporary file (of the file, of the previous
+  // generation it keeps, of a damaged file it keeps aside); the real files are still whole.
   RemoveStaleTemporaryFiles(".dat");
+  RemoveStaleTemporaryFiles(".dat.prev");
+  RemoveStaleTemporaryFiles(".dat.bad");
   userSettings = std::make_unique<vpCUserSettings>(EngineString());
   globalValues = std::make_unique<vpCDataMap>(EngineString("globalValues"));
   m_globalStatus = globalValues->GetStatus();
+  if (globalValues->WasRestored()) AddNotice("savelistrestored");
   if (m_globalStatus == vpCDataMap::kUnreadable || m_globalStatus == vpCDataMap::kChecksumMismatch) {
     EngineLog::Writef("profiles: %s could not be read intact (status %d); the player list will be rebuilt",
                       globalValues->GetFileName().c_str(), static_cast<int>(m_globalStatus));
+    AddNotice("savecorrupt");
     corrupt = true;
     corruptBoxShown = false;
     SetLastProfile(-1);
+    NoteRestoredFiles();
     return;
   }
   VerifyProfiles();
+  if (corrupt) {
+    NoteRestoredFiles();
+    // The list is made again from the files, restored or not: the box about that says it.
+    m_notices.erase(
+        std::remove_if(m_notices.begin(), m_notices.end(),
+                       [](const DamageNotice& n) { return std::strcmp(n.label, "savelistrestored") == 0; }),
+        m_notices.end());
+  }
   EngineString last = globalValues->GetString("lastProfile");
   if (!last.IsEmpty() && !corrupt) {
     int n = last.ToInt();
@@ -95,12 +112,59 @@ bool vpCProfileManager::SaveAtShutdown() {
 }
 
 EngineString vpCProfileManager::MoveAside(const EngineString& file) {
-  for (int n = 1; n < 1000; ++n) {
-    const EngineString aside = file + (n == 1 ? EngineString(".bad") : EngineString::Format(".bad%d", n));
-    if (FileExists(aside, true)) continue;
-    return RenameFile(file, aside) ? aside : EngineString();
+  const EngineString aside = vpCDataMap::FreeAsideName(file);
+  return !aside.IsEmpty() && RenameFile(file, aside) ? aside : EngineString();
+}
+
+void vpCProfileManager::AddNotice(const char* label, const EngineString& player) {
+  // Each is told in a box of its own, in this order: what closing the first box repairs,
+  // what is lost, then what was restored.
+  static const char* const kOrder[] = {"savecorrupt", "savelistrepair", "savelost", "savelistrestored",
+                                       "saverestored"};
+  auto rank = [](const char* of) {
+    int i = 0;
+    while (i < int(std::size(kOrder)) && std::strcmp(kOrder[i], of) != 0) ++i;
+    return i;
+  };
+  for (const DamageNotice& notice : m_notices)
+    if (notice.player == player && std::strcmp(notice.label, label) == 0) return;
+  auto at = m_notices.begin();
+  while (at != m_notices.end() && rank(at->label) <= rank(label)) ++at;
+  m_notices.insert(at, DamageNotice{label, player});
+}
+
+EngineString vpCProfileManager::NoticeText() const {
+  const char* label = m_notices.empty() ? "savelistrepair" : m_notices.front().label;
+  const EngineString player = m_notices.empty() ? EngineString() : m_notices.front().player;
+  return vpNGlobals::stringTable ? vpNGlobals::stringTable->GetTextWith(label, player) : EngineString(label);
+}
+
+void vpCProfileManager::NoteRestoredFiles() {
+  // The check stopped at the first damage; the repair will find the rest, and the player
+  // is told of each file that stands in for a damaged one.
+  for (int i = 0; i < kMaxPlayers; ++i) {
+    const EngineString name = EngineString::Format("user%02x", i);
+    if (std::find(m_restoredFiles.begin(), m_restoredFiles.end(), name) != m_restoredFiles.end() ||
+        !FileExists(name + ".dat", true))
+      continue;
+    vpCDataMap probe(name);
+    if (!probe.WasRestored()) continue;
+    AddNotice("saverestored", probe.GetString("pName"));
+    m_restoredFiles.push_back(name);
   }
-  return EngineString();
+}
+
+bool vpCProfileManager::WriteRestoredFiles() {
+  bool written = globalValues->WriteRestored();
+  vpCDataMap* current = userSettings->GetDataMap();
+  if (current) written = current->WriteRestored() && written;
+  for (const EngineString& name : m_restoredFiles) {
+    if (current && current->GetFileName() == name + ".dat") continue;
+    vpCDataMap other(name);
+    if (other.WasRestored()) written = other.WriteRestored() && written;
+  }
+  m_restoredFiles.clear();
+  return written;
 }
 
 void vpCProfileManager::SetLastProfile(int index) { globalValues->SetInt("lastProfile", index); }
@@ -176,6 +240,8 @@ void vpCProfileManager::OpenPlayer(int index) {
 bool vpCProfileManager::SaveCurrentPlayerData() {
   if (userSettings->currentLocation == "map") userSettings->currentLocation = userSettings->previousLocation;
   vpCDataMap* map = userSettings->GetDataMap();
+  // A file restored from its previous generation is written once the player has read so.
+  if (map && IsCorrupt() && map->IsDamagedOnDisk()) return true;
   return map ? map->Save() : true;
 }
 
@@ -185,7 +251,8 @@ bool vpCProfileManager::SaveGlobalsAndPlayer() {
   // the repair keeps aside.
   const vpCDataMap::Status status = globalValues->GetStatus();
   const bool awaitingRepair =
-      corrupt && (status == vpCDataMap::kUnreadable || status == vpCDataMap::kChecksumMismatch);
+      IsCorrupt() && (status == vpCDataMap::kUnreadable || status == vpCDataMap::kChecksumMismatch ||
+                      globalValues->IsDamagedOnDisk());
   bool globalsSaved = awaitingRepair || globalValues->Save();
   bool playerSaved = SaveCurrentPlayerData();
   return globalsSaved && playerSaved;
@@ -211,6 +278,7 @@ void vpCProfileManager::VerifyProfiles() {
       vpCDataMap probe(EngineString::Format("user%02x", i));
       if (probe.GetStatus() != vpCDataMap::kNoFile) {
         EngineLog::Writef("profiles: %s exists although no player is listed", probe.GetFileName().c_str());
+        AddNotice("savelistrepair");
         corrupt = true;
         corruptBoxShown = false;
         return;
@@ -226,6 +294,7 @@ void vpCProfileManager::VerifyProfiles() {
       // delete the other.
       EngineLog::Writef("profiles: player %d shares the file \"%s\" with another player", i, name.c_str());
       userSettings->CloseDataMap();
+      AddNotice("savelistrepair");
       corrupt = true;
       corruptBoxShown = false;
       return;
@@ -234,14 +303,23 @@ void vpCProfileManager::VerifyProfiles() {
       EngineLog::Writef("profiles: player %d has the file name \"%s\", which is not a player file", i,
                         name.c_str());
       userSettings->CloseDataMap();
+      AddNotice("savelistrepair");
       corrupt = true;
       corruptBoxShown = false;
       return;
     }
     OpenPlayer(i);
     vpCDataMap* map = userSettings->GetDataMap();
+    if (map && map->WasRestored()) {
+      AddNotice("saverestored", GetProfileName(i));
+      m_restoredFiles.push_back(name);
+    }
     if (!map || map->GetStatus() != vpCDataMap::kLoaded) {
       EngineLog::Writef("profiles: the file of player %d (%s.dat) is missing or damaged", i, name.c_str());
+      if (map && map->GetStatus() == vpCDataMap::kChecksumMismatch)
+        AddNotice("savelost", GetProfileName(i));
+      else
+        AddNotice("savelistrepair");
       // Until the repair no player is open, so nothing writes over the damaged file.
       userSettings->CloseDataMap();
       corrupt = true;
@@ -259,6 +337,7 @@ void vpCProfileManager::VerifyProfiles() {
     EngineLog::Writef("profiles: %s is a player file that the player list does not name",
                       probe.GetFileName().c_str());
     userSettings->CloseDataMap();
+    AddNotice("savelistrepair");
     corrupt = true;
     corruptBoxShown = false;
     return;
@@ -305,7 +384,11 @@ bool vpCProfileManager::NewPlayerJob(void* data) {
   int n = self->GetProfileCount();
   vpCDataMap* globals = self->globalValues.get();
   globals->SetString(ProfileKey(n), self->pendingName);
-  globals->SetString(ProfileFileKey(n), self->FindFreeFileName());
+  const EngineString file = self->FindFreeFileName();
+  globals->SetString(ProfileFileKey(n), file);
+  // A previous generation left under a free name is nobody's: it never stands in for the
+  // new player's file.
+  DeleteFile(file + ".dat.prev");
   bool saved = self->SaveCurrentPlayerData();
   self->OpenPlayer(n);
   vpCUserSettings* settings = self->userSettings.get();
@@ -357,7 +440,10 @@ void vpCProfileManager::DeletePlayer() {
 bool vpCProfileManager::DeleteJob(void* data) {
   auto* self = static_cast<vpCProfileManager*>(data);
   Notice(false);
-  if (!self->fileToDelete.IsEmpty()) DeleteFile(self->fileToDelete);
+  if (!self->fileToDelete.IsEmpty()) {
+    DeleteFile(self->fileToDelete);
+    DeleteFile(self->fileToDelete + ".prev");
+  }
   bool saved = self->SaveGlobalsAndPlayer();
   Notice(true);
   return saved;
@@ -366,7 +452,7 @@ bool vpCProfileManager::DeleteJob(void* data) {
 bool vpCProfileManager::HasGameInProgress() const { return !userSettings->GetCurrentLocation().IsEmpty(); }
 
 bool vpCProfileManager::ShowCorruptSaveBox() {
-  if (!corrupt) return false;
+  if (!corrupt && m_notices.empty()) return false;
   vpCWindowManager* windows = vpNGlobals::windowManager;
   if (!corruptBoxShown) {
     if (windows) {
@@ -374,29 +460,37 @@ bool vpCProfileManager::ShowCorruptSaveBox() {
           windows->LoadLayout(EngineString("gui/layouts/menus/infoBox.txt"), true, vpNGlobals::rootWindow);
       if (box) {
         if (box->fadePanel) box->fadePanel->SetAlphaPercent(100);
-        EngineString message = vpNGlobals::stringTable ? vpNGlobals::stringTable->GetText("savecorrupt")
-                                                       : EngineString("savecorrupt");
-        SetInfoBoxTexts(EngineString(), message);
+        SetInfoBoxTexts(EngineString(), NoticeText());
         corruptBoxShown = true;
         return true;
       }
     }
     // Without a box to show, the repair goes ahead at once.
     EngineLog::Write("profiles: the save was damaged; repairing without a message");
+    m_notices.clear();
   } else if (windows && windows->FindWindowByName("InfoBoxWindow")) {
     return true;
   }
-  // Cleared first, so the repair's own save writes the rebuilt list.
-  corrupt = false;
   corruptBoxShown = false;
-  StartJobWithMessage(&vpCProfileManager::RepairJob);
-  return false;
+  if (!m_notices.empty()) m_notices.erase(m_notices.begin());
+  if (!m_repaired) {
+    // The first box closed: the repair runs. Cleared first, so the repair's own save writes
+    // the rebuilt list.
+    m_repaired = true;
+    m_rebuildList = corrupt;
+    corrupt = false;
+    StartJobWithMessage(&vpCProfileManager::RepairJob);
+  }
+  // The next damaged file's box.
+  return !m_notices.empty() && ShowCorruptSaveBox();
 }
 
 bool vpCProfileManager::RepairJob(void* data) {
   auto* self = static_cast<vpCProfileManager*>(data);
   Notice(false);
-  bool saved = self->RebuildProfileList();
+  bool saved = !self->m_rebuildList || self->RebuildProfileList();
+  self->m_rebuildList = false;
+  saved = self->WriteRestoredFiles() && saved;
   saved = SaveJob(data) && saved;
   Notice(true);
   return saved;
@@ -431,6 +525,8 @@ bool vpCProfileManager::RebuildProfileList() {
     vpCDataMap probe(name);
     const vpCDataMap::Status probeStatus = probe.GetStatus();
     if (probeStatus == vpCDataMap::kLoaded) {
+      // A file restored from its previous generation is written whole again now.
+      if (probe.WasRestored()) probe.WriteRestored();
       globalValues->SetString(ProfileFileKey(count), name);
       globalValues->SetString(ProfileKey(count), probe.GetString("pName"));
       ++count;

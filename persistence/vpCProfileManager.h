@@ -3,6 +3,7 @@
 // the user settings). Creates, selects and deletes players, saves through jobs behind the
 // screen fade's saving message, and detects and repairs corrupt saves.
 #include <memory>
+#include <vector>
 
 #include "engine/EngineString.h"
 #include "persistence/vpCDataMap.h"
@@ -41,7 +42,10 @@ class vpCProfileManager {
 
   // The index in "lastProfile" when it names a listed player, else -1.
   int GetCurrentIndex() const;
-  bool IsCorrupt() const { return corrupt; }
+  // A damaged save was found and the player has not yet closed the message about it (a
+  // damaged list is rebuilt, and restored files are written, when they close the first
+  // box; a box for each further damaged file follows).
+  bool IsCorrupt() const { return corrupt || (!m_repaired && !m_notices.empty()); }
   vpCDataMap* GetGlobalValues() const { return globalValues.get(); }
   vpCUserSettings* GetUserSettings() const { return userSettings.get(); }
   // Puts another settings object in place of the current one (the game's own subclass);
@@ -69,6 +73,14 @@ class vpCProfileManager {
   // Moves a damaged file aside to "<file>.bad" (then ".bad2", ".bad3", ...), never over an
   // earlier copy; the name it took, or empty when the move failed.
   static EngineString MoveAside(const EngineString& file);
+  // What the damaged-save message tells: a string-table label and the player it names.
+  void AddNotice(const char* label, const EngineString& player = EngineString());
+  EngineString NoticeText() const;
+  // Writes the files that were restored from their previous generation over their damaged
+  // copies (kept aside first); false when one could not be written.
+  bool WriteRestoredFiles();
+  // Notes the player files beyond the first damage that were restored.
+  void NoteRestoredFiles();
 
   std::unique_ptr<vpCDataMap> globalValues;
   std::unique_ptr<vpCUserSettings> userSettings;
@@ -81,6 +93,16 @@ class vpCProfileManager {
   // The load status of the global values at construction (0 loaded, 1 missing, 2, 3).
   vpCDataMap::Status m_globalStatus = vpCDataMap::kNoFile;
   bool m_savedAtShutdown = false;
+  struct DamageNotice {
+    const char* label;
+    EngineString player;
+  };
+  std::vector<DamageNotice> m_notices;
+  // Player files loaded from their previous generation, to be written when the player
+  // has read the message; and whether the list is to be rebuilt then.
+  std::vector<EngineString> m_restoredFiles;
+  bool m_rebuildList = false;
+  bool m_repaired = false;
 };
 
 // Makes the profile manager into vpNGlobals::profileManager.

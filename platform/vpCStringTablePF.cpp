@@ -18,6 +18,11 @@ EngineString vpCStringTablePF::GetText(const EngineString& label) {
                           EngineString());
 }
 
+EngineString vpCStringTablePF::GetTextWith(const EngineString& label, const EngineString& s1) {
+  if (m_table == nullptr) return EngineString(TStringTable::kMissingText);
+  return m_table->GetText(label, s1, EngineString(), EngineString(), EngineString(), EngineString());
+}
+
 EngineString vpCStringTablePF::LanguageFile(const EngineString& baseFile, int language) {
   if (language < 0 || language >= kLanguageCount) return EngineString();
   if (language == 0) return baseFile;

@@ -13,6 +13,7 @@ class vpCStringTablePF : public vpIStringTable {
 
   explicit vpCStringTablePF(TStringTable* table);
   EngineString GetText(const EngineString& label) override;
+  EngineString GetTextWith(const EngineString& label, const EngineString& s1) override;
   bool SetLanguage(int language, int second) override;
   bool GetLocaleSuffix(EngineString& suffix) override;
   ~vpCStringTablePF() override = default;

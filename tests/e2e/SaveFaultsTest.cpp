@@ -1,6 +1,7 @@
 // Saves under faults: the game killed (SIGKILL) at random moments while it saves, a user
-// folder that is full (a file-size limit) or read-only. Whatever happens, every data file
-// left in the folder loads with a good checksum and the players are all found again.
+// folder that is full (a file-size limit) or read-only, and damaged bytes in every file.
+// Whatever happens, every data file left in the folder (and every previous generation kept
+// beside one) loads with a good checksum and the players are all found again.
 // The folders come from the shared fixture; the program is started here, since these runs
 // are killed on the way or start under a limit or as another user.
 #include <fcntl.h>
@@ -120,17 +121,30 @@ class SaveFaults : public ::testing::Test {
             "--events",   (m_game.Folder() / "events.txt").string()};
   }
 
-  // Every data file in the folder loads with a good checksum.
-  void ExpectEveryDataFileWhole(const std::string& when) {
-    int files = 0;
+  static bool EndsWith(const std::string& name, const std::string& end) {
+    return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+  }
+
+  // Every data file in the folder, and every previous generation kept beside one, loads
+  // with a good checksum, and the file itself was not restored from its generation.
+  void ExpectEveryDataFileWhole(const std::string& when, int generations = 0) {
+    int files = 0, previous = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_game.UserDir())) {
       const std::string name = entry.path().filename().string();
-      if (name.size() < 4 || name.compare(name.size() - 4, 4, ".dat") != 0) continue;
+      if (EndsWith(name, ".dat.prev")) {
+        ++previous;
+        vpCDataMap map(EngineString("generation-probe"));
+        map.LoadFrom(EngineString(name));
+        EXPECT_EQ(map.GetStatus(), vpCDataMap::kLoaded) << name << " " << when;
+      }
+      if (!EndsWith(name, ".dat")) continue;
       ++files;
       vpCDataMap map(EngineString(name.substr(0, name.size() - 4)));
       EXPECT_EQ(map.GetStatus(), vpCDataMap::kLoaded) << name << " " << when;
+      EXPECT_FALSE(map.WasRestored()) << name << " " << when;
     }
     EXPECT_GE(files, 4) << when;
+    EXPECT_GE(previous, generations) << when;
   }
 
   // A start finds the three players, and no temporary file of a cut save is left.
@@ -188,6 +202,10 @@ TEST_F(SaveFaults, KilledAtRandomMomentsDuringRepeatedSavesNoDataFileIsDamaged) 
     ExpectEveryDataFileWhole("after round " + std::to_string(round));
     if (HasFailure()) return;
   }
+  // The files saved over by now keep their generation before (the list and the players
+  // that were chosen at least).
+  ExpectEveryDataFileWhole("after 150 kills", 2);
+  EXPECT_TRUE(fs::exists(m_game.UserDir() / "globalValues.dat.prev"));
   ExpectPlayersFound("after 150 kills");
 }
 
@@ -259,4 +277,39 @@ TEST_F(SaveFaults, AReadOnlyFolderKeepsADamagedSaveAsItWasAndTheRunSaysSo) {
   ASSERT_EQ(chmod(m_game.UserDir().c_str(), 0755), 0);
   vpCProfileManager profiles;
   EXPECT_TRUE(profiles.IsCorrupt()) << "still damaged, for the next start to repair";
+}
+
+TEST_F(SaveFaults, ADamagedByteInEveryFileCostsAtMostTheLastSave) {
+  MakePlayers();
+  // A session in which every player saves twice more: score 1, then score 2.
+  {
+    vpCProfileManager profiles;
+    for (int player = 0; player < 3; ++player) {
+      profiles.SelectPlayer(player, true, true);
+      for (int score : {1, 2}) {
+        profiles.GetUserSettings()->GetDataMap()->SetInt("score", score);
+        profiles.GetGlobalValues()->SetInt("randomTuneNum", score);
+        profiles.SaveAll(false);
+      }
+    }
+  }
+  // One damaged byte in each file of the folder.
+  for (const char* file : {"globalValues.dat", "user00.dat", "user01.dat", "user02.dat"})
+    FlipFileByte(m_game.UserDir() / file, 12);
+
+  // The real game: past the splash the box says so; its button closes it.
+  m_game.Play("", 2);  // for the screen size of the clicks
+  const std::string close =
+      m_game.Click(45, 0, 0) + m_game.Click(60, 0, 0) + m_game.Click(75, 0, 0) + m_game.Click(260, 0, 100);
+  std::string output;
+  ASSERT_EQ(Wait(StartGame(Flags(300, close), nullptr, true), &output), 0) << output;
+  EXPECT_NE(output.find("its previous generation"), std::string::npos) << output;
+  ExpectEveryDataFileWhole("after the restoring run", 4);
+  ExpectPlayersFound("after the restoring run");
+  // Each player has the save before the last: score 1.
+  for (const char* file : {"user00", "user01", "user02"}) {
+    vpCDataMap player{EngineString(file)};
+    EXPECT_EQ(player.GetString("score"), EngineString("1")) << file;
+    EXPECT_TRUE(fs::exists(m_game.UserDir() / (std::string(file) + ".dat.bad"))) << file;
+  }
 }

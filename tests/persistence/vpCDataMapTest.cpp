@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
 #include "persistence/vpCDataMap.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
@@ -295,12 +297,17 @@ TEST_F(DataMapTest, SaveReplacesTheOldFileWhole) {
       ReadFile("whole.dat"),
       Cat({U32(7), U32(vpCDataMap::TextChecksum(reinterpret_cast<const unsigned char*>("only=1\t"), 7) ^ K),
            Text("only=1\t"), Bytes{0}}));
-  size_t files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(m_root)) {
-    (void)entry;
-    ++files;
-  }
-  EXPECT_EQ(files, 1u);  // no temporary file left behind
+  // No temporary file is left behind; the file before stands beside it as its previous
+  // generation.
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(m_root))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"whole.dat", "whole.dat.prev"}));
+  vpCDataMap previous("whole.dat.prev-as-map");
+  previous.LoadFrom("whole.dat.prev");
+  EXPECT_EQ(previous.GetStatus(), vpCDataMap::kLoaded);
+  EXPECT_EQ(previous.GetString("key49"), EngineString("49"));
 }
 
 TEST_F(DataMapTest, ASaveThatCannotFinishLeavesTheOldFileWhole) {
@@ -372,4 +379,58 @@ TEST_F(DataMapTest, SeedFilesOfTheAssetTreeLoad) {
   EXPECT_GE(count, 2);
   vpCDataMap player("user00");
   EXPECT_EQ(player.GetString("pName"), EngineString("Ada"));
+}
+
+TEST_F(DataMapTest, TheGenerationBeforeStandsInForADamagedFileAndTheDamagedOneIsKeptAside) {
+  {
+    vpCDataMap map("gen");
+    map.SetString("level", "1");
+    ASSERT_TRUE(map.Save());
+    map.SetString("level", "2");
+    ASSERT_TRUE(map.Save());
+  }
+  Bytes damaged = ReadFile("gen.dat");
+  damaged[10] ^= 0x20;
+  WriteFile("gen.dat", damaged);
+  {
+    CaptureLog();
+    vpCDataMap map("gen");
+    const std::string log = TakeCapturedLog();
+    EXPECT_EQ(map.GetStatus(), vpCDataMap::kLoaded);
+    EXPECT_TRUE(map.WasRestored());
+    EXPECT_EQ(map.GetString("level"), EngineString("1")) << "the save before";
+    EXPECT_NE(
+        log.find("\"user:gen.dat\" is damaged; its previous generation \"user:gen.dat.prev\" was loaded"),
+        std::string::npos)
+        << log;
+    EXPECT_EQ(ReadFile("gen.dat"), damaged) << "loading writes nothing";
+    // Written again, the damaged bytes go aside first, and are not taken as a generation.
+    const Bytes previous = ReadFile("gen.dat.prev");
+    EXPECT_TRUE(map.WriteRestored());
+    EXPECT_EQ(ReadFile("gen.dat.bad"), damaged);
+    EXPECT_EQ(ReadFile("gen.dat.prev"), previous);
+  }
+  vpCDataMap again("gen");
+  EXPECT_FALSE(again.WasRestored());
+  EXPECT_EQ(again.GetString("level"), EngineString("1"));
+
+  // A damaged file whose generation before is damaged too is not used.
+  Bytes badPrevious = ReadFile("gen.dat.prev");
+  badPrevious[9] ^= 0x20;
+  WriteFile("gen.dat.prev", badPrevious);
+  WriteFile("gen.dat", damaged);
+  CaptureLog();
+  vpCDataMap lost("gen");
+  const std::string log = TakeCapturedLog();
+  EXPECT_EQ(lost.GetStatus(), vpCDataMap::kChecksumMismatch);
+  EXPECT_FALSE(lost.WasRestored());
+  EXPECT_TRUE(lost.entries.empty());
+  EXPECT_NE(log.find("has no whole previous generation"), std::string::npos) << log;
+
+  // A snapshot under another name keeps no generation, and loads without one.
+  vpCDataMap snapshot("gen");
+  snapshot.SetString("k", "v");
+  ASSERT_TRUE(snapshot.SaveAs("snap.dat"));
+  ASSERT_TRUE(snapshot.SaveAs("snap.dat"));
+  EXPECT_FALSE(std::filesystem::exists(m_root / "snap.dat.prev"));
 }

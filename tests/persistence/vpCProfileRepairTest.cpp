@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
+#include "engine/TStringTable.h"
 #include "gui/vpCHOGMenuFactory.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCTextButton.h"
@@ -21,6 +23,7 @@
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
+#include "platform/vpCStringTablePF.h"
 #include "platform/vpCTextSpritePF.h"
 #include "platform/vpIStringTable.h"
 #include "platform/vpNScreenInfo.h"
@@ -33,8 +36,9 @@ namespace {
 
 class FixedStrings : public vpIStringTable {
  public:
+  // Each of the damaged-save messages reads the same here.
   EngineString GetText(const EngineString& label) override {
-    return label == "savecorrupt" ? EngineString("Your save was damaged.") : EngineString("#####");
+    return label.StartsWith("save") ? EngineString("Your save was damaged.") : EngineString("#####");
   }
 };
 
@@ -136,7 +140,9 @@ TEST_F(ProfileRepairTest, CorruptGlobalValuesShowTheBoxThenTheListIsRebuilt) {
     vpCProfileManager profiles;
     for (const char* name : {"A", "B", "C"}) ASSERT_TRUE(profiles.AddPlayer(name, true, false));
   }
+  // The list is damaged with no whole generation before it to stand in.
   FlipByte("globalValues.dat", 10);
+  fs::remove(m_folder / "user/globalValues.dat.prev");
   FlipByte("user01.dat", 12);
   StartWindowSystem();
   vpNGlobals::profileManager = new vpCProfileManager();
@@ -218,4 +224,121 @@ TEST_F(ProfileRepairTest, BoxOpenedDuringTheWindowUpdateIsFilledBeforeItIsAttach
   vpNGlobals::windowManager->CloseWindow(box, false);
   EXPECT_FALSE(vpNGlobals::profileManager->ShowCorruptSaveBox());
   EXPECT_EQ(Names(*vpNGlobals::profileManager), (std::vector<std::string>{"Lone@user00"}));
+}
+
+// The demo's own string tables, in English and French, over the damaged-save cases: a file
+// restored from the save before, the list restored, a file with no whole copy left, and
+// two at once, each told in a box of its own.
+TEST_F(ProfileRepairTest, TheBoxSaysWhatHappenedToEachDamagedFileInBothLanguages) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    std::vector<std::string> english, french;  // the message of each box, in turn
+    std::vector<std::string> namesAfter;
+    const char* current;  // the current player after the repair, and the score
+    const char* score;
+  };
+  auto userFile = [this](const std::string& name) { return m_folder / "user" / name; };
+  const std::string restoredC =
+      "The saved game of C could not be read.\n"
+      "Your progress up to the save before was restored.";
+  const std::string restoredCFrench =
+      "La partie de C n'a pas pu être lue.\n"
+      "Elle est rétablie comme à la sauvegarde précédente.";
+  const std::string lostB = "The saved game of B could not be read\nand no whole copy is left: it is lost.";
+  const std::string lostBFrench =
+      "La partie de B n'a pas pu être lue\n"
+      "et aucune copie n'est intacte : elle est perdue.";
+  auto lose = [&](const char* file) {
+    FlipFileByte(userFile(std::string(file) + ".dat"), 12);
+    fs::remove(userFile(std::string(file) + ".dat.prev"));
+  };
+  const Case cases[] = {
+      {"the current player's file",
+       [&] { FlipFileByte(userFile("user02.dat"), 12); },
+       {restoredC},
+       {restoredCFrench},
+       {"A@user00", "B@user01", "C@user02"},
+       "C",
+       "10"},
+      {"the list of players",
+       [&] { FlipFileByte(userFile("globalValues.dat"), 12); },
+       {"The list of players and scores could not be read.\n"
+        "They were restored as they stood at the save before."},
+       {"La liste des joueurs et des scores était illisible.\n"
+        "Elle est rétablie comme à la sauvegarde précédente."},
+       {"A@user00", "B@user01", "C@user02"},
+       "C",
+       "20"},
+      // The list is made again, and its first player chosen.
+      {"a file with no whole copy",
+       [&] { lose("user01"); },
+       {lostB},
+       {lostBFrench},
+       {"A@user00", "C@user02"},
+       "A",
+       ""},
+      {"two files",
+       [&] {
+         lose("user01");
+         FlipFileByte(userFile("user02.dat"), 12);
+       },
+       {lostB, restoredC},
+       {lostBFrench, restoredCFrench},
+       {"A@user00", "C@user02"},
+       "A",
+       ""},
+  };
+  for (int language : {0, 1}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (language ? ", in French" : ", in English");
+      fs::remove_all(m_folder / "user");
+      {
+        // Three players; C saves twice, so the save before gives the score 10, the last 20.
+        vpCProfileManager profiles;
+        for (const char* name : {"A", "B", "C"}) ASSERT_TRUE(profiles.AddPlayer(name, true, false));
+        for (const char* score : {"10", "20"}) {
+          profiles.GetUserSettings()->GetDataMap()->SetString("score", score);
+          profiles.GetGlobalValues()->SetString("randomTuneNum", score);
+          profiles.SaveAll(false);
+        }
+      }
+      c.damage();
+      TFile::SetAssetRoot(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets");
+      TStringTable table;
+      ASSERT_TRUE(table.Load("assets/stringtable.txt"));
+      if (language == 1) {
+        ASSERT_TRUE(table.LoadOver("assets/stringtable_fr.txt"));
+      }
+      TFile::SetAssetRoot(m_folder / "assets");
+      vpCStringTablePF strings(&table);
+      ::StartWindowSystem(&strings, [] { vpNGlobals::menuFactory->RegisterMenu<vpCHOGInfoBoxMenu>(); });
+      vpNGlobals::profileManager = new vpCProfileManager();
+      vpCProfileManager& profiles = *vpNGlobals::profileManager;
+      EXPECT_TRUE(profiles.IsCorrupt()) << what;
+      for (const std::string& message : language ? c.french : c.english) {
+        EXPECT_TRUE(profiles.ShowCorruptSaveBox()) << what;
+        EXPECT_EQ(TextOf("InfoBoxMessage"), message) << what;
+        vpCWindow* ok = vpNGlobals::windowManager->FindWindowByName("InfoBoxButton");
+        ASSERT_TRUE(ok && ok->action) << what;
+        (*ok->action)();
+      }
+      EXPECT_FALSE(profiles.ShowCorruptSaveBox()) << what;
+      EXPECT_EQ(Names(profiles), c.namesAfter) << what;
+      delete vpNGlobals::profileManager;
+      vpNGlobals::profileManager = nullptr;
+      StopWindowSystem();
+
+      // The next start finds every file whole, each damaged one kept aside.
+      vpCProfileManager restarted;
+      EXPECT_FALSE(restarted.IsCorrupt()) << what;
+      EXPECT_EQ(Names(restarted), c.namesAfter) << what;
+      EXPECT_EQ(restarted.GetUserSettings()->pName, c.current) << what;
+      EXPECT_EQ(restarted.GetUserSettings()->GetDataMap()->GetString("score"), c.score) << what;
+      size_t kept = 0;
+      for (const auto& entry : fs::directory_iterator(m_folder / "user"))
+        if (entry.path().extension() == ".bad") ++kept;
+      EXPECT_EQ(kept, c.english.size()) << what;
+    }
+  }
 }
