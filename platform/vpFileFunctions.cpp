@@ -11,14 +11,15 @@
 
 std::shared_ptr<vpIFile> OpenFile() { return std::make_shared<vpCFilePF>(); }
 
-bool WriteWholeFile(const EngineString& name, const void* buffer, size_t size, const EngineString& keepPreviousAs) {
+bool WriteWholeFile(const EngineString& name, const void* buffer, size_t size,
+                    const EngineString& keepPreviousAs) {
   if (buffer == nullptr && size != 0) return false;
   // The engine writes a temporary file, syncs it and renames it into place, so that a
   // write that fails or is cut short leaves the old file whole.
   const std::string bytes(static_cast<const char*>(buffer), buffer == nullptr ? 0 : size);
-  return TFile::WriteWholeFile(vpNConstants::userFolderPrefix + name, bytes,
-                               keepPreviousAs.IsEmpty() ? EngineString()
-                                                        : vpNConstants::userFolderPrefix + keepPreviousAs);
+  return TFile::WriteWholeFile(
+      vpNConstants::userFolderPrefix + name, bytes,
+      keepPreviousAs.IsEmpty() ? EngineString() : vpNConstants::userFolderPrefix + keepPreviousAs);
 }
 
 bool ReadWholeFile(const EngineString& name, unsigned char*& buffer, size_t& size) {
