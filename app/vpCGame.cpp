@@ -78,6 +78,8 @@ vpCCursorManager* GameCursorManager() {
 
 }  // namespace
 
+vpCGame* vpCGame::FromGlobals() { return dynamic_cast<vpCGame*>(vpNGlobals::game); }
+
 vpCGame::vpCGame() {
   // The pointer notices of the screen info reach the cursor manager of the game in the
   // service globals, whichever that is when they come.

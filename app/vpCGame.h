@@ -4,6 +4,7 @@
 // destroys its services at shut-down. One instance, held in vpNGlobals::game.
 #include <cstdint>
 
+#include "core/vpIGame.h"
 #include "engine/EngineString.h"
 
 class vpCWindow;
@@ -11,9 +12,11 @@ class vpCCursorManager;
 class vpCHOGMenuFactory;
 class vpCWindowElementFactory;
 
-class vpCGame {
+class vpCGame : public vpIGame {
  public:
   vpCGame();
+  // The game object of the service globals, or null when there is none (or a stand-in).
+  static vpCGame* FromGlobals();
 
   // Start-up, first half: the platform services, before any game object exists.
   static void CreatePlatform();
@@ -26,10 +29,10 @@ class vpCGame {
   virtual bool Update(uint32_t elapsedMs);
   void Shutdown();
 
-  virtual int64_t GetPlayTime() { return playTimeMs; }
+  int64_t GetPlayTime() override { return playTimeMs; }
   virtual void Draw();
   virtual void OnStart() {}
-  virtual ~vpCGame();
+  ~vpCGame() override;
   virtual void ShowSplash();
   virtual void CreateLevel();
   virtual void TakePendingScene();
@@ -37,17 +40,17 @@ class vpCGame {
   virtual void OnButtonGraphicsLoaded() {}
   virtual bool StartPendingScene();
 
-  void ShowMainMenu();
-  void ShowQuitMenu();
+  void ShowMainMenu() override;
+  void ShowQuitMenu() override;
   void ReturnToMainMenu();
   void CheckGameComplete();
   void LoadButtonGraphics();
   void LoadScreenFade();
-  void StartAutoTestPlayer();
+  void StartAutoTestPlayer() override;
 
   // The scene window shown, or null on the menus (owned).
-  vpCWindow* GetLevel() const { return level; }
-  vpCCursorManager* GetCursorManager() const { return cursorManager; }
+  vpCWindow* GetLevel() const override { return level; }
+  vpCCursorManager* GetCursorManager() const override { return cursorManager; }
   const EngineString& GetSceneToEnter() const { return sceneToEnter; }
   bool IsSplashStarted() const { return splashStarted; }
 

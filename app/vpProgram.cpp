@@ -1,5 +1,6 @@
 #include "app/vpProgram.h"
 
+#include "app/CGameSpecificGame.h"
 #include "app/vpCGame.h"
 #include "app/vpUpdateTimerPF.h"
 #include "autotest/vpCTestManager.h"
@@ -14,7 +15,6 @@
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
 #include "engine/TWindowManager.h"
-#include "game/CGameSpecificGame.h"
 #include "gui/vpCHOGInputManager.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
@@ -44,7 +44,7 @@ bool pfInit() {
   vpNGlobals::updateTask = new vpUpdateTimerPF;
   TPlatform::AddTask(vpNGlobals::updateTask);
   CreateGame();
-  vpNGlobals::game->Start();
+  vpCGame::FromGlobals()->Start();
   return true;
 }
 
@@ -70,10 +70,11 @@ void OnDraw() {
   // The game's update has run (it is a frame task). Headless, the picture may be left out:
   // the game still walks its drawing, so a frame left out plays as a drawn one does.
   TRenderer* renderer = TRenderer::Get();
+  vpCGame* game = vpCGame::FromGlobals();
   if (!EngineHarness::IsFrameDrawn()) {
-    if (!renderer || !vpNGlobals::game) return;
+    if (!renderer || !game) return;
     renderer->SetDiscarding(true);
-    vpNGlobals::game->Draw();
+    game->Draw();
     renderer->SetDiscarding(false);
     return;
   }
@@ -81,7 +82,7 @@ void OnDraw() {
     renderer->BeginDraw();
     renderer->Begin2d();
   }
-  if (vpNGlobals::game) vpNGlobals::game->Draw();
+  if (game) game->Draw();
   if (renderer) {
     renderer->End2d();
     renderer->FinishFrame(1);
@@ -89,12 +90,6 @@ void OnDraw() {
 }
 
 void OnShutdown() { ShutdownServices(); }
-
-void SwitchCustomCursorOff() {
-  if (!vpNGlobals::game) return;
-  if (vpCCursorManager* cursors = vpNGlobals::game->GetCursorManager())
-    cursors->GetCursor()->SetCustomCursor(false);
-}
 
 void ToggleFullScreen(bool full) {
   vpIDisplayController* display = vpNGlobals::displayController;
@@ -146,7 +141,7 @@ void CreateGame() {
 
 void ShutdownServices() {
   if (vpNGlobals::game) {
-    vpNGlobals::game->Shutdown();
+    if (vpCGame* game = vpCGame::FromGlobals()) game->Shutdown();
     DeleteAndClear(vpNGlobals::game);
   }
   DestroyTestManager();

@@ -27,6 +27,3 @@ bool StartsFullScreen();
 void CreateGame();
 // Destroys the game and then the platform services, in order, clearing their globals.
 void ShutdownServices();
-
-// Turns the custom cursor off through the game's cursor manager, when there is one.
-void SwitchCustomCursorOff();

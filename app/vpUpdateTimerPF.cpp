@@ -19,7 +19,7 @@ bool vpUpdateTimerPF::Run() {
     m_lastElapsedMs = 0;
   } else {
     // No upper clamp: a long stall is handed over whole.
-    if (vpNGlobals::game) vpNGlobals::game->Update(elapsed);
+    if (vpCGame* game = vpCGame::FromGlobals()) game->Update(elapsed);
     m_lastUpdateMs = now;
   }
   vpCHOGCore* core = vpCHOGCore::GetInstance();

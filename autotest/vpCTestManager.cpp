@@ -1,13 +1,12 @@
 #include "autotest/vpCTestManager.h"
 
-#include "app/vpCGame.h"
-#include "app/vpProgram.h"
 #include "autotest/vpCTestExitGracefully.h"
 #include "autotest/vpCTestLoadLevels.h"
 #include "autotest/vpCTestLogicFactory.h"
 #include "autotest/vpCTestPlayLevels.h"
 #include "autotest/vpCTestRatings.h"
 #include "autotest/vpITestLogic.h"
+#include "core/vpIGame.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "engine/TPlatform.h"
@@ -17,6 +16,7 @@
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIFile.h"
 #include "platform/vpSettings.h"
+#include "play/vpCCursorManager.h"
 
 void vpCTestManager::OpenLog() {
   log = OpenFile();

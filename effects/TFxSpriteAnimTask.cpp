@@ -1,6 +1,6 @@
 #include "effects/TFxSpriteAnimTask.h"
 
-#include "app/vpCGame.h"
+#include "core/vpIGame.h"
 #include "core/vpNGlobals.h"
 #include "effects/TFxSprite.h"
 #include "engine/TPlatform.h"

@@ -1,6 +1,6 @@
 #include "menus/vpCHOGInfoBoxMenu.h"
 
-#include "app/vpCGame.h"
+#include "core/vpIGame.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCWindowManager.h"

@@ -1,6 +1,6 @@
 #include "menus/vpCHOGLanguageMenu.h"
 
-#include "app/vpCGame.h"
+#include "core/vpIGame.h"
 #include "core/vpNGlobals.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCDataMap.h"

@@ -1,6 +1,6 @@
 #include "menus/vpCHOGSplashScreens.h"
 
-#include "app/vpCGame.h"
+#include "core/vpIGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMainMenu.h"
@@ -43,7 +43,7 @@ void vpCHOGSplashScreens::NextScreen() {
   int next = currentScreen + 1;
   if (next >= screenEnd) {
     finished = true;
-    vpCGame* game = vpNGlobals::game;
+    vpIGame* game = vpNGlobals::game;
     if (vpNGlobals::windowManager) vpNGlobals::windowManager->CloseWindow(this, false);
     if (game) game->ShowMainMenu();
     return;

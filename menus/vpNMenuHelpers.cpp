@@ -1,6 +1,6 @@
 #include "menus/vpNMenuHelpers.h"
 
-#include "app/vpCGame.h"
+#include "core/vpIGame.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCTextButton.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/vpCGame.h"
+#include "core/vpIGame.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
@@ -176,4 +176,10 @@ void vpCCursorManager::UpdateHover(vpIEntity* entity, vpCGUI* gui) {
     m_cursor->SetKind(kind, direction >= 0 && direction <= vpCNavigationComponent::kInto ? direction : 0);
   }
   hoveredEntity = entity;
+}
+
+void SwitchCustomCursorOff() {
+  if (!vpNGlobals::game) return;
+  if (vpCCursorManager* cursors = vpNGlobals::game->GetCursorManager())
+    cursors->GetCursor()->SetCustomCursor(false);
 }

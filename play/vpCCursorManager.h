@@ -76,3 +76,7 @@ class vpCCursorManager {
   // The crack's own layout is being loaded: the load's misclick reset leaves it alone.
   bool m_loadingCrack = false;
 };
+
+// Turns the custom cursor off through the game's cursor manager, when there is one (a
+// close request and a test's quit do).
+void SwitchCustomCursorOff();

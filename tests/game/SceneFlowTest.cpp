@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/CGameSpecificGame.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
-#include "game/CGameSpecificGame.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"

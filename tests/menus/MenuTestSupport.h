@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CGameSpecificGame.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "engine/TStringTable.h"
-#include "game/CGameSpecificGame.h"
 #include "game/CGameSpecificUserSettings.h"
 #include "gui/vpCHOGInputManager.h"
 #include "gui/vpCTextBox.h"

@@ -1,4 +1,4 @@
-#include "game/CGameSpecificGame.h"
+#include "app/CGameSpecificGame.h"
 
 #include "core/vpNGlobals.h"
 #include "game/CGameSpecificEntityManager.h"
