@@ -201,7 +201,7 @@ void BareReplay(SDL_Renderer* sdl, const TDrawList& list, std::vector<BareState>
 void GameFrame(TRenderer* renderer) {
   renderer->BeginDraw();
   renderer->Begin2d();
-  vpNGlobals::game->Draw();
+  vpCGame::FromGlobals()->Draw();
   renderer->End2d();
   SDL_RenderFlush(renderer->GetSDLRenderer());
 }
