@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "entity/vpCCollectionListComponent.h"
 #include "persistence/vpCDataMap.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/e2e/SplitPictures.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
@@ -27,17 +29,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSceneKey = "scenes/study/study.txt";
 
-struct Thing {
-  const char* name;  // the saved entity's name
-  int x, y;          // a point of its picture, from the scene's centre
-};
-// The list's things in the room, and the ring in the drawer's close-up.
-const Thing kRoom[] = {
-    {"PCK-pocketwatch", 217, 135}, {"PCK-apple", 302, 142},    {"PCK-apple", -318, 79},
-    {"PCK-apple", 96, -7},         {"PCK-cup/saucer", -6, -6}, {"PCK-hourglass", -324, -139},
-    {"PCK-scroll", -242, -20},     {"PCK-hat", -170, 229},     {"PCK-globe", 422, 100}};
-constexpr Thing kRing = {"PCK-ring", -178, -58};
-constexpr int kDrawerX = 203, kDrawerY = 236;
+// The list's things in the room in the first act, and the ring in the drawer's close-up,
+// by their pictures' records; each is clicked where its picture takes the click.
+const char* const kRoom[] = {"ACT1-PCK-pocketwatch.png", "ACT1-PCK-apple-m1.png",   "ACT1-PCK-apple-m2.png",
+                             "ACT1-PCK-apple-m3.png",    "ACT1-PCK-cup&saucer.png", "ACT1-PCK-hourglass.png",
+                             "ACT1-PCK-scroll.png",      "ACT1-PCK-hat.png",        "ACT1-PCK-globe.png"};
+constexpr const char* kRing = "ACT1-PCK-ring.png";
+constexpr const char* kDrawer = "SUB1-drawer.png";
 // The display's hint button, from the screen's centre.
 constexpr int kHintX = 562, kHintY = 312;
 // Frames between two clicks: a found thing's flight to its entry holds the scene's input.
@@ -59,6 +57,22 @@ class HogPlayHeadless : public ::testing::Test {
            "330 key N\n350 key N\n370 key N\n";
   }
   std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
+  std::string Click(int frame, const char* record) const {
+    const vpPoint at = m_study.PointOn(record);
+    return m_game.Click(frame, at.x, at.y);
+  }
+  // The saved collection lines of every picture of the thing, by record: the copies of the
+  // thing in file order are the copies in the saved text.
+  std::map<std::string, std::string> ListedByRecord(const std::string& saved,
+                                                    const std::string& record) const {
+    const std::string name = SplitPictures::EntityName(record);
+    const std::vector<std::string> records = m_study.RecordsNamed(name);
+    const std::vector<std::string> lines = ListedLines(saved, name);
+    EXPECT_EQ(records.size(), lines.size()) << name;
+    std::map<std::string, std::string> listed;
+    for (size_t i = 0; i < records.size() && i < lines.size(); ++i) listed[records[i]] = lines[i];
+    return listed;
+  }
 
   vpCDataMap* Player() {
     TFile::SetUserRoot(m_game.UserDir());
@@ -113,6 +127,7 @@ class HogPlayHeadless : public ::testing::Test {
   }
 
   HeadlessGame m_game{"hog-play"};
+  SplitPictures m_study{m_game.Assets(), "study"};
   std::unique_ptr<vpCDataMap> m_player;
   int m_width = 0, m_height = 0;
 };
@@ -121,8 +136,8 @@ TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSe
   // The first visit finds everything in the room and leaves: the scene is saved.
   std::string events = ToTheStudy();
   int frame = 400;
-  for (const Thing& thing : kRoom) {
-    events += Click(frame, thing.x, thing.y);
+  for (const char* thing : kRoom) {
+    events += Click(frame, thing);
     frame += kPace;
   }
   const GameRun first = m_game.Play(events, frame + 60);
@@ -131,19 +146,20 @@ TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSe
     EXPECT_EQ(first.output.find(trouble), std::string::npos) << trouble << "\n" << first.output;
   std::string saved = Saved(kSceneKey);
   ASSERT_FALSE(saved.empty()) << first.output;
-  // Each flight's end counted its entry: every thing is collected, the three apples of the
-  // one counted name too; the ring is still to find, so the act goes on.
-  for (const Thing& thing : kRoom)
-    for (const std::string& line : ListedLines(saved, thing.name)) EXPECT_EQ(line, "1") << thing.name;
-  EXPECT_EQ(ListedLines(saved, "PCK-apple").size(), 3u);
-  EXPECT_EQ(ListedLines(saved, kRing.name), std::vector<std::string>{"0"});
+  // Each flight's end counted its entry: every thing of the first act is collected, the
+  // three apples of the one counted name too; the second act's copies, elsewhere in the
+  // room, are on no list yet; the ring is still to find, so the act goes on.
+  for (const char* thing : kRoom)
+    for (const auto& [record, line] : ListedByRecord(saved, thing))
+      EXPECT_EQ(line, record.rfind("ACT2-", 0) == 0 ? "" : "1") << record;
+  EXPECT_EQ(ListedByRecord(saved, "ACT1-PCK-apple-m1.png").size(), 6u);
+  EXPECT_EQ(ListedByRecord(saved, kRing)[kRing], "0");
   EXPECT_EQ(saved.substr(0, 4), "0,0,");
   EXPECT_EQ(Player()->GetInt("hints"), 0);
 
   // The second visit comes back from the text (no conversation: the act had begun): the
   // hint once, the drawer, the ring, the last find.
-  events = ToTheStudy() + Click(400, kHintX, kHintY) + Click(460, kDrawerX, kDrawerY) +
-           Click(520, kRing.x, kRing.y) +
+  events = ToTheStudy() + Click(400, kHintX, kHintY) + Click(460, kDrawer) + Click(520, kRing) +
            // The level-complete sequence's pause and the well-done screen, then the act's
            // closing conversation of two lines.
            "1220 key N\n1240 key N\n";
@@ -165,10 +181,9 @@ TEST_F(HogPlayHeadless, TheDisplayShowsItsListOverTheScene) {
   // Past the conversation: a hint, the hint button again while it charges (refused, and it
   // lets the pointer go), then the pocket watch found: its name is struck through.
   const fs::path shot = m_game.Folder() / "hud.png";
-  const GameRun run =
-      m_game.Play(ToTheStudy() + Click(400, kHintX, kHintY) + Click(430, kHintX, kHintY) +
-                      Click(460, kRoom[0].x, kRoom[0].y) + "620 screenshot " + shot.string() + "\n",
-                  630);
+  const GameRun run = m_game.Play(ToTheStudy() + Click(400, kHintX, kHintY) + Click(430, kHintX, kHintY) +
+                                      Click(460, kRoom[0]) + "620 screenshot " + shot.string() + "\n",
+                                  630);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::vector<uint32_t> pixels = Pixels(shot);
   ASSERT_EQ(pixels.size(), static_cast<size_t>(m_width * m_height));

@@ -16,19 +16,23 @@
 #include "engine/TFile.h"
 #include "persistence/vpCDataMap.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/e2e/SplitPictures.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Points of the pictures, from the scene's centre (the scene picture is 1024 x 768).
-constexpr int kDrawerX = 203, kDrawerY = 236;         // the desk's drawer front
-constexpr int kKeyX = 212, kKeyY = 72;                // the key at the back of the drawer
-constexpr int kCloseX = 326, kCloseY = -236;          // the drawer's close button
-constexpr int kArrowX = 458, kArrowY = -30;           // the study's way to the greenhouse
-constexpr int kCrateX = 0, kCrateY = 204;             // the greenhouse's seed crate
-constexpr int kChestX = -195, kChestY = -91;          // the chest in the crate
+// The scenes' things by their pictures: the desk's drawer front, the key at the back of the
+// drawer (here from the first act on), the drawer's close button, the study's way to the
+// greenhouse, the greenhouse's seed crate and the chest in it.
+constexpr const char* kDrawer = "SUB1-drawer.png";
+constexpr const char* kKey = "INV-key.png";
+constexpr const char* kClose = "SUB0-close.png";
+constexpr const char* kArrow = "NAVE-greenhouse.png";
+constexpr const char* kCrate = "SUB1-crate.png";
+constexpr const char* kChest = "+PRE-key-gem+chest.png";
+// Points of the heads-up display and its screens, from the screen's centre.
 constexpr int kFirstWellX = -300, kFirstWellY = 332;  // the strip's first well
 constexpr int kDoneX = 0, kDoneY = 158;               // the collect screen's button
 
@@ -42,7 +46,7 @@ class InventoryHeadless : public ::testing::Test {
     std::ifstream in(m_game.Assets() / "scenes/study/split/coords.txt");
     std::string line, coords;
     while (std::getline(in, line)) {
-      if (line.rfind("PCK-", 0) == 0 || line.rfind("TUT-", 0) == 0) continue;
+      if (line.find("PCK-") != std::string::npos || line.rfind("TUT-", 0) == 0) continue;
       if (line.rfind("ACT2-INV-key.png", 0) == 0) line = line.substr(5);
       coords += line + "\n";
     }
@@ -59,6 +63,10 @@ class InventoryHeadless : public ::testing::Test {
            "330 key N\n350 key N\n370 key N\n";
   }
   std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
+  std::string Click(int frame, const SplitPictures& scene, const char* record) const {
+    const vpPoint at = scene.PointOn(record);
+    return m_game.Click(frame, at.x, at.y);
+  }
 
   std::string Saved(const char* key) const {
     TFile::SetUserRoot(m_game.UserDir());
@@ -75,10 +83,11 @@ class InventoryHeadless : public ::testing::Test {
 };
 
 TEST_F(InventoryHeadless, TheStudysKeyIsCarriedToTheGreenhouseAndOpensTheChestAfterARestart) {
+  const SplitPictures study(m_game.Assets(), "study"), greenhouse(m_game.Assets(), "greenhouse");
   // The drawer, the key, the collect screen's button, the drawer closed, the arrow.
-  const std::string there = ToTheStudy() + Click(420, kDrawerX, kDrawerY) + Click(470, kKeyX, kKeyY) +
-                            Click(530, kDoneX, kDoneY) + Click(580, kCloseX, kCloseY) +
-                            Click(630, kArrowX, kArrowY);
+  const std::string there = ToTheStudy() + Click(420, study, kDrawer) + Click(470, study, kKey) +
+                            Click(530, kDoneX, kDoneY) + Click(580, study, kClose) +
+                            Click(630, study, kArrow);
   const GameRun first = m_game.Play(there, 760);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_TRUE(first.Lists("vpCHOGGameLevel")) << first.output;
@@ -90,16 +99,16 @@ TEST_F(InventoryHeadless, TheStudysKeyIsCarriedToTheGreenhouseAndOpensTheChestAf
 
   // A new start: through the study to the greenhouse again, the crate, the key from the
   // first well onto the chest, and the gem's collect screen closed.
-  const std::string open = ToTheStudy() + Click(420, kArrowX, kArrowY) + Click(560, kCrateX, kCrateY) +
-                           Click(600, kFirstWellX, kFirstWellY) + Click(640, kChestX, kChestY) +
+  const std::string open = ToTheStudy() + Click(420, study, kArrow) + Click(560, greenhouse, kCrate) +
+                           Click(600, kFirstWellX, kFirstWellY) + Click(640, greenhouse, kChest) +
                            Click(700, kDoneX, kDoneY);
   const GameRun second = m_game.Play(open, 760);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::string after = Saved("invData");
   EXPECT_TRUE(Holds(after, "INV-gem")) << after << "\n" << second.output;
   EXPECT_TRUE(Holds(after, "INV-key")) << "a used key stays in the list, off the bar";
-  const std::string greenhouse = Saved("scenes/greenhouse/greenhouse.txt");
-  EXPECT_NE(greenhouse.find("PRE-key-gem+chest,"), std::string::npos) << greenhouse;
+  const std::string greenhouseSaved = Saved("scenes/greenhouse/greenhouse.txt");
+  EXPECT_NE(greenhouseSaved.find("PRE-key-gem+chest,"), std::string::npos) << greenhouseSaved;
   EXPECT_FALSE(second.Lists("CollectInventoryWindow")) << second.output;
 }
 

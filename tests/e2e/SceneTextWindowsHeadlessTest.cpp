@@ -9,6 +9,7 @@
 #include "engine/TFile.h"
 #include "persistence/vpCDataMap.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/e2e/SplitPictures.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
@@ -16,13 +17,15 @@ namespace {
 struct Point {
   int x, y;  // from the scene's centre
 };
-// The first act's things in the room, the drawer's front and the ring in its close-up.
-const Point kRoom[] = {{217, 135},   {302, 142},  {-318, 79},  {96, -7},  {-6, -6},
-                       {-324, -139}, {-242, -20}, {-170, 229}, {422, 100}};
-constexpr Point kDrawer = {203, 236}, kRing = {-178, -58};
-// The second act's brass key, by its bow at the globe's foot.
-constexpr Point kKey = {423, 159};
-// The display's journal button and the book's next-page arrow.
+// The first act's things in the room, the drawer's front and the ring in its close-up, and
+// the second act's brass key, by their pictures.
+const char* const kRoom[] = {"ACT1-PCK-pocketwatch.png", "ACT1-PCK-apple-m1.png",   "ACT1-PCK-apple-m2.png",
+                             "ACT1-PCK-apple-m3.png",    "ACT1-PCK-cup&saucer.png", "ACT1-PCK-hourglass.png",
+                             "ACT1-PCK-scroll.png",      "ACT1-PCK-hat.png",        "ACT1-PCK-globe.png"};
+constexpr const char* kDrawer = "SUB1-drawer.png";
+constexpr const char* kRing = "ACT1-PCK-ring.png";
+constexpr const char* kKey = "!ACT2-HDN-key.png";
+// The display's journal button and the book's next-page arrow, from the screen's centre.
 constexpr Point kJournalButton = {-562, 354}, kNextPage = {392, 300};
 
 class SceneTextWindowsHeadless : public ::testing::Test {
@@ -37,6 +40,10 @@ class SceneTextWindowsHeadless : public ::testing::Test {
            Click(260, {400, -255});
   }
   std::string Click(int frame, Point at) const { return m_game.Click(frame, at.x, at.y); }
+  std::string Click(int frame, const char* record) const {
+    const vpPoint at = m_study.PointOn(record);
+    return m_game.Click(frame, at.x, at.y);
+  }
   static std::string Next(int frame) { return std::to_string(frame) + " key N\n"; }
 
   std::string Saved(const char* key) const {
@@ -50,6 +57,7 @@ class SceneTextWindowsHeadless : public ::testing::Test {
   }
 
   HeadlessGame m_game{"scene-text-windows"};
+  SplitPictures m_study{m_game.Assets(), "study"};
 };
 
 TEST_F(SceneTextWindowsHeadless, TheStudysConversationPlaysAndItsJournalPageIsUnlocked) {
@@ -81,7 +89,7 @@ TEST_F(SceneTextWindowsHeadless, TheKeyFoundInTheSecondActIsStampedInTheJournal)
   // second) is let by, Next pressed now and then; the key; then the journal on its page.
   std::string events = ToTheStudy() + Next(330) + Next(350) + Next(370);
   int frame = 400;
-  for (const Point& thing : kRoom) {
+  for (const char* thing : kRoom) {
     events += Click(frame, thing);
     frame += 60;
   }

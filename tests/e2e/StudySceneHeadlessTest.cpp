@@ -12,14 +12,14 @@
 #include "entity/vpCCollectionListComponent.h"
 #include "persistence/vpCDataMap.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/e2e/SplitPictures.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
 
 constexpr const char* kSceneKey = "scenes/study/study.txt";
-// The bonus coin on the rug: its picture's top-left corner is (560, 612), 34 pixels wide,
-// so its centre lies at (577, 629) in the scene picture, (65, 245) from the scene centre.
-constexpr int kCoinX = 65, kCoinY = 245;
+// The bonus coin on the rug, by its picture.
+constexpr const char* kCoin = "CMN-BNS-coin-m1.png";
 
 class StudySceneHeadless : public ::testing::Test {
  protected:
@@ -38,6 +38,7 @@ class StudySceneHeadless : public ::testing::Test {
            "330 key N\n350 key N\n370 key N\n";
   }
   std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
+  std::string Click(int frame, const vpPoint& at) const { return m_game.Click(frame, at.x, at.y); }
 
   // What the player's file holds now.
   std::string Saved(const char* key) const {
@@ -64,7 +65,8 @@ class StudySceneHeadless : public ::testing::Test {
 };
 
 TEST_F(StudySceneHeadless, ACollectedCoinIsSavedOnLeavingAndRestoredFromTheText) {
-  const GameRun first = m_game.Play(ToTheStudy() + Click(420, kCoinX, kCoinY), 480);
+  const GameRun first =
+      m_game.Play(ToTheStudy() + Click(420, SplitPictures(m_game.Assets(), "study").PointOn(kCoin)), 480);
   EXPECT_EQ(first.exitCode, 0) << first.output;
   EXPECT_TRUE(first.Lists("vpCHOGGameLevel")) << first.output;
   EXPECT_FALSE(first.Lists("MainMenuWindow")) << first.output;

@@ -1,8 +1,11 @@
 // Paints the demo tree's hidden-object scene "study": the painted study with things to find
-// on its shelves, desk, sill and rug (kept above the display's bar at the foot of the screen),
-// things that only stand about (the "MASK-" pictures), a desk drawer that opens as a sub-scene, a candle
-// whose flame is an animation, bonus coins sharing one picture, two texture pages, and the split records in
-// "coords.txt" (each picture's top-left corner in the scene).
+// on its shelves, desk, sill and floor, small, in the room's light and partly behind what
+// stands in front of them (the curtains, a stack of books, the fruit bowl, a fern, the desk);
+// the second act ("ACT2-" pictures) puts them elsewhere, the first act's ("ACT1-") being
+// gone then. Also things that only stand about (the "MASK-" pictures), a desk drawer that
+// opens as a sub-scene, a candle whose flame is an animation, bonus coins sharing one
+// picture, two texture pages, and the split records in "coords.txt" (each picture's top-left
+// corner in the wide scene picture, whose room lies between two painted pilasters).
 #include <cairo.h>
 
 #include <algorithm>
@@ -16,13 +19,16 @@
 #include "art/Objects.h"
 #include "art/Rooms.h"
 #include "art/Scene.h"
+#include "art/SceneFrame.h"
 #include "art/Ways.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The close-up of the drawer: a 720 x 540 panel in the middle of the scene.
+// Places in the room's 1024 x 768 units; the wide picture puts the room kOffset further right.
+constexpr int kOffset = art::WideOffset(1024);
+// The close-up of the drawer: a 720 x 540 panel in the middle of the room.
 constexpr int kDrawerX = 152, kDrawerY = 114, kDrawerW = 720, kDrawerH = 540;
 // The left drawer front of the desk, where a click opens the close-up.
 constexpr int kDrawerFrontX = 628, kDrawerFrontY = 584, kDrawerFrontW = 174, kDrawerFrontH = 72;
@@ -39,8 +45,6 @@ struct PagePiece {
   std::string name;
   const art::Canvas* picture;
 };
-
-bool SavePicture(const art::Canvas& picture, const fs::path& file) { return picture.SavePng(file); }
 
 // Packs the pieces side by side into one page picture and writes the page list.
 bool WriteTexturePage(const fs::path& root, const std::string& folder, int index,
@@ -138,47 +142,68 @@ void FrameCloseUp(art::Canvas& picture) {
 // A 2 x 2 transparent picture: the place of an entity that shows through another part.
 art::Canvas Marker() { return art::Canvas(2, 2); }
 
+// The things of the room, in both acts. A thing of the list stands at one place in the first
+// act and at another in the second; the key and the letter come only in the second.
+const std::vector<art::Placement>& RoomThings() {
+  static const std::vector<art::Placement> things = {
+      // the first act
+      {"pocketwatch", 742, 506, 40, 40, 0.0, "ACT1-PCK-pocketwatch.png", 0.1},
+      {"apple", 830, 508, 30, 32, 0.1, "ACT1-PCK-apple-m1.png", 0.1},
+      {"apple", 452, 364, 28, 30, 0.2, "ACT1-PCK-apple-m2.png", 0.15},
+      {"apple", 190, 455, 26, 28, -0.2, "ACT1-PCK-apple-m3.png", 0.3},
+      {"teacup", 298, 350, 44, 31, 0.0, "ACT1-PCK-cup&saucer.png", 0.25},
+      {"hourglass", 646, 506, 24, 40, 0.0, "ACT1-PCK-hourglass.png", 0.3},
+      {"scroll", 160, 254, 54, 22, 0.05, "ACT1-PCK-scroll.png", 0.3},
+      {"hat", 546, 588, 76, 52, -0.08, "ACT1-PCK-hat.png", 0.35},
+      {"globe", 940, 486, 60, 60, 0.0, "ACT1-PCK-globe.png", 0.05},
+      // the second act: the same things moved or changed about
+      {"pocketwatch", 300, 342, 38, 38, 0.2, "ACT2-PCK-pocketwatch.png", 0.25},
+      {"apple", 108, 598, 28, 30, 0.3, "ACT2-PCK-apple-m1.png", 0.35},
+      {"apple", 834, 508, 30, 32, -0.1, "ACT2-PCK-apple-m2.png", 0.1},
+      {"apple", 452, 364, 28, 30, -0.1, "ACT2-PCK-apple-m3.png", 0.15},
+      {"teacup", 736, 516, 44, 31, 0.0, "ACT2-PCK-cup&saucer.png", 0.1},
+      {"hourglass", 190, 236, 24, 40, 0.0, "ACT2-PCK-hourglass.png", 0.3},
+      {"scroll", 640, 524, 54, 22, -0.1, "ACT2-PCK-scroll.png", 0.2},
+      {"hat", 36, 592, 76, 52, 0.1, "ACT2-PCK-hat.png", 0.4},
+      {"globe", 560, 574, 56, 56, 0.0, "ACT2-PCK-globe.png", 0.3},
+      {"key", 868, 506, 46, 46, 0.1, "!ACT2-HDN-key.png", 0.15},
+      {"letter", 436, 600, 60, 40, 0.15, "!ACT2-HDN-letter.png", 0.3},
+      // in both acts
+      {"candle", 640, 316, 30, 82, 0.0, "MASK-candle.png"},
+      {"coin", 330, 616, 22, 22, 0.0, "CMN-BNS-coin-m1.png", 0.2},
+  };
+  return things;
+}
+
+// The drawer's things, in its own 720 x 540 units.
+const std::vector<art::Placement>& DrawerThings() {
+  static const std::vector<art::Placement> things = {
+      {"ring", 148, 166, 56, 52, 0.25, "ACT1-PCK-ring.png", 0.15},
+      {"ring", 452, 352, 56, 52, -0.3, "ACT2-PCK-ring.png", 0.15},
+      {"scissors", 290, 240, 120, 72, -0.45, "MASK-scissors.png"},
+      {"compass", 470, 170, 74, 74, 0.0, "MASK-compass.png"},
+      {"coin", 246, 360, 32, 32, 0.0, "CMN-BNS-coin-m2.png", 0.2},
+      // In the second act a small key lies at the back, for the chest in the greenhouse.
+      {"key", 556, 300, 58, 58, 0.2, "ACT2-INV-key.png", 0.15},
+  };
+  return things;
+}
+
 bool PaintStudyScene(const fs::path& root) {
   const std::string folder = "scenes/study/split/";
   const fs::path split = root / folder;
 
-  // The room and what stands in it, in scene units (boxes on the room's surfaces).
-  const std::vector<art::Placement> roomThings = {
-      {"pocketwatch", 700, 490, 58, 58, 0.0, "PCK-pocketwatch.png"},
-      {"apple", 792, 504, 44, 44, 0.0, "PCK-apple-m1.png"},
-      {"apple", 172, 441, 44, 44, 0.3, "PCK-apple-m2.png"},
-      {"apple", 588, 356, 40, 42, -0.2, "PCK-apple-m3.png"},
-      {"teacup", 478, 358, 56, 40, 0.0, "PCK-cup&saucer.png"},
-      {"hourglass", 168, 215, 40, 60, 0.0, "PCK-hourglass.png"},
-      {"scroll", 232, 348, 76, 32, 0.0, "PCK-scroll.png"},
-      {"hat", 286, 576, 112, 74, -0.1, "PCK-hat.png"},
-      {"lantern", 70, 546, 66, 104, 0.0, "MASK-lantern.png"},
-      {"globe", 888, 456, 92, 92, 0.0, "PCK-globe.png"},
-      {"candle", 640, 316, 30, 82, 0.0, "MASK-candle.png"},
-      {"coin", 560, 612, 34, 34, 0.0, "CMN-BNS-coin-m1.png"},
-      {"key", 912, 526, 64, 24, -0.2, "!ACT2-HDN-key.png"},
-      {"letter", 436, 602, 72, 48, 0.15, "!ACT2-HDN-letter.png"},
-  };
-  const art::ComposedScene room = art::ComposeScene("study", roomThings);
-
+  const art::ComposedScene room = art::WidenScene(art::ComposeScene("study", RoomThings()));
   // The drawer's close-up, composed at its own size; its pieces are moved into the scene.
-  const std::vector<art::Placement> drawerThings = {
-      {"ring", 170, 180, 52, 52, 0.0, "PCK-ring.png"},
-      {"scissors", 290, 240, 120, 72, -0.45, "MASK-scissors.png"},
-      {"compass", 470, 170, 74, 74, 0.0, "MASK-compass.png"},
-      {"coin", 420, 300, 34, 34, 0.0, "CMN-BNS-coin-m2.png"},
-      // In the second act a small key lies at the back, for the chest in the greenhouse.
-      {"key", 540, 330, 64, 24, 0.3, "ACT2-INV-key.png"},
-  };
-  art::ComposedScene drawer = art::ComposeScene("drawer", drawerThings, kDrawerW, kDrawerH);
+  art::ComposedScene drawer = art::ComposeScene("drawer", DrawerThings(), kDrawerW, kDrawerH);
   FrameCloseUp(drawer.background);
 
-  bool ok = SavePicture(room.background, split / "Background.png");
+  bool ok = room.background.SavePng(split / "Background.png");
   std::vector<Record> records = {{"Background.png", 0, 0}};
   std::vector<PagePiece> page0, page1;
-  const std::vector<std::string> onPage0 = {"PCK-pocketwatch.png", "PCK-apple-m1.png", "PCK-apple-m2.png",
-                                            "PCK-cup&saucer.png"};
-  const std::vector<std::string> onPage1 = {"PCK-ring.png", "MASK-scissors.png", "MASK-compass.png"};
+  const std::vector<std::string> onPage0 = {"ACT1-PCK-pocketwatch.png", "ACT1-PCK-apple-m1.png",
+                                            "ACT1-PCK-apple-m2.png", "ACT1-PCK-cup&saucer.png"};
+  const std::vector<std::string> onPage1 = {"ACT1-PCK-ring.png", "MASK-scissors.png", "MASK-compass.png"};
   auto place = [&](const art::SplitPiece& piece, int dx, int dy) {
     records.push_back({piece.name, piece.x + dx, piece.y + dy});
     if (std::find(onPage0.begin(), onPage0.end(), piece.name) != onPage0.end()) {
@@ -187,40 +212,38 @@ bool PaintStudyScene(const fs::path& root) {
       page1.push_back({piece.name, &piece.picture});
     } else if (piece.name.rfind("CMN-", 0) == 0) {
       // Both coins share one picture under "common/".
-      ok = SavePicture(piece.picture, root / "common/BNS-coin.png") && ok;
+      ok = piece.picture.SavePng(root / "common/BNS-coin.png") && ok;
     } else {
-      ok = SavePicture(piece.picture, split / piece.name) && ok;
+      ok = piece.picture.SavePng(split / piece.name) && ok;
     }
   };
   for (const art::SplitPiece& piece : room.pieces) place(piece, 0, 0);
 
   // The drawer front opens the close-up: its own pixels of the room, so nothing shows.
-  records.push_back({"SUB1-drawer.png", kDrawerFrontX, kDrawerFrontY});
-  ok = SavePicture(room.background.Crop(kDrawerFrontX, kDrawerFrontY, kDrawerFrontW, kDrawerFrontH),
-                   split / "SUB1-drawer.png") &&
+  records.push_back({"SUB1-drawer.png", kOffset + kDrawerFrontX, kDrawerFrontY});
+  ok = room.background.Crop(kOffset + kDrawerFrontX, kDrawerFrontY, kDrawerFrontW, kDrawerFrontH)
+           .SavePng(split / "SUB1-drawer.png") &&
        ok;
   // The candle's flame and the dust in the light beam show through their animation and
   // effect; their pictures only mark the place.
-  records.push_back({"ANM-candle-flame.png", kFlameX - 1, kFlameY - 1});
-  records.push_back({"PAR-dust.png", 560, 430});
-  ok = SavePicture(Marker(), split / "ANM-candle-flame.png") &&
-       SavePicture(Marker(), split / "PAR-dust.png") && ok;
+  records.push_back({"ANM-candle-flame.png", kOffset + kFlameX - 1, kFlameY - 1});
+  records.push_back({"PAR-dust.png", kOffset + 560, 430});
+  ok = Marker().SavePng(split / "ANM-candle-flame.png") && Marker().SavePng(split / "PAR-dust.png") && ok;
 
   // The way on to the greenhouse, on the wall at the right; and the tutorial's first step,
   // a mask step that any click completes (its markers only name it).
-  records.push_back({"NAVE-greenhouse.png", 922, 318});
-  ok = SavePicture(art::WayArrow(true), split / "NAVE-greenhouse.png") && ok;
-  records.push_back({"MASK-welcome.png", 0, 0});
-  records.push_back({"TUT-MASK-welcome.png", 0, 0});
-  ok = SavePicture(Marker(), split / "MASK-welcome.png") &&
-       SavePicture(Marker(), split / "TUT-MASK-welcome.png") && ok;
+  records.push_back({"NAVE-greenhouse.png", kOffset + 922, 318});
+  ok = art::WayArrow(true).SavePng(split / "NAVE-greenhouse.png") && ok;
+  records.push_back({"MASK-welcome.png", kOffset, 0});
+  records.push_back({"TUT-MASK-welcome.png", kOffset, 0});
+  ok = Marker().SavePng(split / "MASK-welcome.png") && Marker().SavePng(split / "TUT-MASK-welcome.png") && ok;
 
   // The sub-scene: its background opens the next layer; everything after it lies in it.
-  records.push_back({"SUB1Background.png", kDrawerX, kDrawerY});
-  ok = SavePicture(drawer.background, split / "SUB1Background.png") && ok;
-  for (const art::SplitPiece& piece : drawer.pieces) place(piece, kDrawerX, kDrawerY);
-  records.push_back({"SUB0-close.png", kDrawerX + kDrawerW - 58, kDrawerY + 10});
-  ok = SavePicture(CloseButton(), split / "SUB0-close.png") && ok;
+  records.push_back({"SUB1Background.png", kOffset + kDrawerX, kDrawerY});
+  ok = drawer.background.SavePng(split / "SUB1Background.png") && ok;
+  for (const art::SplitPiece& piece : drawer.pieces) place(piece, kOffset + kDrawerX, kDrawerY);
+  records.push_back({"SUB0-close.png", kOffset + kDrawerX + kDrawerW - 58, kDrawerY + 10});
+  ok = CloseButton().SavePng(split / "SUB0-close.png") && ok;
 
   ok = WriteTexturePage(root, folder, 0, page0) && WriteTexturePage(root, folder, 1, page1) && ok;
 
@@ -235,7 +258,7 @@ bool PaintStudyScene(const fs::path& root) {
   std::string animation = "<animations>\n  <animation name=\"main\" length=\"480\">\n";
   for (int i = 0; i < 4; ++i) {
     const std::string frame = "scenes/study/flame" + std::to_string(i) + ".png";
-    ok = SavePicture(Flame(sways[i], grows[i]), root / frame) && ok;
+    ok = Flame(sways[i], grows[i]).SavePng(root / frame) && ok;
     animation += "    <keyframe image=\"" + frame + "\" time=\"" + std::to_string(i * 120) + "\"" +
                  (i == 0 ? " loop=\"1\"" : "") + "/>\n";
   }

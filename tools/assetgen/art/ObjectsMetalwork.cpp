@@ -15,29 +15,30 @@ void Key(cairo_t* cr) {
   cairo_translate(cr, 50, 50);
   cairo_rotate(cr, -0.55);
   auto key = [](cairo_t* c) {
+    // thick enough all over that a small key still takes a click on its shaft
     cairo_new_sub_path(c);
-    cairo_arc(c, -36, 0, 17, 0, 2 * kPi);
+    cairo_arc(c, -34, 0, 18, 0, 2 * kPi);
     cairo_close_path(c);
     // the bow's hole: a quatrefoil, wound the other way
     cairo_new_sub_path(c);
     for (int i = 0; i < 4; ++i) {
       const double a = double(i) * kPi / 2;
-      cairo_arc_negative(c, -36 + 5 * std::cos(a), 5 * std::sin(a), 5.2, a + kPi / 2, a - kPi / 2);
+      cairo_arc_negative(c, -34 + 3.8 * std::cos(a), 3.8 * std::sin(a), 4, a + kPi / 2, a - kPi / 2);
     }
     cairo_close_path(c);
-    cairo_rectangle(c, -22, -5.5, 6, 11);
-    cairo_rectangle(c, -14, -5.5, 4, 11);
-    cairo_rectangle(c, -20, -3, 64, 6);
-    cairo_move_to(c, 28, 2);
-    cairo_line_to(c, 46, 2);
-    cairo_line_to(c, 46, 21);
-    cairo_line_to(c, 42, 21);
-    cairo_line_to(c, 42, 15);
-    cairo_line_to(c, 38, 15);
-    cairo_line_to(c, 38, 21);
-    cairo_line_to(c, 33, 21);
-    cairo_line_to(c, 33, 11);
-    cairo_line_to(c, 28, 11);
+    cairo_rectangle(c, -20, -8, 7, 16);
+    cairo_rectangle(c, -11, -8, 5, 16);
+    cairo_rectangle(c, -18, -5, 64, 10);
+    cairo_move_to(c, 26, 3);
+    cairo_line_to(c, 46, 3);
+    cairo_line_to(c, 46, 24);
+    cairo_line_to(c, 41, 24);
+    cairo_line_to(c, 41, 17);
+    cairo_line_to(c, 37, 17);
+    cairo_line_to(c, 37, 24);
+    cairo_line_to(c, 31, 24);
+    cairo_line_to(c, 31, 13);
+    cairo_line_to(c, 26, 13);
     cairo_close_path(c);
   };
   cairo_new_path(cr);
@@ -46,7 +47,7 @@ void Key(cairo_t* cr) {
   cairo_fill(cr);
   Model(cr, key, 0.9, 0.55, 0.4);
   Outline(cr, key, Hex(0x3b2a10, 0.7), 0.9);
-  Highlight(cr, -42, -9, 6, 3, 0.6);
+  Highlight(cr, -40, -10, 6, 3, 0.6);
   cairo_restore(cr);
 }
 
@@ -226,15 +227,16 @@ void Ring(cairo_t* cr) {
     cairo_save(c);
     cairo_translate(c, 50, 60);
     cairo_new_sub_path(c);
+    // a heavy band, so that a small ring still takes a click on it
     cairo_save(c);
-    cairo_scale(c, 38, 25);
+    cairo_scale(c, 40, 27);
     cairo_arc(c, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(c);
     cairo_close_path(c);
     cairo_new_sub_path(c);
     cairo_save(c);
-    cairo_translate(c, 0, 1.5);
-    cairo_scale(c, 30, 17);
+    cairo_translate(c, 0, 2.5);
+    cairo_scale(c, 25, 12);
     cairo_arc_negative(c, 0, 0, 1, 2 * kPi, 0);
     cairo_restore(c);
     cairo_close_path(c);

@@ -4,6 +4,7 @@
 
 #include "art/Draw.h"
 #include "art/ObjectPainters.h"
+#include "art/Objects.h"
 #include "art/Scenery.h"
 #include "art/Text.h"
 
@@ -200,6 +201,103 @@ void FramedPicture(cairo_t* cr, double x, double y, double w, double h) {
   RimLight(cr, ring, -3, -3, 2, Color{0, 0, 0, 0.45});
 }
 
+// A few books lying one on another, spines to the front, from x0 along the surface at baseY.
+void BookStack(cairo_t* cr, double x0, double baseY, double w, int count, uint32_t seed) {
+  const uint32_t covers[] = {0x6a1a1e, 0x1e3a5a, 0x2e5a2a, 0x5a3a1a, 0x4a2a5a};
+  double y = baseY;
+  for (int i = 0; i < count; ++i) {
+    const double bh = 10 + 4 * Hash01(i, 1, seed), bw = w - 10 * Hash01(i, 2, seed),
+                 bx = x0 + 6 * Hash01(i, 3, seed);
+    y -= bh;
+    auto book = [=](cairo_t* c) { RoundedRect(c, bx, y, bw, bh, 2); };
+    DropShadow(cr, book, 1, 2, 2, Color{0, 0, 0, 0.45});
+    cairo_new_path(cr);
+    book(cr);
+    const Color cover = Hex(covers[(i + seed) % 5]);
+    LinearSource(cr, 0, y, 0, y + bh, {{0, cover.Lighter(0.2)}, {0.5, cover}, {1, cover.Darker(0.4)}});
+    cairo_fill(cr);
+    // the pages show at the right end, the gilt bands on the spine
+    SetColor(cr, Hex(0xe8dcc0));
+    cairo_rectangle(cr, bx + bw - 5, y + 2, 4, bh - 4);
+    cairo_fill(cr);
+    MetalSource(cr, Metal::Gold, bx, y, bx, y + bh);
+    for (double gx : {bx + 8, bx + 14}) cairo_rectangle(cr, gx, y + 1.5, 1.5, bh - 3);
+    cairo_fill(cr);
+  }
+}
+
+// Books leaning against the side of a shelf's bay, their feet at x on the shelf at baseY.
+void LeaningBooks(cairo_t* cr, double x, double baseY, uint32_t seed) {
+  const uint32_t covers[] = {0x5a1a12, 0x1a3048, 0x2a4a22};
+  for (int i = 0; i < 3; ++i) {
+    const double h = 78 + 12 * Hash01(i, 1, seed), w = 14 + 4 * Hash01(i, 2, seed);
+    cairo_save(cr);
+    cairo_translate(cr, x + i * 15, baseY);
+    cairo_rotate(cr, 0.32 - 0.08 * i);
+    auto book = [=](cairo_t* c) { cairo_rectangle(c, 0, -h, w, h); };
+    DropShadow(cr, book, 2, 2, 3, Color{0, 0, 0, 0.5});
+    const Color cover = Hex(covers[i]);
+    cairo_new_path(cr);
+    book(cr);
+    LinearSource(cr, 0, 0, w, 0, {{0, cover.Lighter(0.15)}, {0.6, cover}, {1, cover.Darker(0.45)}});
+    cairo_fill(cr);
+    MetalSource(cr, Metal::Gold, 0, 0, w, 0);
+    for (double by : {-h + 10, -h + 16, -18.0}) cairo_rectangle(cr, 1, by, w - 2, 2);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+// A fern in a small pot, standing at (x, baseY).
+void PottedFern(cairo_t* cr, double x, double baseY, double size, uint32_t seed) {
+  LeafyPlant(cr, x, baseY - size * 0.42, size, seed, Hex(0x3a6a2a));
+  auto pot = [=](cairo_t* c) {
+    cairo_move_to(c, x - size * 0.3, baseY - size * 0.45);
+    cairo_line_to(c, x + size * 0.3, baseY - size * 0.45);
+    cairo_line_to(c, x + size * 0.22, baseY);
+    cairo_line_to(c, x - size * 0.22, baseY);
+    cairo_close_path(c);
+  };
+  DropShadow(cr, pot, 2, 2, 3, Color{0, 0, 0, 0.5});
+  cairo_new_path(cr);
+  pot(cr);
+  CylinderSource(cr, x - size * 0.3, x + size * 0.3, Hex(0xa8583a));
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x - size * 0.33, baseY - size * 0.5, size * 0.66, size * 0.09);
+  CylinderSource(cr, x - size * 0.33, x + size * 0.33, Hex(0xc0704a));
+  cairo_fill(cr);
+}
+
+// A shallow china bowl seen from the front: its back rim (behind what lies in it) and its
+// front (over the lower part of what lies in it).
+void BowlBack(cairo_t* cr, double cx, double rimY, double rx) {
+  Ellipse(cr, cx, rimY, rx, rx * 0.22);
+  RadialSource(cr, cx, rimY, 0, cx, rimY, rx, {{0, Hex(0x8a8070)}, {1, Hex(0xd8d0c0)}});
+  cairo_fill(cr);
+}
+void BowlFront(cairo_t* cr, double cx, double rimY, double rx) {
+  auto bowl = [=](cairo_t* c) {
+    cairo_move_to(c, cx - rx, rimY);
+    cairo_curve_to(c, cx - rx * 0.9, rimY + rx * 0.5, cx - rx * 0.4, rimY + rx * 0.55, cx, rimY + rx * 0.55);
+    cairo_curve_to(c, cx + rx * 0.4, rimY + rx * 0.55, cx + rx * 0.9, rimY + rx * 0.5, cx + rx, rimY);
+    cairo_curve_to(c, cx + rx * 0.6, rimY + rx * 0.2, cx - rx * 0.6, rimY + rx * 0.2, cx - rx, rimY);
+    cairo_close_path(c);
+  };
+  DropShadow(cr, bowl, 2, 3, 3, Color{0, 0, 0, 0.45});
+  cairo_new_path(cr);
+  bowl(cr);
+  LinearSource(cr, cx - rx, 0, cx + rx, 0,
+               {{0, Hex(0xc8c0b0)}, {0.3, Hex(0xfaf6ee)}, {0.7, Hex(0xe0d8c8)}, {1, Hex(0x9a9080)}});
+  cairo_fill(cr);
+  SetColor(cr, Hex(0x2d4f9a, 0.8));
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, cx - rx * 0.85, rimY + rx * 0.22);
+  cairo_curve_to(cr, cx - rx * 0.4, rimY + rx * 0.36, cx + rx * 0.4, rimY + rx * 0.36, cx + rx * 0.85,
+                 rimY + rx * 0.22);
+  cairo_stroke(cr);
+}
+
 void PaintStudy(cairo_t* cr) {
   const double floorY = 560;
   Wallpaper(cr, 0, 0, kW, floorY, Hex(0x2e4a3a), 11);
@@ -213,11 +311,7 @@ void PaintStudy(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, kW, 70);
   cairo_fill(cr);
   Window(cr, 470, 90, 210, 300, false);
-  Curtain(cr, 405, 495, 60, 520, Hex(0x8a1a24), true);
-  Curtain(cr, 655, 745, 60, 520, Hex(0x8a1a24), false);
-  SetColor(cr, Hex(0x2a1a0c));
-  cairo_rectangle(cr, 390, 54, 370, 8);
-  cairo_fill(cr);
+  // the curtains and their pole are painted in front of the things (PaintStudyFront)
   FramedPicture(cr, 800, 150, 170, 130);
   // the bookcase
   auto caseShape = [](cairo_t* c) { cairo_rectangle(c, 30, 40, 350, 540); };
@@ -260,7 +354,8 @@ void PaintStudy(cairo_t* cr) {
   cairo_fill(cr);
   const double rug[] = {250, 600, 760, 600, 860, 740, 150, 740};
   Rug(cr, rug, 19);
-  // the desk, front right: its top is free for the scene's things
+  // the desk, front right: its top is free for the scene's things; its front is painted in
+  // front of them (PaintStudyFront)
   auto top = [](cairo_t* c) {
     cairo_move_to(c, 640, 500);
     cairo_line_to(c, 1024, 500);
@@ -270,19 +365,6 @@ void PaintStudy(cairo_t* cr) {
   };
   auto front = [](cairo_t* c) { cairo_rectangle(c, 610, 560, 414, 200); };
   DropShadow(cr, front, -12, 10, 14, Color{0, 0, 0, 0.6});
-  WoodFill(cr, front, Hex(0x6a3a1a), Hex(0x2a1408), 0.05, 25);
-  Panel(cr, 630, 585, 170, 70, Hex(0x5a3016), 26);
-  Panel(cr, 820, 585, 190, 70, Hex(0x5a3016), 27);
-  for (double hx : {715.0, 915.0}) {
-    MetalSource(cr, Metal::Brass, hx - 16, 615, hx + 16, 625);
-    cairo_set_line_width(cr, 4);
-    cairo_arc(cr, hx, 612, 14, 0.15 * kPi, 0.85 * kPi);
-    cairo_stroke(cr);
-    SphereSource(cr, hx - 13, 618, 4, MetalColor(Metal::Brass));
-    cairo_arc(cr, hx - 13, 618, 4, 0, 2 * kPi);
-    cairo_arc(cr, hx + 13, 618, 4, 0, 2 * kPi);
-    cairo_fill(cr);
-  }
   WoodFill(cr, top, Hex(0x8a4e26), Hex(0x4a2410), 0.03, 28);
   // leather writing inlay
   cairo_move_to(cr, 680, 508);
@@ -298,6 +380,16 @@ void PaintStudy(cairo_t* cr) {
   LinearSource(cr, 0, 556, 0, 566, {{0, Hex(0xa86a3a)}, {1, Hex(0x4a2410)}});
   cairo_rectangle(cr, 606, 556, 418, 10);
   cairo_fill(cr);
+  // the back of the fruit bowl on the desk, with a pear and an orange in it
+  BowlBack(cr, 845, 532, 44);
+  cairo_save(cr);
+  cairo_translate(cr, 808, 494);
+  PaintObject("pear", cr, 30, 40, ObjectStyle{false, 0.02});
+  cairo_restore(cr);
+  SphereSource(cr, 872, 522, 13, Hex(0xe8862a));
+  cairo_new_path(cr);
+  cairo_arc(cr, 872, 522, 13, 0, 2 * kPi);
+  cairo_fill(cr);
   // the window's light on the floor, dust in it
   const double beam[] = {470, 390, 680, 390, 700, 760, 300, 760};
   LightBeam(cr, beam, 0.22);
@@ -310,6 +402,40 @@ void PaintStudy(cairo_t* cr) {
     cairo_fill(cr);
   }
   Vignette(cr, kW, kH, 0.55);
+}
+
+// What stands in front of the study's things: the curtains and their pole, the front of the
+// desk, a stack of books and the fruit bowl's front on the desk, a fern and leaning books on
+// the shelves.
+void PaintStudyFront(cairo_t* cr) {
+  Curtain(cr, 405, 495, 60, 520, Hex(0x8a1a24), true);
+  Curtain(cr, 655, 745, 60, 520, Hex(0x8a1a24), false);
+  SetColor(cr, Hex(0x2a1a0c));
+  cairo_rectangle(cr, 390, 54, 370, 8);
+  cairo_fill(cr);
+  // the desk's front (its shadow is the room's)
+  auto front = [](cairo_t* c) { cairo_rectangle(c, 610, 560, 414, 200); };
+  WoodFill(cr, front, Hex(0x6a3a1a), Hex(0x2a1408), 0.05, 25);
+  Panel(cr, 630, 585, 170, 70, Hex(0x5a3016), 26);
+  Panel(cr, 820, 585, 190, 70, Hex(0x5a3016), 27);
+  for (double hx : {715.0, 915.0}) {
+    MetalSource(cr, Metal::Brass, hx - 16, 615, hx + 16, 625);
+    cairo_set_line_width(cr, 4);
+    cairo_arc(cr, hx, 612, 14, 0.15 * kPi, 0.85 * kPi);
+    cairo_stroke(cr);
+    SphereSource(cr, hx - 13, 618, 4, MetalColor(Metal::Brass));
+    cairo_arc(cr, hx - 13, 618, 4, 0, 2 * kPi);
+    cairo_arc(cr, hx + 13, 618, 4, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  BookStack(cr, 690, 548, 76, 3, 31);
+  BowlFront(cr, 845, 532, 44);
+  PottedFern(cr, 222, 485, 46, 33);
+  LeaningBooks(cr, 322, 380, 35);
+  // the room's darker edges over these too, and only over them
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  Vignette(cr, kW, kH, 0.55);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void Tiles(cairo_t* cr, double x0, double y0, double x1, double y1, double size, uint32_t seed) {
@@ -784,6 +910,66 @@ void PaintDrawer(cairo_t* cr) {
   RadialSource(cr, 380, 300, 20, 420, 360, 460, {{0, Color{1, 0.95, 0.8, 0.25}}, {1, Color{0, 0, 0, 0.2}}});
   cairo_paint(cr);
   cairo_restore(cr);
+  // what a desk drawer holds besides: letters, pencils, a spool of thread, sealing wax
+  for (int i = 0; i < 3; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 560 + i * 36, 430 + i * 10);
+    cairo_rotate(cr, -0.25 + 0.2 * i);
+    auto sheet = [](cairo_t* c) { cairo_rectangle(c, -80, -55, 160, 110); };
+    DropShadow(cr, sheet, 2, 3, 4, Color{0, 0, 0, 0.4});
+    cairo_new_path(cr);
+    sheet(cr);
+    SetColor(cr, i == 2 ? Hex(0xe8dcc0) : Hex(0xf0e6d0));
+    cairo_fill(cr);
+    SetColor(cr, Hex(0x3a3050, 0.35));
+    cairo_set_line_width(cr, 1.2);
+    for (int line = 0; line < 7; ++line) {
+      cairo_move_to(cr, -66, -38 + line * 13);
+      cairo_line_to(cr, 40 + 20 * Hash01(i, line, 105), -38 + line * 13);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  for (int i = 0; i < 2; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 300 + i * 40, 480 - i * 16);
+    cairo_rotate(cr, 0.12 - 0.3 * i);
+    auto pencil = [](cairo_t* c) { cairo_rectangle(c, -110, -5, 200, 10); };
+    DropShadow(cr, pencil, 2, 3, 3, Color{0, 0, 0, 0.45});
+    cairo_new_path(cr);
+    pencil(cr);
+    LinearSource(
+        cr, 0, -5, 0, 5,
+        {{0, Hex(i ? 0x2a5a3a : 0x8a2a1a).Lighter(0.2)}, {1, Hex(i ? 0x2a5a3a : 0x8a2a1a).Darker(0.3)}});
+    cairo_fill(cr);
+    cairo_move_to(cr, 90, -5);
+    cairo_line_to(cr, 112, 0);
+    cairo_line_to(cr, 90, 5);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0xd8b080));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  {
+    const double sx = 760, sy = 290;
+    auto spool = [=](cairo_t* c) { cairo_rectangle(c, sx - 26, sy - 22, 52, 44); };
+    DropShadow(cr, spool, 3, 4, 4, Color{0, 0, 0, 0.45});
+    cairo_new_path(cr);
+    cairo_rectangle(cr, sx - 20, sy - 18, 40, 36);
+    CylinderSource(cr, sx - 20, sx + 20, Hex(0x3a4a8a));
+    cairo_fill(cr);
+    for (double ey : {sy - 20.0, sy + 20.0}) {
+      Ellipse(cr, sx, ey, 26, 6);
+      SetColor(cr, Hex(0xb08050));
+      cairo_fill(cr);
+    }
+    auto wax = [](cairo_t* c) { RoundedRect(c, 170, 420, 90, 16, 6); };
+    DropShadow(cr, wax, 2, 3, 3, Color{0, 0, 0, 0.45});
+    cairo_new_path(cr);
+    wax(cr);
+    LinearSource(cr, 0, 420, 0, 436, {{0, Hex(0xc8283a)}, {1, Hex(0x6a0a14)}});
+    cairo_fill(cr);
+  }
   // the rim of the drawer's sides
   cairo_set_line_width(cr, 10);
   LinearSource(cr, 0, by, 0, fy, {{0, Hex(0xc89060)}, {1, Hex(0xe0a878)}});
@@ -813,6 +999,36 @@ void PaintDrawer(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, kW, 90);
   cairo_fill(cr);
   Vignette(cr, kW, kH, 0.6);
+}
+
+// What lies over the drawer's things: a folded lace handkerchief at the back on the left.
+void PaintDrawerFront(cairo_t* cr) {
+  auto cloth = [](cairo_t* c) {
+    cairo_move_to(c, 270, 236);
+    cairo_curve_to(c, 320, 226, 380, 232, 430, 246);
+    cairo_line_to(c, 418, 330);
+    cairo_curve_to(c, 370, 340, 320, 336, 262, 324);
+    cairo_curve_to(c, 274, 300, 268, 262, 270, 236);
+    cairo_close_path(c);
+  };
+  DropShadow(cr, cloth, 4, 6, 6, Color{0, 0, 0, 0.45});
+  cairo_new_path(cr);
+  cloth(cr);
+  LinearSource(cr, 270, 230, 430, 340, {{0, Hex(0xfbf8f0)}, {0.6, Hex(0xe8e2d4)}, {1, Hex(0xc8c0ae)}});
+  cairo_fill(cr);
+  // a fold across it and a lace border
+  SetColor(cr, Hex(0x8a8070, 0.5));
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 272, 282);
+  cairo_curve_to(cr, 330, 290, 380, 292, 424, 288);
+  cairo_stroke(cr);
+  SetColor(cr, Hex(0xffffff, 0.9));
+  cairo_set_line_width(cr, 1.4);
+  for (int i = 0; i < 14; ++i) {
+    cairo_arc(cr, 272 + i * 11.5, 236 - 3 + 0.08 * i * 11.5, 4, kPi, 2 * kPi);
+    cairo_stroke(cr);
+  }
+  objects::Model(cr, cloth, 2, 0.3, 0.3);
 }
 
 void MapHouse(cairo_t* cr, double x, double y, double s, const Color& roof, int kind) {
@@ -1046,13 +1262,15 @@ void PaintMap(cairo_t* cr) {
 struct RoomDef {
   const char* name;
   void (*paint)(cairo_t* cr);
+  void (*front)(cairo_t* cr);  // null: nothing stands in front
+  uint32_t shadow;
 };
 
-constexpr RoomDef kRooms[] = {{"study", PaintStudy},
-                              {"kitchen", PaintKitchen},
-                              {"greenhouse", PaintGreenhouse},
-                              {"drawer", PaintDrawer},
-                              {"map", PaintMap}};
+constexpr RoomDef kRooms[] = {{"study", PaintStudy, PaintStudyFront, 0x1c140c},
+                              {"kitchen", PaintKitchen, nullptr, 0x2a1a10},
+                              {"greenhouse", PaintGreenhouse, nullptr, 0x1e2a1a},
+                              {"drawer", PaintDrawer, PaintDrawerFront, 0x180c06},
+                              {"map", PaintMap, nullptr, 0x3a2a14}};
 
 }  // namespace
 
@@ -1086,7 +1304,37 @@ bool PaintRoom(const std::string& name, cairo_t* cr, double w, double h) {
 Canvas RenderRoom(const std::string& name, int w, int h) {
   Canvas canvas(w, h);
   PaintRoom(name, canvas.cr(), w, h);
+  // what stands in front belongs to the room's picture too
+  PaintRoomFront(name, canvas.cr(), w, h);
   return canvas;
+}
+
+bool PaintRoomFront(const std::string& name, cairo_t* cr, double w, double h) {
+  for (const RoomDef& r : kRooms)
+    if (name == r.name) {
+      if (!r.front) return true;
+      cairo_save(cr);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_clip(cr);
+      cairo_scale(cr, w / kW, h / kH);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      r.front(cr);
+      cairo_restore(cr);
+      return true;
+    }
+  return false;
+}
+
+Canvas RenderRoomFront(const std::string& name, int w, int h) {
+  Canvas canvas(w, h);
+  PaintRoomFront(name, canvas.cr(), w, h);
+  return canvas;
+}
+
+Color RoomShadow(const std::string& name) {
+  for (const RoomDef& r : kRooms)
+    if (name == r.name) return Hex(r.shadow);
+  return Hex(0x000000);
 }
 
 const std::vector<Surface>& RoomSurfaces(const std::string& room) {

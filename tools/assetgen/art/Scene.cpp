@@ -6,6 +6,7 @@
 
 #include "art/Objects.h"
 #include "art/Rooms.h"
+#include "art/SceneFrame.h"
 
 namespace art {
 
@@ -34,19 +35,46 @@ void PaintPlacement(cairo_t* cr, const Placement& p, double ox, double oy) {
 }  // namespace
 
 ComposedScene ComposeScene(const std::string& room, const std::vector<Placement>& placements, int w, int h) {
-  ComposedScene scene{RenderRoom(room, w, h), RenderRoom(room, w, h), {}};
+  ComposedScene scene{Canvas(w, h), Canvas(w, h), {}};
+  PaintRoom(room, scene.background.cr(), w, h);
+  // What stands in front of the things: painted over the room, and cut out of every piece.
+  const Canvas front = RenderRoomFront(room, w, h);
+  cairo_set_source_surface(scene.background.cr(), front.surface(), 0, 0);
+  cairo_paint(scene.background.cr());
+  cairo_set_source_surface(scene.composite.cr(), scene.background.surface(), 0, 0);
+  cairo_paint(scene.composite.cr());
+  const Color shadow = RoomShadow(room);
   for (const Placement& p : placements) {
     if (!HasObject(p.object)) continue;
     int x, y, pw, ph;
     PieceBox(p, x, y, pw, ph);
     SplitPiece piece{p.name.empty() ? p.object + ".png" : p.name, x, y,
                      Canvas(std::max(1, pw), std::max(1, ph))};
-    PaintPlacement(piece.picture.cr(), p, x, y);
+    cairo_t* cr = piece.picture.cr();
+    PaintPlacement(cr, p, x, y);
+    if (p.shade > 0) {
+      // the room's shadow over the object, keeping its outline
+      cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+      SetColor(cr, shadow.WithAlpha(p.shade));
+      cairo_paint(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_surface(cr, front.surface(), -x, -y);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     // the composite gets the very pixels of the piece, so the two agree exactly
     cairo_set_source_surface(scene.composite.cr(), piece.picture.surface(), x, y);
     cairo_paint(scene.composite.cr());
     scene.pieces.push_back(std::move(piece));
   }
+  return scene;
+}
+
+ComposedScene WidenScene(ComposedScene scene) {
+  const int offset = WideOffset(scene.background.Width());
+  scene.background = FrameRoomWide(scene.background);
+  scene.composite = FrameRoomWide(scene.composite);
+  for (SplitPiece& piece : scene.pieces) piece.x += offset;
   return scene;
 }
 

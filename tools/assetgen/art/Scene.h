@@ -11,12 +11,14 @@ namespace art {
 
 // One object in the scene: its box in scene units (1024x768 for a normal scene), turned by
 // angle radians about the box's centre. name is the split image's file name (default:
-// object + ".png").
+// object + ".png"). shade (0 to 1) lays the room's shadow over it, so that a thing in a dark
+// corner is as dark as the corner.
 struct Placement {
   std::string object;
   double x = 0, y = 0, w = 0, h = 0;
   double angle = 0;
   std::string name;
+  double shade = 0;
 };
 
 struct SplitPiece {
@@ -31,10 +33,14 @@ struct ComposedScene {
   std::vector<SplitPiece> pieces;
 };
 
-// Paints the room at w x h and each placement on it (and on its own picture). Unknown objects
-// are skipped.
+// Paints the room at w x h and each placement on it (and on its own picture), then what
+// stands in front in the room (RenderRoomFront) over them: each piece keeps only what shows
+// of it, so it takes clicks only there. Unknown objects are skipped.
 ComposedScene ComposeScene(const std::string& room, const std::vector<Placement>& placements, int w = 1024,
                            int h = 768);
+// The scene as wide as the wide screen: the room between two painted pilasters, every piece
+// moved along with it.
+ComposedScene WidenScene(ComposedScene scene);
 // The lines of a split folder's "coords.txt": the background first, then each piece.
 std::string SplitCoords(const ComposedScene& scene, const std::string& backgroundName = "Background.png");
 // Writes the background, every piece and coords.txt into the folder.
