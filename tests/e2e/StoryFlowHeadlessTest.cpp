@@ -4,8 +4,8 @@
 // once, and the star turns gold only when the room's last act has ended.
 //
 // The tree is a copy of the demo's in which the study holds the hourglass (to find in both
-// acts, as the study's things are), the letter of its second act and its arrow to the
-// greenhouse, whose arrow leads back.
+// acts: the first act's, without its act tag), the letter of its second act and its arrow to
+// the greenhouse, whose arrow leads back.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,9 +35,14 @@ class StoryFlowHeadless : public ::testing::Test {
     m_game.WriteAsset("scenes/study/study.txt",
                       "GUI = gui/layouts/game/hogGUI.txt,\nnumHogItems = 1,\nACT1NextLev = study-ACT2,\n"
                       "ACT2NextLev = map->greenhouse,\ngreenhouse = greenhouse,\n");
-    m_game.WriteAsset("scenes/study/split/coords.txt",
-                      Keep("study", {"Background.png", "PCK-hourglass.png", "!ACT2-HDN-letter.png",
-                                     "NAVE-greenhouse.png"}));
+    // The first act's hourglass, its act tag taken off, stays in both acts.
+    std::string kept = Keep(
+        "study", {"Background.png", "ACT1-PCK-hourglass.png", "!ACT2-HDN-letter.png", "NAVE-greenhouse.png"});
+    kept.replace(kept.find("ACT1-PCK-hourglass.png"), 5, "");
+    m_game.WriteAsset("scenes/study/split/coords.txt", kept);
+    const fs::path split = m_game.Assets() / "scenes/study/split";
+    fs::copy_file(split / "ACT1-PCK-hourglass.png", split / "PCK-hourglass.png",
+                  fs::copy_options::overwrite_existing);
     m_hourglass = Centre("study", "PCK-hourglass.png");
     m_letter = Centre("study", "!ACT2-HDN-letter.png");
     m_toGreenhouse = Centre("study", "NAVE-greenhouse.png");
