@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "core/vpRandom.h"
 #include "core/vpStringHelpers.h"
@@ -130,6 +134,76 @@ void vpCJigsawComponent::PairWithStartMarker(vpIEntity* marker, vpIEntity* group
   if (!piece) return;
   piece->startMarker = marker;
   if (piece->IsNearHome(5, 5)) piece->SwapWithStartMarker();
+}
+
+void vpCJigsawComponent::PairMarkersWithGroup(const std::vector<vpIEntity*>& layerEntities,
+                                              const std::vector<vpIEntity*>& group, size_t passes) {
+  if (passes == 0) return;
+  std::unordered_map<std::string, std::vector<vpIEntity*>> byName;
+  for (vpIEntity* entity : group)
+    if (entity) byName[GetEntityName(entity).ToStd()].push_back(entity);
+  // The sprite components that one pass swaps pictures between, and its swaps in order.
+  std::vector<vpCSpriteComponent*> slots;
+  std::unordered_map<vpCSpriteComponent*, size_t> slotOf;
+  auto slot = [&slots, &slotOf](vpCSpriteComponent* component) {
+    const auto [at, added] = slotOf.emplace(component, slots.size());
+    if (added) slots.push_back(component);
+    return at->second;
+  };
+  std::vector<std::pair<size_t, size_t>> swaps;
+  for (vpIEntity* marker : layerEntities) {
+    if (!marker || !IsStartMarker(marker)) continue;
+    EngineString pieceName = GetEntityName(marker);
+    const int dash = pieceName.Find("-", EngineString::kBackwards);
+    if (dash >= 0) pieceName = pieceName.Left(dash);
+    const auto named = byName.find(pieceName.ToStd());
+    if (named == byName.end()) continue;
+    for (vpIEntity* entity : named->second) {
+      vpCJigsawComponent* piece = JigsawOf(entity);
+      if (!piece) continue;
+      piece->startMarker = marker;
+      // Lying home is a matter of the piece's place, which no swap of pictures changes.
+      if (!piece->IsNearHome(5, 5)) continue;
+      vpCSpriteComponent* mine = GetSpriteComponentOf(entity);
+      vpCSpriteComponent* theirs = GetSpriteComponentOf(marker);
+      if (mine && theirs) swaps.emplace_back(slot(mine), slot(theirs));
+    }
+  }
+  if (swaps.empty()) return;
+  // One pass leaves in slot s the picture that slot from[s] held; the passes together, the
+  // picture "passes" steps back along the cycle of s.
+  std::vector<size_t> from(slots.size());
+  for (size_t s = 0; s < slots.size(); ++s) from[s] = s;
+  for (const auto& [a, b] : swaps) std::swap(from[a], from[b]);
+  std::vector<size_t> source(slots.size());
+  std::vector<bool> seen(slots.size(), false);
+  std::vector<size_t> cycle;
+  for (size_t s = 0; s < slots.size(); ++s) {
+    if (seen[s]) continue;
+    cycle.clear();
+    for (size_t t = s; !seen[t]; t = from[t]) {
+      seen[t] = true;
+      cycle.push_back(t);
+    }
+    const size_t shift = passes % cycle.size();
+    for (size_t i = 0; i < cycle.size(); ++i) source[cycle[i]] = cycle[(i + shift) % cycle.size()];
+  }
+  // As each swap does: a component keeps whether it is shown, and its picture moves to the
+  // component's place and turn.
+  std::vector<std::shared_ptr<vpISprite>> pictures(slots.size());
+  std::vector<bool> shown(slots.size(), false);
+  for (size_t s = 0; s < slots.size(); ++s) {
+    pictures[s] = slots[s]->GetSprite();
+    shown[s] = pictures[s] && pictures[s]->IsVisibleWithParents();
+  }
+  for (size_t s = 0; s < slots.size(); ++s) {
+    vpCSpriteComponent* component = slots[s];
+    component->SetSprite(pictures[source[s]]);
+    if (!component->GetSprite()) continue;
+    component->GetSprite()->SetVisible(shown[s]);
+    component->GetSprite()->SetPosition(component->GetPosition());
+    component->GetSprite()->SetRotation(component->GetAngle());
+  }
 }
 
 void vpCJigsawComponent::StartPlacement(const vpSettingsMap& settings) {

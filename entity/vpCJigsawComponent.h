@@ -42,6 +42,13 @@ class vpCJigsawComponent : public vpIBoomerangComponent {
   // The piece whose name is the marker's less its last "-" part takes the marker; a piece
   // lying home exchanges pictures with it.
   static void PairWithStartMarker(vpIEntity* marker, vpIEntity* groupEntity);
+  // The pair-up of the set-up: every start marker of the layer, in layer order, with the
+  // pieces of the group, "passes" times over (the set-up pairs once per piece of the group).
+  // The same as PairMarkerWithGroup over the layer that many times, but the pieces are found
+  // by name and the passes' exchanges of pictures are made at once, so a layer of many pieces
+  // costs time in proportion to its size.
+  static void PairMarkersWithGroup(const std::vector<vpIEntity*>& layerEntities,
+                                   const std::vector<vpIEntity*>& group, size_t passes);
   // Whether the entity is a start marker ("-start" in its name).
   static bool IsStartMarker(const vpIEntity* entity);
 

@@ -28,8 +28,25 @@ bool AnyDotWaiting(const vpPieceGroups& groups) {
 
 }  // namespace
 
+EngineString vpCJoinTheDotsComponent::MaskName(const vpCJoinTheDotsComponent* dot) {
+  return EngineString("MASK ") + GetEntityShortName(dot->GetOwner());
+}
+
+void vpCJoinTheDotsComponent::PairWithMasks(const std::vector<vpIEntity*>& layerEntities,
+                                            const std::vector<vpIEntity*>& dots) {
+  std::unordered_map<std::string, vpIEntity*> lastOfName;
+  for (vpIEntity* entity : layerEntities)
+    if (entity) lastOfName[GetEntityName(entity).ToStd()] = entity;
+  for (vpIEntity* entity : dots) {
+    vpCJoinTheDotsComponent* dot = nullptr;
+    if (!GetComponent(entity, dot) || !dot) continue;
+    const auto found = lastOfName.find(MaskName(dot).ToStd());
+    if (found != lastOfName.end()) dot->mask = found->second;
+  }
+}
+
 vpCJoinTheDotsComponent::FncPairWithMask::FncPairWithMask(vpCJoinTheDotsComponent* dot)
-    : m_maskName(EngineString("MASK ") + GetEntityShortName(dot->GetOwner())), m_dot(dot) {}
+    : m_maskName(MaskName(dot)), m_dot(dot) {}
 
 void vpCJoinTheDotsComponent::FncPairWithMask::operator()(vpIEntity* entity) {
   if (entity && GetEntityName(entity) == m_maskName) m_dot->mask = entity;

@@ -5,6 +5,7 @@
 // for a second and comes back (with a full reset, every dot comes back). Once every
 // ordinary dot is joined, the closing dots (an "X" in the short name) join by themselves.
 #include <cstdint>
+#include <vector>
 
 #include "engine/EngineString.h"
 #include "entity/ComponentIdentity.h"
@@ -18,6 +19,13 @@ class vpCJoinTheDotsComponent : public vpISelectableMiniGameComponent {
   // Option bits.
   static constexpr uint32_t kFullReset = 1;
   static constexpr uint32_t kTipReset = 2;
+
+  // The full name of the dot's mask: "MASK " and the dot's short name.
+  static EngineString MaskName(const vpCJoinTheDotsComponent* dot);
+  // Every dot of the list takes, as its mask, the last entity of the layer with its mask's
+  // name (as FncPairWithMask over the layer for each dot would), found by name.
+  static void PairWithMasks(const std::vector<vpIEntity*>& layerEntities,
+                            const std::vector<vpIEntity*>& dots);
 
   // Finds the dot's mask among the entities it is applied to.
   class FncPairWithMask {

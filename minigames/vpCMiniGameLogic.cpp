@@ -137,13 +137,12 @@ void vpCMiniGameLogic::SetUpPieces(const vpSettingsMap& settings, bool restored,
   GatherGroups(layer);
   if (!layer) return;
   const std::vector<vpIEntity*>& jigsaws = pieceGroups[kJigsaw];
-  for (size_t i = 0; i < jigsaws.size(); ++i)
-    layer->ForEachEntity(
-        [&jigsaws](vpCHOGEntity* entity) { vpCJigsawComponent::PairMarkerWithGroup(entity, jigsaws); });
-  ForEachPiece<vpCJoinTheDotsComponent>(pieceGroups[kJoinTheDots], [layer](vpCJoinTheDotsComponent* dot) {
-    vpCJoinTheDotsComponent::FncPairWithMask pair(dot);
-    layer->ForEachEntity(pair);
-  });
+  // Markers and masks are found by name: a walk over the layer for every piece would cost
+  // the square of a large puzzle's pieces.
+  const std::vector<vpCHOGEntity*> entities = layer->GetEntities();
+  const std::vector<vpIEntity*> layerEntities(entities.begin(), entities.end());
+  vpCJigsawComponent::PairMarkersWithGroup(layerEntities, jigsaws, jigsaws.size());
+  vpCJoinTheDotsComponent::PairWithMasks(layerEntities, pieceGroups[kJoinTheDots]);
   // A reset of the jigsaw scatters with these settings.
   ForEachPiece<vpCJigsawComponent>(
       jigsaws, [&settings](vpCJigsawComponent* piece) { piece->SetSceneSettings(&settings); });
