@@ -2,11 +2,14 @@
 // by every mini-game component of a built puzzle scene (a jigsaw with its markers, rotating
 // pieces, pairs, flipsaw tiles, dots with their masks and a spot-the-difference pair, named
 // as the demo scenes name them), then the scene restored, played (clicks on every piece, a
-// jigsaw piece dragged, a skip) and saved. Nothing may crash or read out of bounds, and the
-// saved scene, restored again, saves the same text at every further restore.
+// jigsaw piece dragged, a skip) and saved, in its scene window with the window system present
+// as in the game. Nothing may crash, read out of bounds or close a window the game opened, and
+// the saved scene, restored again, saves the same text at every further restore. Inputs run up
+// to 256 KB, so that a reader slower than linear shows as a slow input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +24,40 @@
 #include "entity/vpCHOGEntityFactory.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpIBoomerangComponent.h"
+#include "gui/vpCHOGMenuFactory.h"
+#include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowElementFactory.h"
+#include "gui/vpCWindowManager.h"
 #include "minigames/vpCMiniGameLogic.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpCSpritePF.h"
 #include "play/vpCEntityManager.h"
+#include "play/vpCHOGGameLevel.h"
 
 namespace {
+
+// A scene window under the root for one input, as the game's scene is in its window; deleted
+// with whatever the input left in it (the level-complete sequences of the scenes among them).
+class SceneWindow {
+ public:
+  SceneWindow() : m_window(new vpCHOGGameLevel(nullptr)) {
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, m_window);
+    m_alive = m_window->GetLifeToken();
+  }
+  ~SceneWindow() {
+    // An input may not close a window the game opened.
+    if (m_alive.expired()) std::abort();
+    vpCWindow::RemoveChild(m_window->parent, m_window);
+    delete m_window;
+  }
+  SceneWindow(const SceneWindow&) = delete;
+  SceneWindow& operator=(const SceneWindow&) = delete;
+
+ private:
+  vpCHOGGameLevel* m_window;
+  std::weak_ptr<int> m_alive;
+};
 
 const char* const kFolder = "scenes/p/split/";
 
@@ -141,10 +172,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vpNGlobals::componentFactory = new vpCHOGComponentFactory();
     vpNGlobals::componentFactory->RegisterComponents();
     vpNGlobals::entityFactory = new vpCHOGEntityFactory();
+    // The window system the scene runs in, as in the game: what the scene or a component does
+    // with windows is in reach of the input.
+    CreateKeyInputHandler();
+    vpNGlobals::menuFactory = new vpCHOGMenuFactory();
+    vpNGlobals::windowElementFactory = new vpCWindowElementFactory();
+    vpNGlobals::windowElementFactory->RegisterElementTypes();
+    CreateWindowManager();
     return true;
   }();
   (void)ready;
-  if (size == 0 || size > 1 << 13) return 0;
+  const SceneWindow scene;
+  if (size == 0 || size > 1 << 18) return 0;
   const uint8_t options = data[0];
   const std::string played =
       ReadIntoPieces(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), options);

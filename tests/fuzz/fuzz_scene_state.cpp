@@ -1,7 +1,9 @@
-// Fuzzes the saved scene state: arbitrary text restored into a built scene (its records
-// placed on the rebuilt entities, the load steps run, a few frames and clicks played, the
-// state saved again) must never crash or read out of bounds, and once restored the scene
-// saves the same text at every further restore.
+// Fuzzes the saved scene state: arbitrary text (up to 256 KB, so that a reader slower than
+// linear shows as a slow input) restored into a built scene in its scene window, with the
+// window system present as in the game (its records placed on the rebuilt entities, the load
+// steps run, a few frames and clicks played, the state saved again) must never crash, read out
+// of bounds or close a window the game opened, and once restored the scene saves the same text
+// at every further restore.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,11 +21,39 @@
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHOGEntityFactory.h"
 #include "entity/vpCSpriteComponent.h"
+#include "gui/vpCHOGMenuFactory.h"
+#include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCWindow.h"
+#include "gui/vpCWindowElementFactory.h"
+#include "gui/vpCWindowManager.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpCSpritePF.h"
 #include "play/vpCEntityManager.h"
+#include "play/vpCHOGGameLevel.h"
 
 namespace {
+
+// A scene window under the root for one input, as the game's scene is in its window; deleted
+// with whatever the input left in it (the level-complete sequences of the scenes among them).
+class SceneWindow {
+ public:
+  SceneWindow() : m_window(new vpCHOGGameLevel(nullptr)) {
+    vpCWindow::AttachChild(vpNGlobals::rootWindow, m_window);
+    m_alive = m_window->GetLifeToken();
+  }
+  ~SceneWindow() {
+    // An input may not close a window the game opened.
+    if (m_alive.expired()) std::abort();
+    vpCWindow::RemoveChild(m_window->parent, m_window);
+    delete m_window;
+  }
+  SceneWindow(const SceneWindow&) = delete;
+  SceneWindow& operator=(const SceneWindow&) = delete;
+
+ private:
+  vpCHOGGameLevel* m_window;
+  std::weak_ptr<int> m_alive;
+};
 
 // The records of a small scene with a sub-scene, as its split records name them.
 const char* const kRecords[] = {"Background",       "HDN-apple",    "CMN-BNS-coin",        "SUB1-drawer",
@@ -78,10 +108,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vpNGlobals::componentFactory = new vpCHOGComponentFactory();
     vpNGlobals::componentFactory->RegisterComponents();
     vpNGlobals::entityFactory = new vpCHOGEntityFactory();
+    // The window system the scene runs in, as in the game: what the scene or a component does
+    // with windows is in reach of the input.
+    CreateKeyInputHandler();
+    vpNGlobals::menuFactory = new vpCHOGMenuFactory();
+    vpNGlobals::windowElementFactory = new vpCWindowElementFactory();
+    vpNGlobals::windowElementFactory->RegisterElementTypes();
+    CreateWindowManager();
     return true;
   }();
   (void)ready;
-  if (size > 1 << 14) return 0;
+  const SceneWindow scene;
+  if (size > 1 << 18) return 0;
   // Restored, played a little and saved; then restored and saved twice more, which must
   // give the same text both times.
   const std::string played = Cycle(std::string(reinterpret_cast<const char*>(data), size), true);
