@@ -143,7 +143,7 @@ TEST_F(PieceSetUpTest, ALargePuzzleIsSetUpInLinearTime) {
         }
       },
       [&](int) { manager->miniGameLogic->SetUpPieces(settings, true, manager->GetMainLayer()); });
-  EXPECT_LT(ratio, kLinearGrowth);
+  EXPECT_LT(ratio, kLinearGrowthOverObjects);
   const vpCEntityLayer* layer = manager->GetMainLayer();
   vpIEntity* last = layer->GetEntity(layer->GetEntityCount() - 2);  // the last dot
   ASSERT_NE(Of<vpCJoinTheDotsComponent>(last), nullptr);

@@ -13,6 +13,10 @@
 constexpr int kGrowthSmall = 1000;
 constexpr int kGrowthLarge = 8000;
 constexpr double kLinearGrowth = 24.0;
+// For work that walks many scene objects made beforehand: eight times as many no longer fit
+// the processor's caches, so each one costs up to about three times as much; a walk per object
+// still costs eight times more again.
+constexpr double kLinearGrowthOverObjects = 48.0;
 
 inline double ThreadSeconds() {
   timespec now{};
