@@ -50,7 +50,10 @@ struct TTheoraDecoder::Ogg {
   }
   // Gives every complete page read so far to the Theora stream.
   void QueuePages() {
-    while (ogg_sync_pageout(&sync, &page) > 0) ogg_stream_pagein(&stream, &page);
+    // A page after bytes that are no page is found too (the sync skips them first).
+    int got = 0;
+    while ((got = ogg_sync_pageout(&sync, &page)) != 0)
+      if (got > 0) ogg_stream_pagein(&stream, &page);
   }
 };
 
@@ -93,7 +96,14 @@ size_t TTheoraDecoder::ReadBlock() {
     got = o.file.Read(buffer, kBlockSize);
   }
   ogg_sync_wrote(&o.sync, long(got));
+  m_bytesRead += got;
   return got;
+}
+
+int64_t TTheoraDecoder::FrameIntervalMs(uint32_t numerator, uint32_t denominator) {
+  if (numerator == 0 || denominator == 0) return -1;
+  const double interval = (1.0 / (double(numerator) / double(denominator))) * 1000.0;
+  return interval < 2147483648.0 ? int64_t(interval) : -1;
 }
 
 float TTheoraDecoder::ReadHeaders() {
@@ -109,7 +119,8 @@ float TTheoraDecoder::ReadHeaders() {
   int headers = 0;
   bool searching = true;
   while (searching) {
-    if (ReadBlock() == 0) break;
+    // The headers stand at the start: a file without them is not read to its end.
+    if (m_bytesRead >= kMaxBytesPerFrame || ReadBlock() == 0) break;
     while (ogg_sync_pageout(&o.sync, &o.page) > 0) {
       if (!ogg_page_bos(&o.page)) {
         if (o.streamReady) ogg_stream_pagein(&o.stream, &o.page);
@@ -147,8 +158,12 @@ float TTheoraDecoder::ReadHeaders() {
     }
     if (ogg_sync_pageout(&o.sync, &o.page) > 0) {
       ogg_stream_pagein(&o.stream, &o.page);
-    } else if (headers < 3 && ReadBlock() == 0) {
-      Fail("ends before its Theora headers");
+    } else if (headers < 3 && (m_bytesRead >= kMaxBytesPerFrame || ReadBlock() == 0)) {
+      if (m_bytesRead >= kMaxBytesPerFrame)
+        EngineLog::Writef("movie: '%s' has no whole Theora headers in its first %zu KB", m_name.c_str(),
+                          kMaxBytesPerFrame / 1024);
+      else
+        Fail("ends before its Theora headers");
       return 0.0f;
     }
   }
@@ -165,6 +180,12 @@ float TTheoraDecoder::ReadHeaders() {
   m_info.serialNumber = o.stream.serialno;
   if (m_info.fpsNumerator == 0 || m_info.fpsDenominator == 0) {
     Fail("has a frame rate of 0");
+    return 0.0f;
+  }
+  // The player counts the milliseconds of a frame in 32 bits.
+  if (FrameIntervalMs(m_info.fpsNumerator, m_info.fpsDenominator) < 0) {
+    EngineLog::Writef("movie: '%s' has a frame rate of %u/%u frames a second, too slow to be played",
+                      m_name.c_str(), m_info.fpsNumerator, m_info.fpsDenominator);
     return 0.0f;
   }
   if (m_info.pictureWidth == 0 || m_info.pictureHeight == 0 || m_info.pictureWidth > kMaxPictureSide ||
@@ -197,11 +218,19 @@ const TYuvBuffer* TTheoraDecoder::DecodeNextFrame() {
   if (!m_open) return nullptr;
   Ogg& o = *m_ogg;
   // Reads blocks until a packet is ready, so that a block boundary never shows a frame
-  // twice; only the end of the file ends the movie.
+  // twice; the end of the file ends the movie, and so do kMaxBytesPerFrame bytes without a
+  // packet of the video.
+  const size_t start = m_bytesRead;
   for (;;) {
     const int got = ogg_stream_packetout(&o.stream, &o.packet);
     if (got < 0) continue;  // a gap in the data: the stream goes on after it
     if (got > 0) break;
+    if (m_bytesRead - start >= kMaxBytesPerFrame) {
+      EngineLog::Writef("movie: '%s' holds no further picture in the next %zu KB; it ends there",
+                        m_name.c_str(), kMaxBytesPerFrame / 1024);
+      m_frame.yStride = 0;
+      return &m_frame;
+    }
     if (ReadBlock() == 0) {
       m_frame.yStride = 0;
       return &m_frame;

@@ -15,6 +15,10 @@ class TTheoraDecoder {
   // Pictures larger than this on either side are refused, so a damaged header cannot ask
   // for gigabytes of frame memory.
   static constexpr uint32_t kMaxPictureSide = 4096;
+  // Bytes read in search of the next frame before the movie counts as ended: data after the
+  // headers that holds no picture (or a stream of other codecs alone) ends the movie at
+  // once instead of being read to its end in one update.
+  static constexpr size_t kMaxBytesPerFrame = 32 * kBlockSize;
 
   struct Info {
     uint32_t encodedWidth = 0;
@@ -51,6 +55,11 @@ class TTheoraDecoder {
   // -1 before the first.
   int64_t GetFrameNumber() const { return m_frameNumber; }
   bool IsOpen() const { return m_open; }
+  // Bytes read from the file (or memory) so far.
+  size_t GetBytesRead() const { return m_bytesRead; }
+  // The milliseconds between frames for a frame rate (1 / (numerator / denominator)
+  // seconds, truncated), or -1 when that does not fit in 32 signed bits.
+  static int64_t FrameIntervalMs(uint32_t numerator, uint32_t denominator);
 
  private:
   struct Ogg;
@@ -67,4 +76,5 @@ class TTheoraDecoder {
   bool m_decoded = false;  // a picture has been decoded
   bool m_open = false;
   bool m_tried = false;
+  size_t m_bytesRead = 0;
 };

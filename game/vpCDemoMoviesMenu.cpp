@@ -34,6 +34,8 @@ void vpCDemoMoviesMenu::BindControls() {
       {"DemoFullScreenButton", kFullScreen}, {"DemoOutroButton", kOutro}, {"DemoMoviesBackButton", kBack}};
   for (const auto& [buttonName, control] : controls)
     if (vpCWindow* button = FindChildByName(buttonName)) button->SetAction(&actions[control]);
+  // The screen's own panel came with its layout.
+  NotePanelMovie(dynamic_cast<vpCMoviePanel*>(FindChildByName(kPanelName)));
   // The movie panel's soundtrack is this screen's music.
   if (vpNGlobals::audioManager) vpNGlobals::audioManager->StopSound(kMusic);
 }
@@ -41,9 +43,19 @@ void vpCDemoMoviesMenu::BindControls() {
 void vpCDemoMoviesMenu::Update(int ms) {
   UpdateMovies(vpNGlobals::movieList, unsigned(ms < 0 ? 0 : ms));
   vpCWindowManager* windows = vpNGlobals::windowManager;
-  if (windows && !FindChildByName(kPanelName) && !windows->FindWindowByName("MoviePanel"))
-    windows->LoadLayout(kPanelLayout, false, this);
+  // The panel closes itself when its movie ends and is made again, so that the movie plays
+  // again; a movie that did not open at all is not tried again every two frames.
+  if (windows && !m_panelMovieFailed && !FindChildByName(kPanelName) &&
+      !windows->FindWindowByName("MoviePanel")) {
+    NotePanelMovie(dynamic_cast<vpCMoviePanel*>(windows->LoadLayout(kPanelLayout, false, this)));
+  }
   vpIHOGMenu::Update(ms);
+}
+
+void vpCDemoMoviesMenu::NotePanelMovie(const vpCMoviePanel* panel) {
+  if (!panel || !panel->HasMovieFailedToOpen()) return;
+  m_panelMovieFailed = true;
+  EngineLog::Writef("demo: the movie of \"%s\" did not open; it is not tried again", kPanelLayout);
 }
 
 void vpCDemoMoviesMenu::PlayFullScreen(const EngineString& movie) {

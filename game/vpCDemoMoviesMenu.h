@@ -12,6 +12,7 @@
 #include "gui/vpIHOGMenu.h"
 
 class vpCDemoMoviesMenu;
+class vpCMoviePanel;
 
 class fncDemoMoviesAction : public fncButtonAction {
  public:
@@ -37,4 +38,11 @@ class vpCDemoMoviesMenu : public vpIHOGMenu {
   void PlayFullScreen(const EngineString& movie);
 
   fncDemoMoviesAction actions[kControlCount];
+
+ private:
+  // Notes a new panel of the screen's own movie whose movie did not open.
+  void NotePanelMovie(const vpCMoviePanel* panel);
+
+  // The screen's own movie did not open: its panel is not made again.
+  bool m_panelMovieFailed = false;
 };

@@ -45,6 +45,7 @@ void vpCMoviePanel::PlayMovie(const EngineString& file, bool isExclusive) {
   }
   m_played = true;
   movie->Open(file, exclusive);
+  m_openFailed = movie->IsFinished();
   if (movieSprite) movieSprite->ShowMovie(movie);
 }
 

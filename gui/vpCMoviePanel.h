@@ -24,6 +24,8 @@ class vpCMoviePanel : public vpCPanel {
   void PlayMovie(const EngineString& file, bool isExclusive);
   // The window the end of the movie closes.
   vpCWindow* FindOwnWindow();
+  // The last movie played was found but did not open (it is finished at once).
+  bool HasMovieFailedToOpen() const { return m_openFailed; }
 
   bool exclusive = true;
   EngineString movieName;
@@ -32,4 +34,5 @@ class vpCMoviePanel : public vpCPanel {
 
  private:
   bool m_played = false;
+  bool m_openFailed = false;
 };

@@ -24,8 +24,8 @@ void TVideoWindowPF::Open(const EngineString& name) {
   if (!frameTexture) return;
   finished = false;
   elapsedMs = 0;
-  const double rate = double(info.fpsNumerator) / double(info.fpsDenominator);
-  frameIntervalMs = int32_t((1.0 / rate) * 1000.0);
+  // The decoder refuses a rate whose interval does not fit.
+  frameIntervalMs = int32_t(TTheoraDecoder::FrameIntervalMs(info.fpsNumerator, info.fpsDenominator));
 }
 
 bool TVideoWindowPF::ShowNextFrame() {

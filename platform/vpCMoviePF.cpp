@@ -1,5 +1,8 @@
 #include "platform/vpCMoviePF.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "engine/TWindowManager.h"
@@ -59,7 +62,9 @@ void vpCMoviePF::Open(const EngineString& fileName, bool exclusive) {
 
 void vpCMoviePF::Update(unsigned elapsedMs) {
   if (!window || finished || window->finished) return;
-  window->elapsedMs += int32_t(elapsedMs);
+  // Gathered time saturates: a long stall against a slow frame rate never wraps around.
+  const int64_t gathered = int64_t(window->elapsedMs) + int64_t(elapsedMs);
+  window->elapsedMs = int32_t(std::min<int64_t>(gathered, INT32_MAX));
   if (window->elapsedMs >= window->frameIntervalMs) {
     window->elapsedMs -= window->frameIntervalMs;
     window->ShowNextFrame();

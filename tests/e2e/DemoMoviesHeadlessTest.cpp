@@ -1,6 +1,7 @@
 // The real program, headless, on the demo's movies screen: the full-screen act movie plays
 // to its end and closes its screen by itself, and the screen's own movie panel comes back;
-// the decoder's stream description reaches the terminal only when the debug setting asks.
+// the decoder's stream description reaches the terminal only when the debug setting asks;
+// a movie that does not open is tried once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,21 @@ TEST(DemoMoviesHeadless, TheFullScreenMovieEndsByItselfAndTheSmallOneComesBack) 
   game.WriteAsset("debugSettings.txt", "autoTest = ,\nlogDetails = 1,\n");
   const GameRun detailed = game.Play("5 key F\n", 40);
   EXPECT_NE(detailed.err.find("Ogg logical stream"), std::string::npos) << detailed.err;
+}
+
+TEST(DemoMoviesHeadless, AMovieThatDoesNotOpenIsNotOpenedAgainAndAgain) {
+  HeadlessGame game("demo-movies-damaged");
+  game.WriteAsset("gui/layouts/misc/splashSequence.txt", "include=gui/layouts/demo/demoMovies.txt\n");
+  game.WriteAsset("movies/intro.ogv", std::string(5000, 'x'));
+  const GameRun run = game.Play("", 120);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  size_t said = 0;
+  for (size_t at = run.err.find("movie: 'movies/intro.ogv'"); at != std::string::npos;
+       at = run.err.find("movie: 'movies/intro.ogv'", at + 1))
+    ++said;
+  EXPECT_EQ(said, 1u) << "opened once\n" << run.err;
+  EXPECT_NE(run.err.find("did not open; it is not tried again"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.Lists("DemoMoviesWindow") || run.Lists("DemoLanternPanel")) << run.output;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/TTheoraDecoder.h"
 #include "engine/TVideoTexture.h"
 #include "engine/TYuvBuffer.h"
+#include "tests/support/MovieBytes.h"
 
 namespace {
 
@@ -112,6 +113,56 @@ TEST_F(MovieDecoderTest, FilesThatHoldNoPlayableStreamGiveNoFrameRateAndSaySo) {
     EXPECT_FALSE(decoder.IsOpen()) << c.what;
     EXPECT_EQ(decoder.DecodeNextFrame(), nullptr) << c.what;
   }
+}
+
+TEST_F(MovieDecoderTest, AFrameRateWhoseFrameTimeDoesNotFitIsRefused) {
+  const std::string movie = Asset("tests/movies/tiny.ogv");
+  struct Case {
+    uint32_t numerator, denominator;
+    int64_t intervalMs;  // -1: refused
+  } cases[] = {
+      {25, 1, 40},
+      {30000, 1001, 33},
+      {4294967295u, 1, 0},  // as fast as it can be: a frame each update
+      {1, 2147483, 2147483000},
+      {1, 2147484, -1},  // 2147484000 ms is past 32 signed bits
+      {1, 4294967295u, -1},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.numerator) + "/" + std::to_string(c.denominator);
+    EXPECT_EQ(TTheoraDecoder::FrameIntervalMs(c.numerator, c.denominator), c.intervalMs) << what;
+    m_log.clear();
+    TTheoraDecoder decoder;
+    const float fps = decoder.OpenBytes(WithFrameRate(movie, c.numerator, c.denominator), "movies/rate.ogv");
+    if (c.intervalMs < 0) {
+      EXPECT_EQ(fps, 0.0f) << what;
+      EXPECT_FALSE(decoder.IsOpen()) << what;
+      EXPECT_NE(m_log.find("'movies/rate.ogv' has a frame rate of " + what + " frames a second, too slow"),
+                std::string::npos)
+          << what << ": " << m_log;
+    } else {
+      EXPECT_GT(fps, 0.0f) << what;
+      EXPECT_EQ(decoder.GetInfo().fpsDenominator, c.denominator) << what;
+    }
+  }
+}
+
+TEST_F(MovieDecoderTest, DataWithoutPicturesAfterTheHeadersOrInPlaceOfThemEndsAtOnce) {
+  const std::string movie = Asset("tests/movies/tiny.ogv");
+  // 40 MB that hold no page after the movie's last frame: the end comes after a bounded read.
+  TTheoraDecoder decoder;
+  ASSERT_GT(decoder.OpenBytes(movie + std::string(40u << 20, 'x'), "movies/long.ogv"), 0.0f);
+  EXPECT_EQ(DecodeAll(decoder), (std::vector<int64_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_LE(decoder.GetBytesRead(),
+            movie.size() + TTheoraDecoder::kMaxBytesPerFrame + TTheoraDecoder::kBlockSize);
+  EXPECT_NE(m_log.find("'movies/long.ogv' holds no further picture"), std::string::npos) << m_log;
+
+  // A file of that much that is no movie at all is not read to its end either.
+  m_log.clear();
+  TTheoraDecoder none;
+  EXPECT_EQ(none.OpenBytes(std::string(40u << 20, 'x'), "movies/none.ogv"), 0.0f);
+  EXPECT_LE(none.GetBytesRead(), TTheoraDecoder::kMaxBytesPerFrame + TTheoraDecoder::kBlockSize);
+  EXPECT_NE(m_log.find("holds no Theora video stream"), std::string::npos) << m_log;
 }
 
 TEST(YuvConversionTest, StudioRangeBt601OnKnownPixels) {

@@ -2,6 +2,9 @@
 // of frames, the end of the stream, stopping, the exclusive movie and bad files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,7 +19,9 @@
 #include "platform/vpCMovieList.h"
 #include "platform/vpCMoviePF.h"
 #include "platform/vpCSpritePF.h"
+#include "tests/support/MovieBytes.h"
 #include "tests/support/RecordingAudio.h"
+#include "tests/support/ServiceFixture.h"
 
 namespace {
 
@@ -198,4 +203,35 @@ TEST_F(MovieTest, AMissingFileNeverPlaysAndAFileWithoutVideoEndsAtOnce) {
   EXPECT_EQ(m_audio.plays[0].name, "movies/introAudioAudio.ogg");
   sound.reset();
   EXPECT_EQ(TWindowManager::Get()->GetWindowCount(), 0) << "its window was closed with it";
+}
+
+TEST_F(MovieTest, AFrameRateTooSlowToCountIsRefusedAndTheSlowestPlaysThroughAnyStall) {
+  TestFolder tree("movie-rates");
+  std::ifstream in(std::string(PELMORA_ASSET_DIR) + "/" + kTinyMovie, std::ios::binary);
+  const std::string tiny((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::create_directories(tree.path / "movies");
+  std::ofstream(tree.path / "movies/never.ogv", std::ios::binary) << WithFrameRate(tiny, 1, 4294967295u);
+  std::ofstream(tree.path / "movies/slow.ogv", std::ios::binary) << WithFrameRate(tiny, 1, 2147483);
+  TFile::SetAssetRoot(tree.path);
+
+  // One frame in 136 years: refused when it opens, so it is finished at once.
+  auto never = Open("movies/never.ogv", false);
+  EXPECT_TRUE(never->IsFinished());
+  EXPECT_NE(m_log.find("'movies/never.ogv' has a frame rate of 1/4294967295 frames a second, too slow"),
+            std::string::npos)
+      << m_log;
+
+  // One frame in 24.8 days: two stalls of 23 days show the first frame, and the time
+  // gathered never wraps around.
+  auto slow = Open("movies/slow.ogv", false);
+  ASSERT_NE(slow->GetWindow(), nullptr);
+  ASSERT_FALSE(slow->IsFinished());
+  EXPECT_EQ(slow->GetWindow()->frameIntervalMs, 2147483000);
+  const auto frames = slow->GetWindow()->frameTexture;
+  UpdateMovies(m_list, 2000000000u);
+  EXPECT_EQ(Shown(frames), 0u);
+  UpdateMovies(m_list, 2000000000u);
+  EXPECT_EQ(Shown(frames), 1u);
+  EXPECT_GE(slow->GetWindow()->elapsedMs, 0);
+  TFile::SetAssetRoot(PELMORA_ASSET_DIR);
 }
