@@ -2,8 +2,8 @@
 // frame, plays every level of the level menus with the play-levels test, and the game time it
 // played (the test log's "Finished ... after N seconds") is set against the wall time it
 // took. Usage: bench_playthrough [--assets DIR] [--program FILE] [--draw-all]. Prints both
-// times and their ratio (goal: at least 50 times real time; --draw-all draws every frame, as
-// a run with a window would).
+// times and their ratio (goal: at least 100 times real time, headless as CI plays it;
+// --draw-all draws every frame, as a run with a window would, and has no goal).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -78,9 +78,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double game = std::stod(log.substr(at + finished.size()));
-  std::printf(
-      "play-through of the demo tree%s: %.0f s of game time in %.2f s of wall time: %.1fx real time (goal: "
-      "50x)\n",
-      drawAll ? ", every frame drawn" : "", game, wall, game / wall);
+  const double times = game / wall;
+  std::printf("play-through of the demo tree%s: %.0f s of game time in %.2f s of wall time: %.1fx real time",
+              drawAll ? ", every frame drawn" : "", game, wall, times);
+  if (drawAll)
+    std::printf("\n");
+  else
+    std::printf(" (goal: 100x): %s\n", times >= 100.0 ? "met" : "not met");
   return 0;
 }

@@ -1,11 +1,16 @@
-// Loading the demo's study scene headless, against the bare decoding of its pictures
-// through SDL2_image in the same run: the scene window reads the scene file and its split
-// records, makes and sets up every entity, builds the hit masks and the texture pages, and
-// throws it all away again; the bare run only decodes each picture the scene shows. Usage:
-// bench_scene_load [--assets DIR] [--runs N]. Prints both times and their ratio (goal: at
-// most 1.3).
+// Loading a hidden-object scene headless and drawing its first frame (which puts its
+// pictures on the renderer), against the bare decoding and first drawing of the same
+// pictures through SDL2_image and SDL in the same run, interleaved: the scene window reads
+// the scene file and its split records, makes and sets up every entity, builds the hit
+// masks and the texture pages; the bare side decodes each picture the scene shows, makes a
+// texture of it and draws it once. Between runs the textures are let go, so every run
+// decodes afresh. Runs the demo's study and a study eight times its size (each thing of the
+// room eight times, each copy a picture file of its own). Usage: bench_scene_load
+// [--assets DIR] [--runs N]. Prints the medians and their ratio per scene (goal: at most 1.3
+// at both sizes) and whether the goal is met.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,17 +18,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
+#include "engine/TRenderer.h"
+#include "engine/TTextureCache.h"
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
 #include "platform/vpCFontPF.h"
 #include "platform/vpCTextureManager.h"
+#include "platform/vpIEmptySprite.h"
 #include "play/vpCEntityManager.h"
 #include "play/vpCHOGGameLevel.h"
 
@@ -33,40 +43,142 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Every picture the study shows: its split folder and folder (the pieces, the two texture
-// pages, the flame's frames) and the shared coin.
-std::vector<fs::path> ScenePictures(const fs::path& assets) {
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Every picture a scene shows: its folder's (the split pictures, the texture pages, the
+// flame's frames) and the shared coin.
+std::vector<fs::path> ScenePictures(const fs::path& assets, const std::string& scene) {
   std::vector<fs::path> pictures{assets / "common/BNS-coin.png"};
-  for (const auto& entry : fs::recursive_directory_iterator(assets / "scenes/study"))
+  for (const auto& entry : fs::recursive_directory_iterator(assets / "scenes" / scene))
     if (entry.path().extension() == ".png") pictures.push_back(entry.path());
   std::sort(pictures.begin(), pictures.end());
   return pictures;
 }
 
-double DecodeAll(const std::vector<fs::path>& pictures) {
+// The bare limit: each picture decoded, made a texture and drawn once.
+double DecodeAndDraw(SDL_Renderer* sdl, const std::vector<fs::path>& pictures) {
+  std::vector<SDL_Texture*> textures;
   const auto start = Clock::now();
+  SDL_RenderClear(sdl);
   for (const fs::path& picture : pictures) {
     SDL_Surface* surface = IMG_Load(picture.string().c_str());
     if (!surface) {
       std::fprintf(stderr, "bench_scene_load: cannot decode %s\n", picture.string().c_str());
       std::exit(1);
     }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
+    const SDL_Rect at{0, 0, surface->w, surface->h};
     SDL_FreeSurface(surface);
+    SDL_RenderCopy(sdl, texture, nullptr, &at);
+    textures.push_back(texture);
   }
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  SDL_RenderFlush(sdl);
+  const double seconds = Seconds(start);
+  for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+  return seconds;
 }
 
-// One whole load of the scene into a new scene window, then the window's end (which empties
-// the scene's textures, so the next load decodes its pictures again).
-double LoadScene(size_t& entities) {
+// The game: the scene loaded into a new scene window and its first frame drawn; then the
+// window's end, which empties the scene's textures, and the texture cache let go of them.
+double LoadAndDraw(const std::string& scene, size_t& entities) {
+  TRenderer* renderer = TRenderer::Get();
   const auto start = Clock::now();
   auto* level = new vpCHOGGameLevel(nullptr);
-  level->LoadScene("study", nullptr);
+  level->LoadScene(scene.c_str(), nullptr);
+  renderer->BeginDraw();
+  renderer->Begin2d();
+  level->GetSprite()->Draw();
+  renderer->End2d();
+  SDL_RenderFlush(renderer->GetSDLRenderer());
+  const double seconds = Seconds(start);
   entities = 0;
   if (vpCEntityManager* logic = level->GetLevelLogic())
     for (size_t i = 0; i < logic->GetLayerCount(); ++i) entities += logic->GetLayerAt(i)->GetEntityCount();
   delete level;
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  TTextureCache::Get().ReleaseUnused();
+  return seconds;
+}
+
+// An asset tree of links to the real one, with the study eight times: "study8" holds the
+// study's background and each of its other split records eight times over, every copy
+// under a name of its own (a link to the same picture), and the study's texture pages.
+fs::path EightfoldTree(const fs::path& assets) {
+  const fs::path root = fs::temp_directory_path() / ("pelmora-bench-scene-load-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "scenes");
+  for (const auto& entry : fs::directory_iterator(assets))
+    if (entry.path().filename() != "scenes")
+      fs::create_symlink(fs::absolute(entry.path()), root / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(assets / "scenes"))
+    fs::create_symlink(fs::absolute(entry.path()), root / "scenes" / entry.path().filename());
+  const fs::path from = assets / "scenes/study", to = root / "scenes/study8";
+  fs::create_directories(to / "split");
+  for (const auto& entry : fs::directory_iterator(from)) {
+    if (entry.is_directory()) continue;
+    const std::string name = entry.path().filename().string();
+    if (name == "study.txt")
+      fs::copy_file(entry.path(), to / "study8.txt");
+    else
+      fs::create_symlink(fs::absolute(entry.path()), to / name);
+  }
+  std::ifstream records(from / "split/coords.txt");
+  std::ostringstream coords;
+  for (std::string line; std::getline(records, line);) {
+    const std::string picture = line.substr(0, line.find(','));
+    if (picture.empty()) continue;
+    const bool once = picture == "Background.png";
+    for (int copy = 0; copy < (once ? 1 : 8); ++copy) {
+      const std::string name = copy == 0 ? picture : "x" + std::to_string(copy) + picture;
+      coords << name << line.substr(picture.size()) << "\n";
+      if (fs::exists(from / "split" / picture))
+        fs::create_symlink(fs::absolute(from / "split" / picture), to / "split" / name);
+    }
+  }
+  std::ofstream(to / "split/coords.txt") << coords.str();
+  for (const auto& entry : fs::directory_iterator(from / "split")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("texturePage", 0) == 0)
+      fs::create_symlink(fs::absolute(entry.path()), to / "split" / name);
+  }
+  return root;
+}
+
+struct Result {
+  size_t entities = 0, pictures = 0;
+  uint64_t decodes = 0;  // by the game, a run
+  double bare = 0, game = 0;
+};
+
+Result Measure(SDL_Renderer* sdl, const fs::path& assets, const std::string& scene, int runs) {
+  TFile::SetAssetRoot(assets);
+  const std::vector<fs::path> pictures = ScenePictures(assets, scene);
+  Result result;
+  result.pictures = pictures.size();
+  // One of each first, so that both start with warm file caches and a loaded font.
+  DecodeAndDraw(sdl, pictures);
+  LoadAndDraw(scene, result.entities);
+  if (result.entities == 0) {
+    std::fprintf(stderr, "bench_scene_load: the scene %s made no entities (assets in %s?)\n", scene.c_str(),
+                 assets.string().c_str());
+    std::exit(1);
+  }
+  std::vector<double> bare, game;
+  const uint64_t decodesBefore = TTextureCache::Get().GetDecodeCount();
+  for (int run = 0; run < runs; ++run) {
+    bare.push_back(DecodeAndDraw(sdl, pictures));
+    game.push_back(LoadAndDraw(scene, result.entities));
+  }
+  result.decodes = (TTextureCache::Get().GetDecodeCount() - decodesBefore) / uint64_t(runs);
+  result.bare = Median(bare);
+  result.game = Median(game);
+  return result;
 }
 
 }  // namespace
@@ -80,38 +192,41 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--runs"))
       runs = std::max(1, std::atoi(argv[++i]));
   }
-  TFile::SetAssetRoot(assets);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "bench_scene_load: SDL does not start: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!TRenderer::Create(nullptr, true, 1366, 768)) return 1;
+  SDL_Renderer* sdl = TRenderer::Get()->GetSDLRenderer();
   EngineLog::SetSink([](const std::string&) {});
   vpNGlobals::componentFactory = new vpCHOGComponentFactory();
   vpNGlobals::componentFactory->RegisterComponents();
   vpNGlobals::entityFactory = new vpCHOGEntityFactory();
   vpNGlobals::textureManager = new vpCTextureManager();
 
-  const std::vector<fs::path> pictures = ScenePictures(assets);
-  // One of each first, so that both start with warm file caches and a loaded font.
-  DecodeAll(pictures);
-  size_t entities = 0;
-  LoadScene(entities);
-  if (entities == 0) {
-    std::fprintf(stderr, "bench_scene_load: the study made no entities (assets in %s?)\n",
-                 assets.string().c_str());
-    return 1;
+  const fs::path eightfold = EightfoldTree(assets);
+  double worst = 0.0;
+  std::printf("%-8s %9s %9s %8s %10s %10s %7s  (medians of %d runs: the load and its first frame)\n", "scene",
+              "entities", "pictures", "decoded", "bare ms", "game ms", "ratio", runs);
+  for (const auto& [tree, scene] :
+       {std::pair{assets, std::string("study")}, {eightfold, std::string("study8")}}) {
+    const Result r = Measure(sdl, tree, scene, runs);
+    const double ratio = r.bare > 0 ? r.game / r.bare : 0.0;
+    worst = std::max(worst, ratio);
+    std::printf("%-8s %9zu %9zu %8llu %10.2f %10.2f %7.2f\n", scene.c_str(), r.entities, r.pictures,
+                static_cast<unsigned long long>(r.decodes), r.bare * 1000.0, r.game * 1000.0, ratio);
+    std::fflush(stdout);
   }
-  double decode = 0.0, load = 0.0;
-  for (int run = 0; run < runs; ++run) {
-    decode += DecodeAll(pictures);
-    load += LoadScene(entities);
-  }
-  decode /= runs;
-  load /= runs;
-  std::printf("study scene: %zu entities, %zu pictures, %d runs\n", entities, pictures.size(), runs);
-  std::printf("  bare decode of its pictures  %8.2f ms\n", decode * 1000.0);
-  std::printf("  whole scene load             %8.2f ms\n", load * 1000.0);
-  std::printf("  ratio                        %8.2f (goal: at most 1.3)\n", load / decode);
+  std::printf("worst ratio %.2f (goal 1.30): %s\n", worst, worst <= 1.30 ? "met" : "not met");
 
+  fs::remove_all(eightfold);
   ClearFontCache();
   delete vpNGlobals::textureManager;
   delete vpNGlobals::entityFactory;
   delete vpNGlobals::componentFactory;
+  vpNGlobals::textureManager = nullptr;
+  TRenderer::Destroy();
+  SDL_Quit();
   return 0;
 }

@@ -1,6 +1,7 @@
 // Frame time of the sprite tree against a bare SDL_RenderCopy loop of the same pictures
-// at the same places, headless on the same renderer. Usage: bench_sprites [--assets DIR]
-// [--frames N]. Prints the median frame time of both and their ratio per sprite count.
+// at the same places, headless on the same renderer, interleaved frame by frame. Usage:
+// bench_sprites [--assets DIR] [--frames N]. Prints the median frame time of both and their
+// ratio per sprite count, and the worst ratio with its goal (1.02) and whether it is met.
 #include <SDL.h>
 
 #include <algorithm>
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   }
 
   std::printf("%8s %14s %14s %8s\n", "sprites", "tree ms", "bare ms", "ratio");
+  double worst = 0.0;
   for (int count : {100, 1000, 10000}) {
     std::vector<Placement> places;
     uint32_t seed = 12345;
@@ -122,7 +124,9 @@ int main(int argc, char** argv) {
     const double mt = Median(tree), mb = Median(bare);
     std::printf("%8d %14.3f %14.3f %8.3f\n", count, mt, mb, mb > 0 ? mt / mb : 0.0);
     std::fflush(stdout);
+    worst = std::max(worst, mb > 0 ? mt / mb : 0.0);
   }
+  std::printf("worst ratio %.3f (goal 1.02): %s\n", worst, worst <= 1.02 ? "met" : "not met");
   vpNGlobals::textureManager = nullptr;
   TRenderer::Destroy();
   SDL_Quit();
