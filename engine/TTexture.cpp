@@ -99,6 +99,41 @@ SDL_Surface* MakeArgbSurface(int width, int height) {
   return s;
 }
 
+// The decoded surface as ARGB words. The usual 32-bit decodes are turned round in place
+// (red and blue swapped where the decoder gave RGBA bytes), without a second picture.
+SDL_Surface* ToArgb(SDL_Surface* loaded) {
+  const Uint32 format = loaded->format->format;
+  if (format == SDL_PIXELFORMAT_ARGB8888) return loaded;
+  const bool ownsPixels = !(loaded->flags & SDL_PREALLOC);
+  if (ownsPixels && (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888 ||
+                     format == SDL_PIXELFORMAT_XRGB8888)) {
+    const bool swap = format != SDL_PIXELFORMAT_XRGB8888;
+    const bool fill = format != SDL_PIXELFORMAT_ABGR8888;  // no alpha bits: fully opaque
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(loaded->pixels, loaded->w, loaded->h, 32,
+                                                           loaded->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (argb) {
+      for (int y = 0; y < loaded->h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(loaded->pixels) + size_t(y) * loaded->pitch);
+        for (int x = 0; x < loaded->w; ++x) {
+          uint32_t p = row[x];
+          if (swap) p = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+          if (fill) p |= 0xff000000u;
+          row[x] = p;
+        }
+      }
+      // The new surface takes the decoded pixels over and frees them as they were allocated.
+      argb->flags = (argb->flags & ~SDL_PREALLOC) | (loaded->flags & SDL_SIMD_ALIGNED);
+      loaded->flags |= SDL_PREALLOC;
+      SDL_FreeSurface(loaded);
+      return argb;
+    }
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  return argb;
+}
+
 // Whether every pixel of an ARGB surface has full alpha; most pictures with an alpha channel
 // show a transparent pixel early, so the look ends there.
 bool AllOpaque(const SDL_Surface* argb) {
@@ -167,42 +202,66 @@ std::shared_ptr<TTexture> TTexture::Load(const std::string& name) {
 }
 
 bool TTexture::Load() {
-  if (m_loaded) return !m_placeholder;
+  if (m_loaded) return !IsPlaceholder();
   m_loaded = true;
-  SDL_Surface* loaded = nullptr;
   const std::filesystem::path path =
       m_filePath.empty() ? FindPicture(m_name) : std::filesystem::path(m_filePath);
-  // The file is read once: its header's size is checked in memory and decoded from there.
+  // The file is read once: its header's size is checked in memory, and the bytes wait there
+  // for the first need of the pixels (drawing, a hit mask, a look at a pixel), so a picture
+  // that is never shown is never decoded.
   std::vector<unsigned char> file;
-  bool decoded = false;
+  int64_t claimedWidth = 0, claimedHeight = 0;
+  bool claimed = false;
   if (path.empty()) {
     EngineLog::Write("texture: picture '" + m_name + "' not found; using a transparent placeholder");
   } else if (!ReadFile(path, file)) {
     EngineLog::Write("texture: cannot read picture '" + path.string() + "'; using a transparent placeholder");
-  } else if (int64_t claimedWidth = 0, claimedHeight = 0;
-             ReadClaimedSize(file, claimedWidth, claimedHeight) &&
+  } else if ((claimed = ReadClaimedSize(file, claimedWidth, claimedHeight)) &&
              !FitsPictureLimit(claimedWidth, claimedHeight)) {
     EngineLog::Write("texture: picture '" + path.string() + "' claims " + std::to_string(claimedWidth) +
                      " x " + std::to_string(claimedHeight) + " pixels, more than " +
                      std::to_string(MaxPictureSide()) + " a side; using a transparent placeholder");
-  } else if (!ImageLibraryReady()) {
+  } else if (claimed && claimedWidth >= 1 && claimedHeight >= 1) {
+    m_filePath = path.string();
+    m_pendingFile = std::move(file);
+    m_width = int(claimedWidth);
+    m_height = int(claimedHeight);
+    return true;
+  } else {
+    m_filePath = path.string();
+    Decode(file);
+    return !m_placeholder;
+  }
+  m_placeholder = true;
+  SetSurface(MakeArgbSurface(1, 1));
+  return false;
+}
+
+void TTexture::DecodePending() {
+  std::vector<unsigned char> file;
+  file.swap(m_pendingFile);
+  Decode(file);
+}
+
+void TTexture::Decode(const std::vector<unsigned char>& file) {
+  const std::string& path = m_filePath;
+  SDL_Surface* loaded = nullptr;
+  if (!ImageLibraryReady()) {
     EngineLog::Write(std::string("texture: the image library does not start: ") + IMG_GetError());
   } else {
     // The extension tells formats without a signature (TGA) apart.
-    std::string type = path.extension().string();
+    std::string type = std::filesystem::path(path).extension().string();
     if (!type.empty()) type.erase(0, 1);
     loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, type.c_str());
-    if (!loaded) EngineLog::Write("texture: cannot read picture '" + path.string() + "': " + IMG_GetError());
-    decoded = true;
+    if (!loaded) EngineLog::Write("texture: cannot read picture '" + path + "': " + IMG_GetError());
   }
   // A picture without an alpha channel (no alpha bits, no palette that could carry alpha,
   // no transparent colour key) is opaque everywhere; one with it is looked at below.
   const bool withoutAlpha =
       loaded && loaded->format->Amask == 0 && !loaded->format->palette && !SDL_HasColorKey(loaded);
-  SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
+  SDL_Surface* argb = loaded ? ToArgb(loaded) : nullptr;
   if (argb && !FitsPictureLimit(argb->w, argb->h)) {
-    EngineLog::Write("texture: picture '" + path.string() + "' is " + std::to_string(argb->w) + " x " +
+    EngineLog::Write("texture: picture '" + path + "' is " + std::to_string(argb->w) + " x " +
                      std::to_string(argb->h) + " pixels, more than " + std::to_string(MaxPictureSide()) +
                      " a side; using a transparent placeholder");
     SDL_FreeSurface(argb);
@@ -213,11 +272,13 @@ bool TTexture::Load() {
     argb = nullptr;
   }
   m_placeholder = argb == nullptr;
-  if (!argb) argb = MakeArgbSurface(1, 1);
+  // A picture whose size the header gave keeps it when it does not decode, so whatever was
+  // laid out by that size stays right.
+  if (!argb)
+    argb = m_width >= 1 && m_height >= 1 ? MakeArgbSurface(m_width, m_height) : MakeArgbSurface(1, 1);
   SetSurface(argb);
   m_opaque = !m_placeholder && (withoutAlpha || AllOpaque(m_surface));
-  if (decoded) TTextureCache::Get().Decoded(*this, path.string());
-  return !m_placeholder;
+  TTextureCache::Get().Decoded(*this, path);
 }
 
 bool TTexture::SetSurface(SDL_Surface* argbSurface) {
@@ -238,6 +299,7 @@ void TTexture::ReleaseDrawable() {
 }
 
 bool TTexture::Lock(int mode, uint32_t** pixels, unsigned* pitch) {
+  EnsurePixels();
   if (!m_surface) {
     if (pixels) *pixels = nullptr;
     if (pitch) *pitch = 0;
@@ -259,6 +321,7 @@ void TTexture::Unlock() {
 }
 
 uint32_t TTexture::GetPixel(int x, int y) const {
+  const_cast<TTexture*>(this)->EnsurePixels();
   if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
   return static_cast<const uint32_t*>(m_surface->pixels)[size_t(y) * (m_surface->pitch / 4) + x];
 }
@@ -284,6 +347,7 @@ SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
   if (m_drawable && !m_dirty && m_drawableOwner == renderer &&
       m_drawableGeneration == TRenderer::GetGeneration())
     return m_drawable;  // drawn before and unchanged: the common case
+  EnsurePixels();
   if (!m_surface || !renderer) return nullptr;
   if (!EnsureDrawable(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC)) return nullptr;
   if (m_dirty) {

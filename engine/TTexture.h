@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/TAsset.h"
 
@@ -38,13 +39,19 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // Loads the named picture; a missing or broken picture becomes a 1x1 transparent
   // placeholder (with a message in the log), so the texture always has a size.
   bool Load() override;
-  bool IsPlaceholder() const { return m_placeholder; }
+  bool IsPlaceholder() {
+    EnsurePixels();
+    return m_placeholder;
+  }
   // The file Load decodes, when the cache has found it already.
   void SetFilePath(const std::string& path) { m_filePath = path; }
   // Every pixel is fully opaque: a picture whose file has no alpha channel or whose pixels
   // all have full alpha, or a video frame. Writing pixels through Lock makes no such
   // promise any more.
-  bool IsOpaque() const { return m_opaque; }
+  bool IsOpaque() {
+    EnsurePixels();
+    return m_opaque;
+  }
 
   virtual int GetWidth() const { return m_width; }
   virtual int GetHeight() const { return m_height; }
@@ -67,6 +74,12 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   DrawState& GetDrawState() { return m_drawState; }
 
  protected:
+  // Decodes the file's bytes kept by Load, when they wait.
+  void EnsurePixels() {
+    if (!m_pendingFile.empty()) DecodePending();
+  }
+  void DecodePending();
+  void Decode(const std::vector<unsigned char>& file);
   bool SetSurface(SDL_Surface* argbSurface);
   void ReleaseDrawable();
   // The drawable texture for this renderer in the SDL pixel format given, made when there
@@ -81,6 +94,7 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   bool m_placeholder = false;
   bool m_opaque = false;
   std::string m_filePath;
+  std::vector<unsigned char> m_pendingFile;  // the file, read but not decoded yet
   int m_lockMode = 0;
   int m_width = 0;
   int m_height = 0;

@@ -1,8 +1,11 @@
 // The whole demo played unattended, counting how often each picture file is decoded: the
 // menus come back again and again and the study is visited in both its acts, yet every
-// picture of the menus and of the study is decoded once.
+// picture of the menus and of the study is decoded once. (A picture is decoded when it is
+// first drawn or hit-tested; a frame drawn every few seconds of play shows the screens.)
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,9 +16,14 @@ namespace {
 
 TEST(DecodeCountHeadless, APlayThroughDecodesEachMenuPictureAndEachPictureOfAVisitedSceneOnce) {
   HeadlessGame game("decodes");
-  const GameRun run =
-      game.Run({"--headless", "--step", "16", "--frames", "400000", "--assets", game.Assets().string(),
-                "--user-dir", game.UserDir().string(), "--autotest", "vpCTestPlayLevels", "--count-decodes"});
+  std::string events;
+  for (int frame = 100; frame < 40000; frame += 400)
+    events += std::to_string(frame) + " screenshot " + (game.Folder() / "shot.png").string() + "\n";
+  const std::filesystem::path eventsFile = game.Folder() / "draws.txt";
+  std::ofstream(eventsFile) << events;
+  const GameRun run = game.Run({"--headless", "--step", "16", "--frames", "400000", "--assets",
+                                game.Assets().string(), "--user-dir", game.UserDir().string(), "--events",
+                                eventsFile.string(), "--autotest", "vpCTestPlayLevels", "--count-decodes"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const size_t begin = run.out.find("[decodes]"), end = run.out.find("[end decodes]");
   ASSERT_NE(begin, std::string::npos) << run.out;

@@ -1,5 +1,5 @@
-// Pictures by file: decoded once and shared, kept after their last user within the memory
-// budget (least recently asked-for first out, what is held never), decoded again when the
+// Pictures by file: decoded once (when their pixels are first needed) and shared, kept after their last user
+// within the memory budget (least recently asked-for first out, what is held never), decoded again when the
 // file changes or the pixels were written, and names without a file looked for anew.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -45,7 +45,12 @@ class TextureCacheTest : public ::testing::Test {
     const auto it = by.find((m_root / name).string());
     return it == by.end() ? 0u : it->second;
   }
-  static std::shared_ptr<TTexture> Load(const std::string& name) { return TTexture::Load(name); }
+  // Loaded and its pixels looked at (a picture is decoded at the first need of its pixels).
+  static std::shared_ptr<TTexture> Load(const std::string& name) {
+    auto texture = TTexture::Load(name);
+    texture->GetPixel(0, 0);
+    return texture;
+  }
 
   TTextureCache& cache = TTextureCache::Get();
   const fs::path m_root = fs::temp_directory_path() / ("pelmora-texture-cache-" + std::to_string(getpid()));
@@ -56,6 +61,11 @@ class TextureCacheTest : public ::testing::Test {
 
 TEST_F(TextureCacheTest, APictureIsDecodedOnceAndKeptAfterItsLastUser) {
   Write("a.png", 8, 8, 0x102030);
+  // Loading reads the size from the header; the pixels are decoded when first needed.
+  auto unseen = TTexture::Load("a.png");
+  EXPECT_EQ(unseen->GetWidth(), 8);
+  EXPECT_EQ(Decodes("a.png"), 0u);
+  unseen.reset();
   TTexture* first = nullptr;
   {
     auto one = Load("a.png");
