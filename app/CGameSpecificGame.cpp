@@ -1,5 +1,6 @@
 #include "app/CGameSpecificGame.h"
 
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "game/CGameSpecificEntityManager.h"
 #include "game/CGameSpecificGameLevel.h"
@@ -8,7 +9,6 @@
 #include "game/CGameSpecificWindowElementFactory.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
@@ -31,10 +31,7 @@ void CGameSpecificGame::CreateLevel() {
 }
 
 void CGameSpecificGame::TakePendingScene() {
-  vpCWindowManager* windows = vpNGlobals::windowManager;
-  auto* fade =
-      windows ? dynamic_cast<vpCHOGScreenFade*>(windows->FindWindowByName("ScreenFadeWindow")) : nullptr;
-  if ((fade && fade->running) || !sceneToEnter.IsEmpty()) return;
+  if (IsScreenFadeRunning() || !sceneToEnter.IsEmpty()) return;
   vpCHOGCore* core = vpCHOGCore::GetInstance();
   if (!core) return;
   sceneToEnter = ResumeAct(core->TakePendingScene());
@@ -44,9 +41,10 @@ void CGameSpecificGame::TakePendingScene() {
   if (!layout) return;  // a real scene, started by StartPendingScene
   DestroyLevel();
   sceneToEnter.Clear();
-  if (windows) windows->LoadLayout(vpCResourceFileName(layout).GetPath(), true, vpNGlobals::rootWindow);
+  if (vpCWindowManager* windows = vpNGlobals::windowManager)
+    windows->LoadLayout(vpCResourceFileName(layout).GetPath(), true, vpNGlobals::rootWindow);
   // Back towards clear; a fade that is clear already stays still.
-  if (fade) fade->FadeIn();
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeIn();
 }
 
 EngineString CGameSpecificGame::ResumeAct(const EngineString& scene) {

@@ -6,6 +6,7 @@
 #include "autotest/vpITestLogic.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "effects/vpCParticleOperatorFactory.h"
 #include "effects/vpCParticleSpritePool.h"
@@ -18,7 +19,6 @@
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNHighScores.h"
 #include "menus/vpNMenuRegistration.h"
 #include "persistence/vpCDataMap.h"
@@ -47,16 +47,6 @@
 #include "play/vpCHOGScoreManager.h"
 
 namespace {
-
-vpCHOGScreenFade* FindScreenFade() {
-  if (!vpNGlobals::windowManager) return nullptr;
-  return dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow"));
-}
-
-bool IsScreenFadeRunning() {
-  const vpCHOGScreenFade* fade = FindScreenFade();
-  return fade && fade->running;
-}
 
 vpCUserSettings* CurrentPlayer() {
   return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;

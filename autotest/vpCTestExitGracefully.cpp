@@ -1,8 +1,8 @@
 #include "autotest/vpCTestExitGracefully.h"
 
 #include "autotest/vpCTestManager.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpTypeId.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 
 uint32_t vpCTestExitGracefully::StaticTypeID() {
@@ -11,7 +11,6 @@ uint32_t vpCTestExitGracefully::StaticTypeID() {
 }
 
 void vpCTestExitGracefully::Update(int) {
-  const vpCHOGScreenFade* fade = FindScreenFade();
-  if ((fade && fade->IsRunning()) || !FindMenuWindow("MainMenuWindow")) return;
+  if (IsScreenFadeRunning() || !FindMenuWindow("MainMenuWindow")) return;
   RequestQuit();
 }

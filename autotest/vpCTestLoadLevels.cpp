@@ -2,29 +2,15 @@
 
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpNRunningOrder.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "platform/vpCHOGCore.h"
 #include "play/vpCEntityManager.h"
-
-namespace {
-
-bool IsFadeRunning() {
-  const vpCHOGScreenFade* fade = FindScreenFade();
-  return fade && fade->IsRunning();
-}
-
-bool IsFadeClear() {
-  const vpCHOGScreenFade* fade = FindScreenFade();
-  return !fade || (fade->GetLevel() == 0 && fade->GetTarget() == 0);
-}
-
-}  // namespace
 
 uint32_t vpCTestLoadLevels::StaticTypeID() {
   static const uint32_t id = TypeIdHash(StaticClassName());
@@ -41,7 +27,7 @@ vpCTestLoadLevels::vpCTestLoadLevels() {
 }
 
 void vpCTestLoadLevels::Update(int elapsedMs) {
-  if (IsFadeRunning()) return;
+  if (IsScreenFadeRunning()) return;
   if (StillWaiting(wait, elapsedMs)) return;
   switch (state) {
     case kStarting:
@@ -67,7 +53,7 @@ void vpCTestLoadLevels::StartFromMainMenu() {
     state = kLoading;
     return;
   }
-  if (!IsFadeClear()) return;
+  if (!IsScreenFadeClear()) return;
   vpCWindow* mainMenu = FindMenuWindow("MainMenuWindow");
   if (!mainMenu) return;
   if (runningOrder.empty()) {
@@ -88,11 +74,11 @@ void vpCTestLoadLevels::LoadNext() {
   vpCHOGCore* core = vpCHOGCore::GetInstance();
   // A scene the game asked for by itself in the meantime is dropped.
   const EngineString pending = core ? core->TakePendingScene() : EngineString();
-  if (!pending.IsEmpty() || !IsFadeClear()) return;
+  if (!pending.IsEmpty() || !IsScreenFadeClear()) return;
   CheckLastLoaded();
   if (position >= runningOrder.size()) {
     if (core) core->backToMenu = true;
-    if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
+    if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeOut(false);
     state = kFinishing;
     wait = 600;
     return;
@@ -136,7 +122,7 @@ void vpCTestLoadLevels::CheckLastLoaded() {
 }
 
 void vpCTestLoadLevels::Finish() {
-  if (!IsFadeClear() || !FindMenuWindow("MainMenuWindow")) return;
+  if (!IsScreenFadeClear() || !FindMenuWindow("MainMenuWindow")) return;
   const uint64_t seconds = (GetTestPlayTime() - startTime) / 1000u;
   WriteTestLog(EngineString::Format("\r\nFinished %s after %d seconds\r\n", "vpCTestLoadLevels",
                                     static_cast<int>(seconds)));

@@ -6,6 +6,7 @@
 
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpNRunningOrder.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "core/vpTypeId.h"
@@ -34,7 +35,6 @@
 #include "gui/vpCButton.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "persistence/vpCDataMap.h"
@@ -56,18 +56,6 @@ bool IsSkipType(const EngineString& name) {
   for (const char* skip : kSkipTypeButtons)
     if (name == skip) return true;
   return false;
-}
-
-// The fade's level and target; a game without a fade window counts as clear.
-bool IsFadeClear() {
-  const vpCHOGScreenFade* fade = FindScreenFade();
-  return !fade || (fade->GetLevel() == 0 && fade->GetTarget() == 0);
-}
-
-bool IsFadeCovering() {
-  const vpCHOGScreenFade* fade = FindScreenFade();
-  return fade && fade->GetLevel() == vpCHOGScreenFade::kCovered &&
-         fade->GetTarget() == vpCHOGScreenFade::kCovered;
 }
 
 // The first window of that name in the tree, the window itself first, depth first.
@@ -320,7 +308,7 @@ void vpCTestPlayLevels::Update(int elapsedMs) {
       return;
     }
   }
-  if (!IsFadeClear()) return;
+  if (!IsScreenFadeClear()) return;
   if (StillWaiting(wait, elapsedMs)) return;
   switch (state) {
     case kStarting:
@@ -349,7 +337,7 @@ void vpCTestPlayLevels::LeaveStalledScene() {
     core->pendingScene.Clear();
     core->backToMenu = true;
   }
-  if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeOut(false);
   state = kStarting;
   wait = 0;
 }
@@ -362,7 +350,7 @@ void vpCTestPlayLevels::StartFromMainMenu() {
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene(scene);
   WriteTestLog(EngineString("auto loading : ") + scene + "\r\n");
   vpCWindowManager* windows = vpNGlobals::windowManager;
-  if (windows && !windows->busy && IsFadeCovering()) {
+  if (windows && !windows->busy && vpNGlobals::screenFade && vpNGlobals::screenFade->IsCovering()) {
     windows->CancelDeferredAttach(mainMenu);
     vpCWindow::RemoveChild(mainMenu->parent, mainMenu);
     delete mainMenu;

@@ -25,6 +25,7 @@
 
 #include "app/vpCGame.h"
 #include "app/vpProgram.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineHarness.h"
 #include "engine/EngineLog.h"
@@ -36,7 +37,6 @@
 #include "gui/fncButtonAction.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
 #include "platform/vpCHOGCore.h"
@@ -66,20 +66,15 @@ bool Shown(const vpCWindow* window) {
   return window && window->GetSprite() && window->GetSprite()->IsVisibleWithParents();
 }
 
-bool FadeClear() {
-  const vpCHOGScreenFade* fade = FindScreenFade();
-  return !fade || (fade->GetLevel() == 0 && fade->GetTarget() == 0);
-}
-
 // Waits for a window to show with the screen fade clear.
 Step WaitFor(const char* name) {
-  return [name] { return FadeClear() && Shown(Find(name)); };
+  return [name] { return IsScreenFadeClear() && Shown(Find(name)); };
 }
 
 // Presses the first of the buttons that shows (its action, as the play test presses it).
 Step Press(std::vector<const char*> names) {
   return [names] {
-    if (!FadeClear()) return false;
+    if (!IsScreenFadeClear()) return false;
     for (const char* name : names) {
       vpCWindow* button = Find(name);
       if (Shown(button) && button->action) {
@@ -102,7 +97,7 @@ Step GoToScene(const char* scene) {
   return [scene] {
     vpCHOGCore* core = vpCHOGCore::GetInstance();
     vpCWindow* mainMenu = Find("MainMenuWindow");
-    if (!core || !FadeClear() || !mainMenu) return false;
+    if (!core || !IsScreenFadeClear() || !mainMenu) return false;
     core->GoToScene(scene);
     vpNGlobals::windowManager->CloseWindow(mainMenu, true);
     return true;
@@ -122,7 +117,7 @@ Step Dismiss(int frames) {
 
 Step SceneShown() {
   return [] {
-    return FadeClear() && vpNGlobals::game && vpNGlobals::game->GetLevel() && !Find("MainMenuWindow");
+    return IsScreenFadeClear() && vpNGlobals::game && vpNGlobals::game->GetLevel() && !Find("MainMenuWindow");
   };
 }
 

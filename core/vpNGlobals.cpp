@@ -39,4 +39,5 @@ int itemCountOverride = 0;
 vpCMiniGameLogic* miniGameLogic = nullptr;
 vpIFnrComponentAction* lockCollectAction = nullptr;
 vpIComponentEvents* componentEvents = nullptr;
+vpIScreenFade* screenFade = nullptr;
 }  // namespace vpNGlobals

@@ -39,6 +39,7 @@ class vpCTestLogicFactory;
 class vpCMiniGameLogic;
 class vpIFnrComponentAction;
 class vpIComponentEvents;
+class vpIScreenFade;
 
 namespace vpNGlobals {
 extern vpIPlatform* platform;
@@ -84,4 +85,6 @@ extern vpCMiniGameLogic* miniGameLogic;
 extern vpIFnrComponentAction* lockCollectAction;
 // The current scene's level logic as its components see it (null without a scene).
 extern vpIComponentEvents* componentEvents;
+// The screen fade, registered by itself while it lives (null without one).
+extern vpIScreenFade* screenFade;
 }  // namespace vpNGlobals

@@ -1,9 +1,9 @@
 #include "game/CGameSpecificMiniGameGUI.h"
 
 #include "autotest/vpCTestManager.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "game/CMiniGameHelpMenu.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "platform/vpCHOGCore.h"
 
@@ -25,7 +25,7 @@ void CGameSpecificMiniGameGUI::fncHelpAction::operator()() {
 
 void CGameSpecificMiniGameGUI::fncCloseAction::operator()() {
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("gameTypeMenu");
-  if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeOut(false);
   if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic)
     StopTestLogic(vpNGlobals::testManager->testLogic);
 }

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCTextButton.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpIStringTable.h"
 
@@ -36,11 +36,7 @@ void vpCDemoPanelMenu::BindControls() {
   }
   if (vpCWindow* mark = FindChildByName("DemoClickedMark")) mark->GetSprite()->SetVisible(false);
   // Uncover the screen, as every first screen does.
-  if (vpNGlobals::windowManager) {
-    if (auto* fade =
-            dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
-      fade->FadeIn();
-  }
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeIn();
 }
 
 void vpCDemoPanelMenu::Clicked(const char* control) {

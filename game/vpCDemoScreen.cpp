@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "game/vpCDemoEffectFlight.h"
@@ -12,7 +13,6 @@
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGConfirmMenu.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNConversations.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
@@ -101,10 +101,7 @@ void vpCDemoScreen::BindControls() {
 
   // As the main menu does on entry: the screen is uncovered, effects stop, the menu
   // music plays (on, when it already does).
-  if (vpCWindowManager* windows = vpNGlobals::windowManager) {
-    if (auto* fade = dynamic_cast<vpCHOGScreenFade*>(windows->FindWindowByName("ScreenFadeWindow")))
-      fade->FadeIn();
-  }
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeIn();
   if (vpIAudioManager* audio = vpNGlobals::audioManager) {
     audio->StopSounds(true);
     audio->PlayMusic(kMusic);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineHarness.h"
 #include "engine/EngineLog.h"
@@ -20,7 +21,6 @@
 #include "platform/vpIFile.h"
 #include "platform/vpNScreenInfo.h"
 
-std::function<bool(vpCWindow*)> vpCWindowManager::fadeCoverQuery;
 std::function<void()> vpCWindowManager::layoutLoadHook;
 
 vpCWindowManager::vpCWindowManager() {
@@ -280,10 +280,7 @@ void vpCWindowManager::Update(int ms) {
 }
 
 bool vpCWindowManager::IsScreenFadeCovering() {
-  vpCWindowManager* manager = vpNGlobals::windowManager;
-  vpCWindow* fade = manager ? manager->FindWindowByName("ScreenFadeWindow") : nullptr;
-  if (!fade) return true;
-  return fadeCoverQuery ? fadeCoverQuery(fade) : true;
+  return !vpNGlobals::screenFade || vpNGlobals::screenFade->IsCovering();
 }
 
 vpCPanel* vpCWindowManager::CreatePanel(vpCWindow* parent, const EngineString& name,

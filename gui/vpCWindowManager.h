@@ -56,11 +56,9 @@ class vpCWindowManager {
                                  const EngineString& imageOver, const EngineString& imageDown,
                                  const vpPoint& position, vpCWindow* parent, bool blocksInput, bool adjust);
 
-  // Whether "ScreenFadeWindow" covers the screen (level and target 400). A missing fade
-  // window counts as covering, so a close waiting for it is not kept for ever.
+  // Whether the screen fade covers the screen (level and target 400). A missing fade
+  // counts as covering, so a close waiting for it is not kept for ever.
   static bool IsScreenFadeCovering();
-  // How the fade window answers; installed by the screen fade (tests install stand-ins).
-  static std::function<bool(vpCWindow* fadeWindow)> fadeCoverQuery;
   // Run at every layout load: resets the misclick crack and the cursor.
   static std::function<void()> layoutLoadHook;
 

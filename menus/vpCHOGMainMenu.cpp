@@ -1,10 +1,10 @@
 #include "menus/vpCHOGMainMenu.h"
 
 #include "core/vpIGame.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
@@ -54,7 +54,7 @@ void fncTabletAdvertAction::operator()() {
 }
 
 void vpCHOGMainMenu::BindControls() {
-  if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeIn();
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeIn();
   if (vpIAudioManager* audio = vpNGlobals::audioManager) {
     audio->StopSounds(true);
     audio->PlayMusic(kMusic);

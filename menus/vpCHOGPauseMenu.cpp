@@ -1,10 +1,10 @@
 #include "menus/vpCHOGPauseMenu.h"
 
 #include "autotest/vpCTestManager.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNMenuHelpers.h"
 #include "persistence/vpCProfileManager.h"
 #include "platform/vpCHOGCore.h"
@@ -26,7 +26,7 @@ void fncPauseQuitAction::operator()() {
   // The menu goes at once: the scene runs on under the fade until the game closes it.
   CloseMenuWindow(kMenu, false);
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->backToMenu = true;
-  if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeOut(false);
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeOut(false);
   if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic)
     StopTestLogic(vpNGlobals::testManager->testLogic);
 }

@@ -34,15 +34,11 @@ vpCUserSettings* CurrentSettings() {
 
 }  // namespace
 
-vpCHOGScreenFade::vpCHOGScreenFade() {
-  // Closes that wait for the fade ask it through the window manager.
-  vpCWindowManager::fadeCoverQuery = [](vpCWindow* window) {
-    auto* fade = dynamic_cast<vpCHOGScreenFade*>(window);
-    return !fade || (fade->level == kCovered && fade->target == kCovered);
-  };
-}
+vpCHOGScreenFade::vpCHOGScreenFade() { vpNGlobals::screenFade = this; }
 
-vpCHOGScreenFade::~vpCHOGScreenFade() = default;
+vpCHOGScreenFade::~vpCHOGScreenFade() {
+  if (vpNGlobals::screenFade == this) vpNGlobals::screenFade = nullptr;
+}
 
 void vpCHOGScreenFade::BindControls() {
   topScreenFade = dynamic_cast<vpCTextBox*>(FindChildByName("TopScreenFade"));

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/vpIScreenFade.h"
 #include "core/vpTypeId.h"
 #include "gui/vpIHOGMenu.h"
 
 class vpCAnimatedPanel;
 class vpCTextBox;
 
-class vpCHOGScreenFade : public vpIHOGMenu {
+class vpCHOGScreenFade : public vpIHOGMenu, public vpIScreenFade {
  public:
-  static constexpr int32_t kCovered = 400;
   // The most the cover moves in one update, so a long frame cannot jump the fade.
   static constexpr int32_t kMaxStep = 66;
 
@@ -25,13 +25,13 @@ class vpCHOGScreenFade : public vpIHOGMenu {
   void BindControls() override;
   void Update(int ms) override;
 
-  void FadeOut(bool keepMusic);
-  void FadeIn();
-  void ShowSavingMessage(int job);
+  void FadeOut(bool keepMusic) override;
+  void FadeIn() override;
+  void ShowSavingMessage(int job) override;
 
-  bool IsRunning() const { return running; }
-  int32_t GetLevel() const { return level; }
-  int32_t GetTarget() const { return target; }
+  bool IsRunning() const override { return running; }
+  int32_t GetLevel() const override { return level; }
+  int32_t GetTarget() const override { return target; }
   bool IsSavingShown() const { return savingShown; }
 
   int32_t level = kCovered;

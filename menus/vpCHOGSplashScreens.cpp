@@ -1,10 +1,10 @@
 #include "menus/vpCHOGSplashScreens.h"
 
 #include "core/vpIGame.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMainMenu.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "platform/vpCEmptySpritePF.h"
 #include "platform/vpIAudioManager.h"
 
@@ -19,11 +19,7 @@ void vpCHOGSplashScreens::BindControls() {
   // The main menu's music starts with the first picture instead of after the last one;
   // the main menu lets a music of the same name play on.
   if (vpNGlobals::audioManager) vpNGlobals::audioManager->PlayMusic(vpCHOGMainMenu::kMusic);
-  if (vpNGlobals::windowManager) {
-    if (auto* fade =
-            dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
-      fade->FadeIn();
-  }
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeIn();
 }
 
 void vpCHOGSplashScreens::Update(int ms) {

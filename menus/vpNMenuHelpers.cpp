@@ -5,7 +5,6 @@
 #include "gui/vpCTextBox.h"
 #include "gui/vpCTextButton.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCResourceFileName.h"
@@ -81,10 +80,6 @@ vpCWindow* OpenMenuUnder(const char* layout, const char* parentName) {
 
 void ShowMenuWindow(vpCWindow* window, bool visible) {
   if (window && window->GetSprite()) window->GetSprite()->SetVisible(visible);
-}
-
-vpCHOGScreenFade* FindScreenFade() {
-  return dynamic_cast<vpCHOGScreenFade*>(FindMenuWindow("ScreenFadeWindow"));
 }
 
 vpCUserSettings* CurrentPlayerSettings() {

@@ -5,7 +5,6 @@
 
 #include "engine/EngineString.h"
 
-class vpCHOGScreenFade;
 class vpCUserSettings;
 class vpCWindow;
 class vpIColour;
@@ -38,7 +37,6 @@ vpCWindow* OpenMenuUnder(const char* layout, const char* parentName);
 // Shows or hides a window through its sprite; a null window is skipped.
 void ShowMenuWindow(vpCWindow* window, bool visible);
 
-vpCHOGScreenFade* FindScreenFade();
 // The current player's settings (a player with no file reads the defaults), or null.
 vpCUserSettings* CurrentPlayerSettings();
 // The name of the current player ("" when none).

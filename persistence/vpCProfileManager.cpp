@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/vpCThreadManager.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "engine/EngineLog.h"
@@ -13,7 +14,6 @@
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpFileFunctions.h"
@@ -265,10 +265,7 @@ bool vpCProfileManager::IsAnythingDirty() const {
 
 void vpCProfileManager::StartJobWithMessage(bool (*job)(void*)) {
   int id = vpNGlobals::threadManager->Start(job, this, 0.0f);
-  if (!vpNGlobals::windowManager) return;
-  if (auto* fade =
-          dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow")))
-    fade->ShowSavingMessage(id);
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->ShowSavingMessage(id);
 }
 
 void vpCProfileManager::VerifyProfiles() {

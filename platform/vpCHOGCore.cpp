@@ -1,12 +1,10 @@
 #include "platform/vpCHOGCore.h"
 
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "engine/EngineHarness.h"
 #include "engine/EngineLog.h"
-#include "gui/vpCWindow.h"
-#include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "platform/vpFileFunctions.h"
 #include "platform/vpIAudioManager.h"
 
@@ -78,12 +76,9 @@ void vpCHOGCore::CheckMusicChange() {
 }
 
 void vpCHOGCore::StartScreenFade(bool effectsOnly) {
-  if (vpNGlobals::windowManager == nullptr) return;
-  auto* fade =
-      dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow"));
   // Towards fully covered, without a hold; with effects only the music keeps playing
   // into a scene with the same music.
-  if (fade != nullptr) fade->FadeOut(effectsOnly);
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeOut(effectsOnly);
 }
 
 EngineString vpCHOGCore::CurrentMusic() {

@@ -1,6 +1,7 @@
 // The level logic's frame update, layer progress, shopping lists and acts.
 #include <algorithm>
 
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "entity/ComponentLookups.h"
@@ -12,7 +13,6 @@
 #include "entity/vpCSubSceneComponent.h"
 #include "entity/vpCTaskComponent.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNConversations.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "minigames/vpCMiniGameLogic.h"
@@ -40,11 +40,6 @@ bool IsSpecialListItem(const vpCHOGEntity* entity) {
          entity->GetComponent(vpCTaskComponent::StaticTypeID());
 }
 
-vpCHOGScreenFade* FindScreenFade() {
-  if (!vpNGlobals::windowManager) return nullptr;
-  return dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow"));
-}
-
 }  // namespace
 
 // ---- Per frame ----
@@ -69,8 +64,7 @@ void vpCEntityManager::Update(int elapsedMs) {
   }
   if (layers.empty() && !layerCleared && !nextSceneRequested) layerCleared = true;
   if (nextSceneRequested) {
-    const vpCHOGScreenFade* fade = FindScreenFade();
-    if (!(fade && fade->running)) {
+    if (!IsScreenFadeRunning()) {
       static const vpSettingsMap kNoSettings;
       for (size_t i = 0; i < layers.size(); ++i)
         miniGameLogic->SetUpPieces(sceneSettings ? *sceneSettings : kNoSettings, false, layers[i].get());

@@ -2,6 +2,7 @@
 
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestLogic.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "core/vpStringHelpers.h"
@@ -10,7 +11,6 @@
 #include "gui/vpCMoviePanel.h"
 #include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGMiniGameGUI.h"
-#include "menus/vpCHOGScreenFade.h"
 #include "menus/vpNConversations.h"
 #include "minigames/vpCMiniGameLogic.h"
 #include "persistence/vpCDataMap.h"
@@ -39,11 +39,6 @@ namespace {
 
 // The random tunes counted in this run; -1 until the first count.
 int64_t g_randomTuneCount = -1;
-
-vpCHOGScreenFade* FindScreenFade() {
-  if (!vpNGlobals::windowManager) return nullptr;
-  return dynamic_cast<vpCHOGScreenFade*>(vpNGlobals::windowManager->FindWindowByName("ScreenFadeWindow"));
-}
 
 vpITestLogic* RunningTest() {
   return vpNGlobals::testManager ? vpNGlobals::testManager->testLogic.get() : nullptr;
@@ -239,7 +234,7 @@ void vpCHOGGameLevel::LoadScene(const EngineString& requested, vpCCursorManager*
   }
   ApplyMiniGameGUISettings();
   if (cursorManager && cursorManager->GetCursor()) cursorManager->GetCursor()->SetKind(0, 0);
-  if (vpCHOGScreenFade* fade = FindScreenFade()) fade->FadeIn();
+  if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeIn();
   const int journalEntry = GetSettingInt(sceneSettings.get(), "journalEntryUnlock", -1);
   if (journalEntry >= 0 && userSettings) userSettings->AddJournalEntry(journalEntry);
   SceneLoadedHook(requested, cursors);

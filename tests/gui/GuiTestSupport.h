@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
 #include "engine/EngineString.h"
@@ -16,11 +17,26 @@
 #include "platform/vpCEmptySpritePF.h"
 #include "tests/support/ServiceFixture.h"
 
+// A screen fade that covers the screen or not, as the test says; a test registers it in
+// vpNGlobals::screenFade where a fade should be there.
+class StandInFade : public vpIScreenFade {
+ public:
+  explicit StandInFade(const bool& covers) : m_covers(covers) {}
+  void FadeOut(bool) override {}
+  void FadeIn() override {}
+  bool IsRunning() const override { return false; }
+  int32_t GetLevel() const override { return m_covers ? kCovered : 0; }
+  int32_t GetTarget() const override { return m_covers ? kCovered : 0; }
+  void ShowSavingMessage(int) override {}
+
+ private:
+  const bool& m_covers;
+};
+
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
-    vpCWindowManager::fadeCoverQuery = [this](vpCWindow*) { return m_fadeCovers; };
     StartWindowSystem(&m_strings);
     m_wm = vpNGlobals::windowManager;
     m_root = vpNGlobals::rootWindow;
@@ -44,4 +60,5 @@ class GuiTest : public ::testing::Test {
   vpCWindow* m_root = nullptr;
   std::shared_ptr<vpCEmptySpritePF> m_top;
   bool m_fadeCovers = true;
+  StandInFade m_fade{m_fadeCovers};
 };

@@ -167,7 +167,7 @@ TEST_F(WindowTreeTest, ADeferredAttachUnderAParentDeletedInTheSamePassIsDropped)
 }
 
 TEST_F(WindowTreeTest, ClosesAfterTheFadeWaitForFullCover) {
-  Load("Panel { name=ScreenFadeWindow }", false);
+  vpNGlobals::screenFade = &m_fade;
   vpCWindow* menu = Load("Panel { name=Menu Panel { name=Inner } }");
   m_fadeCovers = false;
   m_wm->CloseWindow(menu, true);
@@ -184,7 +184,7 @@ TEST_F(WindowTreeTest, ClosesAfterTheFadeWaitForFullCover) {
 }
 
 TEST_F(WindowTreeTest, AMissingFadeWindowCountsAsCovering) {
-  m_fadeCovers = false;  // no "ScreenFadeWindow" exists, so the query is never asked
+  m_fadeCovers = false;  // no screen fade is registered, so it is never asked
   vpCWindow* menu = Load("Panel { name=Menu }");
   m_wm->CloseWindow(menu, true);
   EXPECT_EQ(m_wm->FindWindowByName("Menu"), nullptr);

@@ -6,9 +6,11 @@
 
 #include "app/vpCGame.h"
 #include "core/vpCThreadManager.h"
+#include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "gui/vpCAnimatedPanel.h"
 #include "gui/vpCTextBox.h"
+#include "gui/vpCWindowManager.h"
 #include "menus/vpCHOGScreenFade.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
@@ -74,6 +76,29 @@ void BringTo(vpCHOGScreenFade& fade, int level) {
 }
 
 }  // namespace
+
+// The fade is the service global while it lives; closes that wait for it ask it whether
+// it covers, and without it nothing waits.
+TEST_F(ScreenFadeTest, RegistersItselfWhileItLivesAndClosesAfterTheFadeAskIt) {
+  EXPECT_TRUE(vpCWindowManager::IsScreenFadeCovering());
+  {
+    vpCHOGScreenFade fade;
+    EXPECT_EQ(vpNGlobals::screenFade, &fade);
+    EXPECT_TRUE(vpCWindowManager::IsScreenFadeCovering());
+    EXPECT_FALSE(IsScreenFadeClear());
+    fade.FadeIn();
+    EXPECT_TRUE(IsScreenFadeRunning());
+    fade.Update(66);
+    EXPECT_FALSE(vpCWindowManager::IsScreenFadeCovering());  // level 334 on its way to 0
+    while (fade.level > 0) fade.Update(66);
+    fade.Update(16);
+    EXPECT_TRUE(IsScreenFadeClear());
+    EXPECT_FALSE(IsScreenFadeRunning());
+  }
+  EXPECT_EQ(vpNGlobals::screenFade, nullptr);
+  EXPECT_TRUE(IsScreenFadeClear());
+  EXPECT_TRUE(vpCWindowManager::IsScreenFadeCovering());
+}
 
 TEST_F(ScreenFadeTest, StartsCoveredAndFadesInWithBoundedSteps) {
   vpCHOGScreenFade fade;

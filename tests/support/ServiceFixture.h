@@ -160,11 +160,11 @@ inline void StartWindowSystem(vpIStringTable* strings, const std::function<void(
   CreateWindowServices(registerMenus);
 }
 
-// Undoes StartWindowSystem, and a fade cover query the test may have set.
+// Undoes StartWindowSystem, and a stand-in screen fade the test may have registered.
 inline void StopWindowSystem() {
   DeleteWindowServices();
   vpNGlobals::stringTable = nullptr;
-  vpCWindowManager::fadeCoverQuery = nullptr;
+  vpNGlobals::screenFade = nullptr;
   vpNScreenInfo::SetOverrides({});
 }
 
