@@ -1,8 +1,9 @@
 // Paints the demo tree's hidden-object scene "greenhouse": the glasshouse with its benches,
-// pots and path and the curious things standing about, a seed crate whose close-up holds the
-// inventory puzzles (a chest that the study's key opens and that gives a gem, a vase that
-// the hammer, an instant tool, breaks to give a ring, and a lantern and a candle that go
-// together), an arrow back to the study, and the split records in "coords.txt".
+// seed trays, pots and path (all of it scenery, painted into the room), a seed crate whose
+// close-up holds the inventory puzzles (a chest that the study's key opens and that gives a
+// gem, a vase that the hammer, an instant tool, breaks to give a ring, and an empty, unlit
+// lantern and a candle that go together), an arrow back to the study, and the split records
+// in "coords.txt" (top-left corners in the wide picture, the room between two pilasters).
 #include <cairo.h>
 
 #include <cmath>
@@ -15,12 +16,15 @@
 #include "art/Objects.h"
 #include "art/Rooms.h"
 #include "art/Scene.h"
+#include "art/SceneFrame.h"
 #include "art/Ways.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Places in the room's 1024 x 768 units; the wide picture puts the room kOffset further right.
+constexpr int kOffset = art::WideOffset(1024);
 // The close-up of the crate: a 720 x 540 panel in the middle of the scene.
 constexpr int kCloseUpX = 152, kCloseUpY = 114, kCloseUpW = 720, kCloseUpH = 540;
 // The seed crate on the path, where a click opens the close-up.
@@ -193,29 +197,18 @@ bool PaintGreenhouseScene(const fs::path& root) {
   const std::string folder = "scenes/greenhouse/split/";
   const fs::path split = root / folder;
 
-  // The glasshouse and what stands about in it (boxes on the benches and the path).
-  const std::vector<art::Placement> roomThings = {
-      {"butterfly", 872, 290, 62, 50, 0.25, "MASK-butterfly.png"},
-      {"acorn", 110, 518, 30, 30, 0.0, "MASK-acorn.png"},
-      {"spoon", 232, 526, 62, 22, 0.3, "MASK-spoon.png"},
-      {"shell", 742, 514, 46, 34, 0.0, "MASK-shell.png"},
-      {"glasses", 896, 522, 64, 26, 0.0, "MASK-glasses.png"},
-      {"bell", 470, 190, 40, 46, 0.0, "MASK-bell.png"},
-      {"feather", 700, 556, 30, 86, -1.2, "MASK-feather.png"},
-      {"mushroom", 330, 596, 44, 44, 0.0, "MASK-mushroom.png"},
-      {"umbrella", 972, 560, 44, 150, 0.18, "MASK-umbrella.png"},
-  };
-  const art::ComposedScene room = art::ComposeScene("greenhouse", roomThings);
+  // The glasshouse alone: everything that stands about in it is painted into the room.
+  const art::ComposedScene room = art::WidenScene(art::ComposeScene("greenhouse", {}));
 
   // The crate's close-up: its bottom painted as the felt of a drawer, the puzzles in it.
   const std::vector<art::Placement> closeUpThings = {
-      {"box", 90, 120, 150, 118, 0.0, "+PRE-key-gem+chest.png"},
-      {"gem", 140, 150, 52, 52, 0.0, "-INV-gem.png"},
-      {"vase", 470, 96, 100, 140, 0.0, "PRE-hammer-ring+vase.png"},
-      {"ring", 498, 190, 44, 44, 0.0, "-INV-ring.png"},
-      {"hammer", 250, 300, 140, 70, -0.35, "INS-hammer.png"},
-      {"lantern", 560, 280, 74, 118, 0.0, "INV-lantern-candle.png"},
-      {"candle", 160, 320, 32, 88, 0.2, "INV-candle.png"},
+      art::Place("box", 90, 120, 150, 0.0, "+PRE-key-gem+chest.png"),
+      art::Place("gem", 140, 150, 52, 0.0, "-INV-gem.png"),
+      art::Place("vase", 470, 96, 140, 0.0, "PRE-hammer-ring+vase.png"),
+      art::Place("ring", 498, 190, 48, 0.0, "-INV-ring.png"),
+      art::Place("hammer", 250, 290, 100, -0.35, "INS-hammer.png"),
+      art::Place("emptylantern", 560, 280, 118, 0.0, "INV-lantern-candle.png"),
+      art::Place("candle", 160, 320, 88, 0.2, "INV-candle.png"),
   };
   art::ComposedScene closeUp = art::ComposeScene("drawer", closeUpThings, kCloseUpW, kCloseUpH);
   closeUp.background = CrateInside(kCloseUpW, kCloseUpH);
@@ -227,18 +220,18 @@ bool PaintGreenhouseScene(const fs::path& root) {
     records.push_back({piece.name, piece.x, piece.y});
     ok = piece.picture.SavePng(split / piece.name) && ok;
   }
-  records.push_back({"SUB1-crate.png", kCrateX, kCrateY});
+  records.push_back({"SUB1-crate.png", kOffset + kCrateX, kCrateY});
   ok = Crate().SavePng(split / "SUB1-crate.png") && ok;
-  records.push_back({"NAVW-study.png", 6, 330});
+  records.push_back({"NAVW-study.png", kOffset + 6, 330});
   ok = art::WayArrow(false).SavePng(split / "NAVW-study.png") && ok;
 
-  records.push_back({"SUB1Background.png", kCloseUpX, kCloseUpY});
+  records.push_back({"SUB1Background.png", kOffset + kCloseUpX, kCloseUpY});
   ok = closeUp.background.SavePng(split / "SUB1Background.png") && ok;
   for (const art::SplitPiece& piece : closeUp.pieces) {
-    records.push_back({piece.name, piece.x + kCloseUpX, piece.y + kCloseUpY});
+    records.push_back({piece.name, kOffset + piece.x + kCloseUpX, piece.y + kCloseUpY});
     ok = piece.picture.SavePng(split / piece.name) && ok;
   }
-  records.push_back({"SUB0-back.png", kCloseUpX + kCloseUpW - 66, kCloseUpY + 14});
+  records.push_back({"SUB0-back.png", kOffset + kCloseUpX + kCloseUpW - 66, kCloseUpY + 14});
   ok = BackButton().SavePng(split / "SUB0-back.png") && ok;
 
   std::string coords;

@@ -1,7 +1,7 @@
 // The icons of the demo's inventory items: "inventoryIcons/<base>.png" on the bar (64 x 64),
 // "<base>C.png" carried under the pointer (the object alone, a little larger, tilted) and
 // "<base>B.png", the large picture of the collect-inventory screen. The lantern comes twice:
-// empty and dark ("lantern-candle", before the candle goes in) and lit ("lantern").
+// empty and unlit ("lantern-candle", before the candle goes in) and lit ("lantern").
 #include <cairo.h>
 
 #include <functional>
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 struct Item {
   std::string base;
   std::string object;
-  // -1 dark (an empty lantern), 0 as painted, 1 lit (a warm glow behind it).
+  // 0 as painted, 1 lit (a warm glow behind it).
   int light = 0;
   // Carried form only (an instant tool has no bar icon).
   bool carriedOnly = false;
@@ -33,7 +33,7 @@ const std::vector<Item>& Items() {
       {"gem", "gem"},
       {"ring", "ring"},
       {"candle", "candle"},
-      {"lantern-candle", "lantern", -1},
+      {"lantern-candle", "emptylantern"},
       {"lantern", "lantern", 1},
       {"coin", "coin"},
       {"hammer", "hammer", 0, true},
@@ -41,7 +41,7 @@ const std::vector<Item>& Items() {
   return items;
 }
 
-// The object on its own canvas, darkened or lit as the item asks.
+// The object on its own canvas, lit when the item asks.
 art::Canvas ItemPicture(const Item& item, int w, int h) {
   art::Canvas canvas(w, h);
   cairo_t* cr = canvas.cr();
@@ -52,13 +52,6 @@ art::Canvas ItemPicture(const Item& item, int w, int h) {
     cairo_paint(cr);
   }
   art::PaintObject(item.object, cr, w, h);
-  if (item.light < 0) {
-    // Unlit: the glass and brass go dull and cool.
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    art::SetColor(cr, art::Hex(0x1c2433, 0.55));
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  }
   return canvas;
 }
 

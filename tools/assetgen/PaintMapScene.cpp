@@ -2,7 +2,8 @@
 // place a scene lies at (the manor is the study, the glasshouse the greenhouse), a star
 // beside each pin for a visited scene, a golden ring that pulses round the scene waiting
 // next, a red "you are here" marker that bobs over the scene the player came from, and the
-// brass plaque that leads back; the split records and the marker's animation.
+// brass plaque that leads back, the map between two pilasters as wide as the wide screen; the
+// split records and the marker's animation.
 #include <cairo.h>
 
 #include <cmath>
@@ -14,7 +15,7 @@
 #include "art/Draw.h"
 #include "art/MenuKit.h"
 #include "art/Rooms.h"
-#include "art/Text.h"
+#include "art/SceneFrame.h"
 
 namespace {
 
@@ -83,14 +84,31 @@ art::Canvas HereMarker() {
   return canvas;
 }
 
-// The brass plaque at the bottom that leads back to where the player came from.
-art::Canvas ExitPlaque(const fs::path& root) {
+// The brass plaque at the bottom that leads back to where the player came from, marked
+// with a cream arrow turning back (no words, so it reads in every language).
+art::Canvas ExitPlaque() {
   art::Canvas canvas = art::menu::PlaqueButton(220, 56, art::menu::Look::Up);
   cairo_t* cr = canvas.cr();
-  art::SetFontFolder(root / "fonts");
-  art::SetFont(cr, art::Font::SerifBold, 22);
+  auto arrow = [](cairo_t* c) {
+    cairo_set_line_width(c, 6);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(c);
+    cairo_move_to(c, 138, 38);
+    cairo_curve_to(c, 138, 22, 120, 17, 96, 18);
+    cairo_move_to(c, 104, 9);
+    cairo_line_to(c, 92, 18);
+    cairo_line_to(c, 104, 27);
+  };
+  cairo_save(cr);
+  cairo_translate(cr, 1, 2);
+  arrow(cr);
+  art::SetColor(cr, art::Hex(0x000000, 0.5));
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  arrow(cr);
   art::SetColor(cr, art::Hex(0xfff2d2));
-  art::TextCentered(cr, "Go back", 110, 36);
+  cairo_stroke(cr);
   return canvas;
 }
 
@@ -103,14 +121,16 @@ const art::MapPlace* FindPlace(const char* name) {
 bool PaintMapScene(const fs::path& root) {
   const std::string folder = "scenes/map/split/";
   const fs::path split = root / folder;
-  bool ok = art::RenderRoom("map").SavePng(split / "Background.png");
+  // The map as wide as the wide screen, between two pilasters; every place moves with it.
+  constexpr int kOffset = art::WideOffset(1024);
+  bool ok = art::FrameRoomWide(art::RenderRoom("map")).SavePng(split / "Background.png");
   std::vector<Record> records = {{"Background.png", 0, 0}};
   const art::Canvas pin = Pin(), ring = GlowRing();
   const art::Canvas star = art::menu::StarPicture(art::menu::StarKind::Empty, 44);
   for (const ScenePlace& each : kScenePlaces) {
     const art::MapPlace* place = FindPlace(each.place);
     if (!place) continue;
-    const int x = static_cast<int>(place->x), y = static_cast<int>(place->y);
+    const int x = kOffset + static_cast<int>(place->x), y = static_cast<int>(place->y);
     const std::string scene = each.scene;
     records.push_back({"MASK-" + scene + "-g.png", x - ring.Width() / 2, y - ring.Height() / 2});
     records.push_back({"NAVP-" + scene + ".png", x - pin.Width() / 2, y + 30 - pin.Height() / 2});
@@ -120,10 +140,10 @@ bool PaintMapScene(const fs::path& root) {
          star.SavePng(split / ("MASK-" + scene + "-p.png")) && ok;
   }
   // The marker's own picture only marks its place; its animation shows it.
-  records.push_back({"ANM-myPos.png", 511, 383});
+  records.push_back({"ANM-myPos.png", kOffset + 511, 383});
   ok = art::Canvas(2, 2).SavePng(split / "ANM-myPos.png") && ok;
-  records.push_back({"NAVIN-exit.png", 1024 - 250, 768 - 86});
-  ok = ExitPlaque(root).SavePng(split / "NAVIN-exit.png") && ok;
+  records.push_back({"NAVIN-exit.png", kOffset + 1024 - 250, 768 - 86});
+  ok = ExitPlaque().SavePng(split / "NAVIN-exit.png") && ok;
 
   std::string coords;
   for (const Record& record : records)

@@ -147,30 +147,30 @@ art::Canvas Marker() { return art::Canvas(2, 2); }
 const std::vector<art::Placement>& RoomThings() {
   static const std::vector<art::Placement> things = {
       // the first act
-      {"pocketwatch", 742, 506, 40, 40, 0.0, "ACT1-PCK-pocketwatch.png", 0.1},
-      {"apple", 830, 508, 30, 32, 0.1, "ACT1-PCK-apple-m1.png", 0.1},
-      {"apple", 452, 364, 28, 30, 0.2, "ACT1-PCK-apple-m2.png", 0.15},
-      {"apple", 190, 455, 26, 28, -0.2, "ACT1-PCK-apple-m3.png", 0.3},
-      {"teacup", 298, 350, 44, 31, 0.0, "ACT1-PCK-cup&saucer.png", 0.25},
-      {"hourglass", 646, 506, 24, 40, 0.0, "ACT1-PCK-hourglass.png", 0.3},
-      {"scroll", 160, 254, 54, 22, 0.05, "ACT1-PCK-scroll.png", 0.3},
-      {"hat", 546, 588, 76, 52, -0.08, "ACT1-PCK-hat.png", 0.35},
-      {"globe", 940, 486, 60, 60, 0.0, "ACT1-PCK-globe.png", 0.05},
+      art::Place("pocketwatch", 742, 506, 40, 0.0, "ACT1-PCK-pocketwatch.png", 0.1),
+      art::Place("apple", 830, 508, 32, 0.1, "ACT1-PCK-apple-m1.png", 0.1),
+      art::Place("apple", 452, 364, 30, 0.2, "ACT1-PCK-apple-m2.png", 0.15),
+      art::Place("apple", 190, 455, 28, -0.2, "ACT1-PCK-apple-m3.png", 0.3),
+      art::Place("teacup", 298, 350, 44, 0.0, "ACT1-PCK-cup&saucer.png", 0.25),
+      art::Place("hourglass", 646, 506, 40, 0.0, "ACT1-PCK-hourglass.png", 0.3),
+      art::Place("scroll", 160, 236, 54, 0.05, "ACT1-PCK-scroll.png", 0.3),
+      art::Place("hat", 546, 580, 76, -0.08, "ACT1-PCK-hat.png", 0.35),
+      art::Place("globe", 940, 486, 60, 0.0, "ACT1-PCK-globe.png", 0.05),
       // the second act: the same things moved or changed about
-      {"pocketwatch", 300, 342, 38, 38, 0.2, "ACT2-PCK-pocketwatch.png", 0.25},
-      {"apple", 108, 598, 28, 30, 0.3, "ACT2-PCK-apple-m1.png", 0.35},
-      {"apple", 834, 508, 30, 32, -0.1, "ACT2-PCK-apple-m2.png", 0.1},
-      {"apple", 452, 364, 28, 30, -0.1, "ACT2-PCK-apple-m3.png", 0.15},
-      {"teacup", 736, 516, 44, 31, 0.0, "ACT2-PCK-cup&saucer.png", 0.1},
-      {"hourglass", 190, 236, 24, 40, 0.0, "ACT2-PCK-hourglass.png", 0.3},
-      {"scroll", 640, 524, 54, 22, -0.1, "ACT2-PCK-scroll.png", 0.2},
-      {"hat", 36, 592, 76, 52, 0.1, "ACT2-PCK-hat.png", 0.4},
-      {"globe", 560, 574, 56, 56, 0.0, "ACT2-PCK-globe.png", 0.3},
-      {"key", 868, 506, 46, 46, 0.1, "!ACT2-HDN-key.png", 0.15},
-      {"letter", 436, 600, 60, 40, 0.15, "!ACT2-HDN-letter.png", 0.3},
+      art::Place("pocketwatch", 300, 342, 38, 0.2, "ACT2-PCK-pocketwatch.png", 0.25),
+      art::Place("apple", 108, 598, 30, 0.3, "ACT2-PCK-apple-m1.png", 0.35),
+      art::Place("apple", 834, 508, 32, -0.1, "ACT2-PCK-apple-m2.png", 0.1),
+      art::Place("apple", 452, 364, 30, -0.1, "ACT2-PCK-apple-m3.png", 0.15),
+      art::Place("teacup", 736, 516, 44, 0.0, "ACT2-PCK-cup&saucer.png", 0.1),
+      art::Place("hourglass", 190, 236, 40, 0.0, "ACT2-PCK-hourglass.png", 0.3),
+      art::Place("scroll", 640, 510, 54, -0.1, "ACT2-PCK-scroll.png", 0.2),
+      art::Place("hat", 36, 582, 76, 0.1, "ACT2-PCK-hat.png", 0.4),
+      art::Place("globe", 560, 574, 56, 0.0, "ACT2-PCK-globe.png", 0.3),
+      art::Place("key", 868, 506, 46, 0.1, "!ACT2-HDN-key.png", 0.15),
+      art::Place("letter", 436, 600, 60, 0.15, "!ACT2-HDN-letter.png", 0.3),
       // in both acts
-      {"candle", 640, 316, 30, 82, 0.0, "MASK-candle.png"},
-      {"coin", 330, 616, 22, 22, 0.0, "CMN-BNS-coin-m1.png", 0.2},
+      art::Place("candle", 640, 316, 82, 0.0, "MASK-candle.png"),
+      art::Place("coin", 330, 616, 22, 0.0, "CMN-BNS-coin-m1.png", 0.2),
   };
   return things;
 }
@@ -178,13 +178,13 @@ const std::vector<art::Placement>& RoomThings() {
 // The drawer's things, in its own 720 x 540 units.
 const std::vector<art::Placement>& DrawerThings() {
   static const std::vector<art::Placement> things = {
-      {"ring", 148, 166, 56, 52, 0.25, "ACT1-PCK-ring.png", 0.15},
-      {"ring", 452, 352, 56, 52, -0.3, "ACT2-PCK-ring.png", 0.15},
-      {"scissors", 290, 240, 120, 72, -0.45, "MASK-scissors.png"},
-      {"compass", 470, 170, 74, 74, 0.0, "MASK-compass.png"},
-      {"coin", 246, 360, 32, 32, 0.0, "CMN-BNS-coin-m2.png", 0.2},
+      art::Place("ring", 148, 166, 56, 0.25, "ACT1-PCK-ring.png", 0.15),
+      art::Place("ring", 452, 352, 56, -0.3, "ACT2-PCK-ring.png", 0.15),
+      art::Place("scissors", 290, 240, 84, -0.45, "MASK-scissors.png"),
+      art::Place("compass", 470, 170, 74, 0.0, "MASK-compass.png"),
+      art::Place("coin", 246, 360, 32, 0.0, "CMN-BNS-coin-m2.png", 0.2),
       // In the second act a small key lies at the back, for the chest in the greenhouse.
-      {"key", 556, 300, 58, 58, 0.2, "ACT2-INV-key.png", 0.15},
+      art::Place("key", 556, 300, 58, 0.2, "ACT2-INV-key.png", 0.15),
   };
   return things;
 }

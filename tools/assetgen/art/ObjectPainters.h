@@ -24,6 +24,8 @@ void Ring(cairo_t* cr);
 void Coin(cairo_t* cr);
 void Scroll(cairo_t* cr);
 void Lantern(cairo_t* cr);
+// The lantern empty and unlit: no candle, dark glass.
+void EmptyLantern(cairo_t* cr);
 void Vase(cairo_t* cr);
 void Umbrella(cairo_t* cr);
 void Hat(cairo_t* cr);

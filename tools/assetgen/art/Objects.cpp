@@ -34,6 +34,7 @@ constexpr ObjectDef kObjects[] = {
     {"coin", 100, 90, 50, 80, 44, 7, objects::Coin},
     {"scroll", 100, 70, 50, 62, 46, 6, objects::Scroll},
     {"lantern", 64, 100, 32, 95, 27, 5, objects::Lantern},
+    {"emptylantern", 64, 100, 32, 95, 27, 5, objects::EmptyLantern},
     {"vase", 70, 100, 35, 95, 24, 5, objects::Vase},
     {"umbrella", 100, 100, 50, 94, 22, 4, objects::Umbrella},
     {"hat", 100, 84, 50, 76, 46, 7, objects::Hat},

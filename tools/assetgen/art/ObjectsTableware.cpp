@@ -430,42 +430,11 @@ void Candle(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-void Lantern(cairo_t* cr) {
+namespace {
+
+// The lantern's iron frame, roof, base and ring over whatever its glass shows.
+void LanternFrame(cairo_t* cr) {
   const Color iron = Hex(0x3a3c40);
-  // inner light
-  RadialSource(cr, 32, 52, 0, 32, 52, 34, {{0, Hex(0xffe8a0, 0.55)}, {1, Hex(0xffb040, 0)}});
-  cairo_arc(cr, 32, 52, 34, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, 2.4);
-  MetalSource(cr, Metal::Iron, 24, 0, 40, 12);
-  cairo_arc(cr, 32, 7, 5.5, kPi, 2 * kPi);
-  cairo_stroke(cr);
-  // glass and flame
-  cairo_new_path(cr);
-  cairo_rectangle(cr, 15, 26, 34, 54);
-  RadialSource(cr, 32, 56, 2, 32, 52, 30,
-               {{0, Hex(0xfff4c8, 0.95)}, {0.5, Hex(0xf8c060, 0.7)}, {1, Hex(0x8a5a20, 0.6)}});
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  cairo_rectangle(cr, 27, 60, 10, 18);
-  CylinderSource(cr, 27, 37, Hex(0xf4ecd6));
-  cairo_fill(cr);
-  auto flame = [](cairo_t* c) {
-    cairo_move_to(c, 32, 40);
-    cairo_curve_to(c, 35, 47, 37, 52, 36, 56);
-    cairo_curve_to(c, 35, 60, 29, 60, 28, 56);
-    cairo_curve_to(c, 27, 52, 29, 47, 32, 40);
-    cairo_close_path(c);
-  };
-  Glow(cr, flame, 3, Hex(0xffc050, 0.9));
-  cairo_new_path(cr);
-  flame(cr);
-  RadialSource(cr, 32, 55, 0, 32, 53, 9, {{0, Hex(0xffffff)}, {0.5, Hex(0xfff0a0)}, {1, Hex(0xff9a30)}});
-  cairo_fill(cr);
-  SetColor(cr, Color{1, 1, 1, 0.35});
-  cairo_rectangle(cr, 18, 29, 3, 48);
-  cairo_fill(cr);
-  // frame
   auto frame = [](cairo_t* c) {
     cairo_rectangle(c, 13, 24, 4, 58);
     cairo_rectangle(c, 47, 24, 4, 58);
@@ -498,6 +467,76 @@ void Lantern(cairo_t* cr) {
   Model(cr, base, 0.6, 0.4, 0.3);
   Outline(cr, base, Hex(0x101014, 0.7), 0.8);
   Outline(cr, roof, Hex(0x101014, 0.7), 0.8);
+}
+
+void LanternRing(cairo_t* cr) {
+  cairo_set_line_width(cr, 2.4);
+  MetalSource(cr, Metal::Iron, 24, 0, 40, 12);
+  cairo_new_path(cr);
+  cairo_arc(cr, 32, 7, 5.5, kPi, 2 * kPi);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void Lantern(cairo_t* cr) {
+  // inner light
+  RadialSource(cr, 32, 52, 0, 32, 52, 34, {{0, Hex(0xffe8a0, 0.55)}, {1, Hex(0xffb040, 0)}});
+  cairo_arc(cr, 32, 52, 34, 0, 2 * kPi);
+  cairo_fill(cr);
+  LanternRing(cr);
+  // glass and flame
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 15, 26, 34, 54);
+  RadialSource(cr, 32, 56, 2, 32, 52, 30,
+               {{0, Hex(0xfff4c8, 0.95)}, {0.5, Hex(0xf8c060, 0.7)}, {1, Hex(0x8a5a20, 0.6)}});
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 27, 60, 10, 18);
+  CylinderSource(cr, 27, 37, Hex(0xf4ecd6));
+  cairo_fill(cr);
+  auto flame = [](cairo_t* c) {
+    cairo_move_to(c, 32, 40);
+    cairo_curve_to(c, 35, 47, 37, 52, 36, 56);
+    cairo_curve_to(c, 35, 60, 29, 60, 28, 56);
+    cairo_curve_to(c, 27, 52, 29, 47, 32, 40);
+    cairo_close_path(c);
+  };
+  Glow(cr, flame, 3, Hex(0xffc050, 0.9));
+  cairo_new_path(cr);
+  flame(cr);
+  RadialSource(cr, 32, 55, 0, 32, 53, 9, {{0, Hex(0xffffff)}, {0.5, Hex(0xfff0a0)}, {1, Hex(0xff9a30)}});
+  cairo_fill(cr);
+  SetColor(cr, Color{1, 1, 1, 0.35});
+  cairo_rectangle(cr, 18, 29, 3, 48);
+  cairo_fill(cr);
+  LanternFrame(cr);
+}
+
+void EmptyLantern(cairo_t* cr) {
+  LanternRing(cr);
+  // dark, cool glass with nothing behind it but the empty candle cup
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 15, 26, 34, 54);
+  LinearSource(cr, 15, 26, 49, 80,
+               {{0, Hex(0x4a5868, 0.55)}, {0.5, Hex(0x2a323c, 0.7)}, {1, Hex(0x1a1e24, 0.8)}});
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  Ellipse(cr, 32, 77, 8, 2.5);
+  SetColor(cr, Hex(0x4a4c50));
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 25, 74, 14, 4);
+  CylinderSource(cr, 25, 39, Hex(0x5a5c62));
+  cairo_fill(cr);
+  // the glass only shows the room's light
+  SetColor(cr, Color{1, 1, 1, 0.28});
+  cairo_rectangle(cr, 18, 29, 3, 48);
+  cairo_fill(cr);
+  SetColor(cr, Color{1, 1, 1, 0.12});
+  cairo_rectangle(cr, 37, 32, 2, 40);
+  cairo_fill(cr);
+  LanternFrame(cr);
 }
 
 }  // namespace art::objects

@@ -541,6 +541,238 @@ void Pan(cairo_t* cr, double x, double y, double r) {
   Highlight(cr, x - r * 0.35, y - r * 0.35, r * 0.25, r * 0.2, 0.6);
 }
 
+// A log fire on the hearth's floor, centred on cx at floorY: firedogs, three logs glowing
+// where they burn, a bed of embers, and flames in layers from deep red to a white heart;
+// the light it throws fills the opening. (The scene's "PAR-fire" effect flickers over it.)
+void HearthFire(cairo_t* cr, double cx, double floorY) {
+  // the fire's light on the hearth's back and floor
+  RadialSource(cr, cx, floorY - 30, 5, cx, floorY - 40, 150,
+               {{0, Hex(0xffc060, 0.75)}, {0.35, Hex(0xff7a20, 0.35)}, {1, Hex(0x601a08, 0.0)}});
+  cairo_rectangle(cr, cx - 110, floorY - 260, 220, 262);
+  cairo_fill(cr);
+  // the iron firedogs
+  SetColor(cr, Hex(0x1a1410));
+  for (double dx : {-62.0, 62.0}) {
+    cairo_rectangle(cr, cx + dx - 4, floorY - 34, 8, 34);
+    cairo_arc(cr, cx + dx, floorY - 38, 7, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, cx - 70, floorY - 12, 140, 7);
+  cairo_fill(cr);
+  // embers on the floor of the hearth: a glowing bed of small coals
+  for (int i = 0; i < 60; ++i) {
+    const double x = cx - 70 + 140 * Hash01(i, 0, 151), y = floorY - 4 - 10 * Hash01(i, 1, 151);
+    const double r = 3 + 4 * Hash01(i, 2, 151), heat = Hash01(i, 3, 151);
+    SetColor(cr, Mix(Hex(0x5a1a08), Hex(0xffb040), heat));
+    Ellipse(cr, x, y, r, r * 0.7);
+    cairo_fill(cr);
+  }
+  Glow(
+      cr, [=](cairo_t* c) { Ellipse(c, cx, floorY - 8, 68, 8); }, 8, Hex(0xff6a10, 0.6));
+  // three logs: two crossed and one across the front
+  struct Log {
+    double x0, y0, x1, y1, r;
+  };
+  const Log logs[] = {{cx - 68, floorY - 20, cx + 30, floorY - 44, 11},
+                      {cx - 20, floorY - 44, cx + 72, floorY - 18, 11},
+                      {cx - 74, floorY - 12, cx + 74, floorY - 14, 12}};
+  for (const Log& log : logs) {
+    const double len = std::hypot(log.x1 - log.x0, log.y1 - log.y0),
+                 a = std::atan2(log.y1 - log.y0, log.x1 - log.x0);
+    cairo_save(cr);
+    cairo_translate(cr, log.x0, log.y0);
+    cairo_rotate(cr, a);
+    auto bark = [=](cairo_t* c) { RoundedRect(c, 0, -log.r, len, 2 * log.r, log.r * 0.6); };
+    cairo_new_path(cr);
+    bark(cr);
+    LinearSource(cr, 0, -log.r, 0, log.r, {{0, Hex(0x6a4a30)}, {0.4, Hex(0x3a2616)}, {1, Hex(0x140c06)}});
+    cairo_fill(cr);
+    // cracks of the bark, glowing where the fire eats into it
+    cairo_set_line_width(cr, 1.6);
+    for (int k = 0; k < 7; ++k) {
+      const double x = len * (0.1 + 0.12 * k);
+      SetColor(cr, k % 2 ? Hex(0xff8a30, 0.8) : Hex(0x0a0604, 0.7));
+      cairo_move_to(cr, x, -log.r * 0.7);
+      cairo_curve_to(cr, x + 4, -log.r * 0.2, x - 3, log.r * 0.2, x + 2, log.r * 0.7);
+      cairo_stroke(cr);
+    }
+    // the burning underside and the cut ends
+    LinearSource(cr, 0, 0, 0, log.r, {{0, Hex(0xff7020, 0.0)}, {1, Hex(0xffa040, 0.75)}});
+    bark(cr);
+    cairo_fill(cr);
+    for (double ex : {0.0, len}) {
+      Ellipse(cr, ex, 0, log.r * 0.45, log.r * 0.95);
+      RadialSource(cr, ex, 0, 0, ex, 0, log.r,
+                   {{0, Hex(0x8a5a30)}, {0.7, Hex(0x5a3a20)}, {1, Hex(0x2a1a0c)}});
+      cairo_fill(cr);
+    }
+    cairo_restore(cr);
+  }
+  // the flames, painted apart and softened: broad red tongues at the back, orange over
+  // them, a bright heart in front, each licking up in an S and leaning a little
+  struct Layer {
+    int count;
+    double width, height, spread;
+    uint32_t base, mid, tip;
+    double alpha;
+  };
+  const Layer layers[] = {{6, 46, 160, 118, 0xb82408, 0xe04a10, 0xff7020, 0.8},
+                          {7, 34, 124, 100, 0xff7418, 0xffa030, 0xffd060, 0.85},
+                          {5, 24, 78, 66, 0xfff4c0, 0xffe488, 0xffc040, 0.95}};
+  const int fw = 260, fh0 = 230;
+  Canvas flames(fw, fh0);
+  cairo_t* fc = flames.cr();
+  const double ox = cx - fw / 2.0, oy = floorY - fh0;
+  int seed = 0;
+  for (const Layer& layer : layers) {
+    for (int i = 0; i < layer.count; ++i, ++seed) {
+      const double t = layer.count > 1 ? double(i) / (layer.count - 1) - 0.5 : 0;
+      const double fx = cx - ox + t * layer.spread + 8 * (Hash01(seed, 0, 153) - 0.5);
+      const double fh = layer.height * (0.7 + 0.45 * Hash01(seed, 1, 153)) * (1 - 0.45 * std::fabs(t));
+      const double lean = 22 * (Hash01(seed, 2, 153) - 0.5),
+                   w = layer.width * (0.8 + 0.4 * Hash01(seed, 3, 153));
+      const double base = floorY - 22 - oy;
+      auto flame = [=](cairo_t* c) {
+        cairo_move_to(c, fx - w / 2, base);
+        cairo_curve_to(c, fx - w * 0.75, base - fh * 0.3, fx - w * 0.05, base - fh * 0.45,
+                       fx - w * 0.2 + lean * 0.3, base - fh * 0.68);
+        cairo_curve_to(c, fx - w * 0.3 + lean * 0.6, base - fh * 0.85, fx + lean * 1.3, base - fh * 0.9,
+                       fx + lean, base - fh);
+        cairo_curve_to(c, fx + w * 0.25 + lean * 0.5, base - fh * 0.8, fx + w * 0.05 + lean * 0.3,
+                       base - fh * 0.6, fx + w * 0.3, base - fh * 0.42);
+        cairo_curve_to(c, fx + w * 0.6, base - fh * 0.25, fx + w * 0.7, base - fh * 0.1, fx + w / 2, base);
+        cairo_close_path(c);
+      };
+      cairo_new_path(fc);
+      flame(fc);
+      LinearSource(fc, 0, base, 0, base - fh,
+                   {{0, Hex(layer.base, layer.alpha)},
+                    {0.5, Hex(layer.mid, layer.alpha * 0.85)},
+                    {1, Hex(layer.tip, 0.0)}});
+      cairo_fill(fc);
+    }
+  }
+  BlurSurface(flames.surface(), 2.5);
+  Glow(
+      cr, [=](cairo_t* c) { Ellipse(c, cx, floorY - 60, 80, 60); }, 30, Hex(0xff6a10, 0.35));
+  cairo_set_source_surface(cr, flames.surface(), ox, oy);
+  cairo_paint(cr);
+  // the white-hot heart where the flames rise from the logs
+  Glow(
+      cr, [=](cairo_t* c) { Ellipse(c, cx, floorY - 34, 46, 12); }, 10, Hex(0xfff0b0, 0.7));
+  // sparks rising from it
+  for (int i = 0; i < 14; ++i) {
+    const double x = cx - 50 + 100 * Hash01(i, 0, 155), y = floorY - 90 - 120 * Hash01(i, 1, 155);
+    SetColor(cr, Hex(0xffd070, 0.5 + 0.5 * Hash01(i, 2, 155)));
+    cairo_arc(cr, x, y, 1 + Hash01(i, 3, 155), 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+}
+
+// Stoneware crocks and jars, standing at baseY from x; "count" of them.
+void Crocks(cairo_t* cr, double x, double baseY, int count, double size, uint32_t seed) {
+  const uint32_t glazes[] = {0x8a6a4a, 0x5a6a7a, 0xb08a5a, 0x6a4a3a};
+  for (int i = 0; i < count; ++i) {
+    const double h = size * (0.8 + 0.4 * Hash01(i, 1, seed)), w = size * (0.6 + 0.2 * Hash01(i, 2, seed));
+    const double cx = x + i * size * 0.75 + w / 2;
+    auto jar = [=](cairo_t* c) {
+      cairo_move_to(c, cx - w * 0.35, baseY - h);
+      cairo_line_to(c, cx + w * 0.35, baseY - h);
+      cairo_curve_to(c, cx + w * 0.6, baseY - h * 0.8, cx + w * 0.55, baseY - h * 0.1, cx + w * 0.42, baseY);
+      cairo_line_to(c, cx - w * 0.42, baseY);
+      cairo_curve_to(c, cx - w * 0.55, baseY - h * 0.1, cx - w * 0.6, baseY - h * 0.8, cx - w * 0.35,
+                     baseY - h);
+      cairo_close_path(c);
+    };
+    DropShadow(cr, jar, 3, 3, 4, Color{0, 0, 0, 0.5});
+    cairo_new_path(cr);
+    jar(cr);
+    CylinderSource(cr, cx - w * 0.6, cx + w * 0.6, Hex(glazes[(i + seed) % 4]));
+    cairo_fill(cr);
+    // a cream band and the lid
+    SetColor(cr, Hex(0xe8dcc0, 0.7));
+    cairo_rectangle(cr, cx - w * 0.55, baseY - h * 0.62, w * 1.1, h * 0.08);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    jar(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, cx - w, baseY - h * 0.62, 2 * w, h * 0.08);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, cx - w * 0.4, baseY - h - 6, w * 0.8, 8, 3);
+    CylinderSource(cr, cx - w * 0.4, cx + w * 0.4, Hex(0x6a4a2a));
+    cairo_fill(cr);
+  }
+}
+
+// A wicker basket seen from the front, its rim at rimY, from x0 to x1.
+void Basket(cairo_t* cr, double x0, double x1, double rimY, double depth, uint32_t seed) {
+  auto body = [=](cairo_t* c) {
+    cairo_move_to(c, x0, rimY);
+    cairo_line_to(c, x1, rimY);
+    cairo_line_to(c, x1 - depth * 0.2, rimY + depth);
+    cairo_line_to(c, x0 + depth * 0.2, rimY + depth);
+    cairo_close_path(c);
+  };
+  DropShadow(cr, body, 3, 4, 5, Color{0, 0, 0, 0.5});
+  cairo_new_path(cr);
+  body(cr);
+  LinearSource(cr, 0, rimY, 0, rimY + depth, {{0, Hex(0xc89a5a)}, {1, Hex(0x7a5428)}});
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  body(cr);
+  cairo_clip(cr);
+  SetColor(cr, Hex(0x5a3a18, 0.55));
+  cairo_set_line_width(cr, 1.4);
+  for (double y = rimY + 5; y < rimY + depth; y += 6) {
+    cairo_move_to(cr, x0, y);
+    for (double x = x0; x < x1; x += 8) cairo_curve_to(cr, x + 2, y - 2, x + 6, y + 2, x + 8, y);
+  }
+  cairo_stroke(cr);
+  for (double x = x0 + 6 + 4 * Hash01(0, 0, seed); x < x1; x += 12) {
+    cairo_move_to(cr, x, rimY);
+    cairo_line_to(cr, x + (x < (x0 + x1) / 2 ? 2 : -2), rimY + depth);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  RoundedRect(cr, x0 - 3, rimY - 4, x1 - x0 + 6, 8, 4);
+  LinearSource(cr, 0, rimY - 4, 0, rimY + 4, {{0, Hex(0xd8aa6a)}, {1, Hex(0x8a6030)}});
+  cairo_fill(cr);
+}
+
+// What stands in front of the kitchen's things: a bread basket on the counter, crocks on
+// the worktop and on the mantel, a log basket by the hearth.
+void PaintKitchenFront(cairo_t* cr) {
+  Basket(cr, 100, 178, 444, 32, 171);
+  // two loaves in the basket
+  for (int i = 0; i < 2; ++i) {
+    SphereSource(cr, 126 + i * 28, 440, 16, Hex(0xc8883a));
+    cairo_new_path(cr);
+    Ellipse(cr, 126 + i * 28, 440, 20, 12);
+    cairo_fill(cr);
+  }
+  Basket(cr, 100, 178, 444, 32, 171);
+  Crocks(cr, 768, 470, 2, 46, 173);
+  Crocks(cr, 628, 236, 2, 30, 175);
+  Basket(cr, 660, 750, 560, 40, 177);
+  for (int i = 0; i < 4; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 672 + i * 20, 548 - 6 * (i % 2));
+    cairo_rotate(cr, -0.3 + 0.2 * i);
+    RoundedRect(cr, -8, -22, 16, 40, 6);
+    LinearSource(cr, -8, 0, 8, 0, {{0, Hex(0x6a4a30)}, {0.5, Hex(0x8a6a48)}, {1, Hex(0x3a2616)}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  Basket(cr, 660, 750, 560, 40, 177);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  Vignette(cr, kW, kH, 0.55);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 void PaintKitchen(cairo_t* cr) {
   const double floorY = 590;
   // plaster wall, warm and uneven
@@ -603,25 +835,12 @@ void PaintKitchen(cairo_t* cr) {
                {{0, Hex(0xffb050)}, {0.25, Hex(0x8a3a10)}, {0.6, Hex(0x2a100a)}, {1, Hex(0x0a0604)}});
   cairo_fill(cr);
   RimLight(cr, opening, 6, 6, 6, Color{0, 0, 0, 0.6});
-  // flames
-  for (int i = 0; i < 7; ++i) {
-    const double fx = 470 + i * 16, fh = 40 + 30 * Hash01(i, 0, 46);
-    auto flame = [=](cairo_t* c) {
-      cairo_move_to(c, fx - 10, 575);
-      cairo_curve_to(c, fx - 10, 560, fx - 2, 575 - fh * 0.6, fx + 2, 575 - fh);
-      cairo_curve_to(c, fx + 4, 575 - fh * 0.5, fx + 12, 560, fx + 10, 575);
-      cairo_close_path(c);
-    };
-    Glow(cr, flame, 8, Hex(0xff8020, 0.5));
-    cairo_new_path(cr);
-    flame(cr);
-    LinearSource(cr, 0, 575, 0, 575 - fh,
-                 {{0, Hex(0xfff0a0)}, {0.5, Hex(0xffa030)}, {1, Hex(0xd04010, 0.6)}});
-    cairo_fill(cr);
-  }
-  SetColor(cr, Hex(0x2a1a10));
-  cairo_rectangle(cr, 450, 574, 140, 10);
-  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  opening(cr);
+  cairo_clip(cr);
+  HearthFire(cr, 520, 582);
+  cairo_restore(cr);
   // mantel shelf: free for the scene's things
   auto mantel = [](cairo_t* c) { cairo_rectangle(c, 350, 236, 340, 20); };
   DropShadow(cr, mantel, 0, 8, 6, Color{0, 0, 0, 0.55});
@@ -819,6 +1038,66 @@ void PaintGreenhouse(cairo_t* cr) {
       CylinderSource(cr, px - 29, px + 29, Hex(0xc8744a));
       cairo_fill(cr);
     }
+  }
+  // on the benches: seed trays of seedlings and small pots of cuttings, the greenhouse's
+  // own work, painted into the room (nothing here is to be taken)
+  for (int side = 0; side < 2; ++side) {
+    const double x0 = side == 0 ? 40 : 670;
+    for (int t = 0; t < 2; ++t) {
+      const double tx = x0 + t * 150, ty = 530;
+      cairo_new_path(cr);
+      cairo_move_to(cr, tx, ty);
+      cairo_line_to(cr, tx + 120, ty);
+      cairo_line_to(cr, tx + 126, ty + 16);
+      cairo_line_to(cr, tx - 6, ty + 16);
+      cairo_close_path(cr);
+      LinearSource(cr, 0, ty, 0, ty + 16, {{0, Hex(0x8a6a44)}, {1, Hex(0x5a4026)}});
+      cairo_fill(cr);
+      for (int k = 0; k < 9; ++k) {
+        const double sx = tx + 6 + k * 13, sh = 10 + 8 * Hash01(k, t + side * 2, 201);
+        SetColor(cr, Mix(Hex(0x4a8a3a), Hex(0x7ab04a), Hash01(k, 1, 202 + t)));
+        Ellipse(cr, sx - 3, ty - sh * 0.6, 4, 2.2);
+        Ellipse(cr, sx + 3, ty - sh * 0.7, 4, 2.2);
+        cairo_fill(cr);
+        SetColor(cr, Hex(0x3a6a2a));
+        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, sx, ty + 2);
+        cairo_line_to(cr, sx, ty - sh * 0.6);
+        cairo_stroke(cr);
+      }
+    }
+  }
+  // a watering can on the path and a stack of empty pots by the left bench
+  {
+    const double wx = 700, wy = 628;
+    auto can = [=](cairo_t* c) {
+      RoundedRect(c, wx, wy - 46, 52, 46, 6);
+      cairo_move_to(c, wx + 50, wy - 34);
+      cairo_line_to(c, wx + 86, wy - 62);
+      cairo_line_to(c, wx + 90, wy - 58);
+      cairo_line_to(c, wx + 52, wy - 22);
+      cairo_close_path(c);
+    };
+    DropShadow(cr, can, 4, 4, 5, Color{0, 0, 0, 0.4});
+    cairo_new_path(cr);
+    can(cr);
+    LinearSource(cr, wx, 0, wx + 60, 0, {{0, Hex(0x5a7a6a)}, {0.4, Hex(0x7a9a88)}, {1, Hex(0x3a5448)}});
+    cairo_fill(cr);
+    SetColor(cr, Hex(0x3a5448));
+    cairo_set_line_width(cr, 4);
+    cairo_arc(cr, wx + 26, wy - 46, 18, kPi, 2 * kPi);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const double px = 330, py = 640 - i * 9;
+    cairo_new_path(cr);
+    cairo_move_to(cr, px - 22, py - 26);
+    cairo_line_to(cr, px + 22, py - 26);
+    cairo_line_to(cr, px + 16, py);
+    cairo_line_to(cr, px - 16, py);
+    cairo_close_path(cr);
+    CylinderSource(cr, px - 22, px + 22, Hex(0xa8583a).Darker(0.08 * i));
+    cairo_fill(cr);
   }
   // big plants in the corners
   LeafyPlant(cr, 60, 768, 300, 90, Hex(0x3a7a2a));
@@ -1267,7 +1546,7 @@ struct RoomDef {
 };
 
 constexpr RoomDef kRooms[] = {{"study", PaintStudy, PaintStudyFront, 0x1c140c},
-                              {"kitchen", PaintKitchen, nullptr, 0x2a1a10},
+                              {"kitchen", PaintKitchen, PaintKitchenFront, 0x2a1a10},
                               {"greenhouse", PaintGreenhouse, nullptr, 0x1e2a1a},
                               {"drawer", PaintDrawer, PaintDrawerFront, 0x180c06},
                               {"map", PaintMap, nullptr, 0x3a2a14}};

@@ -34,6 +34,13 @@ void PaintPlacement(cairo_t* cr, const Placement& p, double ox, double oy) {
 
 }  // namespace
 
+Placement Place(const std::string& object, double x, double y, double size, double angle,
+                const std::string& name, double shade) {
+  const double aspect = ObjectAspect(object);
+  const double w = aspect >= 1 ? size : size * aspect, h = aspect >= 1 ? size / aspect : size;
+  return Placement{object, x, y, w, h, angle, name, shade};
+}
+
 ComposedScene ComposeScene(const std::string& room, const std::vector<Placement>& placements, int w, int h) {
   ComposedScene scene{Canvas(w, h), Canvas(w, h), {}};
   PaintRoom(room, scene.background.cr(), w, h);

@@ -21,6 +21,10 @@ struct Placement {
   double shade = 0;
 };
 
+// A placement whose box has the object's own shape, "size" units on its longer side.
+Placement Place(const std::string& object, double x, double y, double size, double angle,
+                const std::string& name, double shade = 0);
+
 struct SplitPiece {
   std::string name;  // file name, e.g. "key.png"
   int x = 0, y = 0;  // top-left corner in the scene

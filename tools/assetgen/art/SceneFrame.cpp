@@ -10,10 +10,8 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// One pilaster, x0 to x1, the full height: a walnut shaft with flutes, a brass capital
-// and base, and a brass rosette in a sunk panel. "inner" is the side that faces the room.
+// One pilaster, x0 to x1, the full height: a walnut shaft with flutes between a brass
+// capital and base; "innerOnRight" tells which side faces the room.
 void Pilaster(cairo_t* cr, double x0, double x1, double h, bool innerOnRight, uint32_t seed) {
   const double w = x1 - x0;
   Canvas wood(int(std::ceil(w)) + 2, int(h) + 2);
@@ -51,21 +49,6 @@ void Pilaster(cairo_t* cr, double x0, double x1, double h, bool innerOnRight, ui
       cairo_fill(cr);
     }
   }
-  // a sunk panel with a brass rosette high on the shaft
-  const double cx = x0 + w / 2, cy = top - 56;
-  auto panel = [=](cairo_t* c) { RoundedRect(c, x0 + w * 0.18, cy - 40, w * 0.64, 80, 6); };
-  RimLight(cr, panel, 3, 3, 3, Color{0, 0, 0, 0.55});
-  RimLight(cr, panel, -2, -2, 2, Color{1, 0.85, 0.6, 0.15});
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    Ellipse(cr, cx + 11 * std::cos(a), cy + 11 * std::sin(a), 6, 6);
-    MetalSource(cr, Metal::Brass, cx - 18, cy - 18, cx + 18, cy + 18);
-    cairo_fill(cr);
-  }
-  SphereSource(cr, cx, cy, 8, MetalColor(Metal::Brass));
-  cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, 8, 0, 2 * kPi);
-  cairo_fill(cr);
   // the brass edge along the side that meets the room
   const double ex = innerOnRight ? x1 - 5 : x0;
   MetalSource(cr, Metal::Brass, ex, 0, ex + 5, 0);
