@@ -21,77 +21,128 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Cracked glass over the scene: shards radiating from the impact with a few rings between
-// them, dark on one side and catching the light on the other; clear everywhere else.
+// A ribbon along the points, "width" wide at the first and a hair at the last.
+void Ribbon(cairo_t* cr, const std::vector<std::pair<double, double>>& points, double width, double dx,
+            double dy) {
+  const size_t n = points.size();
+  if (n < 2) return;
+  std::vector<std::pair<double, double>> left, right;
+  for (size_t i = 0; i < n; ++i) {
+    const auto& prev = points[i == 0 ? 0 : i - 1];
+    const auto& next = points[i + 1 < n ? i + 1 : n - 1];
+    double tx = next.first - prev.first, ty = next.second - prev.second;
+    const double len = std::max(1e-6, std::hypot(tx, ty));
+    tx /= len;
+    ty /= len;
+    const double half = 0.5 * width * (1.0 - 0.85 * double(i) / double(n - 1)) + 0.15;
+    left.emplace_back(points[i].first - ty * half + dx, points[i].second + tx * half + dy);
+    right.emplace_back(points[i].first + ty * half + dx, points[i].second - tx * half + dy);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, left[0].first, left[0].second);
+  for (size_t i = 1; i < n; ++i) cairo_line_to(cr, left[i].first, left[i].second);
+  for (size_t i = n; i-- > 0;) cairo_line_to(cr, right[i].first, right[i].second);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// One crack in the glass along the points: a soft dark line where the glass is split and a
+// bright thread where its edge catches the light, both tapering away from the impact.
+void CrackLine(cairo_t* cr, const std::vector<std::pair<double, double>>& points, double width) {
+  art::SetColor(cr, art::Hex(0x0c1018, 0.22));
+  Ribbon(cr, points, width * 2.6, 1, 1.5);
+  art::SetColor(cr, art::Hex(0x1a222e, 0.6));
+  Ribbon(cr, points, width, 0, 0);
+  art::SetColor(cr, art::Hex(0xffffff, 0.8));
+  Ribbon(cr, points, width * 0.45, -0.9, -0.9);
+}
+
+// A crack wandering out from a point: its direction turns a little at every step.
+std::vector<std::pair<double, double>> Wander(double x, double y, double angle, double length, int steps,
+                                              uint32_t seed, double turn) {
+  std::vector<std::pair<double, double>> points = {{x, y}};
+  for (int k = 1; k <= steps; ++k) {
+    angle += (art::Hash01(int(seed), k, 93) - 0.5) * turn;
+    x += std::cos(angle) * length / steps;
+    y += std::sin(angle) * length / steps;
+    points.emplace_back(x, y);
+  }
+  return points;
+}
+
+// Cracked glass over the scene: a frosted, chipped impact, broad cracks radiating from it
+// that branch and taper, rings of short cracks between them, and shards near the impact
+// lying at a slant (lighter or darker than the glass around); clear everywhere else.
 art::Canvas ScreenCrack(int w, int h) {
   art::Canvas canvas(w, h);
   cairo_t* cr = canvas.cr();
   const double cx = w * 0.58, cy = h * 0.42;
-  // The frosted heart of the impact.
-  art::RadialSource(
-      cr, cx, cy, 0, cx, cy, 60,
-      {{0.0, art::Hex(0xffffff, 0.55)}, {0.5, art::Hex(0xe8f0ff, 0.22)}, {1.0, art::Hex(0xffffff, 0.0)}});
-  cairo_paint(cr);
-  const int rays = 17;
-  std::vector<double> angles;
-  for (int i = 0; i < rays; ++i) angles.push_back(i * 2 * M_PI / rays + (art::Hash01(i, 3, 91) - 0.5) * 0.3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  auto crackPath = [&](double angle, int seed) {
-    double x = cx, y = cy;
-    cairo_move_to(cr, x, y);
-    const double length = 260 + art::Hash01(seed, 1, 92) * 520;
-    const int steps = 14;
-    for (int s = 1; s <= steps; ++s) {
-      const double t = length * s / steps;
-      const double wobble = (art::Hash01(seed, s, 93) - 0.5) * 0.35;
-      x = cx + std::cos(angle + wobble) * t;
-      y = cy + std::sin(angle + wobble) * t;
-      cairo_line_to(cr, x, y);
-    }
-  };
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < rays; ++i) {
-      crackPath(angles[i], i);
-      if (pass == 0) {
-        art::SetColor(cr, art::Hex(0x10141c, 0.55));
-        cairo_set_line_width(cr, 3.2);
-      } else {
-        art::SetColor(cr, art::Hex(0xffffff, 0.85));
-        cairo_set_line_width(cr, 1.2);
-      }
-      cairo_stroke(cr);
+  const int rays = 15;
+  std::vector<double> angles;
+  for (int i = 0; i < rays; ++i) angles.push_back(i * 2 * M_PI / rays + (art::Hash01(i, 3, 91) - 0.5) * 0.3);
+  // The shards around the impact, between neighbouring rays.
+  for (int i = 0; i < rays; ++i) {
+    const double a0 = angles[i], a1 = angles[(i + 1) % rays] + (i + 1 == rays ? 2 * M_PI : 0);
+    const double r0 = 18, r1 = 70 + art::Hash01(i, 7, 96) * 90;
+    cairo_move_to(cr, cx + std::cos(a0) * r0, cy + std::sin(a0) * r0);
+    cairo_line_to(cr, cx + std::cos(a0) * r1, cy + std::sin(a0) * r1);
+    cairo_line_to(cr, cx + std::cos(a1) * r1 * 0.9, cy + std::sin(a1) * r1 * 0.9);
+    cairo_line_to(cr, cx + std::cos(a1) * r0, cy + std::sin(a1) * r0);
+    cairo_close_path(cr);
+    const double shade = art::Hash01(i, 8, 96);
+    art::SetColor(
+        cr, shade > 0.5 ? art::Hex(0xe8f0ff, 0.06 + 0.14 * shade) : art::Hex(0x101828, 0.05 + 0.12 * shade));
+    cairo_fill(cr);
+  }
+  // The frosted heart of the impact and its chips.
+  art::RadialSource(
+      cr, cx, cy, 0, cx, cy, 46,
+      {{0.0, art::Hex(0xffffff, 0.7)}, {0.45, art::Hex(0xe8f0ff, 0.35)}, {1.0, art::Hex(0xffffff, 0.0)}});
+  cairo_paint(cr);
+  for (int i = 0; i < 24; ++i) {
+    const double a = art::Hash01(i, 1, 97) * 2 * M_PI, r = 6 + 30 * art::Hash01(i, 2, 97);
+    const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r, s = 2 + 4 * art::Hash01(i, 3, 97);
+    cairo_move_to(cr, x, y - s);
+    cairo_line_to(cr, x + s * 0.8, y + s * 0.4);
+    cairo_line_to(cr, x - s * 0.7, y + s * 0.6);
+    cairo_close_path(cr);
+    art::SetColor(cr, art::Hex(0xffffff, 0.5 + 0.4 * art::Hash01(i, 4, 97)));
+    cairo_fill(cr);
+  }
+  // The cracks from the impact out, each wandering a little and splitting once or twice.
+  for (int i = 0; i < rays; ++i) {
+    const double length = 240 + art::Hash01(i, 1, 92) * 560;
+    const int steps = 18;
+    const std::vector<std::pair<double, double>> points =
+        Wander(cx, cy, angles[i], length, steps, uint32_t(i), 0.3);
+    CrackLine(cr, points, 3.6);
+    for (int b = 0; b < 2; ++b) {
+      const size_t from = 4 + size_t(art::Hash01(i, 20 + b, 94) * 9);
+      const double turn = (b == 0 ? 1 : -1) * (0.35 + 0.4 * art::Hash01(i, 30 + b, 94));
+      const double branchLength = length * (0.2 + 0.25 * art::Hash01(i, 40 + b, 94));
+      CrackLine(cr,
+                Wander(points[from].first, points[from].second, angles[i] + turn, branchLength, 8,
+                       uint32_t(100 + i * 7 + b), 0.35),
+                2.4 * (1.0 - double(from) / steps));
     }
   }
   // Rings of short cracks joining the rays.
   for (int ring = 1; ring <= 3; ++ring) {
-    const double radius = 40.0 * ring * ring + 30;
+    const double radius = 38.0 * ring * ring + 34;
     for (int i = 0; i < rays; ++i) {
-      if (art::Hash01(i, ring, 94) < 0.35) continue;
+      if (art::Hash01(i, ring, 94) < 0.4) continue;
       const double a0 = angles[i], a1 = angles[(i + 1) % rays] + (i + 1 == rays ? 2 * M_PI : 0);
       const double r0 = radius * (0.85 + art::Hash01(i, ring, 95) * 0.3);
       const double r1 = radius * (0.85 + art::Hash01(i + 1, ring, 95) * 0.3);
-      for (int pass = 0; pass < 2; ++pass) {
-        cairo_move_to(cr, cx + std::cos(a0) * r0, cy + std::sin(a0) * r0);
-        cairo_line_to(cr, cx + std::cos((a0 + a1) * 0.5) * (r0 + r1) * 0.47,
-                      cy + std::sin((a0 + a1) * 0.5) * (r0 + r1) * 0.47);
-        cairo_line_to(cr, cx + std::cos(a1) * r1, cy + std::sin(a1) * r1);
-        art::SetColor(cr, pass == 0 ? art::Hex(0x10141c, 0.45) : art::Hex(0xffffff, 0.7));
-        cairo_set_line_width(cr, pass == 0 ? 2.6 : 1.0);
-        cairo_stroke(cr);
-      }
+      const double am = (a0 + a1) * 0.5, rm = (r0 + r1) * 0.47;
+      CrackLine(cr,
+                {{cx + std::cos(a0) * r0, cy + std::sin(a0) * r0},
+                 {cx + std::cos(am) * rm, cy + std::sin(am) * rm},
+                 {cx + std::cos(a1) * r1, cy + std::sin(a1) * r1}},
+                2.2 - 0.4 * ring);
     }
-  }
-  // A few shards catch the light.
-  for (int i = 0; i < rays; i += 3) {
-    const double a0 = angles[i], a1 = angles[(i + 1) % rays];
-    const double r = 70 + art::Hash01(i, 7, 96) * 60;
-    cairo_move_to(cr, cx + std::cos(a0) * 20, cy + std::sin(a0) * 20);
-    cairo_line_to(cr, cx + std::cos(a0) * r, cy + std::sin(a0) * r);
-    cairo_line_to(cr, cx + std::cos(a1) * r * 0.9, cy + std::sin(a1) * r * 0.9);
-    cairo_close_path(cr);
-    art::SetColor(cr, art::Hex(0xdfe9ff, 0.18));
-    cairo_fill(cr);
   }
   return canvas;
 }
