@@ -31,7 +31,12 @@ bool Visited(const EngineString& text) {
 vpCHOGEntity* vpCHOGMap::FncVisited::FncCurrentLocation::operator()(vpCHOGEntity* entity) const {
   vpCNavigationComponent* navigation = nullptr;
   if (!GetComponent(entity, navigation) || !navigation) return nullptr;
-  return navigation->GetDestination(m_act) == m_scene ? entity : nullptr;
+  // A room left in a later act ("study-ACT2") is the room its pin leads to ("study").
+  const auto room = [](EngineString scene) {
+    const int act = scene.Find("-ACT");
+    return act >= 0 ? scene.Left(act) : scene;
+  };
+  return room(navigation->GetDestination(m_act)) == room(m_scene) ? entity : nullptr;
 }
 
 void vpCHOGMap::FncVisited::operator()(vpCHOGEntity* entity) {

@@ -270,6 +270,19 @@ TEST_F(MapTest, WithoutAWaitingSceneOnlyVisitedScenesShowAndNothingGlows) {
   EXPECT_TRUE(Shows("NAVP-forest"));
 }
 
+TEST_F(MapTest, AScenesLaterActStandsOnItsPin) {
+  // Left in its second act, the forest is still the pin the marker stands on.
+  m_player->AddVisitedScene("scenes/forest/forest.txt");
+  m_player->SetCurrentLocation("forest-ACT2");
+  m_player->SetCurrentLocation("map->lake");
+  LoadLevel("map->lake");
+  EXPECT_EQ(m_player->previousLocation, "forest-ACT2");
+  vpCSpriteComponent* marker = nullptr;
+  vpCSpriteComponent* forest = nullptr;
+  ASSERT_TRUE(GetComponent(Entity("ANM-myPos"), marker) && GetComponent(Entity("NAVP-forest"), forest));
+  EXPECT_EQ(marker->GetPosition(), forest->GetPosition());
+}
+
 TEST_F(MapTest, OffTheMapNothingIsArranged) {
   m_player->SetCurrentLocation("forest");
   LoadLevel("map");
