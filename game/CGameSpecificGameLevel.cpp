@@ -3,7 +3,12 @@
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpITestLogic.h"
 #include "core/vpNGlobals.h"
+#include "engine/EngineLog.h"
 #include "game/CGameSpecificEntityManager.h"
+#include "gui/vpCWindow.h"
+#include "menus/vpNMenuHelpers.h"
+#include "persistence/vpCUserSettings.h"
+#include "platform/vpSettings.h"
 
 CGameSpecificGameLevel::CGameSpecificGameLevel(vpCUserSettings* player) : vpCHOGGameLevel(player) {}
 CGameSpecificGameLevel::~CGameSpecificGameLevel() = default;
@@ -19,5 +24,16 @@ void CGameSpecificGameLevel::CreateLevelLogic(vpCCursorManager* cursors) {
 
 void CGameSpecificGameLevel::UpdateHook(int) {}
 bool CGameSpecificGameLevel::PointerMoveHook(const vpPoint&) { return true; }
-void CGameSpecificGameLevel::SceneLoadedHook(const EngineString&, vpCCursorManager*) {}
+void CGameSpecificGameLevel::SceneLoadedHook(const EngineString&, vpCCursorManager*) {
+  // A scene may open a page of the story over itself on the player's first visit (its state
+  // is saved only after this hook).
+  const EngineString page = GetSetting(sceneSettings.get(), "storyPanel");
+  if (page.IsEmpty() || !userSettings || !userSettings->GetValue(scenePath).IsEmpty()) return;
+  vpCWindow* panel = OpenMenu("gui/layouts/game/storyPanel.txt", vpNGlobals::rootWindow);
+  if (!panel) {
+    EngineLog::Writef("scene \"%s\": the story panel's layout gave no window", scenePath.c_str());
+    return;
+  }
+  SetMenuText(panel->FindChildByName("StoryPanelText"), MenuText(page.c_str()));
+}
 void CGameSpecificGameLevel::GUICreatedHook(vpCCursorManager*) {}

@@ -1,5 +1,7 @@
 #pragma once
-// This game's scene window: the framework's, with the game's own level logic.
+// This game's scene window: the framework's, with the game's own level logic, and the page of
+// the story a scene opens over itself on the player's first visit (its "storyPanel" setting
+// names the page's text).
 #include "play/vpCHOGGameLevel.h"
 
 class CGameSpecificGameLevel : public vpCHOGGameLevel {

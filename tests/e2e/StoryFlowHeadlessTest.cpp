@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -151,6 +152,29 @@ TEST_F(StoryFlowHeadless, ARoomLeftBeforeItsActEndsEndsTheActOnReturnAndTurnsGol
   EXPECT_EQ(saved["currentLocation"], "map") << finished.output;
   EXPECT_EQ(StudyFlags(), "1,1,");
   EXPECT_EQ(saved["score"], "500");
+}
+
+TEST_F(StoryFlowHeadless, ARoomsPageOfTheStoryOpensOverItOnTheFirstVisitOnly) {
+  // The demo's map opens its page on the first visit; here the study opens the same page.
+  std::ifstream map(m_game.Assets() / "scenes/map/map.txt");
+  const std::string mapSettings((std::istreambuf_iterator<char>(map)), {});
+  EXPECT_NE(mapSettings.find("\nstoryPanel = storymap,"), std::string::npos) << mapSettings;
+  m_game.WriteAsset("scenes/study/study.txt",
+                    "GUI = gui/layouts/game/hogGUI.txt,\nnumHogItems = 1,\nstoryPanel = storymap,\n");
+  const GameRun first = m_game.Play(ToTheStudy(), 420);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_TRUE(first.Lists("StoryPanel")) << first.output;
+  EXPECT_TRUE(first.Lists("StoryPanelDoneButton"));
+  // Its Continue (key C) closes it over the room's opening conversation.
+  const GameRun closed = m_game.Play(ToTheStudy() + "400 key C\n", 440);
+  EXPECT_FALSE(closed.Lists("StoryPanel")) << closed.output;
+  EXPECT_TRUE(closed.Lists("vpCHOGGameLevel"));
+  // The room has a saved state now: no page on the next visit.
+  m_game.ClearUserDir();
+  SeedPlayer(m_game.UserDir(), "Tester");
+  ASSERT_EQ(m_game.Play(ToTheStudy(), 420).exitCode, 0);
+  const GameRun again = m_game.Play(ToTheStudy(), 420);
+  EXPECT_FALSE(again.Lists("StoryPanel")) << again.output;
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ class KeyTableTest : public MenuTest {
         {"credits", [&] { MainMenu(), Press("MainMenuOptionsButton"), Press("OptionsCreditsButton"); }},
         {"language", [&] { MainMenu(), Press("MainMenuOptionsButton"), Press("OptionsLanguageButton"); }},
         {"quit", [&] { MainMenu(), Press("MainMenuQuitButton"); }},
+        {"adverts", [&] { MainMenu(), Press("MainMenuAdvertButton"); }},
         {"welcome", [&] { Open("gui/welcomeMessageMenu/welcomeMessageMenu.txt"); }},
         {"game type", [&] { Open("gui/gameTypeMenu/gameTypeMenu.txt"); }},
         {"difficulty",
@@ -208,9 +209,10 @@ class KeyTableTest : public MenuTest {
 TEST_F(KeyTableTest, EveryLetterOfEveryBoxInEnglish) {
   Check({
       {"main",
-       "NPHOQD\r",
+       "NPHOQDG\r",
        {"WelcomeMessageWindow", "ChoosePlayerMenuWindow", "HighScoresWindow", "OptionsMenuWindow",
-        "QuitGameMenuWindow", "DemoScreenWindow", "MainMenuWindow"}},
+        "QuitGameMenuWindow", "DemoScreenWindow", "AdvertMenuWindow", "MainMenuWindow"}},
+      {"adverts", "D\r", {"MainMenuWindow", "MainMenuWindow"}},
       {"choose player",
        "OND\r",
        {"MainMenuWindow", "NewPlayerMenuWindow", "ConfirmMenuWindow", "ChoosePlayerMenuWindow"}},
@@ -257,9 +259,10 @@ TEST_F(KeyTableTest, EveryLetterOfEveryBoxInFrench) {
   UseFrench();
   Check({
       {"main",
-       "NJMOQD\r",
+       "NJMOQDA\r",
        {"WelcomeMessageWindow", "ChoosePlayerMenuWindow", "HighScoresWindow", "OptionsMenuWindow",
-        "QuitGameMenuWindow", "DemoScreenWindow", "MainMenuWindow"}},
+        "QuitGameMenuWindow", "DemoScreenWindow", "AdvertMenuWindow", "MainMenuWindow"}},
+      {"adverts", "T\r", {"MainMenuWindow", "MainMenuWindow"}},
       {"choose player",
        "ONS\r",
        {"MainMenuWindow", "NewPlayerMenuWindow", "ConfirmMenuWindow", "ChoosePlayerMenuWindow"}},
