@@ -301,7 +301,7 @@ TEST_F(KeyTableTest, EveryLetterOfEveryBoxInFrench) {
       {"demo confirm", "ON\r", {"DemoScreenWindow", "DemoScreenWindow", "ConfirmMenuWindow"}},
       {"demo name", "T\r", {"DemoNameBox", "DemoScreenWindow"}},
       {"movies", "GPR\r", {"MoviePanel", "MoviePanel", "DemoScreenWindow", "DemoMoviesWindow"}},
-      {"advert", "D\r", {"PauseMenuWindow", "PauseMenuWindow"}},
+      {"advert", "T\r", {"PauseMenuWindow", "PauseMenuWindow"}},
   });
 }
 
