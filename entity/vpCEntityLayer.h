@@ -68,6 +68,15 @@ class vpCEntityLayer {
     return nullptr;
   }
 
+  // Takes out and deletes every entity for which pred(entity) is true; gives how many.
+  template <class Pred>
+  size_t DeleteEntitiesWhere(Pred&& pred) {
+    const size_t before = entities.size();
+    std::erase_if(entities,
+                  [&pred](const std::unique_ptr<vpCHOGEntity>& entity) { return pred(entity.get()); });
+    return before - entities.size();
+  }
+
   // To the start of the list, the entries before it moving up by one.
   void MoveEntityToBack(vpCHOGEntity* entity);
   // To the end of the list, the later entries moving down by one.

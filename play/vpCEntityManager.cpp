@@ -472,6 +472,31 @@ vpCHOGEntity* vpCEntityManager::FindSpritelessEntity(const EngineString& recordN
   return nullptr;
 }
 
+size_t vpCEntityManager::DropUnplacedEntities() {
+  size_t dropped = 0;
+  for (const auto& layer : layers) {
+    dropped += layer->DeleteEntitiesWhere([](vpCHOGEntity* entity) {
+      vpCSpriteComponent* sprite = nullptr;
+      return !GetComponent(entity, sprite) || !sprite || !sprite->GetSprite();
+    });
+  }
+  // A layer in the middle stays, even empty: the layers' keys are their places.
+  while (!layers.empty() && layers.back()->GetEntityCount() == 0) layers.pop_back();
+  return dropped;
+}
+
+vpCWindow* vpCEntityManager::DetachLevelCompleteSequence() {
+  if (!levelCompleteSequence || m_unattachedSequence || !levelCompleteSequence->parent) return nullptr;
+  vpCWindow::RemoveChild(levelCompleteSequence->parent, levelCompleteSequence);
+  return levelCompleteSequence;
+}
+
+bool vpCEntityManager::HasEntities() const {
+  for (const auto& layer : layers)
+    if (layer->GetEntityCount() > 0) return true;
+  return false;
+}
+
 void vpCEntityManager::GetInventorySaveData(EngineString& inventory, EngineString& pending,
                                             EngineString& presenting) {
   inventoryManager->GetInventoryData(inventory, pending, presenting);

@@ -29,6 +29,7 @@ class vpCMiniGameLogic;
 class vpCSceneCamera;
 class vpCSubSceneComponent;
 class vpCTutorialManager;
+class vpCWindow;
 class vpICursor;
 class vpIParticleSprite;
 class vpISprite;
@@ -173,6 +174,16 @@ class vpCEntityManager : public vpIComponentEvents {
   // Saved state.
   void LoadEntities(EngineString& text);
   vpCHOGEntity* FindSpritelessEntity(const EngineString& name, const EngineString& folder);
+  // After a restore has placed the scene's records: drops the restored objects that no record
+  // placed (objects the scene does not have, which would be kept and saved again), and the
+  // layers at the end that are left empty; gives how many objects went.
+  size_t DropUnplacedEntities();
+  // Whether any layer holds an entity.
+  bool HasEntities() const;
+  // Takes the level-complete sequence out of the window tree and gives it (null when it is in
+  // none), for a level logic given up before its scene starts: the tree would keep the
+  // sequence of a logic that is gone.
+  vpCWindow* DetachLevelCompleteSequence();
   void GetInventorySaveData(EngineString& inventory, EngineString& pending, EngineString& presenting);
 
   void UseHint();

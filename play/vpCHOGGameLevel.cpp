@@ -169,12 +169,34 @@ void vpCHOGGameLevel::CreateLevelLogic(vpCCursorManager* cursors) {
   }
 }
 
-bool vpCHOGGameLevel::RestoreSceneState() {
-  if (!levelLogic) return false;
-  if (userSettings)
+void vpCHOGGameLevel::LoadInventoryLists() {
+  if (levelLogic && userSettings)
     levelLogic->inventoryManager->LoadInventoryData(userSettings->GetInvData(inventoryKey),
                                                     userSettings->GetPendInvData(inventoryKey),
                                                     userSettings->GetPresentingInvData(inventoryKey));
+}
+
+bool vpCHOGGameLevel::KeepRestoredEntities(vpCCursorManager* cursors) {
+  const size_t dropped = levelLogic->DropUnplacedEntities();
+  if (dropped > 0)
+    EngineLog::Writef("scene \"%s\": %zu saved objects that the scene does not have are left out",
+                      scenePath.c_str(), dropped);
+  if (levelLogic->HasEntities()) return true;
+  // Nothing of the scene in its state: its other words are not taken either (an empty scene
+  // would count as finished at once), and the scene starts as on a first visit.
+  EngineLog::Write("scene \"" + scenePath.ToStd() +
+                   "\": its saved state holds none of its objects; it starts afresh");
+  vpCWindow* sequence = levelLogic->DetachLevelCompleteSequence();
+  levelLogic.reset();
+  delete sequence;
+  CreateLevelLogic(cursors);
+  LoadInventoryLists();
+  return false;
+}
+
+bool vpCHOGGameLevel::RestoreSceneState() {
+  if (!levelLogic) return false;
+  LoadInventoryLists();
   EngineString saved = userSettings ? userSettings->GetValue(scenePath) : EngineString();
   if (saved.IsEmpty()) return false;
   levelLogic->Load(saved);
@@ -202,10 +224,14 @@ void vpCHOGGameLevel::LoadScene(const EngineString& requested, vpCCursorManager*
   CreateGUI(cursors);
   CreateLevelLogic(cursors);
   if (!levelLogic) return;
-  const bool restored = RestoreSceneState();
+  bool restored = RestoreSceneState();
   // Building the entities plays no sound.
   if (vpNGlobals::audioManager) vpNGlobals::audioManager->SetGroupVolume(0.0f, 0);
   LoadSceneEntities(restored);
+  if (restored && !KeepRestoredEntities(cursors)) {
+    restored = false;
+    LoadSceneEntities(false);
+  }
   levelLogic->ResetOriginsToScreenCentre();
   levelLogic->InitView();
   levelLogic->StoreOriginalOrder();

@@ -74,7 +74,12 @@ class vpCHOGGameLevel : public vpCWindow, public vpIKeyListener {
   void CreateGUI(vpCCursorManager* cursorManager);
   void ApplyItemCountOverride();
   bool RestoreSceneState();
+  void LoadInventoryLists();
   void LoadSceneEntities(bool restored);
+  // After a restore has placed the scene's records: drops the saved objects the scene does not
+  // have; when none of its objects is left (a cut or emptied state), the level logic starts
+  // again and the scene is built from its records as on a first visit. False then.
+  bool KeepRestoredEntities(vpCCursorManager* cursorManager);
   void StartSceneMusic();
   void PlayRandomMusic();
   bool PlayMovieInPanel(const EngineString& movie);
