@@ -24,7 +24,7 @@ const char* const kFields[] = {
 // fails with a message naming a field of the wrong kind.
 class FieldReader {
  public:
-  FieldReader(lua_State* L, int table, std::string& error) : m_L(L), m_table(table), m_error(error) {}
+  FieldReader(lua_State* L, int table, std::string& error) : m_lua(L), m_table(table), m_error(error) {}
 
   bool Fail(const char* key, const char* what) {
     m_error = std::string("Emitter: \"") + key + "\" " + what;
@@ -32,16 +32,16 @@ class FieldReader {
   }
   // Pushes the field; false (nothing pushed) when it is missing.
   bool Push(const char* key) {
-    lua_pushstring(m_L, key);
-    lua_rawget(m_L, m_table);
-    if (!lua_isnil(m_L, -1)) return true;
-    lua_pop(m_L, 1);
+    lua_pushstring(m_lua, key);
+    lua_rawget(m_lua, m_table);
+    if (!lua_isnil(m_lua, -1)) return true;
+    lua_pop(m_lua, 1);
     return false;
   }
   // The finite number at the stack index, within [low, high].
   bool ValueAt(int index, const char* key, float low, float high, float& out) {
-    if (lua_type(m_L, index) != LUA_TNUMBER) return Fail(key, "must be a number");
-    const double v = lua_tonumber(m_L, index);
+    if (lua_type(m_lua, index) != LUA_TNUMBER) return Fail(key, "must be a number");
+    const double v = lua_tonumber(m_lua, index);
     if (!std::isfinite(v) || v < low || v > high) {
       m_error = std::string("Emitter: \"") + key + "\" must lie between " + Text(low) + " and " + Text(high);
       return false;
@@ -51,70 +51,70 @@ class FieldReader {
   }
   // Element i of the table at the stack top, as a number.
   bool Element(int i, const char* key, float low, float high, float& out) {
-    lua_rawgeti(m_L, -1, i);
+    lua_rawgeti(m_lua, -1, i);
     const bool ok = ValueAt(-1, key, low, high, out);
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     return ok;
   }
-  int Length() { return static_cast<int>(lua_objlen(m_L, -1)); }
+  int Length() { return static_cast<int>(lua_objlen(m_lua, -1)); }
 
   bool Number(const char* key, float low, float high, float& out) {
     if (!Push(key)) return true;
     const bool ok = ValueAt(-1, key, low, high, out);
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     return ok;
   }
   bool Integer(const char* key, int low, int high, int& out) {
     if (!Push(key)) return true;
     float v = 0.0f;
     const bool ok = ValueAt(-1, key, float(low), float(high), v);
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     if (ok) out = static_cast<int>(v);
     return ok;
   }
   bool Bool(const char* key, bool& out) {
     if (!Push(key)) return true;
-    const bool ok = lua_isboolean(m_L, -1);
-    if (ok) out = lua_toboolean(m_L, -1) != 0;
-    lua_pop(m_L, 1);
+    const bool ok = lua_isboolean(m_lua, -1);
+    if (ok) out = lua_toboolean(m_lua, -1) != 0;
+    lua_pop(m_lua, 1);
     return ok || Fail(key, "must be true or false");
   }
   bool String(const char* key, std::string& out) {
     if (!Push(key)) return true;
-    const bool ok = lua_type(m_L, -1) == LUA_TSTRING;
+    const bool ok = lua_type(m_lua, -1) == LUA_TSTRING;
     if (ok) {
       size_t length = 0;
-      const char* text = lua_tolstring(m_L, -1, &length);
+      const char* text = lua_tolstring(m_lua, -1, &length);
       out.assign(text, length);
     }
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     return ok || Fail(key, "must be a string");
   }
   // A number (low = high) or {low, high}.
   bool RangeOf(const char* key, float low, float high, TParticleEmitter::Range& out) {
     if (!Push(key)) return true;
     bool ok = true;
-    if (lua_type(m_L, -1) == LUA_TNUMBER) {
+    if (lua_type(m_lua, -1) == LUA_TNUMBER) {
       ok = ValueAt(-1, key, low, high, out.low);
       out.high = out.low;
-    } else if (lua_istable(m_L, -1) && (Length() == 1 || Length() == 2)) {
+    } else if (lua_istable(m_lua, -1) && (Length() == 1 || Length() == 2)) {
       ok = Element(1, key, low, high, out.low);
       out.high = out.low;
       if (ok && Length() == 2) ok = Element(2, key, low, high, out.high);
     } else {
       ok = Fail(key, "must be a number or {low, high}");
     }
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     return ok;
   }
   bool Vector(const char* key, float limit, TVec2& out) {
     if (!Push(key)) return true;
-    bool ok = lua_istable(m_L, -1) && Length() == 2;
+    bool ok = lua_istable(m_lua, -1) && Length() == 2;
     if (!ok)
       Fail(key, "must be {x, y}");
     else
       ok = Element(1, key, -limit, limit, out.x) && Element(2, key, -limit, limit, out.y);
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     return ok;
   }
   // A number or a list of up to 16 numbers.
@@ -122,16 +122,16 @@ class FieldReader {
     if (!Push(key)) return true;
     bool ok = true;
     std::vector<float> keys;
-    if (lua_type(m_L, -1) == LUA_TNUMBER) {
+    if (lua_type(m_lua, -1) == LUA_TNUMBER) {
       keys.resize(1);
       ok = ValueAt(-1, key, low, high, keys[0]);
-    } else if (lua_istable(m_L, -1) && Length() >= 1 && size_t(Length()) <= kMaxCurveKeys) {
+    } else if (lua_istable(m_lua, -1) && Length() >= 1 && size_t(Length()) <= kMaxCurveKeys) {
       keys.resize(size_t(Length()));
       for (int i = 1; ok && i <= Length(); ++i) ok = Element(i, key, low, high, keys[size_t(i - 1)]);
     } else {
       ok = Fail(key, "must be a number or a list of 1 to 16 numbers");
     }
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     if (ok) out = keys;
     return ok;
   }
@@ -139,13 +139,13 @@ class FieldReader {
   bool Colours(const char* key, std::vector<TColor>& out) {
     if (!Push(key)) return true;
     std::vector<TColor> keys;
-    bool ok = lua_istable(m_L, -1) && Length() >= 1;
+    bool ok = lua_istable(m_lua, -1) && Length() >= 1;
     if (!ok) {
       Fail(key, "must be {r, g, b, a} or a list of them");
     } else {
-      lua_rawgeti(m_L, -1, 1);
-      const bool single = lua_type(m_L, -1) == LUA_TNUMBER;
-      lua_pop(m_L, 1);
+      lua_rawgeti(m_lua, -1, 1);
+      const bool single = lua_type(m_lua, -1) == LUA_TNUMBER;
+      lua_pop(m_lua, 1);
       if (single) {
         keys.emplace_back();
         ok = OneColour(key, keys.back());
@@ -154,15 +154,15 @@ class FieldReader {
       } else {
         const int count = Length();
         for (int i = 1; ok && i <= count; ++i) {
-          lua_rawgeti(m_L, -1, i);
+          lua_rawgeti(m_lua, -1, i);
           keys.emplace_back();
-          ok = lua_istable(m_L, -1) ? OneColour(key, keys.back())
-                                    : Fail(key, "must be a list of {r, g, b, a}");
-          lua_pop(m_L, 1);
+          ok = lua_istable(m_lua, -1) ? OneColour(key, keys.back())
+                                      : Fail(key, "must be a list of {r, g, b, a}");
+          lua_pop(m_lua, 1);
         }
       }
     }
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     if (ok) out = keys;
     return ok;
   }
@@ -171,21 +171,21 @@ class FieldReader {
              TVec2& fixed) {
     if (!Push(key)) return true;
     bool ok = true;
-    if (lua_type(m_L, -1) == LUA_TLIGHTUSERDATA) {
-      TParticleFunction* found = lookup ? lookup(lua_touserdata(m_L, -1)) : nullptr;
+    if (lua_type(m_lua, -1) == LUA_TLIGHTUSERDATA) {
+      TParticleFunction* found = lookup ? lookup(lua_touserdata(m_lua, -1)) : nullptr;
       ok = found && found->OutputCount() >= 2;
       if (ok)
         function = found;
       else
         Fail(key, "names no particle function of two values");
-    } else if (lua_istable(m_L, -1) && Length() == 2) {
+    } else if (lua_istable(m_lua, -1) && Length() == 2) {
       ok = Element(1, key, -kMaxCoordinate, kMaxCoordinate, fixed.x) &&
            Element(2, key, -kMaxCoordinate, kMaxCoordinate, fixed.y);
       if (ok) function = nullptr;
     } else {
       ok = Fail(key, "must be a particle function (such as dLocus) or {x, y}");
     }
-    lua_pop(m_L, 1);
+    lua_pop(m_lua, 1);
     return ok;
   }
 
@@ -203,7 +203,7 @@ class FieldReader {
            Element(3, key, 0.0f, 1.0f, out.b) && (count == 3 || Element(4, key, 0.0f, 1.0f, out.a));
   }
 
-  lua_State* m_L;
+  lua_State* m_lua;
   int m_table;
   std::string& m_error;
 };

@@ -19,9 +19,9 @@
 vpCCollectableComponent::vpCCollectableComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
 vpCCollectableComponent::~vpCCollectableComponent() = default;
 
-void vpCCollectableComponent::Save(EngineString& text) { SaveBoolLine(text, collected); }
+void vpCCollectableComponent::Save(EngineString& text) { SaveBoolLine(text, m_collected); }
 
-void vpCCollectableComponent::Load(EngineString& text) { LoadBoolLine(text, collected); }
+void vpCCollectableComponent::Load(EngineString& text) { LoadBoolLine(text, m_collected); }
 
 bool vpCCollectableComponent::OnClick() { return Collect(); }
 
@@ -35,7 +35,7 @@ void vpCCollectableComponent::OnCollected() {}
 void vpCCollectableComponent::OnUncollected() {}
 
 bool vpCCollectableComponent::Collect() {
-  if (collected) return false;
+  if (m_collected) return false;
   vpIEntity* entity = GetOwner();
   vpCSpriteComponent* sprite = nullptr;
   GetComponent(entity, sprite);
@@ -44,7 +44,7 @@ bool vpCCollectableComponent::Collect() {
     if (GetComponent(entity, hot) && sprite) sprite->SetVisible(false);
     return false;
   }
-  collected = true;
+  m_collected = true;
   OnCollected();
   // A list or inventory item marked "!" is a journal task as well; being the later
   // collectable, its own collect never runs, so its find is recorded here.
@@ -67,9 +67,9 @@ bool vpCCollectableComponent::Collect() {
 
 void vpCCollectableComponent::Uncollect() {
   vpCAnimatingSpriteComponent* animation = nullptr;
-  if (collected && GetComponent(GetOwner(), animation) && animation && animation->GetHoldUntilCollect())
+  if (m_collected && GetComponent(GetOwner(), animation) && animation && animation->GetHoldUntilCollect())
     animation->SetState(vpCAnimatingSpriteComponent::kNotStarted);
-  collected = false;
+  m_collected = false;
   OnUncollected();
 }
 

@@ -32,9 +32,9 @@ class vpCCollectableComponent : public vpIMouseOverComponent {
   // The same test for any entity with a click animation (a mini-game piece's click asks it).
   static bool IsCollectBlocked(vpIEntity* entity);
 
-  bool IsCollected() const { return collected; }
-  void SetCollected(bool value) { collected = value; }
+  bool IsCollected() const { return m_collected; }
+  void SetCollected(bool value) { m_collected = value; }
 
  protected:
-  bool collected = false;
+  bool m_collected = false;
 };

@@ -21,9 +21,9 @@ namespace {
 class TextWindowsHeadless : public ::testing::Test {
  protected:
   void SetUp() override {
-    SeedPlayer(game.Folder() / "player", "Ann");
+    SeedPlayer(m_game.Folder() / "player", "Ann");
     // The player has found one of the journal's two tasks.
-    TFile::SetUserRoot(game.Folder() / "player");
+    TFile::SetUserRoot(m_game.Folder() / "player");
     {
       vpCUserSettings player("user00");
       player.AddJournalTask("HDN-key");
@@ -36,11 +36,11 @@ class TextWindowsHeadless : public ::testing::Test {
 
   // Every run starts from the user folder the seeded player left.
   GameRun Play(const std::string& events, int frames) {
-    game.ClearUserDir();
-    fs::copy(game.Folder() / "player", game.UserDir(), fs::copy_options::recursive);
-    return game.Play(events, frames);
+    m_game.ClearUserDir();
+    fs::copy(m_game.Folder() / "player", m_game.UserDir(), fs::copy_options::recursive);
+    return m_game.Play(events, frames);
   }
-  std::string Click(int frame, int x, int y) const { return game.Click(frame, x, y); }
+  std::string Click(int frame, int x, int y) const { return m_game.Click(frame, x, y); }
   // Three taps end the splash, the main menu's Demo button (key D) opens the demo screen;
   // by frame 260 it takes input.
   std::string PastTheSplash() const {
@@ -53,7 +53,7 @@ class TextWindowsHeadless : public ::testing::Test {
     return n;
   }
 
-  HeadlessGame game{"text-windows"};
+  HeadlessGame m_game{"text-windows"};
 };
 
 TEST_F(TextWindowsHeadless, TheConversationShowsEachLineAndClosesAfterTheLast) {

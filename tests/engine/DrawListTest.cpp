@@ -56,8 +56,8 @@ class DrawListTest : public ::testing::Test {
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     ASSERT_TRUE(TRenderer::Create(nullptr, true, kSize, kSize));
-    renderer = TRenderer::Get();
-    renderer->SetKeepingDrawn(true);
+    m_renderer = TRenderer::Get();
+    m_renderer->SetKeepingDrawn(true);
   }
   void TearDown() override {
     TRenderer::Destroy();
@@ -65,15 +65,15 @@ class DrawListTest : public ::testing::Test {
   }
   // One frame of the tree, recorded and drawn at its end; gives the screen.
   std::vector<uint32_t> Frame(const std::shared_ptr<TSprite>& root) {
-    renderer->BeginDraw();
-    renderer->Begin2d();
+    m_renderer->BeginDraw();
+    m_renderer->Begin2d();
     root->Draw(TDrawState());
-    renderer->End2d();
+    m_renderer->End2d();
     return Screen();
   }
   // The same tree drawn picture by picture as it is walked, nothing left out.
   std::vector<uint32_t> Immediate(const std::shared_ptr<TSprite>& root) {
-    renderer->BeginDraw();
+    m_renderer->BeginDraw();
     root->Draw(TDrawState());
     return Screen();
   }
@@ -83,7 +83,7 @@ class DrawListTest : public ::testing::Test {
     return root;
   }
 
-  TRenderer* renderer = nullptr;
+  TRenderer* m_renderer = nullptr;
 };
 
 }  // namespace
@@ -126,8 +126,8 @@ TEST_F(DrawListTest, AnOpaquePictureOverTheWholeScreenHidesWhatLiesBeneathWhichI
 
     const std::vector<uint32_t> recorded = Frame(root);
     EXPECT_EQ(beneath->walks, 1) << c.what;
-    EXPECT_EQ(renderer->GetHiddenCount(), c.hides ? 2 : 0) << c.what;
-    EXPECT_EQ(renderer->GetDrawCount(), c.hides ? 2 : 4) << c.what;
+    EXPECT_EQ(m_renderer->GetHiddenCount(), c.hides ? 2 : 0) << c.what;
+    EXPECT_EQ(m_renderer->GetDrawCount(), c.hides ? 2 : 4) << c.what;
     // Whatever was left out, the screen is the one drawing everything gives.
     EXPECT_EQ(recorded, Immediate(root)) << c.what;
     EXPECT_EQ(beneath->walks, 2) << c.what;
@@ -141,17 +141,17 @@ TEST_F(DrawListTest, ACoverHidesOnlyInsideItsFlushAndTheClipRectangleIsTheScreen
   auto cover = TSprite::Create(0, Solid(20, 20, 0xff0000ff));
   root->AddChild(cover);
   // Clipped to the middle, a picture over the clip rectangle covers all that can be seen.
-  renderer->SetViewport(6, 6, 20, 20);
+  m_renderer->SetViewport(6, 6, 20, 20);
   Frame(root);
-  EXPECT_EQ(renderer->GetHiddenCount(), 1);
-  renderer->ResetViewport();
+  EXPECT_EQ(m_renderer->GetHiddenCount(), 1);
+  m_renderer->ResetViewport();
   Frame(root);
-  EXPECT_EQ(renderer->GetHiddenCount(), 0);
+  EXPECT_EQ(m_renderer->GetHiddenCount(), 0);
   // Outside the bracket each picture is drawn as it comes.
-  renderer->BeginDraw();
+  m_renderer->BeginDraw();
   root->Draw(TDrawState());
-  EXPECT_EQ(renderer->GetDrawCount(), 2);
-  EXPECT_EQ(renderer->GetHiddenCount(), 0);
+  EXPECT_EQ(m_renderer->GetDrawCount(), 2);
+  EXPECT_EQ(m_renderer->GetHiddenCount(), 0);
 }
 
 TEST_F(DrawListTest, OpaquePicturesAtFullOpacityAreDrawnWithoutBlending) {
@@ -178,8 +178,8 @@ TEST_F(DrawListTest, OpaquePicturesAtFullOpacityAreDrawnWithoutBlending) {
     picture->SetTint(TColor(1.0f, 0.5f, 0.25f));
     root->AddChild(picture);
     const std::vector<uint32_t> recorded = Frame(root);
-    ASSERT_EQ(renderer->GetDrawn().GetSize(), 2u) << c.what;
-    EXPECT_EQ(renderer->GetDrawn().GetItems()[1].blend, c.blend) << c.what;
+    ASSERT_EQ(m_renderer->GetDrawn().GetSize(), 2u) << c.what;
+    EXPECT_EQ(m_renderer->GetDrawn().GetItems()[1].blend, c.blend) << c.what;
     EXPECT_EQ(recorded, Immediate(root)) << c.what;
   }
   // A picture file without an alpha channel is opaque; so is one whose alpha is full everywhere.
@@ -215,10 +215,10 @@ TEST_F(DrawListTest, QuarterTurnsAndFlipsShowExactlyTheTurnedPixels) {
         m.Rotate(float(quarters * (6.2831854820251465 / 4)));
         m.Scale(mirror == 1 ? -1.0f : 1.0f, mirror == 2 ? -1.0f : 1.0f);
         root->AddChild(picture);
-        renderer->SetQuarterTurnsAsTriangles(false);
+        m_renderer->SetQuarterTurnsAsTriangles(false);
         const std::vector<uint32_t> turned = Frame(root);
-        ASSERT_EQ(renderer->GetDrawn().GetSize(), 1u);
-        const TDrawItem::Kind kind = renderer->GetDrawn().GetItems()[0].kind;
+        ASSERT_EQ(m_renderer->GetDrawn().GetSize(), 1u);
+        const TDrawItem::Kind kind = m_renderer->GetDrawn().GetItems()[0].kind;
         EXPECT_EQ(kind, quarters == 0 && mirror == 0 ? TDrawItem::kCopy : TDrawItem::kCopyEx) << what;
 
         // Every pixel shows the picture's pixel under its centre, and every pixel of the
@@ -251,9 +251,9 @@ TEST_F(DrawListTest, QuarterTurnsAndFlipsShowExactlyTheTurnedPixels) {
 
         // The triangles drew the same where they turned the pixels exactly: unturned and
         // half turned.
-        renderer->SetQuarterTurnsAsTriangles(true);
+        m_renderer->SetQuarterTurnsAsTriangles(true);
         const std::vector<uint32_t> triangles = Frame(root);
-        renderer->SetQuarterTurnsAsTriangles(false);
+        m_renderer->SetQuarterTurnsAsTriangles(false);
         if (mirror == 0 && quarters % 2 == 0) {
           EXPECT_EQ(turned, triangles) << what;
         }
@@ -266,6 +266,6 @@ TEST_F(DrawListTest, QuarterTurnsAndFlipsShowExactlyTheTurnedPixels) {
   picture->GetMatrix().Rotate(0.3f);
   root->AddChild(picture);
   Frame(root);
-  ASSERT_EQ(renderer->GetDrawn().GetSize(), 1u);
-  EXPECT_EQ(renderer->GetDrawn().GetItems()[0].kind, TDrawItem::kGeometry);
+  ASSERT_EQ(m_renderer->GetDrawn().GetSize(), 1u);
+  EXPECT_EQ(m_renderer->GetDrawn().GetItems()[0].kind, TDrawItem::kGeometry);
 }

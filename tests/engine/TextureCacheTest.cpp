@@ -24,11 +24,11 @@ class TextureCacheTest : public ::testing::Test {
     fs::remove_all(m_root);
     fs::create_directories(m_root);
     TFile::SetAssetRoot(m_root);
-    m_budget = cache.GetBudget();
+    m_budget = m_cache.GetBudget();
   }
   void TearDown() override {
-    cache.SetBudget(m_budget);
-    cache.ReleaseUnused();
+    m_cache.SetBudget(m_budget);
+    m_cache.ReleaseUnused();
     TFile::SetAssetRoot(PELMORA_ASSET_DIR);
     fs::remove_all(m_root);
   }
@@ -41,7 +41,7 @@ class TextureCacheTest : public ::testing::Test {
     SDL_FreeSurface(s);
   }
   unsigned Decodes(const std::string& name) const {
-    const auto& by = cache.GetDecodesByFile();
+    const auto& by = m_cache.GetDecodesByFile();
     const auto it = by.find((m_root / name).string());
     return it == by.end() ? 0u : it->second;
   }
@@ -52,7 +52,7 @@ class TextureCacheTest : public ::testing::Test {
     return texture;
   }
 
-  TTextureCache& cache = TTextureCache::Get();
+  TTextureCache& m_cache = TTextureCache::Get();
   const fs::path m_root = fs::temp_directory_path() / ("pelmora-texture-cache-" + std::to_string(getpid()));
   size_t m_budget = 0;
 };
@@ -80,17 +80,17 @@ TEST_F(TextureCacheTest, APictureIsDecodedOnceAndKeptAfterItsLastUser) {
 }
 
 TEST_F(TextureCacheTest, BeyondTheBudgetTheLeastRecentlyUsedUnheldPicturesGo) {
-  cache.ReleaseUnused();
-  const size_t before = cache.GetKeptBytes();
+  m_cache.ReleaseUnused();
+  const size_t before = m_cache.GetKeptBytes();
   for (const char* name : {"old.png", "mid.png", "new.png", "held.png"}) Write(name, 16, 16, 0x336699);
   auto held = Load("held.png");  // asked for first, and held throughout
   Load("old.png");
   Load("mid.png");
   Load("new.png");
-  EXPECT_EQ(cache.GetKeptBytes(), before + 4 * 16 * 16 * 4);
+  EXPECT_EQ(m_cache.GetKeptBytes(), before + 4 * 16 * 16 * 4);
   // Room for two of them: the held one stays whatever its age, and the newest unheld one.
-  cache.SetBudget(before + 2 * 16 * 16 * 4);
-  EXPECT_EQ(cache.GetKeptBytes(), before + 2 * 16 * 16 * 4);
+  m_cache.SetBudget(before + 2 * 16 * 16 * 4);
+  EXPECT_EQ(m_cache.GetKeptBytes(), before + 2 * 16 * 16 * 4);
   Load("new.png");
   Load("held.png");
   EXPECT_EQ(Decodes("new.png"), 1u);
@@ -104,11 +104,11 @@ TEST_F(TextureCacheTest, BeyondTheBudgetTheLeastRecentlyUsedUnheldPicturesGo) {
   EXPECT_EQ(Decodes("new.png"), 2u);
   EXPECT_EQ(Decodes("mid.png"), 1u);
   // With no room at all only what is held stays.
-  cache.SetBudget(0);
-  EXPECT_EQ(cache.GetKeptBytes(), size_t(16 * 16 * 4));
+  m_cache.SetBudget(0);
+  EXPECT_EQ(m_cache.GetKeptBytes(), size_t(16 * 16 * 4));
   held.reset();
-  cache.ReleaseUnused();
-  EXPECT_EQ(cache.GetKeptBytes(), 0u);
+  m_cache.ReleaseUnused();
+  EXPECT_EQ(m_cache.GetKeptBytes(), 0u);
 }
 
 TEST_F(TextureCacheTest, AChangedFileOrWrittenPixelsGiveTheFilesPictureAgain) {

@@ -46,9 +46,9 @@ TEST(LevelRules, KindDifficultyAndBonusComeFromTheBareSceneName) {
 
 class LevelStateTest : public ::testing::Test {
  protected:
-  TempUserFolder folder{"level-state"};
-  CGameSpecificUserSettings player{"user00"};
-  vpCDataMap& Data() { return *player.GetDataMap(); }
+  TempUserFolder m_folder{"level-state"};
+  CGameSpecificUserSettings m_player{"user00"};
+  vpCDataMap& Data() { return *m_player.GetDataMap(); }
 };
 
 TEST_F(LevelStateTest, TheFirstTwoNumbersOfTheScenesOwnStateGiveItsStar) {
@@ -65,30 +65,30 @@ TEST_F(LevelStateTest, TheFirstTwoNumbersOfTheScenesOwnStateGiveItsStar) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
     Data().SetString("scenes/jig_a_E0001/jig_a_E0001.txt", c.saved);
-    EXPECT_EQ(player.GetLevelState("jig_a_E0001"), c.state);
+    EXPECT_EQ(m_player.GetLevelState("jig_a_E0001"), c.state);
     // A name that is the scene's path already stands for itself.
-    EXPECT_EQ(player.GetLevelState("scenes/jig_a_E0001/jig_a_E0001.txt"), c.state);
+    EXPECT_EQ(m_player.GetLevelState("scenes/jig_a_E0001/jig_a_E0001.txt"), c.state);
   }
   // A scene saved from its ".lua" file counts the same.
   Data().SetString("scenes/lua_scene/lua_scene.lua", "1,1,");
-  EXPECT_EQ(player.GetLevelState("lua_scene"), 2);
+  EXPECT_EQ(m_player.GetLevelState("lua_scene"), 2);
 }
 
 TEST_F(LevelStateTest, OnlyTheStateOfExactlyThatSceneCounts) {
-  EXPECT_EQ(player.GetLevelState("pairs1"), 0);
+  EXPECT_EQ(m_player.GetLevelState("pairs1"), 0);
   // An empty value is no state.
   Data().SetString("scenes/pairs1/pairs1.txt", "");
-  EXPECT_EQ(player.GetLevelState("pairs1"), 0);
+  EXPECT_EQ(m_player.GetLevelState("pairs1"), 0);
   // The play test's visit list sorts first and holds the name, and a longer scene name holds
   // it too: neither is the state of "pairs1".
   Data().SetString("navHistoryscenes/pairs1/pairs1.txt", "scenes/pairs1/pairs1.txt,3\n");
   Data().SetString("scenes/pairs10/pairs10.txt", "1,1,");
   Data().SetString("map", "pairs1pairs10");
-  EXPECT_EQ(player.GetLevelState("pairs1"), 0);
-  EXPECT_EQ(player.GetLevelState("pairs10"), 2);
+  EXPECT_EQ(m_player.GetLevelState("pairs1"), 0);
+  EXPECT_EQ(m_player.GetLevelState("pairs10"), 2);
   Data().SetString("scenes/pairs1/pairs1.txt", "1,0,");
-  EXPECT_EQ(player.GetLevelState("pairs1"), 3);
-  EXPECT_EQ(player.GetLevelState(""), 0);
+  EXPECT_EQ(m_player.GetLevelState("pairs1"), 3);
+  EXPECT_EQ(m_player.GetLevelState(""), 0);
 }
 
 }  // namespace

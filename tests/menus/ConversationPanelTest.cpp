@@ -51,17 +51,17 @@ class ConversationPanelTest : public ::testing::Test {
   void SetUp() override {
     // The demo tree's layouts and fonts, and pictures of known sizes for characters 1 and 2.
     const fs::path built = PELMORA_ASSET_DIR;
-    fs::create_directories(assets.path / "gui/graphics");
+    fs::create_directories(m_assets.path / "gui/graphics");
     for (const char* shared : {"fonts", "gui/layouts", "gui/graphics/buttons", "gui/graphics/misc"})
-      fs::create_directory_symlink(built / shared, assets.path / shared);
+      fs::create_directory_symlink(built / shared, m_assets.path / shared);
     fs::create_directory_symlink(built / "gui/graphics/conversation",
-                                 assets.path / "gui/graphics/conversation");
-    WriteTestPicture(assets.path / "gui/graphics/characters/character1.png", 20, 30);
-    WriteTestPicture(assets.path / "gui/graphics/characters/character2M.png", 21, 31);
-    TFile::SetAssetRoot(assets.path);
-    StartWindowSystem(&strings, RegisterHOGMenus);
-    wm = vpNGlobals::windowManager;
-    vpNGlobals::audioManager = &audio;
+                                 m_assets.path / "gui/graphics/conversation");
+    WriteTestPicture(m_assets.path / "gui/graphics/characters/character1.png", 20, 30);
+    WriteTestPicture(m_assets.path / "gui/graphics/characters/character2M.png", 21, 31);
+    TFile::SetAssetRoot(m_assets.path);
+    StartWindowSystem(&m_strings, RegisterHOGMenus);
+    m_wm = vpNGlobals::windowManager;
+    vpNGlobals::audioManager = &m_audio;
     vpNGlobals::profileManager = new vpCProfileManager;
     auto* player = new vpCUserSettings("");
     player->Open("user00");
@@ -76,7 +76,7 @@ class ConversationPanelTest : public ::testing::Test {
   }
 
   vpCHOGConversationPanel* Panel() {
-    return dynamic_cast<vpCHOGConversationPanel*>(wm->FindWindowByName("ConversationPanel"));
+    return dynamic_cast<vpCHOGConversationPanel*>(m_wm->FindWindowByName("ConversationPanel"));
   }
   // "c<character>m<message>" of every line shown, opening the conversation and pressing
   // the button until the panel closes (at most 30 lines).
@@ -89,15 +89,15 @@ class ConversationPanelTest : public ::testing::Test {
       auto* text = dynamic_cast<vpCTextBox*>(panel->FindChildByName("ConvTxt"));
       EXPECT_NE(text, nullptr);
       const std::string key = ConversationLineKey(name.c_str(), panel->character, panel->message).ToStd();
-      EXPECT_EQ(text->GetText(), EngineString(strings.texts[key]));
+      EXPECT_EQ(text->GetText(), EngineString(m_strings.texts[key]));
       shown.push_back(key.substr(name.size()));
       panel->nextAction();
     }
     return shown;
   }
   void Lines(std::vector<std::string> keys) {
-    strings.texts.clear();
-    for (const std::string& key : keys) strings.texts[key] = "line " + key;
+    m_strings.texts.clear();
+    for (const std::string& key : keys) m_strings.texts[key] = "line " + key;
   }
   // The size of the picture the speaker's panel shows, or (0, 0) when it is hidden.
   std::pair<unsigned, unsigned> MugShot() {
@@ -106,11 +106,11 @@ class ConversationPanelTest : public ::testing::Test {
     return {mugShot->image->GetWidth(), mugShot->image->GetHeight()};
   }
 
-  TestFolder assets{"conversation-assets"};
-  TempUserFolder user{"conversation-user"};
-  MapStringTable strings;
-  SpeechLog audio;
-  vpCWindowManager* wm = nullptr;
+  TestFolder m_assets{"conversation-assets"};
+  TempUserFolder m_user{"conversation-user"};
+  MapStringTable m_strings;
+  SpeechLog m_audio;
+  vpCWindowManager* m_wm = nullptr;
 };
 
 TEST_F(ConversationPanelTest, EachMessageGoesToTheFirstSpeakerFromTheLastOneOn) {
@@ -142,22 +142,22 @@ TEST_F(ConversationPanelTest, EachLineStopsTheLastVoiceAndStreamsItsOwn) {
   Lines({"dialoguec1m1", "dialoguec2m2"});
   OpenConversation("dialogue");
   ASSERT_NE(Panel(), nullptr);
-  EXPECT_EQ(audio.played, std::vector<std::string>{"audio/speech/dialoguec1m1.ogg"});
-  EXPECT_FALSE(audio.lastLoop);
-  EXPECT_TRUE(audio.lastStreamed);
-  EXPECT_EQ(audio.lastGroup, 2);  // speech
-  EXPECT_EQ(audio.stops, 1);
+  EXPECT_EQ(m_audio.played, std::vector<std::string>{"audio/speech/dialoguec1m1.ogg"});
+  EXPECT_FALSE(m_audio.lastLoop);
+  EXPECT_TRUE(m_audio.lastStreamed);
+  EXPECT_EQ(m_audio.lastGroup, 2);  // speech
+  EXPECT_EQ(m_audio.stops, 1);
   // The panel's own button advances it.
   vpCWindow* done = Panel()->FindChildByName("ConversatoinPanleDoneButton");
   ASSERT_NE(done, nullptr);
   ASSERT_EQ(done->action, &Panel()->nextAction);
   (*done->action)();
-  EXPECT_EQ(audio.played.back(), "audio/speech/dialoguec2m2.ogg");
-  EXPECT_EQ(audio.stops, 2);
+  EXPECT_EQ(m_audio.played.back(), "audio/speech/dialoguec2m2.ogg");
+  EXPECT_EQ(m_audio.stops, 2);
   (*Panel()->FindChildByName("ConversatoinPanleDoneButton")->action)();
   EXPECT_EQ(Panel(), nullptr);
-  EXPECT_EQ(audio.stops, 3);  // the end stops the last voice too
-  EXPECT_EQ(audio.played.size(), 2u);
+  EXPECT_EQ(m_audio.stops, 3);  // the end stops the last voice too
+  EXPECT_EQ(m_audio.played.size(), 2u);
 }
 
 TEST_F(ConversationPanelTest, TheSceneStandsStillWhileTheConversationIsOpen) {
@@ -192,16 +192,16 @@ TEST_F(ConversationPanelTest, ThePictureFallsBackToThePlayersVariantOrHides) {
 
 TEST_F(ConversationPanelTest, TheHintDialogueOpensOnceAndLeavesTheSceneClickable) {
   ShowHintDialogue("first hint");
-  vpCWindow* panel = wm->FindWindowByName("hintDialoguePanel");
+  vpCWindow* panel = m_wm->FindWindowByName("hintDialoguePanel");
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->blocksInput);
-  EXPECT_EQ(dynamic_cast<vpCTextBox*>(wm->FindWindowByName("hintDialogueText"))->GetText(), "first hint");
+  EXPECT_EQ(dynamic_cast<vpCTextBox*>(m_wm->FindWindowByName("hintDialogueText"))->GetText(), "first hint");
   ShowHintDialogue("second hint");
-  EXPECT_EQ(wm->FindWindowByName("hintDialoguePanel"), panel);
+  EXPECT_EQ(m_wm->FindWindowByName("hintDialoguePanel"), panel);
   EXPECT_EQ(vpNGlobals::rootWindow->children.size(), 1u);
-  EXPECT_EQ(dynamic_cast<vpCTextBox*>(wm->FindWindowByName("hintDialogueText"))->GetText(), "second hint");
+  EXPECT_EQ(dynamic_cast<vpCTextBox*>(m_wm->FindWindowByName("hintDialogueText"))->GetText(), "second hint");
   CloseHintDialogue();
-  EXPECT_EQ(wm->FindWindowByName("hintDialoguePanel"), nullptr);
+  EXPECT_EQ(m_wm->FindWindowByName("hintDialoguePanel"), nullptr);
   CloseHintDialogue();  // nothing left to close
 }
 

@@ -45,8 +45,8 @@ Panel { name=key image=gui/graphics/journal/marker.png }
 class JournalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "fonts", assets.path / "fonts");
-    const fs::path layouts = assets.path / "gui/layouts/journal";
+    fs::create_directory_symlink(fs::path(PELMORA_ASSET_DIR) / "fonts", m_assets.path / "fonts");
+    const fs::path layouts = m_assets.path / "gui/layouts/journal";
     fs::create_directories(layouts);
     std::ofstream(layouts / "parts.txt") << kParts;
     std::ofstream(layouts / "journal.txt")
@@ -56,21 +56,21 @@ class JournalTest : public ::testing::Test {
     std::ofstream(layouts / "entry5.txt")
         << "vpCHOGJournal { name=JournalWindow include=gui/layouts/journal/parts.txt Panel { name=OwnLayout "
            "} }";
-    const fs::path graphics = assets.path / "gui/graphics/journal";
+    const fs::path graphics = m_assets.path / "gui/graphics/journal";
     WriteTestPicture(graphics / "book.png", 8, 8);
     WriteTestPicture(graphics / "button.png", 40, 40);
     WriteTestPicture(graphics / "marker.png", 4, 4);
     for (int entry : {0, 3, 5, 7})
       WriteTestPicture(graphics / ("entry" + std::to_string(entry) + ".png"), 10 + entry, 10);
-    TFile::SetAssetRoot(assets.path);
-    StartWindowSystem(&strings, RegisterHOGMenus);
-    wm = vpNGlobals::windowManager;
+    TFile::SetAssetRoot(m_assets.path);
+    StartWindowSystem(&m_strings, RegisterHOGMenus);
+    m_wm = vpNGlobals::windowManager;
     vpNScreenInfo::GetOverrides().screenToGame = [](const vpPoint& p) { return p; };
     vpNGlobals::profileManager = new vpCProfileManager;
-    player = new vpCUserSettings("");
-    player->Open("user00");  // a new player: entry 0 unlocked
-    vpNGlobals::profileManager->ReplaceUserSettings(player);
-    EngineLog::SetSink([this](const std::string& line) { log.push_back(line); });
+    m_player = new vpCUserSettings("");
+    m_player->Open("user00");  // a new player: entry 0 unlocked
+    vpNGlobals::profileManager->ReplaceUserSettings(m_player);
+    EngineLog::SetSink([this](const std::string& line) { m_log.push_back(line); });
   }
   void TearDown() override {
     EngineLog::SetSink(nullptr);
@@ -80,7 +80,7 @@ class JournalTest : public ::testing::Test {
     TFile::SetAssetRoot({});
   }
 
-  vpCHOGJournal* Journal() { return dynamic_cast<vpCHOGJournal*>(wm->FindWindowByName("JournalWindow")); }
+  vpCHOGJournal* Journal() { return dynamic_cast<vpCHOGJournal*>(m_wm->FindWindowByName("JournalWindow")); }
   bool Shown(const char* name) {
     vpCWindow* w = Journal() ? Journal()->FindChildByName(name) : nullptr;
     return w && w->GetSprite()->IsVisible();
@@ -91,23 +91,23 @@ class JournalTest : public ::testing::Test {
     return overlay->image->GetWidth();
   }
   void Entries(std::vector<int> entries, int page) {
-    player->journalEntries.clear();
-    for (int e : entries) player->AddJournalEntry(e);
-    player->jrnCurrPg = page;
-    player->GetDataMap()->SetInt("jrnCurrPg", page);
+    m_player->journalEntries.clear();
+    for (int e : entries) m_player->AddJournalEntry(e);
+    m_player->jrnCurrPg = page;
+    m_player->GetDataMap()->SetInt("jrnCurrPg", page);
   }
   void Click(const vpPoint& p) {
-    input.PointerDown(p, 0, 0);
-    input.PointerUp(p, 0, 0);
+    m_input.PointerDown(p, 0, 0);
+    m_input.PointerUp(p, 0, 0);
   }
 
-  TestFolder assets{"journal-assets"};
-  TempUserFolder user{"journal-user"};
-  MapStringTable strings;
-  vpCWindowManager* wm = nullptr;
-  vpCUserSettings* player = nullptr;
-  vpCHOGInputManager input;
-  std::vector<std::string> log;
+  TestFolder m_assets{"journal-assets"};
+  TempUserFolder m_user{"journal-user"};
+  MapStringTable m_strings;
+  vpCWindowManager* m_wm = nullptr;
+  vpCUserSettings* m_player = nullptr;
+  vpCHOGInputManager m_input;
+  std::vector<std::string> m_log;
 };
 
 TEST_F(JournalTest, PageButtonsShowWhereThereIsAPageToTurnTo) {
@@ -126,7 +126,7 @@ TEST_F(JournalTest, PageButtonsShowWhereThereIsAPageToTurnTo) {
     EXPECT_EQ(Shown("JournalNextPageButton"), c.next) << c.page;
     EXPECT_EQ(PageWidth(), c.pageWidth) << c.page;
     EXPECT_TRUE(Journal()->blocksInput);
-    wm->CloseWindow(Journal(), false);
+    m_wm->CloseWindow(Journal(), false);
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(JournalTest, AnEntryUsesItsOwnLayoutOrTheCommonOneButAlwaysItsPicture) {
 }
 
 TEST_F(JournalTest, MarkersShowTheTasksFoundAndLeaveTheRestAlone) {
-  player->AddJournalTask("key");
+  m_player->AddJournalTask("key");
   OpenJournal();
   EXPECT_TRUE(Shown("key"));
   EXPECT_FALSE(Shown("letter"));
@@ -158,15 +158,15 @@ TEST_F(JournalTest, TurningAPageRemembersItAndTheButtonsTurnAndClose) {
   OpenJournal();
   Click(vpPoint(300, 0));  // next
   ASSERT_NE(Journal(), nullptr);
-  EXPECT_EQ(player->jrnCurrPg, 1);
-  EXPECT_EQ(player->GetDataMap()->GetInt("jrnCurrPg"), 1);
+  EXPECT_EQ(m_player->jrnCurrPg, 1);
+  EXPECT_EQ(m_player->GetDataMap()->GetInt("jrnCurrPg"), 1);
   EXPECT_EQ(PageWidth(), 13u);
   Click(vpPoint(300, 0));
   EXPECT_EQ(PageWidth(), 17u);
   Click(vpPoint(300, 0));  // the next button is hidden on the last page: nothing turns
-  EXPECT_EQ(player->jrnCurrPg, 2);
+  EXPECT_EQ(m_player->jrnCurrPg, 2);
   Click(vpPoint(-300, 0));  // previous
-  EXPECT_EQ(player->GetDataMap()->GetInt("jrnCurrPg"), 1);
+  EXPECT_EQ(m_player->GetDataMap()->GetInt("jrnCurrPg"), 1);
   EXPECT_EQ(vpNGlobals::rootWindow->children.size(), 1u);  // each turn replaced the window
   Click(vpPoint(0, 300));                                  // exit
   EXPECT_EQ(Journal(), nullptr);
@@ -187,26 +187,26 @@ TEST_F(JournalTest, NoEntriesOrAPageOutsideThemNeitherBreaksNorReadsPastTheList)
     OpenJournal();
     ASSERT_NE(Journal(), nullptr) << c.stored;
     EXPECT_EQ(PageWidth(), c.pageWidth) << c.stored;
-    EXPECT_EQ(player->jrnCurrPg, c.page) << c.stored;
-    EXPECT_EQ(player->GetDataMap()->GetInt("jrnCurrPg"), c.page) << c.stored;
-    wm->CloseWindow(Journal(), false);
+    EXPECT_EQ(m_player->jrnCurrPg, c.page) << c.stored;
+    EXPECT_EQ(m_player->GetDataMap()->GetInt("jrnCurrPg"), c.page) << c.stored;
+    m_wm->CloseWindow(Journal(), false);
   }
   // A page action run from outside the list (a stale page) lands inside it too.
   Entries({0, 3}, 1);
   OpenJournal();
-  player->jrnCurrPg = 5;
+  m_player->jrnCurrPg = 5;
   Journal()->nextPageAction();
-  EXPECT_EQ(player->jrnCurrPg, 1);
+  EXPECT_EQ(m_player->jrnCurrPg, 1);
   EXPECT_EQ(PageWidth(), 13u);
-  wm->CloseWindow(Journal(), false);
+  m_wm->CloseWindow(Journal(), false);
 
   // No entries at all: the journal does not open, and says why.
-  player->journalEntries.clear();
-  log.clear();
+  m_player->journalEntries.clear();
+  m_log.clear();
   OpenJournal();
   EXPECT_EQ(Journal(), nullptr);
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_NE(log[0].find("no journal entries"), std::string::npos) << log[0];
+  ASSERT_EQ(m_log.size(), 1u);
+  EXPECT_NE(m_log[0].find("no journal entries"), std::string::npos) << m_log[0];
 }
 
 }  // namespace

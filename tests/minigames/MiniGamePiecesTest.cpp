@@ -338,27 +338,27 @@ class PairsTest : public PieceTest {
  protected:
   void SetUp() override {
     PieceTest::SetUp();
-    for (const char* name : {"PRS-owl1", "PRS-fox1", "PRS-owl2", "PRS-fox2"}) cards.push_back(Piece(name));
-    groups = {cards};
+    for (const char* name : {"PRS-owl1", "PRS-fox1", "PRS-owl2", "PRS-fox2"}) m_cards.push_back(Piece(name));
+    m_groups = {m_cards};
   }
-  vpCPairsComponent* Card(size_t i) { return Of<vpCPairsComponent>(cards[i]); }
-  bool Click(size_t i) { return Card(i)->Select(groups, nullptr, 40, 40); }
+  vpCPairsComponent* Card(size_t i) { return Of<vpCPairsComponent>(m_cards[i]); }
+  bool Click(size_t i) { return Card(i)->Select(m_groups, nullptr, 40, 40); }
 
-  std::vector<vpIEntity*> cards;
-  vpPieceGroups groups;
+  std::vector<vpIEntity*> m_cards;
+  vpPieceGroups m_groups;
 };
 
 TEST_F(PairsTest, TheSecondCardPlaysTheTurnAndThenTheMatchAndMatchedCardsStayUp) {
   EXPECT_TRUE(Click(0));
   EXPECT_EQ(Played(), Sounds{"sfxPairsTurnCard"});
-  EXPECT_FALSE(Shown(cards[0]));
+  EXPECT_FALSE(Shown(m_cards[0]));
   EXPECT_TRUE(Click(2));
   EXPECT_EQ(Played(), (Sounds{"sfxPairsTurnCard", "sfxPairsMatchCards"}));
   EXPECT_TRUE(Card(0)->matched && Card(2)->matched);
-  EXPECT_EQ(SparkleState(cards[0]), vpCMinigameSparkleComponent::kSparkling);
+  EXPECT_EQ(SparkleState(m_cards[0]), vpCMinigameSparkleComponent::kSparkling);
   for (int i = 0; i < 200; ++i) Card(0)->Update(16);
   EXPECT_TRUE(Card(0)->faceUp);
-  EXPECT_FALSE(Shown(cards[0]));
+  EXPECT_FALSE(Shown(m_cards[0]));
   // A face-up card takes no click.
   EXPECT_FALSE(Card(0)->CanSelect());
 }
@@ -372,14 +372,14 @@ TEST_F(PairsTest, AWrongPairBlinksForTwoSecondsRefusesAThirdCardAndTurnsBack) {
   // 2000 has bit 256 set: hidden; at 1791 it is clear: shown.
   Card(0)->Update(208);
   EXPECT_EQ(Card(0)->timer, 1792);
-  EXPECT_FALSE(Shown(cards[0]));
+  EXPECT_FALSE(Shown(m_cards[0]));
   Card(0)->Update(1);
   EXPECT_EQ(Card(0)->timer, 1791);
-  EXPECT_TRUE(Shown(cards[0]));
+  EXPECT_TRUE(Shown(m_cards[0]));
   for (int i = 0; i < 130 && Card(0)->faceUp; ++i) Card(0)->Update(16);
   EXPECT_FALSE(Card(0)->faceUp);
   EXPECT_FALSE(Card(1)->faceUp);
-  EXPECT_TRUE(Shown(cards[0]));
+  EXPECT_TRUE(Shown(m_cards[0]));
   EXPECT_TRUE(Card(2)->CanSelect());
   // Another wrong pair, saved while it shows: both cards are stored face down.
   EXPECT_TRUE(Click(2));
@@ -484,76 +484,76 @@ class DotsTest : public PieceTest {
   void SetUp() override {
     PieceTest::SetUp();
     // The closing dot first; the first dot to click is the last of the list.
-    for (const char* name : {"JTD-X1", "JTD-03", "JTD-02", "JTD-01"}) dots.push_back(Piece(name));
-    for (const char* name : {"MASK 03", "MASK 02"}) masks.push_back(Piece(name));
-    groups = {dots};
-    for (vpIEntity* entity : dots) {
+    for (const char* name : {"JTD-X1", "JTD-03", "JTD-02", "JTD-01"}) m_dots.push_back(Piece(name));
+    for (const char* name : {"MASK 03", "MASK 02"}) m_masks.push_back(Piece(name));
+    m_groups = {m_dots};
+    for (vpIEntity* entity : m_dots) {
       vpCJoinTheDotsComponent::FncPairWithMask pair(Dot(entity));
-      for (vpIEntity* mask : masks) pair(mask);
+      for (vpIEntity* mask : m_masks) pair(mask);
     }
   }
   static vpCJoinTheDotsComponent* Dot(vpIEntity* entity) { return Of<vpCJoinTheDotsComponent>(entity); }
 
-  std::vector<vpIEntity*> dots;
-  std::vector<vpIEntity*> masks;
-  vpPieceGroups groups;
+  std::vector<vpIEntity*> m_dots;
+  std::vector<vpIEntity*> m_masks;
+  vpPieceGroups m_groups;
 };
 
 TEST_F(DotsTest, DotsJoinFromTheLastOfTheListAndTheClosingDotsFollowSilently) {
-  EXPECT_EQ(Dot(dots[2])->mask, masks[1]);
-  EXPECT_EQ(Dot(dots[3])->mask, nullptr);
-  EXPECT_TRUE(Dot(dots[3])->IsNextDot(groups));
-  EXPECT_FALSE(Dot(dots[1])->IsNextDot(groups));
-  EXPECT_FALSE(Dot(dots[0])->IsNextDot(groups));  // a closing dot is never next
-  EXPECT_TRUE(Dot(dots[3])->Select(groups, nullptr, 40, 40));
-  EXPECT_TRUE(Dot(dots[2])->Select(groups, nullptr, 40, 40));
-  EXPECT_FALSE(Shown(dots[2]));
-  EXPECT_FALSE(Shown(masks[1]));
+  EXPECT_EQ(Dot(m_dots[2])->mask, m_masks[1]);
+  EXPECT_EQ(Dot(m_dots[3])->mask, nullptr);
+  EXPECT_TRUE(Dot(m_dots[3])->IsNextDot(m_groups));
+  EXPECT_FALSE(Dot(m_dots[1])->IsNextDot(m_groups));
+  EXPECT_FALSE(Dot(m_dots[0])->IsNextDot(m_groups));  // a closing dot is never next
+  EXPECT_TRUE(Dot(m_dots[3])->Select(m_groups, nullptr, 40, 40));
+  EXPECT_TRUE(Dot(m_dots[2])->Select(m_groups, nullptr, 40, 40));
+  EXPECT_FALSE(Shown(m_dots[2]));
+  EXPECT_FALSE(Shown(m_masks[1]));
   EXPECT_EQ(Played(), (Sounds{"sfxJtdFindNextDot", "sfxJtdFindNextDot"}));
   // The last ordinary dot brings the closing dot with it, without a sound of its own.
-  EXPECT_TRUE(Dot(dots[1])->Select(groups, nullptr, 40, 40));
-  EXPECT_TRUE(Dot(dots[0])->connected);
+  EXPECT_TRUE(Dot(m_dots[1])->Select(m_groups, nullptr, 40, 40));
+  EXPECT_TRUE(Dot(m_dots[0])->connected);
   EXPECT_EQ(Played(), Sounds{"sfxJtdFindNextDot"});
 }
 
 TEST_F(DotsTest, AWrongDotBlinksForASecondWhileEveryDotWaitsAndIsSavedUnjoined) {
-  Dot(dots[3])->Select(groups, nullptr, 40, 40);
+  Dot(m_dots[3])->Select(m_groups, nullptr, 40, 40);
   Played();
-  EXPECT_FALSE(Dot(dots[1])->Select(groups, nullptr, 40, 40));
+  EXPECT_FALSE(Dot(m_dots[1])->Select(m_groups, nullptr, 40, 40));
   EXPECT_EQ(Played(), Sounds{"sfxJtdIncorrectDot"});
   // Every dot refuses, also one never clicked before.
-  EXPECT_FALSE(Dot(dots[2])->Select(groups, nullptr, 40, 40));
-  EXPECT_FALSE(Dot(dots[2])->connected);
+  EXPECT_FALSE(Dot(m_dots[2])->Select(m_groups, nullptr, 40, 40));
+  EXPECT_FALSE(Dot(m_dots[2])->connected);
   EngineString saved;
-  Dot(dots[1])->Save(saved);
+  Dot(m_dots[1])->Save(saved);
   EXPECT_EQ(saved, "0,0\n0\n0\n0\n");
   // Shown 1000 to 768, hidden 767 to 512, shown 511 to 256, then back for good.
   const std::pair<int, bool> steps[] = {{232, true}, {1, false},  {255, false},
                                         {1, true},   {255, true}, {1, false}};
   for (const auto& [ms, shown] : steps) {
-    Dot(dots[1])->Update(ms);
-    EXPECT_EQ(Shown(dots[1]), shown) << Dot(dots[1])->waitTimer;
-    EXPECT_EQ(Shown(masks[0]), shown);
+    Dot(m_dots[1])->Update(ms);
+    EXPECT_EQ(Shown(m_dots[1]), shown) << Dot(m_dots[1])->waitTimer;
+    EXPECT_EQ(Shown(m_masks[0]), shown);
   }
-  Dot(dots[1])->Update(255);
-  EXPECT_FALSE(Dot(dots[1])->connected);
-  EXPECT_TRUE(Shown(dots[1]));
+  Dot(m_dots[1])->Update(255);
+  EXPECT_FALSE(Dot(m_dots[1])->connected);
+  EXPECT_TRUE(Shown(m_dots[1]));
   // Without a full reset the joined dot stays joined.
-  EXPECT_TRUE(Dot(dots[3])->connected);
-  EXPECT_TRUE(Dot(dots[2])->CanSelect());
+  EXPECT_TRUE(Dot(m_dots[3])->connected);
+  EXPECT_TRUE(Dot(m_dots[2])->CanSelect());
 }
 
 TEST_F(DotsTest, WithFullResetAWrongDotBringsBackEveryDotAndSilentDotsPlayNothing) {
   const uint8_t fullReset[4] = {0, 0, 1, 0};
-  for (vpIEntity* entity : dots) {
+  for (vpIEntity* entity : m_dots) {
     Dot(entity)->SetOptions(fullReset);
     Dot(entity)->InitLua({{"noSFX", "1"}});
   }
-  Dot(dots[3])->Select(groups, nullptr, 40, 40);
-  Dot(dots[1])->Select(groups, nullptr, 40, 40);
+  Dot(m_dots[3])->Select(m_groups, nullptr, 40, 40);
+  Dot(m_dots[1])->Select(m_groups, nullptr, 40, 40);
   EXPECT_TRUE(Played().empty());
-  Dot(dots[1])->Update(1000);
-  for (vpIEntity* entity : dots) {
+  Dot(m_dots[1])->Update(1000);
+  for (vpIEntity* entity : m_dots) {
     EXPECT_FALSE(Dot(entity)->connected);
     EXPECT_TRUE(Shown(entity));
   }
@@ -573,7 +573,7 @@ TEST_F(PieceTest, TheTwinOfASideIsItsNameWithTheOtherLastLetter) {
 }
 
 TEST_F(PieceTest, FindingASideFindsItsTwinAndTheCounterSaysHowMany) {
-  strings.texts = {{"differences", "Differences"}, {"of", "of"}};
+  m_strings.texts = {{"differences", "Differences"}, {"of", "of"}};
   std::vector<vpIEntity*> sides;
   for (int i = 1; i <= 5; ++i)
     for (const char* side : {"a", "b"}) sides.push_back(Piece("DIF-lamp" + std::to_string(i) + side));
@@ -597,7 +597,7 @@ TEST_F(PieceTest, FindingASideFindsItsTwinAndTheCounterSaysHowMany) {
   Of<vpCSpotTheDiffComponent>(sides[4])->Select(alone, nullptr, 40, 40);
   EXPECT_FALSE(Of<vpCSpotTheDiffComponent>(sides[4])->found);
   // A missing label reads as the table's marker.
-  strings.texts.clear();
+  m_strings.texts.clear();
   EXPECT_EQ(vpCSpotTheDiffComponent::DifferenceCounterText(groups), "##### 1 ##### 5");
 }
 

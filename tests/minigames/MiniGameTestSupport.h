@@ -54,8 +54,8 @@ class PieceTest : public ::testing::Test {
     vpNGlobals::componentFactory = new vpCHOGComponentFactory();
     vpNGlobals::componentFactory->RegisterComponents();
     vpNGlobals::entityFactory = new vpCHOGEntityFactory();
-    vpNGlobals::stringTable = &strings;
-    vpNGlobals::audioManager = &audio;
+    vpNGlobals::stringTable = &m_strings;
+    vpNGlobals::audioManager = &m_audio;
     vpNGlobals::randomState = 12345;
   }
   void TearDown() override {
@@ -112,12 +112,12 @@ class PieceTest : public ::testing::Test {
   // The sounds since the last call.
   std::vector<std::string> Played() {
     std::vector<std::string> played;
-    played.swap(audio.played);
+    played.swap(m_audio.played);
     return played;
   }
 
-  MapStringTable strings;
-  PieceAudio audio;
+  MapStringTable m_strings;
+  PieceAudio m_audio;
 
  private:
   std::vector<std::unique_ptr<vpIEntity>> m_entities;

@@ -15,7 +15,7 @@ namespace {
 
 class ScenePauseHoldTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartWindowSystem(&strings); }
+  void SetUp() override { StartWindowSystem(&m_strings); }
   void TearDown() override { StopWindowSystem(); }
   // A scene window under the root, as the game attaches one.
   vpCHOGGameLevel* NewScene() {
@@ -24,7 +24,7 @@ class ScenePauseHoldTest : public ::testing::Test {
     return scene;
   }
 
-  MapStringTable strings;
+  MapStringTable m_strings;
 };
 
 TEST_F(ScenePauseHoldTest, TheSceneGoesOnWhenTheLastHolderHasGone) {
