@@ -32,7 +32,7 @@ const char* const kMusic = "audio/music/mainmenumusic.ogg";
 const char* const kClick = "audio/sfx/click.ogg";
 // Where the vase stands and where the two gems shine, from the screen's centre.
 const vpPoint kVasePlace(0, -150);
-const vpPoint kGemsPlace(330, 230);
+const vpPoint kGemsPlace(360, 200);
 
 void Say(const char* line) { EngineLog::Printf("demo: %s\n", line); }
 
@@ -131,29 +131,29 @@ void vpCDemoScreen::BuildShowcase() {
   const int row = 200;
   std::shared_ptr<vpIAnimatingSprite> spinner = MakeAnimatingSprite("demo/anim/spinner.xml");
   spinner->SetScale(2.0f);
-  spinner->SetPosition(vpPoint(-330, row));
+  spinner->SetPosition(vpPoint(-360, row));
   Keep(spinner);
   spinner->SetVisible(true);
 
   // A picture of the page list's: the list registers its parts by name.
   if (vpNGlobals::textureManager) vpNGlobals::textureManager->LoadTexturePages("demo/pages/texturePage0.txt");
-  Keep(MakePicture("star", 2.0f, vpPoint(-110, row)));
+  Keep(MakePicture("star", 2.0f, vpPoint(-120, row)));
 
   // The vase's white hit mask, tinted sky blue and a little transparent.
-  std::shared_ptr<vpISprite> tinted = MakePicture("demo/graphics/vase_hit.png", 0.75f, vpPoint(110, row));
+  std::shared_ptr<vpISprite> tinted = MakePicture("demo/graphics/vase_hit.png", 0.75f, vpPoint(120, row));
   tinted->SetColour(MakeColour(0.35f, 0.75f, 1.0f, 0.85f));
   Keep(tinted);
 
   // The red gem adds its light to the blue one where they overlap.
-  Keep(MakePicture("gem_blue", 2.0f, vpPoint(312, row)));
-  std::shared_ptr<vpISprite> glow = MakePicture("gem_red", 2.0f, vpPoint(348, row));
+  Keep(MakePicture("gem_blue", 2.0f, vpPoint(342, row)));
+  std::shared_ptr<vpISprite> glow = MakePicture("gem_red", 2.0f, vpPoint(378, row));
   glow->SetDrawModeFlag(false);
   Keep(glow);
 
   const std::pair<const char*, int> captions[] = {
-      {"demoanim", -330}, {"demopage", -110}, {"demotint", 110}, {"demoadd", 330}};
+      {"demoanim", -360}, {"demopage", -120}, {"demotint", 120}, {"demoadd", 360}};
   for (const auto& [label, x] : captions)
-    Keep(MakeLabel(label, "fonts/Body.ttf", 18, 210, 26, "f4e6c4ff", vpPoint(x, row + 54)));
+    Keep(MakeLabel(label, "fonts/Body.ttf", 18, 236, 26, "f4e6c4ff", vpPoint(x, row + 54)));
   Keep(MakeLabel("demohelp", "fonts/Body.ttf", 18, 1000, 26, "d8c8a0ff", vpPoint(0, 350)));
 
   // Over the window elements, where the tap landed.
