@@ -3,10 +3,11 @@
 #include "app/vpProgram.h"
 #include "autotest/vpCTestInputManagerPF.h"
 #include "autotest/vpCTestManager.h"
-#include "autotest/vpITestLogic.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"
 #include "core/vpIScreenFade.h"
+#include "core/vpITestLogic.h"
+#include "core/vpITestManager.h"
 #include "core/vpNGlobals.h"
 #include "effects/vpCParticleOperatorFactory.h"
 #include "effects/vpCParticleSpritePool.h"
@@ -151,12 +152,16 @@ bool vpCGame::Update(uint32_t elapsedMs) {
   vpNGlobals::displayController->Update();
   vpNGlobals::rawInputManager->Update();
   vpNGlobals::gameInputManager->Update();
-  if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic) {
-    vpNGlobals::testManager->testLogic->Update(elapsed);
-    if (vpNGlobals::testManager->testLogic->IsFinished()) StopTestLogic(vpNGlobals::testManager->testLogic);
+  if (vpITestManager* tests = vpNGlobals::testManager.get()) {
+    if (vpITestLogic* test = tests->GetTestLogic()) {
+      test->Update(elapsed);
+      // The update may have ended or replaced the test.
+      test = tests->GetTestLogic();
+      if (test && test->IsFinished()) tests->StopTestLogic();
+    }
   }
-  if (vpNGlobals::testManager && vpNGlobals::testManager->restorePending)
-    vpNGlobals::testManager->RestorePlayerBefore();
+  if (std::shared_ptr<vpCTestManager> tests = GetTestManager(); tests && tests->restorePending)
+    tests->RestorePlayerBefore();
   if (!splashStarted) {
     vpNGlobals::platform->PreSplashUpdate();
     if (vpNGlobals::platform->IsReadyForSplash()) {
@@ -184,7 +189,7 @@ void vpCGame::Draw() {
 }
 
 void vpCGame::ShowSplash() {
-  if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic &&
+  if (vpNGlobals::testManager && vpNGlobals::testManager->GetTestLogic() &&
       vpNGlobals::profileManager->GetProfileCount() == 0) {
     StartAutoTestPlayer();
   }

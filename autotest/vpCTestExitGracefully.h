@@ -3,7 +3,7 @@
 // run checks that the game starts and ends cleanly. It never reports itself finished.
 #include <cstdint>
 
-#include "autotest/vpITestLogic.h"
+#include "core/vpITestLogic.h"
 
 class vpCTestExitGracefully : public vpITestLogic {
  public:

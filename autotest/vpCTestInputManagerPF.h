@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "autotest/vpCRecordedEvent.h"
-#include "autotest/vpITestInputManager.h"
+#include "core/vpITestInputManager.h"
 #include "engine/EngineString.h"
 
 class vpCTestInputManagerPF : public vpITestInputManager {

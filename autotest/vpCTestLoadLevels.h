@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "autotest/vpITestLogic.h"
+#include "core/vpITestLogic.h"
 #include "engine/EngineString.h"
 
 class vpCTestLoadLevels : public vpITestLogic {

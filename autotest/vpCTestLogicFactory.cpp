@@ -1,6 +1,6 @@
 #include "autotest/vpCTestLogicFactory.h"
 
-#include "autotest/vpITestLogic.h"
+#include "core/vpITestLogic.h"
 #include "core/vpTypeId.h"
 
 void vpCTestLogicFactory::Register(const EngineString& className, Creator creator) {

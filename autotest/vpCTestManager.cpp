@@ -5,8 +5,8 @@
 #include "autotest/vpCTestLogicFactory.h"
 #include "autotest/vpCTestPlayLevels.h"
 #include "autotest/vpCTestRatings.h"
-#include "autotest/vpITestLogic.h"
 #include "core/vpIGame.h"
+#include "core/vpITestLogic.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "engine/TPlatform.h"
@@ -76,27 +76,36 @@ uint64_t GetTestPlayTime() {
 }
 
 void WriteTestLog(const EngineString& text) {
-  if (vpNGlobals::testManager) vpNGlobals::testManager->WriteLog(text);
+  if (std::shared_ptr<vpCTestManager> manager = GetTestManager()) manager->WriteLog(text);
 }
 
 void CreateTestManager() {
-  vpNGlobals::testManager = std::make_shared<vpCTestManager>();
+  auto manager = std::make_shared<vpCTestManager>();
+  vpNGlobals::testManager = manager;
   CreateTestLogicFactory();
-  vpNGlobals::testManager->OpenLog();
-  vpNGlobals::testManager->StartAutoTest();
+  manager->OpenLog();
+  manager->StartAutoTest();
 }
 
 void DestroyTestManager() {
   vpNGlobals::testLogicFactory.reset();
-  if (vpNGlobals::testManager) {
+  if (std::shared_ptr<vpCTestManager> manager = GetTestManager()) {
     // A test still running at shut-down ends here.
-    if (vpNGlobals::testManager->testLogic) StopTestLogic(vpNGlobals::testManager->testLogic);
-    vpNGlobals::testManager->RestorePlayerBefore();
+    if (manager->testLogic) StopTestLogic(manager->testLogic);
+    manager->RestorePlayerBefore();
   }
   vpNGlobals::testManager.reset();
 }
 
-std::shared_ptr<vpCTestManager> GetTestManager() { return vpNGlobals::testManager; }
+std::shared_ptr<vpCTestManager> GetTestManager() {
+  return std::dynamic_pointer_cast<vpCTestManager>(vpNGlobals::testManager);
+}
+
+void vpCTestManager::StopTestLogic() { ::StopTestLogic(testLogic); }
+
+bool vpCTestManager::StartTestByPlayerName(const EngineString& name) {
+  return ::StartTestByPlayerName(name, *this);
+}
 
 std::shared_ptr<vpCTestLogicFactory> GetTestLogicFactory() { return vpNGlobals::testLogicFactory; }
 
@@ -114,7 +123,7 @@ void CreateTestLogicFactory() {
 
 void StopTestLogic(std::shared_ptr<vpITestLogic>& testLogic) {
   testLogic.reset();
-  vpCTestManager* manager = vpNGlobals::testManager.get();
+  auto* manager = dynamic_cast<vpCTestManager*>(vpNGlobals::testManager.get());
   if (!manager || &testLogic != &manager->testLogic || manager->playerBefore.IsEmpty()) return;
   manager->restorePending = true;
   manager->RestorePlayerBefore();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/vpITestManager.h"
 #include "engine/EngineString.h"
 
 class vpITestLogic;
@@ -12,7 +13,7 @@ class vpIFile;
 class vpCEntityManager;
 class vpCTestLogicFactory;
 
-class vpCTestManager {
+class vpCTestManager : public vpITestManager {
  public:
   // Opens "autoTestLog.txt" for writing in the user folder (replacing an old one).
   void OpenLog();
@@ -20,8 +21,11 @@ class vpCTestManager {
   void StartAutoTest();
   // Appends text to the log as it stands.
   void WriteLog(const EngineString& text);
-  // The level logic of the scene window shown, or null between scenes and on the menus.
-  vpCEntityManager* GetLevelLogic() const { return levelLogic; }
+  vpITestLogic* GetTestLogic() const override { return testLogic.get(); }
+  vpCEntityManager* GetLevelLogic() const override { return levelLogic; }
+  void SetLevelLogic(vpCEntityManager* logic) override { levelLogic = logic; }
+  void StopTestLogic() override;
+  bool StartTestByPlayerName(const EngineString& name) override;
   // Once the test has ended and no scene shows (a closing scene saves into the current
   // player), the player chosen before the test switched to its own is current again.
   void RestorePlayerBefore();
@@ -37,6 +41,7 @@ class vpCTestManager {
 // Service functions over vpNGlobals::testManager and vpNGlobals::testLogicFactory.
 void CreateTestManager();
 void DestroyTestManager();
+// The manager of the service global, or null when there is none (or a stand-in).
 std::shared_ptr<vpCTestManager> GetTestManager();
 std::shared_ptr<vpCTestLogicFactory> GetTestLogicFactory();
 void CreateTestLogicFactory();

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "autotest/vpITestLogic.h"
+#include "core/vpITestLogic.h"
 #include "engine/EngineString.h"
 
 class vpCButton;

@@ -32,7 +32,7 @@ vpCHintLocater* hintLocater = nullptr;
 vpCEntityManager* entityManager = nullptr;
 vpUpdateTimerPF* updateTask = nullptr;
 std::shared_ptr<vpITestInputManager> inputRecorder;
-std::shared_ptr<vpCTestManager> testManager;
+std::shared_ptr<vpITestManager> testManager;
 std::shared_ptr<vpCTestLogicFactory> testLogicFactory;
 int shoppingListLength = 12;
 int itemCountOverride = 0;

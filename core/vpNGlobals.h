@@ -34,7 +34,7 @@ class vpCHintLocater;
 class vpCEntityManager;
 class vpUpdateTimerPF;
 class vpITestInputManager;
-class vpCTestManager;
+class vpITestManager;
 class vpCTestLogicFactory;
 class vpCMiniGameLogic;
 class vpIFnrComponentAction;
@@ -73,7 +73,7 @@ extern vpCHintLocater* hintLocater;
 extern vpCEntityManager* entityManager;
 extern vpUpdateTimerPF* updateTask;
 extern std::shared_ptr<vpITestInputManager> inputRecorder;
-extern std::shared_ptr<vpCTestManager> testManager;
+extern std::shared_ptr<vpITestManager> testManager;
 extern std::shared_ptr<vpCTestLogicFactory> testLogicFactory;
 // Scene-wide counters of the shopping list (hidden-object play): how many items the lists
 // show (12 until the heads-up display counts its slots) and a scene's item-count override

@@ -1,7 +1,7 @@
 #include "game/CGameSpecificGameLevel.h"
 
-#include "autotest/vpCTestManager.h"
-#include "autotest/vpITestLogic.h"
+#include "core/vpITestLogic.h"
+#include "core/vpITestManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "game/CGameSpecificEntityManager.h"
@@ -17,8 +17,8 @@ void CGameSpecificGameLevel::CreateLevelLogic(vpCCursorManager* cursors) {
   levelLogic = std::make_unique<CGameSpecificEntityManager>(scenePath, hudFacade.get(), sceneSettings.get(),
                                                             cursors, static_cast<uint32_t>(actNumber));
   if (vpNGlobals::testManager) {
-    vpNGlobals::testManager->levelLogic = levelLogic.get();
-    if (vpNGlobals::testManager->testLogic) vpNGlobals::testManager->testLogic->OnLevelLogicCreated();
+    vpNGlobals::testManager->SetLevelLogic(levelLogic.get());
+    if (vpITestLogic* test = vpNGlobals::testManager->GetTestLogic()) test->OnLevelLogicCreated();
   }
 }
 

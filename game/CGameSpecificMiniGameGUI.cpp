@@ -1,7 +1,7 @@
 #include "game/CGameSpecificMiniGameGUI.h"
 
-#include "autotest/vpCTestManager.h"
 #include "core/vpIScreenFade.h"
+#include "core/vpITestManager.h"
 #include "core/vpNGlobals.h"
 #include "game/CMiniGameHelpMenu.h"
 #include "menus/vpNMenuHelpers.h"
@@ -26,6 +26,6 @@ void CGameSpecificMiniGameGUI::fncHelpAction::operator()() {
 void CGameSpecificMiniGameGUI::fncCloseAction::operator()() {
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("gameTypeMenu");
   if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeOut(false);
-  if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic)
-    StopTestLogic(vpNGlobals::testManager->testLogic);
+  if (vpNGlobals::testManager && vpNGlobals::testManager->GetTestLogic())
+    vpNGlobals::testManager->StopTestLogic();
 }

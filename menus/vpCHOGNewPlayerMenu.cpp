@@ -1,6 +1,6 @@
 #include "menus/vpCHOGNewPlayerMenu.h"
 
-#include "autotest/vpCTestManager.h"
+#include "core/vpITestManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "gui/vpCPanel.h"
@@ -176,7 +176,7 @@ void vpCHOGNewPlayerMenu::FinishNewPlayer() {
   const EngineString typedName = enteredName;
   vpCUserSettings* player = CurrentPlayerSettings();
   if (vpNGlobals::displayController && player) vpNGlobals::displayController->SetFullScreen(player->fullScr);
-  if (vpNGlobals::testManager && StartTestByPlayerName(typedName, *vpNGlobals::testManager)) {
+  if (vpNGlobals::testManager && vpNGlobals::testManager->StartTestByPlayerName(typedName)) {
     if (FindMenuWindow("ChoosePlayerMenuWindow"))
       CloseMenuWindow("ChoosePlayerMenuWindow", false);
     else

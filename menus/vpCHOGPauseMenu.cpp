@@ -1,7 +1,7 @@
 #include "menus/vpCHOGPauseMenu.h"
 
-#include "autotest/vpCTestManager.h"
 #include "core/vpIScreenFade.h"
+#include "core/vpITestManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "menus/vpCHOGInfoBoxMenu.h"
@@ -27,8 +27,8 @@ void fncPauseQuitAction::operator()() {
   CloseMenuWindow(kMenu, false);
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->backToMenu = true;
   if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeOut(false);
-  if (vpNGlobals::testManager && vpNGlobals::testManager->testLogic)
-    StopTestLogic(vpNGlobals::testManager->testLogic);
+  if (vpNGlobals::testManager && vpNGlobals::testManager->GetTestLogic())
+    vpNGlobals::testManager->StopTestLogic();
 }
 
 void fncPauseSaveAction::operator()() {

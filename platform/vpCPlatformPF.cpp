@@ -1,6 +1,6 @@
 #include "platform/vpCPlatformPF.h"
 
-#include "autotest/vpITestInputManager.h"
+#include "core/vpITestInputManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/TPlatform.h"
 #include "gui/vpCWindow.h"

@@ -1,8 +1,8 @@
 #include "play/vpCHOGGameLevel.h"
 
-#include "autotest/vpCTestManager.h"
-#include "autotest/vpITestLogic.h"
 #include "core/vpIScreenFade.h"
+#include "core/vpITestLogic.h"
+#include "core/vpITestManager.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "core/vpStringHelpers.h"
@@ -41,7 +41,7 @@ namespace {
 int64_t g_randomTuneCount = -1;
 
 vpITestLogic* RunningTest() {
-  return vpNGlobals::testManager ? vpNGlobals::testManager->testLogic.get() : nullptr;
+  return vpNGlobals::testManager ? vpNGlobals::testManager->GetTestLogic() : nullptr;
 }
 
 vpCDataMap* PlayerData(const vpCUserSettings* player) { return player ? player->GetDataMap() : nullptr; }
@@ -64,8 +64,8 @@ vpCHOGGameLevel::~vpCHOGGameLevel() {
   const vpCHOGCore* core = vpNGlobals::core;
   if (core && (core->backToMenu || core->quit) && vpNGlobals::profileManager)
     vpNGlobals::profileManager->SaveAll(true);
-  if (vpNGlobals::testManager && vpNGlobals::testManager->levelLogic == levelLogic.get())
-    vpNGlobals::testManager->levelLogic = nullptr;
+  if (vpNGlobals::testManager && vpNGlobals::testManager->GetLevelLogic() == levelLogic.get())
+    vpNGlobals::testManager->SetLevelLogic(nullptr);
   levelLogic.reset();
   sceneSettings.reset();
   hudFacade.reset();
@@ -162,7 +162,7 @@ void vpCHOGGameLevel::CreateGUI(vpCCursorManager* cursors) {
 void vpCHOGGameLevel::CreateLevelLogic(vpCCursorManager* cursors) {
   levelLogic = std::make_unique<vpCEntityManager>(scenePath, hudFacade.get(), sceneSettings.get(), cursors,
                                                   static_cast<uint32_t>(actNumber));
-  if (vpNGlobals::testManager) vpNGlobals::testManager->levelLogic = levelLogic.get();
+  if (vpNGlobals::testManager) vpNGlobals::testManager->SetLevelLogic(levelLogic.get());
   if (vpITestLogic* test = RunningTest()) {
     test->OnLevelLogicCreated();
     test->OnLevelStarted();

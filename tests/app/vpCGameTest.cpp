@@ -8,9 +8,9 @@
 
 #include "app/vpCGame.h"
 #include "autotest/vpCTestManager.h"
-#include "autotest/vpITestLogic.h"
 #include "core/vpCThreadManager.h"
 #include "core/vpDeleteAndClear.h"
+#include "core/vpITestLogic.h"
 #include "core/vpNGlobals.h"
 #include "effects/vpCParticleSpritePF.h"
 #include "effects/vpCParticleSpritePool.h"
@@ -96,13 +96,13 @@ class GameTickTest : public ::testing::Test {
 
 TEST_F(GameTickTest, TestLogicRunsEachTickAndEndsInTheTickItFinishes) {
   std::vector<int> seen;
-  vpNGlobals::testManager->testLogic = std::make_shared<ShortTest>(2, &seen);
-  std::weak_ptr<vpITestLogic> logic = vpNGlobals::testManager->testLogic;
+  GetTestManager()->testLogic = std::make_shared<ShortTest>(2, &seen);
+  std::weak_ptr<vpITestLogic> logic = GetTestManager()->testLogic;
 
   EXPECT_TRUE(m_game.Update(20));
-  EXPECT_TRUE(vpNGlobals::testManager->testLogic);
+  EXPECT_TRUE(vpNGlobals::testManager->GetTestLogic());
   EXPECT_TRUE(m_game.Update(35));
-  EXPECT_FALSE(vpNGlobals::testManager->testLogic);
+  EXPECT_FALSE(vpNGlobals::testManager->GetTestLogic());
   EXPECT_TRUE(logic.expired());
   EXPECT_TRUE(m_game.Update(16));
 
@@ -124,7 +124,7 @@ TEST_F(GameTickTest, DelayedSplashStartsOnceAndTheTickReportsTheQuitFlag) {
 
 TEST_F(GameTickTest, SplashWithATestRunningAndNoPlayerMakesTheAutoTestPlayer) {
   std::vector<int> seen;
-  vpNGlobals::testManager->testLogic = std::make_shared<ShortTest>(100, &seen);
+  GetTestManager()->testLogic = std::make_shared<ShortTest>(100, &seen);
   ASSERT_EQ(vpNGlobals::profileManager->GetProfileCount(), 0);
   m_game.ShowSplash();
   ASSERT_EQ(vpNGlobals::profileManager->GetProfileCount(), 1);

@@ -9,9 +9,9 @@
 #include "app/vpProgram.h"
 #include "autotest/vpCTestLogicFactory.h"
 #include "autotest/vpCTestManager.h"
-#include "autotest/vpITestInputManager.h"
-#include "autotest/vpITestLogic.h"
 #include "core/vpCThreadManager.h"
+#include "core/vpITestInputManager.h"
+#include "core/vpITestLogic.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineEvent.h"
 #include "engine/TFile.h"
@@ -331,7 +331,7 @@ TEST_F(ProgramTest, ShutDownDestroysEverythingInOrderAndClearsTheGlobals) {
   vpNGlobals::threadManager = new NotingJobs;
   vpNGlobals::game = new NotingGame;
   vpNGlobals::testManager = std::make_shared<vpCTestManager>();
-  vpNGlobals::testManager->testLogic = std::make_shared<NotingLogic>();
+  GetTestManager()->testLogic = std::make_shared<NotingLogic>();
   vpNGlobals::testLogicFactory = std::make_shared<NotingFactory>();
   vpNGlobals::inputRecorder = std::make_shared<ScriptedRecorder>();
   vpNGlobals::advertManager = new NotingAdvert;

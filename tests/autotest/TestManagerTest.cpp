@@ -11,7 +11,7 @@
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpCTestPlayLevels.h"
 #include "autotest/vpCTestRatings.h"
-#include "autotest/vpITestLogic.h"
+#include "core/vpITestLogic.h"
 #include "core/vpNGlobals.h"
 #include "core/vpTypeId.h"
 #include "engine/TFile.h"
@@ -49,10 +49,10 @@ TEST_F(TestManagerTest, CreateOpensTheLogInTheUserFolderAndDestroyReleasesBoth) 
   ASSERT_TRUE(vpNGlobals::testLogicFactory);
   EXPECT_EQ(GetTestManager(), vpNGlobals::testManager);
   EXPECT_EQ(GetTestLogicFactory(), vpNGlobals::testLogicFactory);
-  EXPECT_TRUE(vpNGlobals::testManager->log);
-  EXPECT_FALSE(vpNGlobals::testManager->testLogic);  // the demo tree names no test
+  EXPECT_TRUE(GetTestManager()->log);
+  EXPECT_FALSE(vpNGlobals::testManager->GetTestLogic());  // the demo tree names no test
 
-  vpNGlobals::testManager->WriteLog("auto loading : scene\r\n");
+  GetTestManager()->WriteLog("auto loading : scene\r\n");
   DestroyTestManager();
   EXPECT_FALSE(vpNGlobals::testManager);
   EXPECT_FALSE(vpNGlobals::testLogicFactory);
@@ -100,7 +100,7 @@ TEST_F(TestManagerTest, TheFactoryHoldsTheFourTestsUnderTheirNamesAndIds) {
 
 TEST_F(TestManagerTest, PlayerNamesStartOnlyTheirOwnTestAndItStaysInTheGameWhenDone) {
   CreateTestManager();
-  vpCTestManager& manager = *vpNGlobals::testManager;
+  vpCTestManager& manager = *GetTestManager();
 
   struct Case {
     const char* name;

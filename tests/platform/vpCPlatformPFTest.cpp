@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "autotest/vpITestInputManager.h"
+#include "core/vpITestInputManager.h"
 #include "core/vpNGlobals.h"
 #include "platform/vpCPlatformPF.h"
 
