@@ -32,4 +32,6 @@ struct TDrawItem {
   // Every pixel of the target rectangle is replaced (an opaque picture drawn without
   // blending, unturned).
   bool opaque = false;
+  // The source rectangle is the whole texture (SDL is then given none).
+  bool whole = false;
 };

@@ -4,6 +4,7 @@
 
 void TDrawList::Clear() {
   m_items.clear();
+  m_opaque.clear();
   m_vertices.clear();
   m_indices.clear();
 }
@@ -28,7 +29,7 @@ void TDrawList::Append(const TDrawList& other, size_t first) {
       AddGeometry(item, other.m_vertices.data() + item.firstVertex, item.vertexCount,
                   other.m_indices.data() + item.firstIndex, item.indexCount);
     else
-      m_items.push_back(item);
+      Add(item);
   }
 }
 
@@ -47,8 +48,8 @@ bool TDrawList::Covers(const Item& item, const SDL_Rect& area) {
 }
 
 size_t TDrawList::FirstVisible(const SDL_Rect& area) const {
-  for (size_t i = m_items.size(); i-- > 0;)
-    if (m_items[i].opaque && Covers(m_items[i], area)) return i;
+  for (size_t i = m_opaque.size(); i-- > 0;)
+    if (Covers(m_items[m_opaque[i]], area)) return m_opaque[i];
   return 0;
 }
 
@@ -73,10 +74,11 @@ void TDrawList::RunItem(SDL_Renderer* renderer, const Item& item, const SDL_Vert
   if (item.scaleMode >= 0) SDL_SetTextureScaleMode(item.drawable, SDL_ScaleMode(item.scaleMode));
   switch (item.kind) {
     case Item::kCopy:
-      SDL_RenderCopyF(renderer, item.drawable, &item.source, &item.target);
+      SDL_RenderCopyF(renderer, item.drawable, item.whole ? nullptr : &item.source, &item.target);
       break;
     case Item::kCopyEx:
-      SDL_RenderCopyExF(renderer, item.drawable, &item.source, &item.target, item.angle, nullptr, item.flip);
+      SDL_RenderCopyExF(renderer, item.drawable, item.whole ? nullptr : &item.source, &item.target,
+                        item.angle, nullptr, item.flip);
       break;
     case Item::kGeometry:
       SDL_RenderGeometry(renderer, item.drawable, vertices, item.vertexCount, indices, item.indexCount);

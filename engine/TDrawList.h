@@ -21,7 +21,10 @@ class TDrawList {
   const std::vector<SDL_Vertex>& GetVertices() const { return m_vertices; }
   const std::vector<int>& GetIndices() const { return m_indices; }
 
-  void Add(const Item& item) { m_items.push_back(item); }
+  void Add(const Item& item) {
+    if (item.opaque) m_opaque.push_back(m_items.size());
+    m_items.push_back(item);
+  }
   // A geometry item; the indices count from the first of the given vertices.
   void AddGeometry(Item item, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                    int indexCount);
@@ -43,6 +46,7 @@ class TDrawList {
 
  private:
   std::vector<Item> m_items;
+  std::vector<size_t> m_opaque;  // the opaque items' places, the only ones that can cover
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;
 };

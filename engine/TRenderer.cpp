@@ -13,7 +13,6 @@
 #include "engine/TDrawList.h"
 
 namespace {
-TRenderer* gRenderer = nullptr;
 // The picture goes into a new file beside the name, renamed into place: a symbolic link
 // standing under the name is replaced, never followed (its target is left alone).
 bool SavePngInPlaceOf(SDL_Surface* picture, const std::string& path) {
@@ -87,16 +86,14 @@ bool TRenderer::Create(SDL_Window* window, bool headless, int width, int height)
   }
   SDL_SetRenderDrawBlendMode(renderer->m_renderer, SDL_BLENDMODE_BLEND);
   ++s_generation;
-  gRenderer = renderer;
+  s_renderer = renderer;
   return true;
 }
 
-TRenderer* TRenderer::Get() { return gRenderer; }
-
 void TRenderer::Destroy() {
-  if (gRenderer) ++s_generation;
-  delete gRenderer;
-  gRenderer = nullptr;
+  if (s_renderer) ++s_generation;
+  delete s_renderer;
+  s_renderer = nullptr;
 }
 
 TRenderer::~TRenderer() {

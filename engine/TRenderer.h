@@ -17,7 +17,7 @@ class TRenderer {
  public:
   // Makes the one renderer; false (with a message in the log) when SDL refuses.
   static bool Create(SDL_Window* window, bool headless, int width, int height);
-  static TRenderer* Get();
+  static TRenderer* Get() { return s_renderer; }
   static void Destroy();
 
   // Starts a frame: clears the whole screen to black.
@@ -107,6 +107,7 @@ class TRenderer {
   bool m_quarterTurnsAsTriangles = false;
   int m_clip[4] = {0, 0, 0, 0};
   static inline unsigned s_generation = 0;
+  static inline TRenderer* s_renderer = nullptr;
   std::unique_ptr<TDrawList> m_pending;  // the frame's pictures not yet drawn
   std::unique_ptr<TDrawList> m_drawn;    // kept pictures drawn since BeginDraw
 };

@@ -89,6 +89,11 @@ TMat3 ChildMatrix(const TMat3& m, const TMat3& o) {
 
 void TSprite::Draw(const TDrawState& outer) {
   if (!m_visible) return;
+  if (m_children.empty()) {
+    // A leaf (most nodes): only its own picture.
+    DrawSelf(ChildMatrix(m_matrix, outer.matrix), outer.color, outer.alpha);
+    return;
+  }
   if (!m_childrenSorted) SortChildren();
   const TDrawState inner{ChildMatrix(m_matrix, outer.matrix), outer.color, outer.alpha, outer.depth};
   const size_t count = m_children.size();
@@ -170,9 +175,13 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
   item.blend = additive ? SDL_BLENDMODE_ADD : replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 
   item.source = SDL_Rect{0, 0, texture->GetWidth(), texture->GetHeight()};
-  if (source)
+  item.whole = true;
+  if (source) {
     item.source =
         SDL_Rect{source->left, source->top, source->right - source->left, source->bottom - source->top};
+    item.whole = item.source.x == 0 && item.source.y == 0 && item.source.w == texture->GetWidth() &&
+                 item.source.h == texture->GetHeight();
+  }
   const SDL_Rect& src = item.source;
   if (src.w <= 0 || src.h <= 0) return;
 
