@@ -2,11 +2,13 @@
 // batch drawing) against drawing N plain sprites of the same picture, size and blending in
 // one prepared SDL_RenderGeometry batch, headless on the same renderer in the same run.
 // Usage: bench_particles [--assets DIR] [--frames N]. Prints the median frame time of both
-// and their ratio per particle count (the goal is at most 1.5).
+// and their ratio per particle count (the goal is at most 1.5). The particles are 16 pixels
+// wide, or smaller where so many would cover more than an effect may draw a frame.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,12 +35,19 @@ double Ms(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// The side of a particle, in pixels: 16, or less where N of them would cover more than the
+// particle area an effect may draw a frame.
+float Side(int count) {
+  return std::min(16.0f, float(std::sqrt(0.9 * TLuaParticleSystem::kMaxAreaDrawn / count)));
+}
+
 // N particles that live through the whole run, spread over the screen, drifting a little.
 std::string Script(int count) {
   return "Emitter{ texture = 'particles/particlePage.png', cell = {0, 64, 32, 32}, burst = " +
          std::to_string(count) + ", duration = 0, max = " + std::to_string(count) +
          ", life = 3600, at = {512, 384}, spread = {500, 370}, speed = {5, 20}, "
-         "colour = {{1, 0.9, 0.6}, {1, 0.5, 0.2}}, alpha = {0.8, 0.4}, scale = 0.5 }";
+         "colour = {{1, 0.9, 0.6}, {1, 0.5, 0.2}}, alpha = {0.8, 0.4}, scale = " +
+         std::to_string(Side(count) / 32.0f) + " }";
 }
 
 }  // namespace
@@ -89,7 +98,7 @@ int main(int argc, char** argv) {
       seed = seed * 214013u + 2531011u;
       const float y = float((seed >> 8) % 740) + 14.0f;
       const SDL_Color c{255, 200, 120, 180};
-      const float h = 8.0f;
+      const float h = Side(count) / 2.0f;
       const int base = int(vertices.size());
       vertices.push_back({{x - h, y - h}, c, {u0, v0}});
       vertices.push_back({{x + h, y - h}, c, {u1, v0}});
