@@ -233,6 +233,8 @@ TEST_F(SaveFaults, TheGameKilledAtRandomMomentsOfItsRunLeavesItsSaveWhole) {
 TEST_F(SaveFaults, AFullFolderKeepsTheOldSaveAndTheRunSaysTheChangesAreLost) {
   MakePlayers();
   const auto before = Snapshot();
+  // The previous generations are part of what must stay as it was.
+  EXPECT_EQ(before.count("globalValues.dat.prev"), 1u);
   // A file-size limit stands for a full disk: every write past it fails. The game does not
   // die of the limit's signal; it takes the failed-save path.
   std::string output;
