@@ -500,25 +500,27 @@ bool vpCHOGGameLevel::OnKey(uint8_t key) {
   vpCSceneCamera* camera = levelLogic ? levelLogic->camera.get() : nullptr;
   const bool zoom = camera && camera->zoomAllowed;
   const bool pan = camera && camera->panAllowed;
+  // A camera key that moves nothing goes on to the buttons: the letters of a box over the
+  // scene (the map panel's Later, the pause menu's Help) stay theirs.
   switch (key) {
     case 'H':
       if (zoom) camera->zoomSpeed = -1.0f;
-      return true;
+      return zoom;
     case 'Y':
       if (zoom) camera->zoomSpeed = 1.0f;
-      return true;
+      return zoom;
     case 'I':
       if (pan) camera->panSpeedY = -1.0f;
-      return true;
+      return pan;
     case 'K':
       if (pan) camera->panSpeedY = 1.0f;
-      return true;
+      return pan;
     case 'J':
       if (pan) camera->panSpeedX = -1.0f;
-      return true;
+      return pan;
     case 'L':
       if (pan) camera->panSpeedX = 1.0f;
-      return true;
+      return pan;
     default:
       return false;
   }

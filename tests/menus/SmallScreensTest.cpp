@@ -12,6 +12,7 @@
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHOGEntityFactory.h"
+#include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCPanel.h"
 #include "menus/vpCHOGAdvertMenu.h"
 #include "menus/vpCHOGCollectInventoryScreen.h"
@@ -103,6 +104,31 @@ TEST_F(SmallScreensTest, TheMapOffersTheWaitingSceneWithItsPictureAndHoldsInputU
     EXPECT_FALSE(again->blocksInput) << none;
     m_wm->CloseWindow(again, false);
   }
+}
+
+// The panel's buttons take their underlined letters, as a player presses them on the map.
+TEST_F(SmallScreensTest, TheMapPanelAnswersItsLetters) {
+  Scene({});
+  Player()->SetMapNewLevel("greenhouse");
+  auto* map = dynamic_cast<vpCHOGMapGUI*>(
+      m_wm->LoadLayout("gui/layouts/game/mapGUI.txt", false, vpNGlobals::rootWindow));
+  ASSERT_NE(map, nullptr);
+  Tick();
+  auto type = [&](char letter) {
+    vpNGlobals::keyInputHandler->QueueKey(static_cast<uint8_t>(letter));
+    vpNGlobals::keyInputHandler->QueueChar(static_cast<uint32_t>(letter + 32));
+    vpNGlobals::keyInputHandler->DispatchQueuedKeys();
+    Tick();
+  };
+  type('L');
+  EXPECT_FALSE(Shown("GUIMapSceneInfoBg"));
+  EXPECT_FALSE(map->blocksInput);
+  m_wm->CloseWindow(map, false);
+  map = dynamic_cast<vpCHOGMapGUI*>(
+      m_wm->LoadLayout("gui/layouts/game/mapGUI.txt", false, vpNGlobals::rootWindow));
+  Tick();
+  type('T');
+  EXPECT_EQ(vpCHOGCore::GetInstance()->TakePendingScene(), "greenhouse");
 }
 
 TEST_F(SmallScreensTest, TheCollectScreenShowsTheLargePictureOrElseTheBarIcon) {
