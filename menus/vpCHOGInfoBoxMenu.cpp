@@ -29,4 +29,6 @@ void SetInfoBoxTexts(const EngineString& title, const EngineString& message) {
   if (!vpNGlobals::windowManager) return;
   SetMenuText(vpNGlobals::windowManager->FindWindowByName("InfoBoxTitle"), title);
   SetMenuText(vpNGlobals::windowManager->FindWindowByName("InfoBoxMessage"), message);
+  // The rule underlines the title: without one it would stand alone over the message.
+  ShowMenuWindow(vpNGlobals::windowManager->FindWindowByName("InfoBoxRule"), !title.IsEmpty());
 }

@@ -190,11 +190,10 @@ void vpCInventoryManager::ShowRollOver(vpCHOGEntity* item) {
   const vpPoint at = sprite->GetScreenPosition();
   rollOver->SetPosition(vpPoint(at.x, at.y - 55));
   if (text && text->textSprite) {
-    text->width = text->textSprite->GetTextWidth() + 8;
-    if (auto* panel = dynamic_cast<vpCPanel*>(text->parent); panel && panel->image) {
+    // The plate grows or shrinks with the name along; its own height holds the line.
+    text->width = text->textSprite->GetTextWidth() + 16;
+    if (auto* panel = dynamic_cast<vpCPanel*>(text->parent); panel && panel->image)
       panel->image->SetWidth(text->width);
-      panel->image->SetHeight(text->height);
-    }
   }
   if (rollOver->GetSprite()) rollOver->GetSprite()->SetVisible(true);
 }

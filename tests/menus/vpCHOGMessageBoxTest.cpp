@@ -92,6 +92,16 @@ TEST_F(MessageBoxTest, InfoBoxOkClosesTheBoxOverTheMainMenu) {
   EXPECT_EQ(m_wm->FindWindowByName("MainMenuWindow"), mainMenu);
 }
 
+TEST_F(MessageBoxTest, TheRuleUnderTheTitleShowsOnlyWithATitle) {
+  ASSERT_NE(m_wm->LoadLayout("gui/layouts/menus/infoBox.txt", true, vpNGlobals::rootWindow), nullptr);
+  vpCWindow* rule = m_wm->FindWindowByName("InfoBoxRule");
+  ASSERT_NE(rule, nullptr);
+  SetInfoBoxTexts(EngineString(), m_strings.GetText("nameinuse"));
+  EXPECT_TRUE(rule->IsHiddenWithParents());
+  SetInfoBoxTexts(m_strings.GetText("demoinfotitle"), m_strings.GetText("demoinfomessage"));
+  EXPECT_FALSE(rule->IsHiddenWithParents());
+}
+
 TEST_F(MessageBoxTest, ConfirmBoxLendsTheCallersActions) {
   vpCWindow* box = m_wm->LoadLayout("gui/layouts/menus/confirmMenu.txt", true, vpNGlobals::rootWindow);
   ASSERT_NE(box, nullptr);

@@ -209,23 +209,36 @@ Canvas Panel(int w, int h, bool parchment) {
   return c;
 }
 
-Canvas MessageBox(int w, int h) {
-  // opaque all over the inside, so nothing of the screen behind shows through
-  Canvas c = Panel(w, h);
-  cairo_t* cr = c.cr();
-  // a brass bar under the title line
-  const double y = h * 0.26;
+namespace {
+
+// A brass bar with a gold diamond at its middle, centred on (x, y).
+void TitleRule(cairo_t* cr, double x, double y, double length) {
   MetalSource(cr, Metal::Brass, 0, y - 2, 0, y + 2);
-  cairo_rectangle(cr, w * 0.18, y - 1.5, w * 0.64, 3);
+  cairo_rectangle(cr, x - length / 2, y - 1.5, length, 3);
   cairo_fill(cr);
   cairo_new_path(cr);
-  cairo_move_to(cr, w / 2.0, y - 7);
-  cairo_line_to(cr, w / 2.0 + 10, y);
-  cairo_line_to(cr, w / 2.0, y + 7);
-  cairo_line_to(cr, w / 2.0 - 10, y);
+  cairo_move_to(cr, x, y - 7);
+  cairo_line_to(cr, x + 10, y);
+  cairo_line_to(cr, x, y + 7);
+  cairo_line_to(cr, x - 10, y);
   cairo_close_path(cr);
-  MetalSource(cr, Metal::Gold, w / 2.0 - 10, y - 7, w / 2.0 + 10, y + 7);
+  MetalSource(cr, Metal::Gold, x - 10, y - 7, x + 10, y + 7);
   cairo_fill(cr);
+}
+
+}  // namespace
+
+Canvas MessageBox(int w, int h, bool rule) {
+  // opaque all over the inside, so nothing of the screen behind shows through
+  Canvas c = Panel(w, h);
+  // a brass bar under the title line
+  if (rule) TitleRule(c.cr(), w / 2.0, h * 0.26, w * 0.64);
+  return c;
+}
+
+Canvas Rule(int length) {
+  Canvas c(length + 4, 16);
+  TitleRule(c.cr(), (length + 4) / 2.0, 8, length);
   return c;
 }
 
@@ -519,6 +532,9 @@ std::vector<KitFile> MenuKitFiles() {
       {dir + "panel_small.png", [] { return Panel(420, 300); }},
       {dir + "panel_parchment.png", [] { return Panel(640, 480, true); }},
       {dir + "messagebox.png", [] { return MessageBox(); }},
+      // for a box whose title may be empty: the rule is a picture of its own there
+      {dir + "messagebox_plain.png", [] { return MessageBox(720, 320, false); }},
+      {dir + "rule.png", [] { return Rule(460); }},
       {dir + "title.png", [] { return Title(); }},
       {dir + "slider_track.png", [] { return SliderTrack(); }},
       {dir + "slider_left.png", [] { return SliderPart(0); }},

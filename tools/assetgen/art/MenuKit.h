@@ -17,7 +17,9 @@ enum class StarKind { Empty, Silver, Gold };
 Canvas Background(int w = 1024, int h = 768);
 // A framed panel: dark wood inside a brass-cornered frame; "parchment" gives a light inside.
 Canvas Panel(int w, int h, bool parchment = false);
-Canvas MessageBox(int w = 720, int h = 320);
+Canvas MessageBox(int w = 720, int h = 320, bool rule = true);
+// The message box's brass rule alone, for a layout that shows it only under a title.
+Canvas Rule(int length);
 // A plate button (rectangular with rounded corners): its opaque pixels are its hit area.
 Canvas Button(int w, int h, Look look);
 // A round button and a plaque with pointed ends: not rectangular, so each has a hit mask.
