@@ -128,20 +128,20 @@ std::vector<std::string> TableKeys() {
   return keys;
 }
 
-// Names of the lists shown counted ("Apples(3)"): a name that several things of one scene
-// carry, with their number.
+// Names of the lists shown counted ("Apples(3)"): a name that several things of one act of
+// a scene carry, with their number.
 std::vector<std::pair<std::string, int>> CountedListNames() {
   std::vector<std::pair<std::string, int>> counted;
-  const std::regex name("(PCK|HDN)-[A-Za-z/]+");
+  const std::regex name("(ACT[0-9]+-)?((PCK|HDN)-[A-Za-z/]+)");
   for (const auto& scene : fs::directory_iterator(fs::path(PELMORA_ASSET_DIR) / "scenes")) {
     std::ifstream in(scene.path() / "split" / "coords.txt");
-    std::map<std::string, int> counts;
+    std::map<std::pair<std::string, std::string>, int> counts;  // (act, name)
     std::string line;
     std::smatch m;
     while (std::getline(in, line))
-      if (std::regex_search(line, m, name)) ++counts[m.str()];
+      if (std::regex_search(line, m, name)) ++counts[{m[1].str(), m[2].str()}];
     for (const auto& [key, count] : counts)
-      if (count > 1) counted.push_back({key, count});
+      if (count > 1) counted.push_back({key.second, count});
   }
   return counted;
 }
