@@ -1,11 +1,11 @@
 #include "entity/EntityRecord.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/vpNGlobals.h"
+#include "core/vpStringHelpers.h"
 #include "engine/EngineLog.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCHOGComponentFactory.h"
@@ -16,24 +16,32 @@
 
 namespace {
 
-// A line that opens a section: the decimal type id of a component class. Every section runs
-// up to the next such line, so a component never reads the lines of the next one, and its
-// lines are cut apart in one pass over the record.
-bool IsSectionLine(const std::string& bytes, size_t at, size_t end) {
-  if (end <= at || end - at > 10) return false;
+// A line that can open a section: a decimal type id that the factory knows and that is
+// above the previous section's, since sections come in ascending type id.
+bool IsSectionStart(const std::string& line, uint32_t previousTypeId) {
+  if (line.empty() || line.size() > 10) return false;
   uint64_t value = 0;
-  for (size_t i = at; i < end; ++i) {
-    const char c = bytes[i];
+  for (char c : line) {
     if (c < '0' || c > '9') return false;
     value = value * 10 + static_cast<uint64_t>(c - '0');
   }
-  return value <= UINT32_MAX && vpNGlobals::componentFactory &&
+  if (value > UINT32_MAX || value <= previousTypeId) return false;
+  return vpNGlobals::componentFactory &&
          vpNGlobals::componentFactory->IsRegistered(static_cast<uint32_t>(value));
 }
 
-size_t LineEnd(const std::string& bytes, size_t at) {
-  const size_t end = bytes.find('\n', at);
-  return end == std::string::npos ? bytes.size() : end;
+// Drops the lines of a section that cannot be read, up to the next section (or the end).
+void SkipUnknownSection(EngineString& record, uint32_t typeId) {
+  const std::string& bytes = record.ToStd();
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    if (IsSectionStart(bytes.substr(at, end - at), typeId)) break;
+    at = end + 1;
+  }
+  // One cut for the whole section, at a line start.
+  record = EngineString(at < bytes.size() ? bytes.substr(at) : std::string());
 }
 
 // The components a record read may keep: those the object's name gives it (under its name
@@ -57,34 +65,41 @@ void DropWhatTheNameDoesNotGive(vpIEntity* entity, const std::vector<uint32_t>& 
   }
 }
 
-// Reads the sections of one record (without its "*ENT*" line) into the entity.
-void ReadSections(const std::string& bytes, vpIEntity* entity) {
+// Reads the sections of one record (without its "*ENT*" line) into the entity, each by its
+// component, as they were written.
+void ReadSections(EngineString& record, vpIEntity* entity) {
   std::vector<uint32_t> added;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    const size_t headerEnd = LineEnd(bytes, at);
-    const uint32_t typeId = EngineString(bytes.substr(at, headerEnd - at)).ToULong();
-    const size_t bodyStart = std::min(headerEnd + 1, bytes.size());
-    size_t bodyEnd = bodyStart;
-    while (bodyEnd < bytes.size()) {
-      const size_t lineEnd = LineEnd(bytes, bodyEnd);
-      if (IsSectionLine(bytes, bodyEnd, lineEnd)) break;
-      bodyEnd = std::min(lineEnd + 1, bytes.size());
-    }
-    at = bodyEnd;
+  uint32_t previous = 0;
+  bool first = true;
+  while (!record.IsEmpty() && record != "\n") {
+    EngineString line = StrPopToken(record, "\n");
+    uint32_t typeId = line.ToULong();
     vpIComponent* component =
         vpNGlobals::componentFactory ? vpNGlobals::componentFactory->Create(entity, typeId) : nullptr;
-    // A type id no component class has: its lines are skipped.
-    if (!component) continue;
-    EngineString body(bytes.substr(bodyStart, bodyEnd - bodyStart));
-    // A section of a type the entity holds already is read and dropped.
+    if (!component) {
+      SkipUnknownSection(record, typeId);
+      continue;
+    }
+    // The writer puts the sections in ascending type id, each once: a section that is not
+    // above the one before ends what can be read of the record, so however a damaged record
+    // repeats itself, it is read in time in proportion to its length.
+    if (!first && typeId <= previous) {
+      delete component;
+      EngineLog::Writef("saved record: a part out of order (type id %u); the rest of the record is left out",
+                        typeId);
+      break;
+    }
+    first = false;
+    previous = typeId;
+    // A section of a type the entity holds already is read (so the rest stays in step) and
+    // its component dropped.
     if (entity->GetComponent(typeId)) {
-      component->Load(body);
+      component->Load(record);
       delete component;
       continue;
     }
     entity->InsertComponent(typeId, component);
-    component->Load(body);
+    component->Load(record);
     added.push_back(typeId);
   }
   DropWhatTheNameDoesNotGive(entity, added);
@@ -129,7 +144,7 @@ void LoadEntityComponents(EngineString& text, vpIEntity* entity) {
     text = EngineString(text.ToStd().substr(end + 6));
   }
   CutUnendedTerminator(record);
-  if (entity) ReadSections(record.ToStd(), entity);
+  if (entity) ReadSections(record, entity);
 }
 
 void ForEachEntityRecord(const EngineString& text, const std::function<void(EngineString& record)>& visit) {

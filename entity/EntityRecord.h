@@ -9,11 +9,12 @@ class vpIEntity;
 
 void SaveEntityRecord(EngineString& text, vpIEntity* entity);
 // Reads one record from the front of the text into the entity; the record ends at the
-// first whole line "*ENT*" (or at the end of the text). Each section runs from its type-id
-// line to the next line that is a component class's type id. A section whose type id no
-// component class has is skipped; a section of a type the entity holds already is read and
-// its component dropped; a component the object's name does not give it
-// (vpCHOGEntityFactory::NameGives) is dropped, with a message.
+// first whole line "*ENT*" (or at the end of the text). A section whose type id no
+// component class has is skipped up to the next section; a section whose type id is not
+// above the one before ends the record (the rest is left out, with a message); a section of
+// a type the entity holds already is read (so the rest stays in step) and its component
+// dropped; a component the object's name does not give it (vpCHOGEntityFactory::NameGives)
+// is dropped, with a message.
 void LoadEntityComponents(EngineString& text, vpIEntity* entity);
 // Calls back with each record of a sequence of records (a scene's entities, an inventory
 // list), found in one pass; each record holds its text without the "*ENT*" line, ready

@@ -2,6 +2,7 @@
 // interfaces, visits, lookups, flag lines, and the entity record reader's faults.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -263,25 +264,52 @@ TEST_F(EntityModelTest, AnUnknownSectionIsSkippedAndTheRestOfTheRecordStillReads
   EXPECT_EQ(entity.GetComponents().size(), 2u);
 }
 
-TEST_F(EntityModelTest, ASectionEndsWhereTheNextOneStartsWhateverItsComponentReads) {
-  // The sprite's section carries a line too many, the sub-scene's one too few: neither takes
-  // a line of the next section, and both next sections read as written.
-  const uint32_t sprite = vpCSpriteComponent::StaticTypeID();
+TEST_F(EntityModelTest, WhatARecordSavesReadsBackToTheSameText) {
+  // Numbers read off a damaged line and saved again are lines that look like type ids; read
+  // again, they are the component's, not sections of their own.
   const uint32_t subScene = vpCSubSceneComponent::StaticTypeID();
+  const uint32_t animation = vpCAnimatingSpriteComponent::StaticTypeID();
+  const std::string records[] = {
+      std::to_string(subScene) + "\n741013346x\n741013346\nSUB1-door,SUB1-door\n",
+      std::to_string(animation) + "\n2645214424 \n1\n0\nbird.xml\n741013346\nANM-bird,ANM-bird\n",
+  };
+  for (const std::string& record : records) {
+    vpCHOGEntity first;
+    EngineString text(record + "*ENT*\n");
+    LoadEntityComponents(text, &first);
+    EngineString once;
+    SaveEntityRecord(once, &first);
+    vpCHOGEntity second;
+    EngineString again = once;
+    LoadEntityComponents(again, &second);
+    EngineString twice;
+    SaveEntityRecord(twice, &second);
+    EXPECT_EQ(twice, once) << record;
+    EXPECT_EQ(second.GetComponents().size(), first.GetComponents().size()) << record;
+  }
+}
+
+TEST_F(EntityModelTest, APartOutOfOrderEndsTheRecord) {
+  // After the name and the attributes, the name again: the record was not written so, and
+  // nothing after that part is read.
+  const uint32_t sprite = vpCSpriteComponent::StaticTypeID();
   EngineString text(
-      EngineString::Format("%u\n4\n741013346\nSUB1-door,SUB1-door\n%u\n%u\n1747179093\n"
-                           "hidden\n1\nstrEnd\nboolEnd\n*ENT*\n",
-                           subScene, sprite, sprite));
+      EngineString::Format("741013346\nlamp,lamp\n1747179093\nstrEnd\nboolEnd\n741013346\n"
+                           "vase,vase\n%u\n4,5\n*ENT*\nnext\n",
+                           sprite));
+  std::vector<std::string> messages;
+  EngineLog::SetSink([&](const std::string& m) { messages.push_back(m); });
   vpCHOGEntity entity;
   LoadEntityComponents(text, &entity);
-  EXPECT_EQ(GetEntityName(&entity), "SUB1-door");
-  vpCSubSceneComponent* door = nullptr;
-  ASSERT_TRUE(GetComponent(&entity, door));
-  EXPECT_EQ(door->GetKey(), 4);
-  vpCAttributeComponent* attributes = nullptr;
-  ASSERT_TRUE(GetComponent(&entity, attributes));
-  EXPECT_EQ(attributes->GetString("hidden"), "1");
-  EXPECT_NE(entity.GetComponent(sprite), nullptr);
+  EngineLog::SetSink(nullptr);
+  EXPECT_EQ(text, "next\n");
+  EXPECT_EQ(GetEntityName(&entity), "lamp");
+  EXPECT_EQ(entity.GetComponents().size(), 2u);
+  EXPECT_EQ(entity.GetComponent(sprite), nullptr);
+  EXPECT_EQ(
+      messages,
+      (std::vector<std::string>{
+          "saved record: a part out of order (type id 741013346); the rest of the record is left out"}));
 }
 
 TEST_F(EntityModelTest, ARecordGivesItsObjectOnlyWhatItsNameGives) {
@@ -310,17 +338,19 @@ TEST_F(EntityModelTest, ARecordGivesItsObjectOnlyWhatItsNameGives) {
   EngineLog::SetSink([&](const std::string& m) { messages.push_back(m); });
   for (const Row& row : rows) {
     messages.clear();
-    // The section may come before or after the name's.
-    for (bool first : {true, false}) {
-      const std::string name = std::string("741013346\n") + row.name + "," + row.name + "\n";
-      const std::string section = std::to_string(row.typeId) + "\n";
-      EngineString text((first ? section + name : name + section) + "*ENT*\n");
-      vpCHOGEntity entity;
-      LoadEntityComponents(text, &entity);
-      EXPECT_EQ(entity.GetComponent(row.typeId) != nullptr, row.kept) << row.name << " " << row.typeId;
-      EXPECT_EQ(GetEntityName(&entity), row.name);
-    }
-    EXPECT_EQ(messages.size(), row.kept ? 0u : 2u) << row.name;
+    // In ascending type id, as the writer puts them: before the name's section or after it.
+    const std::string name = std::string("741013346\n") + row.name + "," + row.name + "\n";
+    vpCHOGEntity made;
+    std::unique_ptr<vpIComponent> part(vpNGlobals::componentFactory->Create(&made, row.typeId));
+    EngineString lines;
+    part->Save(lines);
+    const std::string section = std::to_string(row.typeId) + "\n" + lines.ToStd();
+    EngineString text((row.typeId < 741013346u ? section + name : name + section) + "*ENT*\n");
+    vpCHOGEntity entity;
+    LoadEntityComponents(text, &entity);
+    EXPECT_EQ(entity.GetComponent(row.typeId) != nullptr, row.kept) << row.name << " " << row.typeId;
+    EXPECT_EQ(GetEntityName(&entity), row.name);
+    EXPECT_EQ(messages.size(), row.kept ? 0u : 1u) << row.name;
   }
   // Renamed in play, an object keeps what the name the scene gave it gives.
   EngineString renamed(EngineString::Format("741013346\nnote,TXT-letter\n%u\ngui/a.txt\npanel\n*ENT*\n",
@@ -332,6 +362,7 @@ TEST_F(EntityModelTest, ARecordGivesItsObjectOnlyWhatItsNameGives) {
 }
 
 TEST_F(EntityModelTest, OneRecordIsReadInLinearTime) {
+  EngineLog::SetSink([](const std::string&) {});
   // A record holding n attributes of each kind, and one holding n repeated sections with a
   // character beyond ASCII in it.
   std::string text;
@@ -370,6 +401,7 @@ TEST_F(EntityModelTest, OneRecordIsReadInLinearTime) {
   EXPECT_LT(repeated, kLinearGrowth);
   EXPECT_EQ(GetEntityName(entity), "l\xc3\xa9mpe");
   delete entity;
+  EngineLog::SetSink(nullptr);
 }
 
 TEST_F(EntityModelTest, ARecordWhoseLastLineEndWasLostStillEndsAtItsMarker) {

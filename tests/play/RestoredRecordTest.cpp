@@ -51,12 +51,15 @@ class RestoredRecordTest : public SceneTest {
     return nullptr;
   }
 
-  // The room's saved state with the lines inserted right after the named object's name line.
-  std::string SavedWith(const std::string& nameLine, const std::string& inserted) {
+  // The room's saved state with lines inserted into the named object's record: right after its
+  // name's section, or at its end.
+  std::string SavedWith(const std::string& nameLine, const std::string& afterName, const std::string& atEnd) {
     std::string text = SavedText("scenes/room/room.txt");
     const size_t at = text.find(nameLine + "\n");
     EXPECT_NE(at, std::string::npos) << text;
-    if (at != std::string::npos) text.insert(at + nameLine.size() + 1, inserted);
+    if (at == std::string::npos) return text;
+    text.insert(text.find("*ENT*\n", at), atEnd);
+    text.insert(at + nameLine.size() + 1, afterName);
     return text;
   }
 
@@ -73,14 +76,16 @@ TEST_F(RestoredRecordTest, ARecordCarriesOnlyWhatItsNameGivesAndTheSceneWindowOu
   WriteScene("room", "TXT = gui/flash.txt,\nTXTName = flashPanel,\n", kRoom);
   LoadLevel("room");
   DestroyLevel();
-  // The lamp's record names the scene window and the root as its text panel (twice: a repeated
-  // section is read and dropped while the scene is restored), a way out and a web page.
+  // In type-id order, as the writer puts them: the lamp's record gives it a way out, a web page
+  // and a text panel naming the scene window (repeated with the root: a repeated section was
+  // destroyed while the scene was restored); the key's, a text panel naming the scene window.
   const uint32_t text = vpCTextComponent::StaticTypeID();
-  const std::string edited =
-      SavedWith("lamp,lamp", Section(text, "gui/flash.txt\nvpCHOGGameLevel\n") +
-                                 Section(text, "gui/flash.txt\nRootWindow\n") +
-                                 Section(vpCNavigationComponent::StaticTypeID(), "elsewhere\n2\n1\n") +
-                                 Section(vpCWebPageComponent::StaticTypeID(), "https://example.org\n"));
+  const std::string panel = Section(text, "gui/flash.txt\nvpCHOGGameLevel\n");
+  std::string edited =
+      SavedWith("lamp,lamp", Section(vpCNavigationComponent::StaticTypeID(), "elsewhere\n2\n1\n"),
+                panel + Section(vpCWebPageComponent::StaticTypeID(), "https://example.org\n"));
+  m_player->GetDataMap()->SetString("scenes/room/room.txt", edited.c_str());
+  edited = SavedWith("HDN-key,HDN-key", "", panel + Section(text, "gui/flash.txt\nRootWindow\n"));
   m_player->GetDataMap()->SetString("scenes/room/room.txt", edited.c_str());
   const std::weak_ptr<int> root = vpNGlobals::rootWindow->GetLifeToken();
   vpCHOGGameLevel* level = LoadLevel("room");
@@ -98,6 +103,9 @@ TEST_F(RestoredRecordTest, ARecordCarriesOnlyWhatItsNameGivesAndTheSceneWindowOu
   EXPECT_TRUE(Logged("saved object \"lamp\": its name gives it no vpCTextComponent"));
   EXPECT_TRUE(Logged("saved object \"lamp\": its name gives it no vpCNavigationComponent"));
   EXPECT_TRUE(Logged("saved object \"lamp\": its name gives it no vpCWebPageComponent"));
+  EXPECT_TRUE(Logged("saved object \"HDN-key\": its name gives it no vpCTextComponent"));
+  ASSERT_NE(Find("HDN-key"), nullptr);
+  EXPECT_EQ(Find("HDN-key")->GetComponent(text), nullptr);
   // The text entity keeps its own panel; the scene saves the lamp without the parts.
   EXPECT_NE(Find("TXT-letter")->GetComponent(text), nullptr);
   EXPECT_EQ(SavedText("scenes/room/room.txt").find("lamp,lamp\n" + std::to_string(text)), std::string::npos);
