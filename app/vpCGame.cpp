@@ -20,6 +20,7 @@
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
+#include "menus/vpCScreens.h"
 #include "menus/vpNHighScores.h"
 #include "menus/vpNMenuRegistration.h"
 #include "persistence/vpCDataMap.h"
@@ -87,7 +88,10 @@ vpCGame::vpCGame() {
   vpNScreenInfo::SetCursorHooks(hooks);
 }
 
-vpCGame::~vpCGame() { sceneToEnter.Clear(); }
+vpCGame::~vpCGame() {
+  sceneToEnter.Clear();
+  ReleaseScreens();
+}
 
 void vpCGame::CreatePlatform() {
   vpNGlobals::platform = new vpCPlatformPF;
@@ -117,6 +121,8 @@ void vpCGame::Start() {
 }
 
 void vpCGame::Init() {
+  m_screens = std::make_unique<vpCScreens>();
+  vpNGlobals::screens = m_screens.get();
   CreateKeyInputHandler();
   vpNGlobals::platform->SeedRandomFromDateTime();
   CreateFactories();
@@ -352,4 +358,10 @@ void vpCGame::Shutdown() {
   DeleteAndClear(vpNGlobals::keyInputHandler);
   DeleteAndClear(vpNGlobals::scoreManager);
   DeleteAndClear(vpNGlobals::textureManager);
+  ReleaseScreens();
+}
+
+void vpCGame::ReleaseScreens() {
+  if (vpNGlobals::screens == m_screens.get()) vpNGlobals::screens = nullptr;
+  m_screens.reset();
 }

@@ -3,6 +3,7 @@
 // the update task asks for it, moves the game between the menus and the scenes, and
 // destroys its services at shut-down. One instance, held in vpNGlobals::game.
 #include <cstdint>
+#include <memory>
 
 #include "core/vpIGame.h"
 #include "engine/EngineString.h"
@@ -11,6 +12,7 @@ class vpCWindow;
 class vpCCursorManager;
 class vpCHOGMenuFactory;
 class vpCWindowElementFactory;
+class vpIScreens;
 
 class vpCGame : public vpIGame {
  public:
@@ -67,4 +69,10 @@ class vpCGame : public vpIGame {
   vpCCursorManager* cursorManager = nullptr;
   int64_t playTimeMs = 0;
   bool splashStarted = false;
+
+ private:
+  void ReleaseScreens();
+
+  // The menus' screens, in vpNGlobals::screens between Init and Shutdown.
+  std::unique_ptr<vpIScreens> m_screens;
 };

@@ -40,4 +40,5 @@ vpCMiniGameLogic* miniGameLogic = nullptr;
 vpIFnrComponentAction* lockCollectAction = nullptr;
 vpIComponentEvents* componentEvents = nullptr;
 vpIScreenFade* screenFade = nullptr;
+vpIScreens* screens = nullptr;
 }  // namespace vpNGlobals

@@ -40,6 +40,7 @@ class vpCMiniGameLogic;
 class vpIFnrComponentAction;
 class vpIComponentEvents;
 class vpIScreenFade;
+class vpIScreens;
 
 namespace vpNGlobals {
 extern vpIPlatform* platform;
@@ -87,4 +88,6 @@ extern vpIFnrComponentAction* lockCollectAction;
 extern vpIComponentEvents* componentEvents;
 // The screen fade, registered by itself while it lives (null without one).
 extern vpIScreenFade* screenFade;
+// The screens that play, the entities and the profiles open, installed by the game object.
+extern vpIScreens* screens;
 }  // namespace vpNGlobals

@@ -1,5 +1,6 @@
 #include "entity/vpCCollectableComponent.h"
 
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLines.h"
 #include "entity/ComponentLookups.h"
@@ -13,7 +14,6 @@
 #include "entity/vpCWebPageComponent.h"
 #include "entity/vpISelectableMiniGameComponent.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpNConversations.h"
 #include "play/vpCHOGGameLevel.h"
 
 vpCCollectableComponent::vpCCollectableComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
@@ -61,7 +61,8 @@ bool vpCCollectableComponent::Collect() {
   vpCWebPageComponent* page = nullptr;
   if (GetComponent(entity, page) && page) page->OpenPage();
   const EngineString chat = EngineString("chat-") + GetEntityShortName(entity);
-  if (HasConversation(chat)) OpenConversation(chat);
+  if (vpNGlobals::screens && vpNGlobals::screens->HasConversation(chat))
+    vpNGlobals::screens->OpenConversation(chat);
   return true;
 }
 

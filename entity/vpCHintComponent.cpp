@@ -1,10 +1,10 @@
 #include "entity/vpCHintComponent.h"
 
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCLockComponent.h"
-#include "menus/vpNConversations.h"
 #include "platform/vpIStringTable.h"
 
 vpCHintComponent::vpCHintComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
@@ -22,5 +22,5 @@ EngineString EntityHintKey(vpIEntity* entity) {
 void ShowEntityHint(vpIEntity* entity) {
   if (!entity || !vpNGlobals::stringTable) return;
   const EngineString text = vpNGlobals::stringTable->GetText(EntityHintKey(entity));
-  if (text != "#####") ShowHintDialogue(text);
+  if (text != "#####" && vpNGlobals::screens) vpNGlobals::screens->ShowHintDialogue(text);
 }

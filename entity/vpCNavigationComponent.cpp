@@ -1,5 +1,6 @@
 #include "entity/vpCNavigationComponent.h"
 
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLines.h"
@@ -9,7 +10,6 @@
 #include "entity/vpIComponentEvents.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGScenePopupMenu.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCResourceFileName.h"
@@ -114,13 +114,9 @@ bool vpCNavigationComponent::OpenScenePopup() {
     if (vpNGlobals::componentEvents) vpNGlobals::componentEvents->OnMapInfoShown();
     return true;
   }
-  if (!windows) return true;
-  vpCWindow* loaded = windows->LoadLayout(vpCResourceFileName("gui/layouts/game/scenePopup.txt").GetPath(),
-                                          true, windows->FindWindowByName("mapGUI"));
-  auto* popup = dynamic_cast<vpCHOGScenePopupMenu*>(loaded);
-  if (!popup) return true;
+  if (!vpNGlobals::screens) return true;
   vpCSpriteComponent* sprite = nullptr;
   const vpPoint at = GetComponent(GetOwner(), sprite) && sprite ? sprite->GetScreenPosition() : vpPoint();
-  popup->ShowAt(at, destination);
+  vpNGlobals::screens->ShowScenePopup(at, destination);
   return true;
 }

@@ -7,13 +7,10 @@
 
 #include "core/vpCThreadManager.h"
 #include "core/vpIScreenFade.h"
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "engine/EngineLog.h"
-#include "gui/vpCFadePanel.h"
-#include "gui/vpCWindow.h"
-#include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGInfoBoxMenu.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpFileFunctions.h"
@@ -450,22 +447,16 @@ bool vpCProfileManager::HasGameInProgress() const { return !userSettings->GetCur
 
 bool vpCProfileManager::ShowCorruptSaveBox() {
   if (!corrupt && m_notices.empty()) return false;
-  vpCWindowManager* windows = vpNGlobals::windowManager;
+  vpIScreens* screens = vpNGlobals::screens;
   if (!corruptBoxShown) {
-    if (windows) {
-      vpCWindow* box =
-          windows->LoadLayout(EngineString("gui/layouts/menus/infoBox.txt"), true, vpNGlobals::rootWindow);
-      if (box) {
-        if (box->fadePanel) box->fadePanel->SetAlphaPercent(100);
-        SetInfoBoxTexts(EngineString(), NoticeText());
-        corruptBoxShown = true;
-        return true;
-      }
+    if (screens && screens->ShowInfoBox(EngineString(), NoticeText(), true)) {
+      corruptBoxShown = true;
+      return true;
     }
     // Without a box to show, the repair goes ahead at once.
     EngineLog::Write("profiles: the save was damaged; repairing without a message");
     m_notices.clear();
-  } else if (windows && windows->FindWindowByName("InfoBoxWindow")) {
+  } else if (screens && screens->IsInfoBoxOpen()) {
     return true;
   }
   corruptBoxShown = false;

@@ -1,6 +1,7 @@
 #include "play/vpCEntityManager.h"
 
 #include "core/vpCTokenCursor.h"
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "effects/vpCParticleSpritePool.h"
@@ -16,7 +17,6 @@
 #include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpNConversations.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "minigames/vpCMiniGameLogic.h"
 #include "persistence/vpCProfileManager.h"
@@ -508,7 +508,7 @@ void vpCEntityManager::UseHint() {
   vpCWindow* button =
       vpNGlobals::windowManager ? vpNGlobals::windowManager->FindWindowByName("GUIHintButton") : nullptr;
   if (!hintLocater->Locate(button)) return;
-  CloseHintDialogue();
+  if (vpNGlobals::screens) vpNGlobals::screens->CloseHintDialogue();
   if (auto* charging = dynamic_cast<vpCDelayedTextButton*>(button)) charging->charge = 0;
   if (vpNGlobals::audioManager) vpNGlobals::audioManager->PlaySound("audio/sfx/hint.ogg", false, false, 0);
 }

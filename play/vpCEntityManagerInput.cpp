@@ -1,4 +1,5 @@
 // The level logic's pointer input: hover, clicks, drags and the held item.
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntitySetUp.h"
@@ -12,7 +13,6 @@
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCSubSceneComponent.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpNConversations.h"
 #include "minigames/vpCMiniGameLogic.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpICursor.h"
@@ -81,7 +81,7 @@ bool TouchInput() { return vpNGlobals::platform && vpNGlobals::platform->IsTouch
 
 void vpCEntityManager::HandleClick(const vpPoint& point) {
   if (CrackCursorShows(cursorManager)) return;
-  CloseHintDialogue();
+  if (vpNGlobals::screens) vpNGlobals::screens->CloseHintDialogue();
   if (inventoryManager->heldEntity) {
     if (DropHeldItem(point, false)) return;
   } else if (!vpNGlobals::platform || vpNGlobals::platform->AllowsClickToTake()) {
@@ -142,7 +142,7 @@ void vpCEntityManager::ClickSceneEntity(vpCHOGEntity* entity) {
 }
 
 void vpCEntityManager::HandleDragBegin(const vpPoint& point) {
-  CloseHintDialogue();
+  if (vpNGlobals::screens) vpNGlobals::screens->CloseHintDialogue();
   if (CrackCursorShows(cursorManager)) return;
   if (TryTakeAt(point, false)) return;
   if (camera->panAllowed) {

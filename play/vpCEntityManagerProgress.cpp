@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/vpIScreenFade.h"
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "entity/ComponentLookups.h"
@@ -13,7 +14,6 @@
 #include "entity/vpCSubSceneComponent.h"
 #include "entity/vpCTaskComponent.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpNConversations.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "minigames/vpCMiniGameLogic.h"
 #include "platform/vpCHOGCore.h"
@@ -358,13 +358,16 @@ void vpCEntityManager::StartPreSceneConversation() {
   // Once an act: the scene window asks again after an act movie.
   newActStarted = false;
   const EngineString name = PreSceneConversationName();
-  if (HasConversation(name)) OpenConversation(name);
+  if (vpNGlobals::screens && vpNGlobals::screens->HasConversation(name))
+    vpNGlobals::screens->OpenConversation(name);
 }
 
 void vpCEntityManager::StartPostSceneConversation() {
+  vpIScreens* screens = vpNGlobals::screens;
+  if (!screens) return;
   for (const EngineString& name : PostSceneConversationNames()) {
-    if (!HasConversation(name)) continue;
-    OpenConversation(name);
+    if (!screens->HasConversation(name)) continue;
+    screens->OpenConversation(name);
     return;
   }
 }

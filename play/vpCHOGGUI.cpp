@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "entity/ComponentLookups.h"
@@ -16,7 +17,6 @@
 #include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGJournal.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
@@ -72,7 +72,9 @@ void vpCHOGGUI::fncHintAction::operator()() {
   if (vpNGlobals::entityManager) vpNGlobals::entityManager->UseHint();
 }
 
-void vpCHOGGUI::fncJournalAction::operator()() { OpenJournal(); }
+void vpCHOGGUI::fncJournalAction::operator()() {
+  if (vpNGlobals::screens) vpNGlobals::screens->OpenJournal();
+}
 
 void vpCHOGGUI::fncMapAction::operator()() {
   if (vpCHOGCore* core = vpCHOGCore::GetInstance()) core->GoToScene("map");

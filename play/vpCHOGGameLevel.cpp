@@ -1,6 +1,7 @@
 #include "play/vpCHOGGameLevel.h"
 
 #include "core/vpIScreenFade.h"
+#include "core/vpIScreens.h"
 #include "core/vpITestLogic.h"
 #include "core/vpITestManager.h"
 #include "core/vpNGlobals.h"
@@ -10,8 +11,6 @@
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCMoviePanel.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGMiniGameGUI.h"
-#include "menus/vpNConversations.h"
 #include "minigames/vpCMiniGameLogic.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
@@ -56,7 +55,7 @@ vpCHOGGameLevel::vpCHOGGameLevel(vpCUserSettings* player) : vpCWindow(false), us
 }
 
 vpCHOGGameLevel::~vpCHOGGameLevel() {
-  CloseHintDialogue();
+  if (vpNGlobals::screens) vpNGlobals::screens->CloseHintDialogue();
   if (vpITestLogic* test = RunningTest()) test->OnLevelDestroyed();
   if (levelLogic) levelLogic->OnSceneExit();
   SaveSceneState();
@@ -399,16 +398,9 @@ bool vpCHOGGameLevel::HasExclusiveMovie() const {
 }
 
 void vpCHOGGameLevel::ApplyMiniGameGUISettings() {
-  if (!vpNGlobals::windowManager) return;
-  vpCWindow* miniGameGUI = vpNGlobals::windowManager->FindWindowByName("miniGameGUI");
-  if (!miniGameGUI) return;
-  const EngineString helpText = GetSetting(sceneSettings.get(), "helpText");
-  auto* display = dynamic_cast<vpCHOGMiniGameGUI*>(miniGameGUI);
-  if (display && !helpText.IsEmpty())
-    display->SetHelpText(helpText);
-  else if (helpText.IsEmpty())
-    vpCHOGMiniGameGUI::HideHelpText(miniGameGUI);
-  if (display) display->completedJigsawPicture = GetSetting(sceneSettings.get(), "completedJigPanel");
+  if (vpNGlobals::screens)
+    vpNGlobals::screens->SetPuzzleHelp(GetSetting(sceneSettings.get(), "helpText"),
+                                       GetSetting(sceneSettings.get(), "completedJigPanel"));
 }
 
 // ---- Running ----

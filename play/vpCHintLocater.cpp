@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "effects/vpCParticleSpritePool.h"
@@ -20,7 +21,6 @@
 #include "entity/vpIMiniGameBoard.h"
 #include "gui/vpCHookPath.h"
 #include "gui/vpCWindow.h"
-#include "menus/vpNConversations.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
@@ -126,7 +126,7 @@ bool vpCHintLocater::Locate(vpCWindow* hintButton) {
   if (!target) {
     const EngineString text =
         vpNGlobals::stringTable ? vpNGlobals::stringTable->GetText("nothingToDoHere") : EngineString("#####");
-    if (text != "#####") ShowHintDialogue(text);
+    if (text != "#####" && vpNGlobals::screens) vpNGlobals::screens->ShowHintDialogue(text);
     return false;
   }
   // The trail is taken from the pool when the first hint flies.

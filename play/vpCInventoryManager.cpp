@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "core/vpRandom.h"
 #include "entity/ComponentLookups.h"
@@ -18,8 +19,6 @@
 #include "gui/vpCPanel.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGCollectInventoryScreen.h"
-#include "menus/vpNConversations.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpCResourceFileName.h"
 #include "platform/vpIAudioManager.h"
@@ -310,11 +309,7 @@ vpCHOGEntity* vpCInventoryManager::AddToInventory(vpCHOGEntity* entity) {
 }
 
 void vpCInventoryManager::ShowCollectScreen(vpCHOGEntity* entity) {
-  vpCWindowManager* windows = vpNGlobals::windowManager;
-  if (!windows) return;
-  vpCWindow* screen = windows->LoadLayout(
-      vpCResourceFileName(vpCHOGCollectInventoryScreen::kLayout).GetPath(), true, vpNGlobals::rootWindow);
-  if (dynamic_cast<vpCHOGCollectInventoryScreen*>(screen)) SetupCollectInventoryScreen(entity);
+  if (vpNGlobals::screens) vpNGlobals::screens->OpenCollectScreen(entity);
 }
 
 bool vpCInventoryManager::CollectEntity(vpCHOGEntity* entity) {
@@ -393,14 +388,14 @@ void vpCInventoryManager::ReturnItemToBar() {
 // ---- The collect queue ----
 
 bool vpCInventoryManager::UpdateCollectQueue(vpCEntityLayer* layer) {
-  const vpCWindow* screen = FindWindow(vpCHOGCollectInventoryScreen::kWindowName);
+  const bool screenOpen = vpNGlobals::screens && vpNGlobals::screens->IsCollectScreenOpen();
   if (m_pending.empty() && m_presentingList.empty()) {
-    if (!screen) m_presenting = false;
-    return screen == nullptr;
+    if (!screenOpen) m_presenting = false;
+    return !screenOpen;
   }
   // A pass whose items have all been shown is over, even with items of other layers still
   // waiting, so later finds reach the inventory.
-  if (m_presentingList.empty() && m_presenting && !screen) m_presenting = false;
+  if (m_presentingList.empty() && m_presenting && !screenOpen) m_presenting = false;
   if (m_presentingList.empty() && !m_presenting) {
     m_presenting = true;
     if (layer && !m_pending.empty()) {
@@ -418,7 +413,7 @@ bool vpCInventoryManager::UpdateCollectQueue(vpCEntityLayer* layer) {
       });
     }
   }
-  if (screen) return false;
+  if (screenOpen) return false;
   if (m_presentingList.empty()) return true;
   vpCHOGEntity* first = m_presentingList.front();
   const vpCInventoryComponent* part = InventoryPart(first);
@@ -514,12 +509,12 @@ bool vpCInventoryManager::TryCombine(vpCHOGEntity* lockEntity) {
   b = b.SubString(b.Find("+", EngineString::kBackwards) + 1);
   const EngineString text = TableText(EngineString::Format("%s-%s", a.c_str(), b.c_str()));
   if (text.IsEmpty()) return false;
-  ShowHintDialogue(text);
+  if (vpNGlobals::screens) vpNGlobals::screens->ShowHintDialogue(text);
   return true;
 }
 
 void vpCInventoryManager::ShowCantUseMessage() {
   const uint32_t n = 1 + RandomNumber(4);
   const EngineString text = TableText(EngineString::Format("cantUse%u", n));
-  if (!text.IsEmpty()) ShowHintDialogue(text);
+  if (!text.IsEmpty() && vpNGlobals::screens) vpNGlobals::screens->ShowHintDialogue(text);
 }

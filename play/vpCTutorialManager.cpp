@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/vpIScreens.h"
 #include "core/vpNGlobals.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
@@ -14,7 +15,6 @@
 #include "entity/vpISelectableMiniGameComponent.h"
 #include "gui/vpCTextBox.h"
 #include "gui/vpCWindowManager.h"
-#include "menus/vpCHOGTutorialDialogue.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
@@ -216,12 +216,7 @@ void vpCTutorialManager::ShowNextStep() {
 void vpCTutorialManager::OpenDialogue() {
   if (!active || steps.empty()) return;
   SetEntityVisible(steps.front(), true);
-  vpCWindowManager* windows = vpNGlobals::windowManager;
-  if (windows) {
-    vpCWindow* loaded = windows->LoadLayout(vpCResourceFileName(kDialogueLayout).GetPath(), false,
-                                            FindWindow("vpCHOGGameLevel"));
-    if (auto* dialogue = dynamic_cast<vpCHOGTutorialDialogue*>(loaded)) dialogue->tutorialManager = this;
-  }
+  if (vpNGlobals::screens) vpNGlobals::screens->OpenTutorialDialogue(this);
   elapsed = 0;
 }
 

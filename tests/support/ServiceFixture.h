@@ -28,6 +28,7 @@
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
+#include "menus/vpCScreens.h"
 #include "persistence/vpCProfileManager.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpIDisplayController.h"
@@ -127,9 +128,17 @@ struct CountingAction : fncButtonAction {
   }
 };
 
+// The screens the game object installs; they open nothing without their menus registered.
+inline vpCScreens& TestScreens() {
+  static vpCScreens screens;
+  return screens;
+}
+
 // The window services in the game's order: key input handler, menu factory (filled by
-// registerMenus), element factory with its element types, window manager with the root.
+// registerMenus), element factory with its element types, window manager with the root,
+// and the screens.
 inline void CreateWindowServices(const std::function<void()>& registerMenus = {}) {
+  vpNGlobals::screens = &TestScreens();
   CreateKeyInputHandler();
   vpNGlobals::menuFactory = new CGameSpecificHOGMenuFactory();
   if (registerMenus) registerMenus();
@@ -143,6 +152,7 @@ inline void DeleteWindowServices() {
   DeleteAndClear(vpNGlobals::windowManager);
   DeleteAndClear(vpNGlobals::menuFactory);
   DeleteAndClear(vpNGlobals::keyInputHandler);
+  vpNGlobals::screens = nullptr;
 }
 
 // A 1024 x 768 scene and screen, whatever the display says; SetOverrides({}) ends it.
