@@ -16,8 +16,9 @@ namespace {
 
 TEST(DecodeCountHeadless, APlayThroughDecodesEachMenuPictureAndEachPictureOfAVisitedSceneOnce) {
   HeadlessGame game("decodes");
+  // The main menu shows after the splash (at about frame 750), then a frame every 13 s.
   std::string events;
-  for (int frame = 100; frame < 40000; frame += 400)
+  for (int frame = 760; frame < 40000; frame += 800)
     events += std::to_string(frame) + " screenshot " + (game.Folder() / "shot.png").string() + "\n";
   const std::filesystem::path eventsFile = game.Folder() / "draws.txt";
   std::ofstream(eventsFile) << events;
