@@ -330,7 +330,7 @@ void TLuaParticleSystem::Draw(const TVec3& offset, const TColor& colour, float a
     item.texture = &texture;
     item.drawable = drawable;
     item.blend = emitter->additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    item.scaleMode = SDL_ScaleModeLinear;
+    item.scaleMode = int8_t(SDL_ScaleModeLinear);
     renderer->SubmitGeometry(item, vertices.data(), int(vertices.size()), indices.data(),
                              int(indices.size()));
   }

@@ -201,7 +201,7 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
     const float w = float(src.w) * turn.scaleX, h = float(src.h) * turn.scaleY;
     item.kind = TDrawItem::kCopyEx;
     item.target = SDL_FRect{tx - w * 0.5f, ty - h * 0.5f, w, h};
-    item.angle = 90.0 * turn.quarters;
+    item.angle = 90.0f * float(turn.quarters);
     item.flip = turn.flip;
     renderer->Submit(item);
     return;
