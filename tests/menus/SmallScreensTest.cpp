@@ -140,7 +140,7 @@ TEST_F(SmallScreensTest, TheCollectScreenShowsTheLargePictureOrElseTheBarIcon) {
     const char* text;
   };
   for (const Case& c :
-       {Case{"INV-key", "A small iron key from the back of the drawer. Somewhere a lock waits for it."},
+       {Case{"INV-key", "A small iron key from the back of the drawer. Which lock is it for?"},
         Case{"INV-hammer", "#####"}}) {
     std::unique_ptr<vpCHOGEntity> item(
         static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEntity(c.name)));
