@@ -14,9 +14,11 @@
 #include "engine/EngineLog.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
+#include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCHOGInputManager.h"
 #include "gui/vpCHOGMenuFactory.h"
 #include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCRawInputManagerPF.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowElementFactory.h"
 #include "gui/vpCWindowManager.h"
@@ -33,7 +35,6 @@
 #include "platform/vpCMovieList.h"
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCPublisherNULL.h"
-#include "platform/vpCRawInputManagerPF.h"
 #include "platform/vpCResourceFileName.h"
 #include "platform/vpCStringTablePF.h"
 #include "platform/vpCTextureManager.h"
@@ -47,6 +48,7 @@
 #include "play/vpCCursorManager.h"
 #include "play/vpCHOGGameLevel.h"
 #include "play/vpCHOGScoreManager.h"
+#include "play/vpCScenePauseHold.h"
 
 namespace {
 
@@ -94,7 +96,10 @@ vpCGame::~vpCGame() {
 }
 
 void vpCGame::CreatePlatform() {
-  vpNGlobals::platform = new vpCPlatformPF;
+  auto* platform = new vpCPlatformPF;
+  // A browser that took the focus for an opened page pauses the game as a deactivation does.
+  platform->pageOpenedHook = [] { SetActive(false); };
+  vpNGlobals::platform = platform;
   CreateDisplayController();
   CreateHOGInputManager();
   CreateRawInputManager();
@@ -147,6 +152,7 @@ void vpCGame::Init() {
   cursorManager = new vpCCursorManager;
   const vpCUserSettings* player = CurrentPlayer();
   cursorManager->GetCursor()->SetCustomCursor(player && player->customCursor);
+  vpCDelayedTextButton::scenePausedQuery = &vpCScenePauseHold::IsScenePaused;
   // Every layout load starts with a fresh misclick count and no crack.
   vpCWindowManager::layoutLoadHook = [this]() {
     if (cursorManager) cursorManager->ResetMisclickCrack();
@@ -340,6 +346,7 @@ void vpCGame::DestroyLevel() { DeleteAndClear(level); }
 void vpCGame::Shutdown() {
   DestroyLevel();
   vpCWindowManager::layoutLoadHook = nullptr;
+  vpCDelayedTextButton::scenePausedQuery = nullptr;
   DeleteAndClear(cursorManager);
   DeleteAndClear(vpNGlobals::movieList);
   DeleteAndClear(vpNGlobals::core);

@@ -16,13 +16,13 @@
 #include "engine/TStringTable.h"
 #include "engine/TWindowManager.h"
 #include "gui/vpCHOGInputManager.h"
+#include "gui/vpCRawInputManagerPF.h"
 #include "gui/vpCWindow.h"
 #include "gui/vpCWindowManager.h"
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCProfileManager.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpCHOGCore.h"
-#include "platform/vpCRawInputManagerPF.h"
 #include "platform/vpIAdvertManager.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpICursor.h"
@@ -113,6 +113,12 @@ bool StartsFullScreen() {
   return profiles->GetUserSettings()->fullScr;
 }
 
+void SetActive(bool active) {
+  if (!active && vpNGlobals::windowManager) vpNGlobals::windowManager->hotElement = nullptr;
+  if (vpNGlobals::rootWindow && vpNGlobals::rootWindow->GetSprite())
+    vpNGlobals::rootWindow->GetSprite()->SetActiveRecursive(active);
+}
+
 void DispatchEngineEvent(const EngineEvent& event) {
   switch (event.type) {
     case kEventClose:
@@ -122,13 +128,9 @@ void DispatchEngineEvent(const EngineEvent& event) {
     case kEventFullScreen:
       ToggleFullScreen(event.value != 0);
       break;
-    case kEventActivate: {
-      const bool active = event.value == 1;
-      if (!active && vpNGlobals::windowManager) vpNGlobals::windowManager->hotElement = nullptr;
-      if (vpNGlobals::rootWindow && vpNGlobals::rootWindow->GetSprite())
-        vpNGlobals::rootWindow->GetSprite()->SetActiveRecursive(active);
+    case kEventActivate:
+      SetActive(event.value == 1);
       break;
-    }
     default:
       if (vpNGlobals::rawInputManager) vpNGlobals::rawInputManager->HandleEvent(event);
       break;

@@ -18,6 +18,9 @@ void OnShutdown();
 
 // Routes one event, live or replayed, to its handler by type.
 void DispatchEngineEvent(const EngineEvent& event);
+// Activation and deactivation: a deactivated game drops the hot element and pauses the
+// window tree's animations.
+void SetActive(bool active);
 // The full-screen key: the display switches when full differs from its state, and the
 // current player's "fullScr" follows what the display then shows.
 void ToggleFullScreen(bool full);

@@ -9,7 +9,6 @@
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpITextSprite.h"
-#include "play/vpCScenePauseHold.h"
 
 namespace {
 // The current player's casual mode; with no player (no settings, or none opened) there is
@@ -63,8 +62,10 @@ void vpCDelayedTextButton::SetFillImage(const EngineString& imageName, int x, in
   fillSprite->SetPosition(fillOffset);
 }
 
+std::function<bool()> vpCDelayedTextButton::scenePausedQuery;
+
 void vpCDelayedTextButton::Update(int ms) {
-  if (charge < delay && !vpCScenePauseHold::IsScenePaused()) {
+  if (charge < delay && !(scenePausedQuery && scenePausedQuery())) {
     charge = static_cast<int32_t>(std::min<int64_t>(int64_t(charge) + std::max(ms, 0), delay));
     DrawBar();
   }

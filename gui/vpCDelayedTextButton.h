@@ -3,6 +3,7 @@
 // grows (or, inverted, shrinks) with the charge, and takes taps and its shortcut only once
 // fully charged. The hint button of the hidden-object display is one.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "gui/vpCTextButton.h"
@@ -21,6 +22,10 @@ class vpCDelayedTextButton : public vpCTextButton {
 
   void SetFillImage(const EngineString& imageName, int x, int y);
   bool IsCharging() const { return charge < delay; }
+
+  // Whether the scene window stands paused, when the charge stands still too; installed by
+  // the game object (without it the charge always grows).
+  static std::function<bool()> scenePausedQuery;
 
   std::shared_ptr<vpISprite> fillSprite;
   vpPoint fillOffset;

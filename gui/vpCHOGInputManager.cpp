@@ -2,8 +2,8 @@
 
 #include "core/vpNGlobals.h"
 #include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCRawInputManagerPF.h"
 #include "gui/vpCWindow.h"
-#include "platform/vpCRawInputManagerPF.h"
 
 using vpNGlobals::rootWindow;
 

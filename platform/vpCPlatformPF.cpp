@@ -3,9 +3,6 @@
 #include "core/vpITestInputManager.h"
 #include "core/vpNGlobals.h"
 #include "engine/TPlatform.h"
-#include "gui/vpCWindow.h"
-#include "gui/vpCWindowManager.h"
-#include "platform/vpIEmptySprite.h"
 
 void SetRandomSeed(uint32_t seed) {
   if (vpNGlobals::inputRecorder) seed = vpNGlobals::inputRecorder->ExchangeSeed(seed);
@@ -18,10 +15,7 @@ void vpCPlatformPF::OpenUrl(const EngineString& url) {
   // The engine opens only http:// and https:// pages, through xdg-open without a shell.
   // Only when a browser really takes the focus does the game pause behind it.
   if (!TPlatform::OpenUrl(url)) return;
-  if (vpNGlobals::windowManager) vpNGlobals::windowManager->hotElement = nullptr;
-  if (vpNGlobals::rootWindow) {
-    if (auto sprite = vpNGlobals::rootWindow->GetSprite()) sprite->SetActiveRecursive(false);
-  }
+  if (pageOpenedHook) pageOpenedHook();
 }
 
 uint32_t vpCPlatformPF::HashDateTimeText(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop platform: most answers are constants, the rest go to the engine.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/vpIPlatform.h"
@@ -41,6 +42,10 @@ class vpCPlatformPF : public vpIPlatform {
 
   // The seed hash of a date-time text: h = h * 65599 + signed byte, folded with its upper half.
   static uint32_t HashDateTimeText(const std::string& text);
+
+  // Run once a browser has taken the focus for an opened page: the game then pauses behind
+  // it as on a deactivation. Installed by the program.
+  std::function<void()> pageOpenedHook;
 };
 
 // The shared random state := the input recorder's answer for the seed (it records the seed,

@@ -10,6 +10,7 @@
 #include "engine/TFile.h"
 #include "entity/vpCHOGComponentFactory.h"
 #include "entity/vpCHOGEntityFactory.h"
+#include "gui/vpCDelayedTextButton.h"
 #include "gui/vpCHOGMenuFactory.h"
 #include "gui/vpCKeyInputHandler.h"
 #include "gui/vpCWindow.h"
@@ -97,6 +98,8 @@ TEST(GameShutdown, DestroysTheGamesServicesInOrderAndClearsTheirGlobals) {
   EXPECT_EQ(vpNGlobals::keyInputHandler, nullptr);
   EXPECT_EQ(vpNGlobals::textureManager, nullptr);
   EXPECT_FALSE(vpCWindowManager::layoutLoadHook);
+  EXPECT_FALSE(vpCDelayedTextButton::scenePausedQuery);
+  EXPECT_EQ(vpNGlobals::screens, nullptr);
   // Whatever runs after the game's shut-down finds no core and makes none.
   EXPECT_EQ(vpCHOGCore::GetInstance(), nullptr);
   vpCHOGCore::AllowNewInstance();

@@ -12,8 +12,8 @@
 #include "engine/EngineLog.h"
 #include "gui/vpCHOGInputManager.h"
 #include "gui/vpCKeyInputHandler.h"
+#include "gui/vpCRawInputManagerPF.h"
 #include "gui/vpCWindowManager.h"
-#include "platform/vpCRawInputManagerPF.h"
 
 namespace {
 

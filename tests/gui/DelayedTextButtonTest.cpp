@@ -191,6 +191,7 @@ TEST_F(DelayedTextButtonTest, AChargingButtonRefusesAndLetsThePointerGo) {
 }
 
 TEST_F(DelayedTextButtonTest, TheChargeStandsStillWhileTheSceneIsPaused) {
+  vpCDelayedTextButton::scenePausedQuery = &vpCScenePauseHold::IsScenePaused;  // as the game does
   auto* scene = new vpCHOGGameLevel(nullptr);
   vpCWindow::SetParent(scene, m_root);
   vpCDelayedTextButton* b = Make("fillDelaySecs=10 imageFill=tests/graphics/fill40x101.png fillEmptyU=1");
@@ -205,6 +206,7 @@ TEST_F(DelayedTextButtonTest, TheChargeStandsStillWhileTheSceneIsPaused) {
   m_wm->Update(16);
   EXPECT_EQ(b->charge, 1016);
   delete scene;
+  vpCDelayedTextButton::scenePausedQuery = nullptr;
 }
 
 TEST_F(DelayedTextButtonTest, RestoredChargesRedrawAtTheNextUpdate) {

@@ -7,7 +7,7 @@
 #include "core/vpNGlobals.h"
 #include "engine/EngineEvent.h"
 #include "gui/vpCKeyInputHandler.h"
-#include "platform/vpCRawInputManagerPF.h"
+#include "gui/vpCRawInputManagerPF.h"
 #include "platform/vpIGameInputManager.h"
 #include "platform/vpNScreenInfo.h"
 

@@ -1,4 +1,4 @@
-#include "platform/vpCRawInputManagerPF.h"
+#include "gui/vpCRawInputManagerPF.h"
 
 #include "core/vpNGlobals.h"
 #include "engine/EngineEvent.h"
