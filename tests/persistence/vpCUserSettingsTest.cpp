@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCUserSettings.h"
 #include "platform/vpIAudioManager.h"
+#include "tests/support/GrowthRatio.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ServiceFixture.h"
 
@@ -119,26 +120,21 @@ TEST(UserSettings, LongJournalListsOfASaveReadInOnePass) {
 
 TEST(UserSettings, JournalListsGrowInLinearTimeAndTheirTextsStayWhole) {
   TempUserFolder folder("settings");
-  // The best of five runs of adding n tasks and n entries, each also looked up once (the
-  // best, so that a busy machine's pauses fall out).
-  auto addSeconds = [](int n) {
-    double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
-      vpCUserSettings settings(EngineString("user06"));
-      const auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < n; ++i) {
-        settings.AddJournalTask(EngineString("task" + std::to_string(i)));
-        settings.AddJournalEntry(i);
-        EXPECT_TRUE(settings.HasJournalTask(EngineString("task" + std::to_string(i / 2))));
-      }
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-      EXPECT_EQ(settings.journalTasks.size(), size_t(n));
-    }
-    return best;
-  };
-  const double small = addSeconds(10000), large = addSeconds(80000);
-  // Eight times the items: about eight times the time when linear, sixty-four when quadratic.
-  EXPECT_LT(large / small, 24.0) << small << " s for 10000, " << large << " s for 80000";
+  // Adding n tasks and n entries, each task also looked up once, in the thread's own
+  // processor time, so that other programs on a busy machine do not count.
+  std::unique_ptr<vpCUserSettings> grown;
+  const double ratio =
+      GrowthRatio([&](int) { grown = std::make_unique<vpCUserSettings>(EngineString("user06")); },
+                  [&](int n) {
+                    for (int i = 0; i < n; ++i) {
+                      grown->AddJournalTask(EngineString("task" + std::to_string(i)));
+                      grown->AddJournalEntry(i);
+                      EXPECT_TRUE(grown->HasJournalTask(EngineString("task" + std::to_string(i / 2))));
+                    }
+                  });
+  EXPECT_LT(ratio, kLinearGrowth);
+  EXPECT_EQ(grown->journalTasks.size(), size_t(kGrowthLarge));
+  EXPECT_EQ(grown->journalEntries.size(), size_t(kGrowthLarge));
 
   // The stored texts follow every change, also of lists edited from outside.
   vpCUserSettings settings(EngineString("user07"));
