@@ -32,6 +32,12 @@ void TTextGraphic::SetText(const EngineString& text) {
   m_laidOut = m_painted = false;
 }
 
+void TTextGraphic::SetLayoutText(const EngineString& text) {
+  if (text == m_layoutText) return;
+  m_layoutText = text;
+  m_laidOut = m_painted = false;
+}
+
 void TTextGraphic::SetBox(int width, int height) {
   m_boxWidth = width;
   m_boxHeight = height;
@@ -65,26 +71,20 @@ int TTextGraphic::GetLineCount() {
   return int(m_lines.size());
 }
 
-void TTextGraphic::Layout() {
-  if (m_laidOut) return;
-  m_laidOut = true;
-  m_lines.clear();
-
-  // Split the markup into words, spaces and forced breaks.
-  std::vector<Piece> pieces;
-  std::vector<bool> breakAfter;  // a break follows the piece at the same index
-  const std::string& s = m_text.ToStd();
+size_t TTextGraphic::Split(const std::string& s, std::vector<Piece>& pieces, std::vector<bool>& breakAfter) {
+  size_t shown = 0;
   bool underline = false;
   std::string word;
   auto flushWord = [&]() {
     if (word.empty()) return;
-    pieces.push_back(Piece{word, underline, false, 0});
+    pieces.push_back(Piece{word, underline, false, 0, shown});
+    shown += word.size();
     breakAfter.push_back(false);
     word.clear();
   };
   auto forceBreak = [&]() {
     flushWord();
-    pieces.push_back(Piece{"", underline, false, 0});
+    pieces.push_back(Piece{"", underline, false, 0, shown});
     breakAfter.push_back(true);
   };
   for (size_t i = 0; i < s.size();) {
@@ -112,7 +112,8 @@ void TTextGraphic::Layout() {
       i += 1;
     } else if (s[i] == ' ') {
       flushWord();
-      pieces.push_back(Piece{" ", underline, true, 0});
+      pieces.push_back(Piece{" ", underline, true, 0, shown});
+      shown += 1;
       breakAfter.push_back(false);
       i += 1;
     } else {
@@ -121,6 +122,28 @@ void TTextGraphic::Layout() {
     }
   }
   flushWord();
+  return shown;
+}
+
+void TTextGraphic::Layout() {
+  if (m_laidOut) return;
+  m_laidOut = true;
+  m_lines.clear();
+
+  std::vector<Piece> pieces;
+  std::vector<bool> breakAfter;
+  const std::string& shownText = m_text.ToStd();
+  const std::string& whole = m_layoutText.ToStd();
+  const bool typing = !whole.empty() && whole.size() >= shownText.size() &&
+                      whole.compare(0, shownText.size(), shownText) == 0;
+  if (typing) {
+    std::vector<Piece> shownPieces;
+    std::vector<bool> shownBreaks;
+    m_shownBytes = Split(shownText, shownPieces, shownBreaks);
+    Split(whole, pieces, breakAfter);
+  } else {
+    m_shownBytes = Split(shownText, pieces, breakAfter);
+  }
 
   TTF_Font* ttf = m_font ? m_font->GetTTF() : nullptr;
   for (auto& piece : pieces) {
@@ -223,8 +246,16 @@ std::shared_ptr<TTexture> TTextGraphic::GetTexture() {
   for (auto& line : m_lines) {
     int x = line.x - m_textBounds.left;
     const int y0 = row * lineSkip;
-    for (auto& piece : line.pieces) {
-      if (piece.text.empty()) continue;
+    for (auto& line_piece : line.pieces) {
+      if (line_piece.text.empty() || line_piece.start >= m_shownBytes) continue;
+      Piece piece = line_piece;
+      if (piece.start + piece.text.size() > m_shownBytes) {
+        // The part of a word typed so far, where the whole word will stand.
+        piece.text.resize(m_shownBytes - piece.start);
+        int pw = 0, ph = 0;
+        TTF_SizeUTF8(ttf, piece.text.c_str(), &pw, &ph);
+        piece.width = pw;
+      }
       if (piece.underline) {
         for (int ty = std::max(y0 + rule.top, 0); ty < std::min(y0 + rule.top + rule.thickness, h); ++ty)
           for (int tx = std::max(x, 0); tx < std::min(x + piece.width, w); ++tx)

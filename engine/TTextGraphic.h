@@ -26,6 +26,10 @@ class TTextGraphic {
   void SetFont(const std::string& fontFile, int lineSize);
   void SetText(const EngineString& text);
   const EngineString& GetText() const { return m_text; }
+  // A text being typed out: while the shown text is the start of this one, the lines are
+  // laid out for this whole text and only the shown part is painted, so nothing already
+  // shown moves or re-wraps as the rest comes. Empty lays out the shown text itself.
+  void SetLayoutText(const EngineString& text);
   void SetBox(int width, int height);
   int GetBoxWidth() const { return m_boxWidth; }
   int GetBoxHeight() const { return m_boxHeight; }
@@ -46,6 +50,7 @@ class TTextGraphic {
     bool underline = false;
     bool space = false;
     int width = 0;
+    size_t start = 0;  // bytes of shown characters before it
   };
   struct Line {
     std::vector<Piece> pieces;
@@ -58,11 +63,16 @@ class TTextGraphic {
     int thickness = 0;
   };
   void Layout();
+  // The markup split into words, spaces and forced breaks (a break follows the piece at the
+  // same index); returns the bytes of characters shown.
+  static size_t Split(const std::string& s, std::vector<Piece>& pieces, std::vector<bool>& breakAfter);
   TRect BoxRect() const;
   Underline UnderlineRows() const;
 
   std::shared_ptr<TFont> m_font;
   EngineString m_text;
+  EngineString m_layoutText;
+  size_t m_shownBytes = 0;  // of the laid-out pieces, how much is painted
   int m_boxWidth = 0;
   int m_boxHeight = 0;
   int m_alignment = 0;

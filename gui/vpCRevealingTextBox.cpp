@@ -20,6 +20,9 @@ void vpCRevealingTextBox::SetTextByKey(const EngineString& key) { SetText(LookUp
 
 void vpCRevealingTextBox::SetText(const EngineString& text) {
   fullText = text;
+  // The lines stand where the whole text puts them from the first character on: the
+  // speaker's name stays put and no word jumps to the next line half typed.
+  if (textSprite) textSprite->SetLayoutText(fullText);
   Restart();
 }
 

@@ -39,6 +39,8 @@ void vpCTextSpritePF::SetText(const EngineString& text) { m_node->SetText(text);
 
 EngineString vpCTextSpritePF::GetText() { return m_node->GetText(); }
 
+void vpCTextSpritePF::SetLayoutText(const EngineString& text) { m_node->GetGraphic().SetLayoutText(text); }
+
 bool vpCTextSpritePF::ShowsCharacter(uint32_t codepoint) {
   const std::shared_ptr<TFont>& font = m_node->GetGraphic().GetFont();
   return font && font->ShowsCharacter(codepoint);

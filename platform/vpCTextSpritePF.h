@@ -17,6 +17,7 @@ class vpCTextSpritePF : public vpITextSprite {
   EngineString GetText() override;
   void SetAlignment(int flags) override;
   bool ShowsCharacter(uint32_t codepoint) override;
+  void SetLayoutText(const EngineString& text) override;
 
   void SetScale(float) override {}
   float GetScale() override { return 1.0f; }

@@ -28,6 +28,8 @@ class vpITextSprite : public vpISpriteBase {
   virtual void SetText(const EngineString&) {}
   virtual EngineString GetText() { return EngineString("Not Implemented."); }
   virtual void SetAlignment(int) {}
+  // Lays the lines out for a longer text whose start is shown (a text typed out).
+  virtual void SetLayoutText(const EngineString&) {}
   // Whether the sprite's font can draw the character.
   virtual bool ShowsCharacter(uint32_t) { return true; }
 };

@@ -269,6 +269,47 @@ TEST_F(DrawingTest, TextBoundsFollowTheAlignment) {
   EXPECT_EQ(text.GetTexture(), nullptr);
 }
 
+// A text typed out keeps the lines of the whole text from its first character on, and only
+// what is shown is painted: nothing moves or re-wraps as the rest comes.
+TEST_F(DrawingTest, ATextTypedOutStandsWhereTheWholeTextWill) {
+  const std::string whole = "<u>Odile</u><br>Here is the study, full of curious things.";
+  TTextGraphic text;
+  text.SetFont("fonts/Body.mvec", 20);
+  text.SetBox(200, 200);
+  text.SetAlignment(TTextGraphic::kCentreY);
+  text.SetText(whole);
+  const TRect all = text.GetBounds(TTextGraphic::kBoundsText);
+  const int lines = text.GetLineCount();
+  ASSERT_GE(lines, 3);
+  text.SetLayoutText(whole);
+  // Every start of the text, cut after a word, in a word or after a tag.
+  for (size_t cut : {size_t(4), size_t(12), size_t(20), size_t(27), size_t(40), whole.size()}) {
+    SCOPED_TRACE(cut);
+    text.SetText(whole.substr(0, cut));
+    EXPECT_EQ(text.GetBounds(TTextGraphic::kBoundsText), all);
+    EXPECT_EQ(text.GetLineCount(), lines);
+  }
+  // Painted: the first line alone while only the name is shown; nothing below it.
+  text.SetText("<u>Odile</u>");
+  std::shared_ptr<TTexture> texture = text.GetTexture();
+  ASSERT_NE(texture, nullptr);
+  const int lineSkip = text.GetFont()->GetLineSkip();
+  auto inked = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < texture->GetWidth(); ++x)
+        if ((texture->GetPixel(x, y) >> 24) > 60) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(0, lineSkip));
+  EXPECT_FALSE(inked(lineSkip, texture->GetHeight()));
+  // A text that is not the start of the layout text is laid out on its own.
+  text.SetText("Something else");
+  EXPECT_EQ(text.GetLineCount(), 1);
+  text.SetLayoutText("");
+  text.SetText(whole.substr(0, 4));
+  EXPECT_EQ(text.GetLineCount(), 1);
+}
+
 // A shortcut's underline ("<u>B</u>ack") is its own band below the letter, clear of its foot,
 // thick enough that a frame drawn smaller keeps it wherever the label stands.
 TEST_F(DrawingTest, UnderlinesStandClearOfTheLettersAndSurviveADownscale) {
