@@ -31,6 +31,7 @@ bool Visited(const EngineString& text) {
 vpCHOGEntity* vpCHOGMap::FncVisited::FncCurrentLocation::operator()(vpCHOGEntity* entity) const {
   vpCNavigationComponent* navigation = nullptr;
   if (!GetComponent(entity, navigation) || !navigation) return nullptr;
+  if (!m_exitName.IsEmpty() && GetEntityName(entity) == m_exitName) return nullptr;
   // A room left in a later act ("study-ACT2") is the room its pin leads to ("study").
   const auto room = [](EngineString scene) {
     const int act = scene.Find("-ACT");
@@ -56,8 +57,11 @@ void vpCHOGMap::FncVisited::operator()(vpCHOGEntity* entity) {
   }
   if (!glow && !star) {
     if (name == m_markerName && m_layer && player) {
-      FncCurrentLocation current(player->previousLocation, m_act);
-      if (vpCHOGEntity* target = m_layer->FindLastEntity(current)) m_map->PlaceMarker(entity, target);
+      FncCurrentLocation current(player->previousLocation, m_act, m_exitName);
+      if (vpCHOGEntity* target = m_layer->FindLastEntity(current))
+        m_map->PlaceMarker(entity, target);
+      else
+        m_map->HideMarker(entity);
     }
     return;
   }
@@ -101,6 +105,12 @@ void vpCHOGMap::PlaceMarker(vpCHOGEntity* marker, vpCHOGEntity* target) {
     if (!m_markerStart) m_markerStart = animation->GetPosition();
     animation->SetPosition(at);
   }
+}
+
+void vpCHOGMap::HideMarker(vpCHOGEntity* marker) {
+  HideEntity(marker);
+  vpCAnimatingSpriteComponent* animation = nullptr;
+  if (GetComponent(marker, animation) && animation) animation->SetVisible(false);
 }
 
 void vpCHOGMap::SetupMapMarkers(vpCEntityLayer* layer) {

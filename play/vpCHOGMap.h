@@ -21,15 +21,19 @@ class vpCHOGMap {
   // Arranges one entity of the map for the current player.
   class FncVisited {
    public:
-    // Whether an arrow leads to the scene (its destination for the act).
+    // Whether an arrow leads to the scene (its destination for the act). The exit arrow,
+    // which leads back there too, is not the scene's pin.
     class FncCurrentLocation {
      public:
-      FncCurrentLocation(const EngineString& scene, uint32_t act) : m_scene(scene), m_act(act) {}
+      FncCurrentLocation(const EngineString& scene, uint32_t act,
+                         const EngineString& exitName = EngineString())
+          : m_scene(scene), m_act(act), m_exitName(exitName) {}
       vpCHOGEntity* operator()(vpCHOGEntity* entity) const;
 
      private:
       EngineString m_scene;
       uint32_t m_act;
+      EngineString m_exitName;
     };
 
     FncVisited(vpCHOGMap* map, vpCEntityLayer* layer, const EngineString& mapNewLevel, uint32_t act)
@@ -55,6 +59,8 @@ class vpCHOGMap {
   void UpdateMarkerPulse(int elapsedMs);
   // The marker takes the target's place (its picture and its animation).
   void PlaceMarker(vpCHOGEntity* marker, vpCHOGEntity* target);
+  // Where the player came from has no pin: the marker is nowhere.
+  void HideMarker(vpCHOGEntity* marker);
   // Hides the entity's picture (the whole entity when it has none).
   static void HideEntity(vpIEntity* entity);
 

@@ -12,6 +12,7 @@
 #include "autotest/vpCTestManager.h"
 #include "autotest/vpCTestPlayLevels.h"
 #include "entity/ComponentLookups.h"
+#include "entity/vpCAnimatingSpriteComponent.h"
 #include "entity/vpCNavigationComponent.h"
 #include "entity/vpCRotateComponent.h"
 #include "entity/vpCSpriteComponent.h"
@@ -260,6 +261,36 @@ TEST_F(MapTest, TheMapShowsVisitedScenesTheWaitingOneAndWhereThePlayerCameFrom) 
   EXPECT_NEAR(map->GetPulseAlpha(), 1.0f, 0.001f);
   map->UpdateMarkerPulse(314);
   EXPECT_NEAR(map->GetPulseAlpha(), 0.5f, 0.001f);
+}
+
+// Come from a place without a pin (a puzzle), the player is nowhere on the map: the marker
+// does not stand on the exit, which leads back there too, and hides.
+TEST_F(MapTest, FromAPlaceWithoutAPinTheMarkerHidesInsteadOfCoveringTheExit) {
+  m_player->SetCurrentLocation("pairs");
+  m_player->SetCurrentLocation("map->lake");
+  LoadLevel("map->lake");
+  EXPECT_EQ(m_player->previousLocation, "pairs");
+  vpCSpriteComponent* marker = nullptr;
+  vpCSpriteComponent* exit = nullptr;
+  ASSERT_TRUE(GetComponent(Entity("ANM-myPos"), marker) && GetComponent(Entity("NAVIN-exit"), exit));
+  EXPECT_NE(marker->GetPosition(), exit->GetPosition());
+  vpCAnimatingSpriteComponent* pin = nullptr;
+  if (GetComponent(Entity("ANM-myPos"), pin) && pin) EXPECT_FALSE(pin->IsVisible());
+  EXPECT_FALSE(marker->IsVisible());
+  EXPECT_TRUE(Shows("NAVIN-exit"));
+}
+
+// Arranged again with the exit already leading back (a map restored from its saved state),
+// the marker stays on the pin: the exit, last in the list, is no pin.
+TEST_F(MapTest, TheMarkerStaysOnThePinWhenTheExitAlreadyLeadsBack) {
+  ComeFromTheForest("lake");
+  m_player->SetCurrentLocation("map");
+  ASSERT_EQ(m_player->previousLocation, "forest");
+  Logic()->map->SetupMapMarkers(Logic()->GetMainLayer());
+  vpCSpriteComponent* marker = nullptr;
+  vpCSpriteComponent* forest = nullptr;
+  ASSERT_TRUE(GetComponent(Entity("ANM-myPos"), marker) && GetComponent(Entity("NAVP-forest"), forest));
+  EXPECT_EQ(marker->GetPosition(), forest->GetPosition());
 }
 
 TEST_F(MapTest, WithoutAWaitingSceneOnlyVisitedScenesShowAndNothingGlows) {
