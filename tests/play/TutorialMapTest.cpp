@@ -275,7 +275,9 @@ TEST_F(MapTest, FromAPlaceWithoutAPinTheMarkerHidesInsteadOfCoveringTheExit) {
   ASSERT_TRUE(GetComponent(Entity("ANM-myPos"), marker) && GetComponent(Entity("NAVIN-exit"), exit));
   EXPECT_NE(marker->GetPosition(), exit->GetPosition());
   vpCAnimatingSpriteComponent* pin = nullptr;
-  if (GetComponent(Entity("ANM-myPos"), pin) && pin) EXPECT_FALSE(pin->IsVisible());
+  if (GetComponent(Entity("ANM-myPos"), pin) && pin) {
+    EXPECT_FALSE(pin->IsVisible());
+  }
   EXPECT_FALSE(marker->IsVisible());
   EXPECT_TRUE(Shows("NAVIN-exit"));
 }
