@@ -376,7 +376,8 @@ void vpCTestPlayLevels::Play() {
   if (HasKnownButton(top)) return;
   vpCEntityManager* logic = LevelLogic();
   if (!logic) return;
-  if (logic->levelCompleteSequence && logic->levelCompleteSequence->state >= 2) return;
+  if (logic->levelCompleteSequence && logic->levelCompleteSequence->state >= vpCLevelCompleteSequence::kBegin)
+    return;
   if (ActOnScene()) SetRandomWait();
 }
 

@@ -139,7 +139,7 @@ void CGameSpecificEntityManager::OnSceneExit() {
     levelCompleted = true;
     layerCleared = false;
     if (levelCompleteSequence) {
-      levelCompleteSequence->state = 0;
+      levelCompleteSequence->state = vpCLevelCompleteSequence::kIdle;
       levelCompleteSequence->skipped = false;
       levelCompleteSequence->blocksInput = false;
     }

@@ -219,7 +219,7 @@ void vpCLevelCompleteSequence::Update(int ms) {
 
 void vpCLevelCompleteSequence::Save(EngineString& text) {
   // A waiting state resumes in the state that opens what it waits for.
-  uint32_t saved = state;
+  State saved = state;
   vpIRewardWindow* reward = nullptr;
   switch (state) {
     case kWave:
@@ -242,15 +242,15 @@ void vpCLevelCompleteSequence::Save(EngineString& text) {
     default:
       break;
   }
-  text += EngineString::Format("%u,%u,", saved, skipped ? 1u : 0u);
+  text += EngineString::Format("%u,%u,", static_cast<uint32_t>(saved), skipped ? 1u : 0u);
   if (reward) reward->SaveRewardState(text);
 }
 
 void vpCLevelCompleteSequence::Load(EngineString& text) {
   wait = kSkipWaitMs;
-  state = StrPopToken(text, ",").ToULong();
   // An edited save names no state.
-  if (state > kDone) state = kIdle;
+  const uint32_t saved = StrPopToken(text, ",").ToULong();
+  state = saved <= kDone ? static_cast<State>(saved) : kIdle;
   skipped = StrPopToken(text, ",").ToULong() == 1;
   if (state != kReward) return;
   // The reward window's line is always there after a saved reward state: taken whatever

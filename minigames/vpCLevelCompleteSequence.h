@@ -63,7 +63,7 @@ class vpCLevelCompleteSequence : public vpCWindow {
   uint32_t wait = 0;
   vpCEntityManager* owner;
   std::vector<SparkleEntry> sparkleEntries;
-  uint32_t state = kIdle;
+  State state = kIdle;
   float sweepTime = 0.0f;
   bool skipped = false;
 

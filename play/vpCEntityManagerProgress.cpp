@@ -73,7 +73,8 @@ void vpCEntityManager::Update(int elapsedMs) {
   if (gui) gui->Update(elapsedMs);
   if (!gui || gui->AreTransitionsIdle()) {
     UpdateLayerProgress(elapsedMs);
-    if (levelCompleteSequence && levelCompleteSequence->state < 2) tutorialManager->Update(elapsedMs);
+    if (levelCompleteSequence && levelCompleteSequence->state < vpCLevelCompleteSequence::kBegin)
+      tutorialManager->Update(elapsedMs);
   }
   OnUpdate(elapsedMs);
 }
@@ -82,7 +83,7 @@ void vpCEntityManager::Update(int elapsedMs) {
 
 void vpCEntityManager::UpdateLayerProgress(int elapsedMs) {
   (void)elapsedMs;
-  if (levelCompleteSequence && levelCompleteSequence->state >= 2) {
+  if (levelCompleteSequence && levelCompleteSequence->state >= vpCLevelCompleteSequence::kBegin) {
     if (levelCompleteSequence->state == vpCLevelCompleteSequence::kDone && !m_sequenceEndHandled) FinishAct();
   } else if (layerCleared && GetCurrentLayer()) {
     if (IsCollectQueueDone() && !(gui && gui->IsShoppingListBusy())) {
@@ -274,7 +275,7 @@ void vpCEntityManager::SkipLevel() {
     else
       inventoryManager->ReleaseHeld(false);
   }
-  if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(0, 0);
+  if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(vpICursor::kDefaultKind, 0);
   ResetZoom();
 }
 
@@ -310,7 +311,7 @@ void vpCEntityManager::FinishAct() {
   }
   randomWord = vpNGlobals::randomState;
   levelCompleteSequence->skipped = false;
-  levelCompleteSequence->state = 0;
+  levelCompleteSequence->state = vpCLevelCompleteSequence::kIdle;
   levelCompleteSequence->blocksInput = false;
   if (!nextSceneRequested) {
     HideAllLayers();

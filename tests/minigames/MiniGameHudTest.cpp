@@ -103,7 +103,7 @@ TEST_F(MiniGameHudTest, SkipSolvesThePuzzlePutsTheCarriedPieceHomeAndStartsTheSh
   (*Find("ConfirmNoButton")->action)();
   EXPECT_EQ(Find("ConfirmMenuWindow"), nullptr);
   for (vpCJigsawComponent* piece : pieces) EXPECT_FALSE(piece->IsSolved());
-  EXPECT_EQ(Logic()->levelCompleteSequence->state, 0u);
+  EXPECT_EQ(Logic()->levelCompleteSequence->state, vpCLevelCompleteSequence::kIdle);
   // Yes skips.
   m_hud->skipAction();
   m_hud->Update(16);

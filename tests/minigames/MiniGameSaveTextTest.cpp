@@ -116,7 +116,7 @@ TEST_F(PieceTest, EveryPieceReadsItsOwnLinesAndWritesThemBackAsItsFormatSays) {
                {12, true, "11,1,"}, {14, false, "13,0,"}, {15, false, "15,0,"}};
   vpCLevelCompleteSequence sequence(nullptr);
   for (const auto& row : saved) {
-    sequence.state = row.state;
+    sequence.state = static_cast<vpCLevelCompleteSequence::State>(row.state);
     sequence.skipped = row.skipped;
     EngineString written = "before,";
     sequence.Save(written);

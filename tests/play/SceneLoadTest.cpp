@@ -192,7 +192,8 @@ TEST_F(SceneLoadTest, TheLastFindEndsTheActAndTheNextSceneIsRequestedOnce) {
     EXPECT_TRUE(logic->nextSceneRequested);
     EXPECT_EQ(logic->act, 2u) << "the act goes on by one, once";
     // The game keeps the finished sequence finished; the framework puts it back to rest.
-    EXPECT_EQ(logic->levelCompleteSequence->state, gameLevel ? vpCLevelCompleteSequence::kDone : 0u);
+    EXPECT_EQ(logic->levelCompleteSequence->state,
+              gameLevel ? vpCLevelCompleteSequence::kDone : vpCLevelCompleteSequence::kIdle);
   }
 }
 
@@ -205,7 +206,7 @@ TEST_F(SceneLoadTest, WithoutANextSceneTheSceneGoesOnInTheNextAct) {
   EXPECT_EQ(Logic()->act, 2u);
   EXPECT_FALSE(Logic()->nextSceneRequested);
   EXPECT_TRUE(vpNGlobals::core->pendingScene.IsEmpty());
-  EXPECT_EQ(Logic()->levelCompleteSequence->state, 0u);
+  EXPECT_EQ(Logic()->levelCompleteSequence->state, vpCLevelCompleteSequence::kIdle);
 }
 
 TEST_F(SceneLoadTest, TheWindowsEndSavesTheProfileWhenTheGameLeavesTheScene) {
