@@ -141,7 +141,7 @@ bool vpCButton::KeyTypedIntoField(uint8_t key) {
   // One keystroke queues a character and a key: a letter typed into a text field must
   // not also fire a shortcut, also when the field's box closed on a later character
   // (Return) of the same update.
-  return key >= 32 && key < 127 &&
+  return key >= vpNKeyCodes::kSpace && key < 127 &&
          ((vpNGlobals::keyInputHandler && vpNGlobals::keyInputHandler->CharacterTaken()) ||
           vpCTextButton::AnyFieldTakesCharacters());
 }

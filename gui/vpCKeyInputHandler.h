@@ -9,9 +9,10 @@
 
 class vpIKeyListener;
 
-// Key codes: the low byte of the engine's key values.
+// Key codes: the low byte of the engine's key values. Backspace and Enter also type their
+// codes as characters, and a printable key's code is its character (from Space on).
 namespace vpNKeyCodes {
-constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
+constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27, kSpace = 32;
 constexpr uint8_t kUp = 128, kDown = 129, kLeft = 130, kRight = 131, kInsert = 132;
 constexpr uint8_t kPageUp = 133, kPageDown = 134, kShift = 135, kCtrl = 136, kAlt = 137;
 constexpr uint8_t kF1 = 156, kF12 = 167, kDelete = 255;

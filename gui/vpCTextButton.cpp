@@ -161,15 +161,15 @@ bool vpCTextButton::OnChar(int c) {
     placeholderShown = false;
     textDirty = true;
   }
-  if (textSelected && c != 13) {
+  if (textSelected && c != vpNKeyCodes::kEnter) {
     // Backspace clears a selected text; a character replaces it (once it is accepted below).
     ClearSelection();
-    if (c == 8) {
+    if (c == vpNKeyCodes::kBackspace) {
       enteredText = EngineString();
       textDirty = true;
       return true;
     }
-    if (c >= 32) {
+    if (c >= vpNKeyCodes::kSpace) {
       const EngineString kept = enteredText;
       enteredText = EngineString();
       if (OnChar(c)) return true;
@@ -178,23 +178,24 @@ bool vpCTextButton::OnChar(int c) {
       return false;
     }
   }
-  if (c == 8) {
+  if (c == vpNKeyCodes::kBackspace) {
     if (enteredText.IsEmpty()) return false;
     enteredText.Erase(enteredText.Length() - 1, 1);
     textDirty = true;
     return true;
   }
-  if (c == 13) {
+  if (c == vpNKeyCodes::kEnter) {
     // The same action a click runs unless Enter has its own; either may delete this field.
     if (fncButtonAction* run = enterAction ? enterAction : action) (*run)();
     return true;
   }
   // Control characters (C0, DEL, C1), surrogates and what the font cannot draw are no name.
-  if (c < 32 || (c >= 127 && c < 160) || (c >= 0xd800 && c < 0xe000) || c > 0x10ffff) return false;
+  if (c < vpNKeyCodes::kSpace || (c >= 127 && c < 160) || (c >= 0xd800 && c < 0xe000) || c > 0x10ffff)
+    return false;
   if (textSprite && !textSprite->ShowsCharacter(static_cast<uint32_t>(c))) return false;
   // The limit counts characters, however many bytes each takes.
   if (static_cast<uint32_t>(enteredText.Length()) >= maxLength) return false;
-  if (c == 32 && enteredText.IsEmpty()) return true;
+  if (c == vpNKeyCodes::kSpace && enteredText.IsEmpty()) return true;
   enteredText.AppendChar(static_cast<uint32_t>(c));
   textDirty = true;
   PlayGuiSound("audio/sfx/click.ogg");

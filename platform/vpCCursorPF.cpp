@@ -105,7 +105,7 @@ void vpCCursorPF::SetKind(unsigned newKind, unsigned offset) {
     ShowHardwareCursor(k);
     m_crackTimeMs = 0;
   }
-  m_kind = k;
+  m_kind = static_cast<Kind>(k);
 }
 
 void vpCCursorPF::MoveTo(const vpPoint& point) {

@@ -16,10 +16,9 @@ class vpITexture;
 
 class vpCCursorPF : public vpICursor {
  public:
-  static constexpr unsigned kKindCount = 16;
-  static constexpr unsigned kCrazyKind = 5;
-  static constexpr unsigned kFirstDirectionKind = 7;
-  static constexpr unsigned kLastDirectionKind = 14;
+  // The system cursor's crack cycles through the eight direction kinds.
+  static constexpr Kind kFirstDirectionKind = kNorthKind;
+  static constexpr Kind kLastDirectionKind = kNorthWestKind;
 
   struct HardwareCursor {
     std::shared_ptr<vpITexture> texture;
@@ -68,7 +67,7 @@ class vpCCursorPF : public vpICursor {
   std::vector<HardwareCursor> m_hardwareCursors;
   bool m_systemCursorShown = true;
   bool m_custom = false;
-  unsigned m_kind = 0;
+  Kind m_kind = kDefaultKind;
   vpPoint m_position;
   int m_crackTimeMs = 0;
   bool m_visible = true;

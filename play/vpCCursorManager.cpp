@@ -53,14 +53,14 @@ int64_t PlayTime() { return vpNGlobals::game ? vpNGlobals::game->GetPlayTime() :
 }  // namespace
 
 vpCCursorManager::vpCCursorManager() : m_cursor(vpCCursorPF::Create()) {
-  kindTable.emplace(vpCNavigationComponent::StaticTypeID(), 7u);
-  kindTable.emplace(vpCSubSceneComponent::StaticTypeID(), 1u);
-  kindTable.emplace(vpCLockComponent::StaticTypeID(), 3u);
-  kindTable.emplace(vpCHintComponent::StaticTypeID(), 3u);
-  kindTable.emplace(vpCHotComponent::StaticTypeID(), 1u);
-  kindTable.emplace(vpCInventoryComponent::StaticTypeID(), 2u);
+  kindTable.emplace(vpCNavigationComponent::StaticTypeID(), vpICursor::kNorthKind);
+  kindTable.emplace(vpCSubSceneComponent::StaticTypeID(), vpICursor::kInvestigateKind);
+  kindTable.emplace(vpCLockComponent::StaticTypeID(), vpICursor::kInfoKind);
+  kindTable.emplace(vpCHintComponent::StaticTypeID(), vpICursor::kInfoKind);
+  kindTable.emplace(vpCHotComponent::StaticTypeID(), vpICursor::kInvestigateKind);
+  kindTable.emplace(vpCInventoryComponent::StaticTypeID(), vpICursor::kCollectKind);
   // This platform has the skill cursor.
-  kindTable.emplace(vpCRouletteComponent::StaticTypeID(), 6u);
+  kindTable.emplace(vpCRouletteComponent::StaticTypeID(), vpICursor::kSkillKind);
   ResetMisclickCrack();
 }
 
@@ -105,7 +105,7 @@ void vpCCursorManager::DecayMisclicks() {
 }
 
 void vpCCursorManager::ShakeScene() {
-  if (m_cursor->GetKind() != kCrazyKind) return;
+  if (m_cursor->GetKind() != vpICursor::kCrazyKind) return;
   const float d =
       static_cast<float>(static_cast<int64_t>(m_misclickCount) - static_cast<int64_t>(m_threshold));
   const int64_t t = PlayTime();
@@ -116,15 +116,15 @@ void vpCCursorManager::ShakeScene() {
 
 void vpCCursorManager::ResetCursor() {
   hoveredEntity = nullptr;
-  if (m_cursor->GetKind() != kCrazyKind) m_cursor->SetKind(0, 0);
+  if (m_cursor->GetKind() != vpICursor::kCrazyKind) m_cursor->SetKind(vpICursor::kDefaultKind, 0);
 }
 
-void vpCCursorManager::SetCursorKind(unsigned kind) { m_cursor->SetKind(kind, 0); }
+void vpCCursorManager::SetCursorKind(vpICursor::Kind kind) { m_cursor->SetKind(kind, 0); }
 
 void vpCCursorManager::FollowPointer(const vpPoint& screenPos) {
   pointerPosition = screenPos;
   if (!m_cursor) return;
-  if (m_cursor->GetKind() == kCrazyKind)
+  if (m_cursor->GetKind() == vpICursor::kCrazyKind)
     ShakeScene();
   else
     m_cursor->MoveTo(screenPos);
@@ -136,22 +136,22 @@ void vpCCursorManager::OnPointerLeft() {
 }
 
 void vpCCursorManager::ShowDefaultCursor() {
-  if (m_cursor) m_cursor->SetKind(0, 0);
+  if (m_cursor) m_cursor->SetKind(vpICursor::kDefaultKind, 0);
 }
 
 void vpCCursorManager::UpdateScreenCrack() {
   vpCWindowManager* windows = vpNGlobals::windowManager;
   const unsigned kind = m_cursor->GetKind();
-  if (kind != kCrazyKind && m_misclickCount > m_threshold) {
+  if (kind != vpICursor::kCrazyKind && m_misclickCount > m_threshold) {
     if (windows) {
       m_loadingCrack = true;
       windows->LoadLayout(vpCResourceFileName(kCrackLayout).GetPath(), true, vpNGlobals::rootWindow);
       m_loadingCrack = false;
     }
-    m_cursor->SetKind(kCrazyKind, 0);
+    m_cursor->SetKind(vpICursor::kCrazyKind, 0);
     m_misclickCount += m_misclickCount / 2;
-  } else if (kind == kCrazyKind && m_misclickCount <= m_threshold) {
-    m_cursor->SetKind(0, 0);
+  } else if (kind == vpICursor::kCrazyKind && m_misclickCount <= m_threshold) {
+    m_cursor->SetKind(vpICursor::kDefaultKind, 0);
     if (windows)
       if (vpCWindow* crack = windows->FindWindowByName("ScreenCrackWindow"))
         windows->CloseWindow(crack, false);
@@ -163,13 +163,13 @@ void vpCCursorManager::UpdateHover(vpIEntity* entity, vpCGUI* gui) {
   auto* roulette =
       dynamic_cast<vpCRouletteComponent*>(entity->GetComponent(vpCRouletteComponent::StaticTypeID()));
   if (roulette && roulette->used) return;
-  unsigned kind = 0;
+  vpICursor::Kind kind = vpICursor::kDefaultKind;
   for (const auto& [typeId, tableKind] : kindTable)
     if (entity->GetComponent(typeId)) kind = tableKind;
-  if (kind == 2 && !(gui && gui->GetShoppingListEntryCount() == 0)) return;
+  if (kind == vpICursor::kCollectKind && !(gui && gui->GetShoppingListEntryCount() == 0)) return;
   vpCNavigationComponent* navigation = nullptr;
-  if (kind == 1 && GetEntityName(entity).Find("SUB0") >= 0) {
-    m_cursor->SetKind(kSouthKind, 0);
+  if (kind == vpICursor::kInvestigateKind && GetEntityName(entity).Find("SUB0") >= 0) {
+    m_cursor->SetKind(vpICursor::kSouthKind, 0);
   } else {
     const int32_t direction = GetComponent(entity, navigation) && navigation ? navigation->direction : 0;
     // A direction from a damaged save is not a cursor kind.

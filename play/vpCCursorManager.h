@@ -7,15 +7,13 @@
 #include <map>
 
 #include "core/vpPoint.h"
+#include "platform/vpICursor.h"
 
 class vpCGUI;
-class vpICursor;
 class vpIEntity;
 
 class vpCCursorManager {
  public:
-  static constexpr unsigned kCrazyKind = 5;
-  static constexpr unsigned kSouthKind = 11;
   static constexpr const char* kCrackLayout = "gui/layouts/game/screenCrack/screenCrack.txt";
 
   vpCCursorManager();
@@ -38,13 +36,13 @@ class vpCCursorManager {
   void ShakeScene();
   // Forgets the hovered entity; back to the default kind unless the crazy cursor shows.
   void ResetCursor();
-  void SetCursorKind(unsigned kind);
+  void SetCursorKind(vpICursor::Kind kind);
   // The pointer moved to the screen position: the cursor follows it, or the scene shakes
   // while the crazy cursor shows.
   void FollowPointer(const vpPoint& screenPos);
   // The pointer left the screen: the hover is forgotten and the system cursor shows.
   void OnPointerLeft();
-  // The default cursor (kind 0), shown when a layout is loaded.
+  // The default cursor, shown when a layout is loaded.
   void ShowDefaultCursor();
   // The kind for the entity under the pointer: the kind-table entry of the entity's
   // components with the highest type id, plus a navigation arrow's direction; the collect
@@ -63,7 +61,7 @@ class vpCCursorManager {
   // The entity the cursor was last chosen for (borrowed); cleared when the pointer leaves.
   vpIEntity* hoveredEntity = nullptr;
   // Component type id -> cursor kind, visited in ascending type id.
-  std::map<uint32_t, unsigned> kindTable;
+  std::map<uint32_t, vpICursor::Kind> kindTable;
 
  private:
   uint32_t m_misclickWindowMs = 0;

@@ -34,13 +34,13 @@ vpICursor* vpCEntityManager::CursorOf(vpCCursorManager* cursors) {
 
 bool vpCEntityManager::CrackCursorShows(vpCCursorManager* cursors) {
   vpICursor* cursor = CursorOf(cursors);
-  return cursor && cursor->GetKind() == vpCCursorManager::kCrazyKind;
+  return cursor && cursor->GetKind() == vpICursor::kCrazyKind;
 }
 
 void vpCEntityManager::OnMapInfoShown() {
   if (!cursorManager) return;
   cursorManager->ResetMisclickCrack();
-  if (vpICursor* cursor = cursorManager->GetCursor()) cursor->SetKind(0, 0);
+  if (vpICursor* cursor = cursorManager->GetCursor()) cursor->SetKind(vpICursor::kDefaultKind, 0);
 }
 
 vpCHOGEntity* vpCEntityManager::EntityAt(const vpPoint& point) {
@@ -54,7 +54,7 @@ vpCHOGEntity* vpCEntityManager::EntityAt(const vpPoint& point) {
 void vpCEntityManager::UpdateHover(const vpPoint& point) {
   if (inventoryManager->heldEntity) {
     MoveHeldItem(point);
-    if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(4, 0);
+    if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(vpICursor::kHoldKind, 0);
     return;
   }
   // Over an item of the inventory bar the bar's roll-over speaks.
@@ -155,7 +155,7 @@ void vpCEntityManager::HandleDragBegin(const vpPoint& point) {
 bool vpCEntityManager::TryTakeAt(const vpPoint& point, bool fromClick) {
   if (inventoryManager->heldEntity) return false;
   if (inventoryManager->PickUpAt(point)) {
-    if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(4, 0);
+    if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(vpICursor::kHoldKind, 0);
     return true;
   }
   vpCHOGEntity* entity = EntityAt(point);
@@ -170,13 +170,13 @@ bool vpCEntityManager::TryTakeAt(const vpPoint& point, bool fromClick) {
     if (GetComponent(entity, sprite) && sprite)
       m_heldOffset = sprite->GetPosition() - camera->ScreenToScene(point);
     inventoryManager->heldEntity = entity;
-    if (cursorManager) cursorManager->SetCursorKind(4);
+    if (cursorManager) cursorManager->SetCursorKind(vpICursor::kHoldKind);
     tutorialManager->AfterClick(entity);
     return true;
   }
   if (entity->GetComponent(vpCInstantToolComponent::StaticTypeID()) && ClickEntity(entity, gui, nullptr)) {
     inventoryManager->CollectEntity(entity);
-    if (cursorManager) cursorManager->SetCursorKind(4);
+    if (cursorManager) cursorManager->SetCursorKind(vpICursor::kHoldKind);
     tutorialManager->AfterClick(entity);
     return true;
   }
@@ -240,7 +240,7 @@ void vpCEntityManager::HandleGestureBegin() {
   if (cursorManager) {
     cursorManager->hoveredEntity = nullptr;
     if (!CrackCursorShows(cursorManager))
-      if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(0, 0);
+      if (vpICursor* cursor = CursorOf(cursorManager)) cursor->SetKind(vpICursor::kDefaultKind, 0);
   }
 }
 

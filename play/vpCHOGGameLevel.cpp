@@ -258,7 +258,8 @@ void vpCHOGGameLevel::LoadScene(const EngineString& requested, vpCCursorManager*
     levelLogic->StartPreSceneConversation();
   }
   ApplyMiniGameGUISettings();
-  if (cursorManager && cursorManager->GetCursor()) cursorManager->GetCursor()->SetKind(0, 0);
+  if (cursorManager && cursorManager->GetCursor())
+    cursorManager->GetCursor()->SetKind(vpICursor::kDefaultKind, 0);
   if (vpNGlobals::screenFade) vpNGlobals::screenFade->FadeIn();
   const int journalEntry = GetSettingInt(sceneSettings.get(), "journalEntryUnlock", -1);
   if (journalEntry >= 0 && userSettings) userSettings->AddJournalEntry(journalEntry);
@@ -433,7 +434,7 @@ bool vpCHOGGameLevel::OnPointerMove(const vpPoint& p) {
     if (cursorManager) {
       cursorManager->hoveredEntity = nullptr;
       vpICursor* cursor = cursorManager->GetCursor();
-      if (cursor && cursor->GetKind() != vpCCursorManager::kCrazyKind) cursor->SetKind(0, 0);
+      if (cursor && cursor->GetKind() != vpICursor::kCrazyKind) cursor->SetKind(vpICursor::kDefaultKind, 0);
     }
     return true;
   }

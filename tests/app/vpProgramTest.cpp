@@ -229,7 +229,7 @@ TEST_F(ProgramTest, PointerEventsMoveTheGameObjectsCursorAndLeavingTheScreenRese
   EXPECT_EQ(cursor->GetPosition(), vpPoint(100, -50));
   EXPECT_FALSE(cursor->IsSystemCursorShown());
 
-  cursor->SetKind(vpCCursorManager::kCrazyKind, 0);
+  cursor->SetKind(vpICursor::kCrazyKind, 0);
   moveTo(712, 434);
   EXPECT_EQ(cursors->pointerPosition, vpPoint(200, 50));
   EXPECT_NE(cursor->GetPosition(), vpPoint(200, 50));  // shaken about its origin instead

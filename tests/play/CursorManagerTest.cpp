@@ -110,7 +110,7 @@ TEST_F(CursorManagerTest, CrazyCursorShakesWithTheExcessCount) {
   cursors.ShakeScene();  // not the crazy cursor: no shake
   EXPECT_EQ(cursor->GetPosition(), vpPoint(0, 0));
 
-  cursors.SetCursorKind(vpCCursorManager::kCrazyKind);
+  cursors.SetCursorKind(vpICursor::kCrazyKind);
   struct Case {
     int64_t time;
     vpPoint at;
@@ -123,11 +123,11 @@ TEST_F(CursorManagerTest, CrazyCursorShakesWithTheExcessCount) {
   }
 
   cursors.ResetCursor();  // the crazy kind stays
-  EXPECT_EQ(cursor->GetKind(), vpCCursorManager::kCrazyKind);
+  EXPECT_EQ(cursor->GetKind(), vpICursor::kCrazyKind);
   cursors.ResetMisclickCrack();
   EXPECT_EQ(cursors.GetMisclickCount(), 0u);
   EXPECT_EQ(cursor->GetPosition(), vpPoint(0, 0));
-  cursors.SetCursorKind(2);
+  cursors.SetCursorKind(vpICursor::kCollectKind);
   cursors.ResetCursor();
   EXPECT_EQ(cursor->GetKind(), 0u);
   EXPECT_EQ(cursors.hoveredEntity, nullptr);

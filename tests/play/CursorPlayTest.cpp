@@ -163,7 +163,7 @@ TEST_F(CursorPlayTest, FourQuickMisclicksCrackTheScreenUntilTheCountHasDecayedTo
   EXPECT_NE(
       dynamic_cast<vpCHOGScreenCrack*>(vpNGlobals::windowManager->FindWindowByName("ScreenCrackWindow")),
       nullptr);
-  EXPECT_EQ(cursors.GetCursor()->GetKind(), vpCCursorManager::kCrazyKind);
+  EXPECT_EQ(cursors.GetCursor()->GetKind(), vpICursor::kCrazyKind);
   EXPECT_EQ(cursors.GetMisclickCount(), 6u);  // 4 + 4 / 2
 
   for (uint32_t expected : {5u, 4u}) {
@@ -172,7 +172,7 @@ TEST_F(CursorPlayTest, FourQuickMisclicksCrackTheScreenUntilTheCountHasDecayedTo
     cursors.UpdateScreenCrack();
     EXPECT_EQ(cursors.GetMisclickCount(), expected);
     EXPECT_TRUE(CrackShows());
-    EXPECT_EQ(cursors.GetCursor()->GetKind(), vpCCursorManager::kCrazyKind);
+    EXPECT_EQ(cursors.GetCursor()->GetKind(), vpICursor::kCrazyKind);
   }
   m_game.now += 951;
   cursors.DecayMisclicks();
