@@ -59,15 +59,17 @@ vpCHOGGameLevel::~vpCHOGGameLevel() {
   if (vpITestLogic* test = RunningTest()) test->OnLevelDestroyed();
   if (levelLogic) levelLogic->OnSceneExit();
   SaveSceneState();
+  if (vpNGlobals::testManager && vpNGlobals::testManager->GetLevelLogic() == levelLogic.get())
+    vpNGlobals::testManager->SetLevelLogic(nullptr);
+  // The logic and the display write into the player's data as they go (the visited scene,
+  // the hint button's charge, the inventory strip's first slot), so the save comes after them.
+  levelLogic.reset();
+  sceneSettings.reset();
+  hudFacade.reset();
   // Going back to the menu, closing the window and quitting all keep the player's progress.
   const vpCHOGCore* core = vpNGlobals::core;
   if (core && (core->backToMenu || core->quit) && vpNGlobals::profileManager)
     vpNGlobals::profileManager->SaveAll(true);
-  if (vpNGlobals::testManager && vpNGlobals::testManager->GetLevelLogic() == levelLogic.get())
-    vpNGlobals::testManager->SetLevelLogic(nullptr);
-  levelLogic.reset();
-  sceneSettings.reset();
-  hudFacade.reset();
   if (vpNGlobals::textureManager) vpNGlobals::textureManager->ClearSceneTextures();
   listFont.reset();
   // The hovered entity is gone with the scene.

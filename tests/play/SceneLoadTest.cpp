@@ -18,6 +18,8 @@
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCSpriteComponent.h"
 #include "game/CGameSpecificGameLevel.h"
+#include "gui/vpCDelayedTextButton.h"
+#include "gui/vpCWindowManager.h"
 #include "menus/vpNMenuRegistration.h"
 #include "minigames/vpCLevelCompleteSequence.h"
 #include "platform/vpCHOGCore.h"
@@ -27,6 +29,8 @@
 #include "platform/vpCTexturePF.h"
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpITexture.h"
+#include "play/vpCHOGGUI.h"
+#include "play/vpCInventoryBar.h"
 
 namespace {
 
@@ -228,6 +232,37 @@ TEST_F(SceneLoadTest, TheWindowsEndSavesTheProfileWhenTheGameLeavesTheScene) {
       vpCDataMap written("user00");
       EXPECT_FALSE(written.GetString("scenes/room/room.txt").IsEmpty());
     }
+  }
+  vpNGlobals::core->quit = vpNGlobals::core->backToMenu = false;
+}
+
+// What the scene's parts still write into the player's data as they go (the logic the
+// visited scene, the display its hint button's charge and its inventory strip's first slot)
+// is on disk once the game has left the scene for the menus or quit, with nothing left for a
+// later save.
+TEST_F(SceneLoadTest, WhatTheScenesPartsWriteAsTheyGoReachesTheDiskWhenTheGameLeavesTheScene) {
+  RegisterHOGMenus();
+  WriteAsset("gui/hud.txt", "vpCHOGGUI\n{\nname=HOGGUI\nDelayedTextButton\n{\nname=GUIHintButton\n}\n}\n");
+  WriteScene("room", "GUI = gui/hud.txt,\n", kRoom);
+  for (const bool quit : {false, true}) {
+    m_player->GetDataMap()->SetString("map", "");
+    LoadLevel("room");
+    auto* hud = dynamic_cast<vpCHOGGUI*>(vpNGlobals::windowManager->FindWindowByName("HOGGUI"));
+    ASSERT_NE(hud, nullptr);
+    auto* hint = dynamic_cast<vpCDelayedTextButton*>(hud->FindChildByName("GUIHintButton"));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(hud->inventoryBar, nullptr);
+    hint->charge = 4321;
+    hud->inventoryBar->firstVisible = 2;
+    vpNGlobals::core->quit = quit;
+    vpNGlobals::core->backToMenu = !quit;
+    DestroyLevel();
+
+    EXPECT_FALSE(m_player->GetDataMap()->IsDirty()) << "quit " << quit;
+    vpCDataMap written("user00");
+    EXPECT_NE(written.GetString("map").Find("room"), -1) << "quit " << quit;
+    EXPECT_EQ(written.GetInt("hintTime"), 4321) << "quit " << quit;
+    EXPECT_EQ(written.GetInt("firstInventorySlot"), 2) << "quit " << quit;
   }
   vpNGlobals::core->quit = vpNGlobals::core->backToMenu = false;
 }
