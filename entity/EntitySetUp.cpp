@@ -10,17 +10,12 @@
 #include "entity/vpCCollectableComponent.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCHOGEntityFactory.h"
-#include "entity/vpCHintComponent.h"
 #include "entity/vpCHotComponent.h"
-#include "entity/vpCJoinTheDotsComponent.h"
 #include "entity/vpCJournalTaskComponent.h"
 #include "entity/vpCParticleComponent.h"
 #include "entity/vpCSubSceneComponent.h"
 #include "entity/vpCTutorialComponent.h"
 #include "entity/vpIMouseOverComponent.h"
-#include "entity/vpISelectableMiniGameComponent.h"
-#include "minigames/vpCMiniGameLogic.h"
-#include "play/vpCGUI.h"
 
 namespace {
 
@@ -105,47 +100,6 @@ bool IsEntityUsableInAct(const vpCHOGEntity* entity, uint32_t act) {
       GetComponentsImplementingInterface<vpCCollectableComponent>(entity);
   if (collectables.size() == 1 && entity->GetComponent(vpCJournalTaskComponent::StaticTypeID())) return false;
   return !collectables.empty() && !static_cast<vpCCollectableComponent*>(collectables.front())->IsCollected();
-}
-
-bool ClickEntity(vpCHOGEntity* entity, vpCGUI* gui, vpCMiniGameLogic* miniGameLogic) {
-  auto* mouseOver = GetFirstComponentImplementing<vpIMouseOverComponent>(entity);
-  if (!mouseOver) return false;
-  const bool selectable = EntityHasComponentImplementing<vpISelectableMiniGameComponent>(entity);
-  const bool collectable = EntityHasComponentImplementing<vpCCollectableComponent>(entity);
-  if (mouseOver->OnClick()) {
-    if (selectable) {
-      if (miniGameLogic) miniGameLogic->selectedEntity = entity;
-      return true;
-    }
-    if (collectable) {
-      TryCollectEntity(entity, gui);
-      return true;
-    }
-    if (entity->GetComponent(vpCHintComponent::StaticTypeID())) {
-      ShowEntityHint(entity);
-      return false;
-    }
-    return true;
-  }
-  if (selectable && !entity->GetComponent(vpCJoinTheDotsComponent::StaticTypeID()) && miniGameLogic)
-    miniGameLogic->selectedEntity = nullptr;
-  return selectable;
-}
-
-void TryCollectEntity(vpCHOGEntity* entity, vpCGUI* gui) {
-  if (!entity) return;
-  if (auto* collectable = GetFirstComponentImplementing<vpCCollectableComponent>(entity)) {
-    if (gui) {
-      if (!gui->IsInShoppingList(entity)) return;
-      gui->AddToInventory(entity);
-    }
-    collectable->Collect();
-    return;
-  }
-  // A piece whose collect animation has played is shown as chosen; a click here would turn
-  // or flip it once more.
-  if (auto* selectable = GetFirstComponentImplementing<vpISelectableMiniGameComponent>(entity))
-    selectable->ApplyHighlight();
 }
 
 bool IsEntityCollected(const vpCHOGEntity* entity) {

@@ -2,14 +2,12 @@
 // What happens to a scene entity after the factory made it (its set-up from its scene
 // name and the split folder), and the per-entity operations the level logic and the play
 // code share: the marker stripping that finds restored entities again, cloning, the act
-// tests, the click and collect operations and the collected test.
+// tests and the collected test.
 #include <cstdint>
 
 #include "engine/EngineString.h"
 
 class vpCHOGEntity;
-class vpCGUI;
-class vpCMiniGameLogic;
 
 // The split folder without its "split" part; the definitions lie beside the scene file.
 EngineString SceneFolderOfSplitFolder(const EngineString& splitFolder);
@@ -20,9 +18,4 @@ void StripEntityNameMarkers(EngineString& name);
 vpCHOGEntity* CloneEntityComponents(const vpCHOGEntity* entity);
 bool IsEntityActiveInAct(const vpCHOGEntity* entity, uint32_t act);
 bool IsEntityUsableInAct(const vpCHOGEntity* entity, uint32_t act);
-// The click on an entity: its first mouse-over part takes it; a collectable collects.
-bool ClickEntity(vpCHOGEntity* entity, vpCGUI* gui, vpCMiniGameLogic* miniGameLogic);
-// Collects a collectable (one the display's lists refuse stays); a mini-game piece is given
-// its highlight instead.
-void TryCollectEntity(vpCHOGEntity* entity, vpCGUI* gui);
 bool IsEntityCollected(const vpCHOGEntity* entity);

@@ -12,9 +12,8 @@
 #include "entity/vpCLockComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "entity/vpCWebPageComponent.h"
+#include "entity/vpIComponentEvents.h"
 #include "entity/vpISelectableMiniGameComponent.h"
-#include "gui/vpCWindowManager.h"
-#include "play/vpCHOGGameLevel.h"
 
 vpCCollectableComponent::vpCCollectableComponent(vpIEntity* owner) : vpIMouseOverComponent(owner) {}
 vpCCollectableComponent::~vpCCollectableComponent() = default;
@@ -85,8 +84,7 @@ bool vpCCollectableComponent::IsCollectBlocked(vpIEntity* entity) {
   vpCLockComponent* lock = nullptr;
   if (EntityHasComponentImplementing<vpISelectableMiniGameComponent>(entity) || GetComponent(entity, lock)) {
     // The scene takes no clicks or drags while the animation plays.
-    vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
-    if (level) level->inputBlocked = true;
+    if (vpNGlobals::componentEvents) vpNGlobals::componentEvents->OnCollectAnimationStarted();
   }
   return true;
 }

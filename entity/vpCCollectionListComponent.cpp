@@ -2,10 +2,10 @@
 
 #include "core/vpNGlobals.h"
 #include "entity/EntityNames.h"
+#include "entity/vpIItemList.h"
 #include "platform/vpCHOGCore.h"
 #include "platform/vpIAudioManager.h"
 #include "platform/vpSettings.h"
-#include "play/vpCShoppingList.h"
 
 vpCCollectionListComponent::vpCCollectionListComponent(vpIEntity* owner) : vpCCollectableComponent(owner) {}
 vpCCollectionListComponent::~vpCCollectionListComponent() = default;

@@ -4,7 +4,7 @@
 #include "entity/ComponentIdentity.h"
 #include "entity/vpCCollectableComponent.h"
 
-class vpCShoppingList;
+class vpIItemList;
 
 class vpCCollectionListComponent : public vpCCollectableComponent {
   VP_COMPONENT_IDENTITY(vpCCollectionListComponent)
@@ -23,5 +23,5 @@ class vpCCollectionListComponent : public vpCCollectableComponent {
   void NotifyListEntry(int value);
 
   // The list the display put the item on (borrowed); null for items never listed.
-  vpCShoppingList* shoppingList = nullptr;
+  vpIItemList* shoppingList = nullptr;
 };

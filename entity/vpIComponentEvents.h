@@ -7,4 +7,7 @@ class vpIComponentEvents {
   virtual ~vpIComponentEvents() = default;
   // A map marker showed the waiting scene's panel instead of travelling.
   virtual void OnMapInfoShown() = 0;
+  // A piece's or a lock's collect animation started: the scene takes no clicks or drags
+  // until it has played.
+  virtual void OnCollectAnimationStarted() = 0;
 };

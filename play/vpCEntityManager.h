@@ -81,6 +81,8 @@ class vpCEntityManager : public vpIComponentEvents {
   virtual uint32_t GetSavedAct() const;
   // The misclick crack and the cursor kind are reset.
   void OnMapInfoShown() override;
+  // The scene window's input is blocked (the entity actions let it go when it has played).
+  void OnCollectAnimationStarted() override;
 
   // Layers.
   vpCEntityLayer* GetCurrentLayer() const;

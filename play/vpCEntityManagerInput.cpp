@@ -18,10 +18,12 @@
 #include "platform/vpICursor.h"
 #include "platform/vpIPlatform.h"
 #include "platform/vpISprite.h"
+#include "play/EntityClicks.h"
 #include "play/vpCCursorManager.h"
 #include "play/vpCEntityManager.h"
 #include "play/vpCGUI.h"
 #include "play/vpCHOGEntityActions.h"
+#include "play/vpCHOGGameLevel.h"
 #include "play/vpCInventoryManager.h"
 #include "play/vpCSceneCamera.h"
 #include "play/vpCTutorialManager.h"
@@ -41,6 +43,10 @@ void vpCEntityManager::OnMapInfoShown() {
   if (!cursorManager) return;
   cursorManager->ResetMisclickCrack();
   if (vpICursor* cursor = cursorManager->GetCursor()) cursor->SetKind(vpICursor::kDefaultKind, 0);
+}
+
+void vpCEntityManager::OnCollectAnimationStarted() {
+  if (vpCHOGGameLevel* level = vpCHOGGameLevel::Find()) level->inputBlocked = true;
 }
 
 vpCHOGEntity* vpCEntityManager::EntityAt(const vpPoint& point) {
@@ -133,7 +139,8 @@ void vpCEntityManager::ClickSceneEntity(vpCHOGEntity* entity) {
     }
   } else if (entity->GetComponent(vpCLockComponent::StaticTypeID())) {
     if (!inventoryManager->heldEntity) ShowEntityHint(entity);
-  } else if (!wasCollected && ClickEntity(entity, gui, miniGameLogic.get())) {
+  } else if (!wasCollected &&
+             ClickEntity(entity, gui, miniGameLogic ? &miniGameLogic->selectedEntity : nullptr)) {
     collected = inventoryManager->CollectEntity(entity);
     UpdateLayerCleared();
     if (cursorManager && !TouchInput()) cursorManager->ResetCursor();

@@ -33,6 +33,7 @@
 #include "platform/vpIEmptySprite.h"
 #include "platform/vpISprite.h"
 #include "platform/vpIStringTable.h"
+#include "play/EntityClicks.h"
 #include "play/vpCEntityManager.h"
 #include "play/vpCGUI.h"
 #include "play/vpCHOGGUI.h"

@@ -26,6 +26,7 @@
 #include "platform/vpISprite.h"
 #include "platform/vpIStringTable.h"
 #include "platform/vpITextSprite.h"
+#include "play/EntityClicks.h"
 #include "play/vpCGUI.h"
 #include "play/vpCHOGEntityActions.h"
 #include "play/vpCHOGGUI.h"

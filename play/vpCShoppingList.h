@@ -10,13 +10,14 @@
 
 #include "core/vpPoint.h"
 #include "engine/EngineString.h"
+#include "entity/vpIItemList.h"
 #include "play/vpIShoppingListEntry.h"
 
 class vpCHOGEntity;
 class vpCWindow;
 class vpIColour;
 
-class vpCShoppingList {
+class vpCShoppingList : public vpIItemList {
  public:
   // A list on no display, with plain caption entries.
   vpCShoppingList();
@@ -43,10 +44,8 @@ class vpCShoppingList {
   // Entries with copies still to find (a deferred list counts its waiting ones too).
   virtual int CountUnfound();
 
-  // Whether an entry has that display name.
-  virtual bool Contains(const EngineString& name) const;
-  // The entry of that name shows itself unlocked or behind a lock.
-  void NotifyEntry(const EngineString& name, bool unlocked);
+  bool Contains(const EngineString& name) const override;
+  void NotifyEntry(const EngineString& name, bool unlocked) override;
   vpCWindow* GetSlotWindow(int index) const;
   vpPoint GetEntryScreenPosition(const EngineString& name) const;
   // The bare scene name: "scenes/attic/attic.txt" gives "attic".

@@ -29,6 +29,7 @@
 #include "platform/vpCPlatformPF.h"
 #include "platform/vpCSpritePF.h"
 #include "platform/vpIAudioManager.h"
+#include "play/EntityClicks.h"
 #include "play/vpCShoppingList.h"
 
 namespace {

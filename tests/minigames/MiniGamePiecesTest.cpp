@@ -16,6 +16,7 @@
 #include "entity/vpCSpotTheDiffComponent.h"
 #include "gui/vpCTextBox.h"
 #include "platform/vpIColour.h"
+#include "play/EntityClicks.h"
 
 namespace {
 
