@@ -42,7 +42,9 @@ TEST(UserFolderLinksHeadless, TheTestLogTheRecordingAndAScreenshotReplaceLinksAn
   const fs::path targets = game.Folder() / "targets";
   fs::create_directories(targets);
   fs::create_directories(game.UserDir());
-  std::vector<std::string> links = RecordingNames();
+  // Named once: the run may end in the next minute, and the names planted are the ones to look at.
+  const std::vector<std::string> recordingNames = RecordingNames();
+  std::vector<std::string> links = recordingNames;
   links.push_back("autoTestLog.txt");
   links.push_back("shot.png");
   for (const std::string& name : links) {
@@ -60,7 +62,7 @@ TEST(UserFolderLinksHeadless, TheTestLogTheRecordingAndAScreenshotReplaceLinksAn
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status(game.UserDir() / "shot.png")));
   EXPECT_EQ(ReadFile(game.UserDir() / "shot.png").substr(1, 3), "PNG") << run.output;
   int recordings = 0;
-  for (const std::string& name : RecordingNames()) {
+  for (const std::string& name : recordingNames) {
     const fs::path recording = game.UserDir() / name;
     if (fs::is_symlink(fs::symlink_status(recording))) continue;
     ++recordings;
