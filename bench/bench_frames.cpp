@@ -182,7 +182,8 @@ void BareReplay(SDL_Renderer* sdl, const TDrawList& list, std::vector<BareState>
         SDL_RenderCopyF(sdl, item.drawable, &item.source, &item.target);
         break;
       case TDrawItem::kCopyEx:
-        SDL_RenderCopyExF(sdl, item.drawable, &item.source, &item.target, item.angle, nullptr, item.flip);
+        SDL_RenderCopyExF(sdl, item.drawable, &item.source, &item.target, item.angle, nullptr,
+                          SDL_RendererFlip(item.flip));
         break;
       case TDrawItem::kGeometry:
         SDL_RenderGeometry(sdl, item.drawable, vertices.data() + item.firstVertex, item.vertexCount,
@@ -241,17 +242,30 @@ void Measure() {
   if (getenv("PELMORA_BENCH_FRAMES_ITEMS")) {
     // Each picture's own cost, for finding where a frame's time goes.
     for (const TDrawItem& item : drawn.GetItems()) {
+      const bool geometry = item.kind == TDrawItem::kGeometry;
+      const SDL_Vertex* vertices = geometry ? drawn.GetVertices().data() + item.firstVertex : nullptr;
+      const int* indices = geometry ? drawn.GetIndices().data() + item.firstIndex : nullptr;
       std::vector<double> t;
       for (int i = 0; i < 20; ++i) {
         const auto a = Clock::now();
-        TDrawList::RunItem(sdl, item, drawn.GetVertices().data() + item.firstVertex,
-                           drawn.GetIndices().data() + item.firstIndex);
+        TDrawList::RunItem(sdl, item, vertices, indices);
         SDL_RenderFlush(sdl);
         t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
       }
-      std::fprintf(stderr, "item kind %d %4dx%-4d -> %7.1fx%-7.1f blend %d alpha %3d verts %5d: %.3f ms\n",
-                   int(item.kind), item.source.w, item.source.h, item.target.w, item.target.h,
-                   int(item.blend), item.modulation.a, item.vertexCount, Median(t));
+      if (geometry) {
+        // The box round its vertices, the area the triangles are drawn in.
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int v = 0; v < item.vertexCount; ++v) {
+          x0 = std::min(x0, vertices[v].position.x), x1 = std::max(x1, vertices[v].position.x);
+          y0 = std::min(y0, vertices[v].position.y), y1 = std::max(y1, vertices[v].position.y);
+        }
+        std::fprintf(stderr, "triangles %5d vertices in %7.1fx%-7.1f blend %d: %.3f ms\n", item.vertexCount,
+                     x1 - x0, y1 - y0, int(item.blend), Median(t));
+      } else {
+        std::fprintf(stderr, "copy kind %d %4dx%-4d -> %7.1fx%-7.1f blend %d alpha %3d: %.3f ms\n",
+                     int(item.kind), item.source.w, item.source.h, item.target.w, item.target.h,
+                     int(item.blend), item.modulation.a, Median(t));
+      }
     }
   }
   std::printf("RESULT %.4f %.4f %zu %d\n", Median(game), Median(bare), drawn.GetSize(), hidden);

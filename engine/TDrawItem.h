@@ -17,21 +17,33 @@ struct TDrawItem {
   // It lives at least until the list has run (the sprites that drew it hold it).
   TTexture* texture = nullptr;
   SDL_Texture* drawable = nullptr;
-  SDL_Rect source{0, 0, 0, 0};
-  SDL_FRect target{0, 0, 0, 0};
-  int firstVertex = 0;
-  int vertexCount = 0;
-  int firstIndex = 0;
-  int indexCount = 0;
+  // A copy's rectangles, or a geometry item's share of the list's vertices and indices: an
+  // item fits one cache line, as the list is walked once to record and once to run.
+  union {
+    struct {
+      SDL_Rect source;
+      SDL_FRect target;
+    };
+    struct {
+      int firstVertex;
+      int vertexCount;
+      int firstIndex;
+      int indexCount;
+    };
+  };
   SDL_Color modulation{255, 255, 255, 255};
-  SDL_RendererFlip flip = SDL_FLIP_NONE;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  float angle = 0.0f;  // degrees clockwise, kCopyEx
+  float angle = 0.0f;            // degrees clockwise, kCopyEx
+  uint8_t flip = SDL_FLIP_NONE;  // SDL_RendererFlip bits, kCopyEx
   Kind kind = kCopy;
   int8_t scaleMode = -1;  // an SDL_ScaleMode to give the texture first; -1 leaves it
   // Every pixel of the target rectangle is replaced (an opaque picture drawn without
   // blending, unturned).
-  bool opaque = false;
+  bool opaque : 1 = false;
   // The source rectangle is the whole texture (SDL is then given none).
-  bool whole = false;
+  bool whole : 1 = false;
+
+  TDrawItem() : source{0, 0, 0, 0}, target{0, 0, 0, 0} {}
 };
+
+static_assert(sizeof(TDrawItem) <= 64, "a draw item fits one cache line");

@@ -78,7 +78,7 @@ void TDrawList::RunItem(SDL_Renderer* renderer, const Item& item, const SDL_Vert
       break;
     case Item::kCopyEx:
       SDL_RenderCopyExF(renderer, item.drawable, item.whole ? nullptr : &item.source, &item.target,
-                        item.angle, nullptr, item.flip);
+                        item.angle, nullptr, SDL_RendererFlip(item.flip));
       break;
     case Item::kGeometry:
       SDL_RenderGeometry(renderer, item.drawable, vertices, item.vertexCount, indices, item.indexCount);
