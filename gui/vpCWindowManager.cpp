@@ -323,7 +323,10 @@ vpCButton* vpCWindowManager::CreateButton(const EngineString& name, const Engine
 }
 
 namespace {
-void DumpWindow(const vpCWindow* w, int depth, std::string& out) {
+// A button's line says its shortcut ("key=C") and whether Return presses it ("return"); the
+// window that takes the keys and clicks now (the top-most input-blocking one) ends its line
+// with "top".
+void DumpWindow(const vpCWindow* w, const vpCWindow* top, int depth, std::string& out) {
   std::string type = "Window";
   auto* mutableWindow = const_cast<vpCWindow*>(w);
   if (auto* element = dynamic_cast<vpIWindowElement*>(mutableWindow))
@@ -333,15 +336,22 @@ void DumpWindow(const vpCWindow* w, int depth, std::string& out) {
   out += std::string(static_cast<size_t>(depth) * 2, ' ');
   out += w->name.IsEmpty() ? std::string("(unnamed)") : w->name.ToStd();
   out += " " + type + " " + std::to_string(w->position.x) + "," + std::to_string(w->position.y);
-  out += w->sprite && w->sprite->IsVisible() ? " visible\n" : " hidden\n";
-  for (const vpCWindow* child : w->children) DumpWindow(child, depth + 1, out);
+  out += w->sprite && w->sprite->IsVisible() ? " visible" : " hidden";
+  if (const auto* button = dynamic_cast<const vpCButton*>(w)) {
+    if (button->shortcutKey > 32 && button->shortcutKey < 127)
+      out += std::string(" key=") + static_cast<char>(button->shortcutKey);
+    if (button->answersReturn) out += " return";
+  }
+  out += w == top ? " top\n" : "\n";
+  for (const vpCWindow* child : w->children) DumpWindow(child, top, depth + 1, out);
 }
 }  // namespace
 
-std::string vpCWindowManager::DumpWindowTree() const {
+std::string vpCWindowManager::DumpWindowTree() {
+  const vpCWindow* top = FindTopModalWindow();
   std::string out;
-  if (root) DumpWindow(root, 0, out);
-  for (const auto& entry : deferredAttaches) DumpWindow(entry.first, 1, out);
+  if (root) DumpWindow(root, top, 0, out);
+  for (const auto& entry : deferredAttaches) DumpWindow(entry.first, top, 1, out);
   return out;
 }
 

@@ -62,8 +62,9 @@ class vpCWindowManager {
   // Run at every layout load: resets the misclick crack and the cursor.
   static std::function<void()> layoutLoadHook;
 
-  // One window a line, indented by depth: name, type, position, visible.
-  std::string DumpWindowTree() const;
+  // One window a line, indented by depth: name, type, position, visible or hidden, a button's
+  // keys, and "top" on the window that takes the keys and clicks now (FindTopModalWindow).
+  std::string DumpWindowTree();
 
   bool busy = false;
   vpCWindow* hotElement = nullptr;
