@@ -320,11 +320,10 @@ const BoxRow kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, SceneBoxKeysHeadless, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<BoxRow>& info) {
+                         [](const ::testing::TestParamInfo<BoxRow>& row) {
                            std::string name =
-                               std::string(info.param.language == Language::kFrench ? "French_"
-                                                                                    : "English_") +
-                               info.param.box;
+                               std::string(row.param.language == Language::kFrench ? "French_" : "English_") +
+                               row.param.box;
                            std::replace(name.begin(), name.end(), ' ', '_');
                            return name;
                          });
