@@ -141,7 +141,8 @@ bool IsLockOpen(const vpCHOGEntity* entity) {
 // The carried items on the bar: owned, not spent.
 std::vector<vpCHOGEntity*> CarriedItems(const vpCEntityManager* logic) {
   std::vector<vpCHOGEntity*> items;
-  for (vpCHOGEntity* item : logic->inventoryManager->GetInventory()) {
+  for (const auto& owned : logic->inventoryManager->GetInventory()) {
+    vpCHOGEntity* item = owned.get();
     vpCInventoryComponent* part = nullptr;
     if (item != logic->inventoryManager->heldEntity && GetComponent(item, part) && part && !part->used)
       items.push_back(item);

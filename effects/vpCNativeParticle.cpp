@@ -20,11 +20,11 @@ int32_t Whole(float v) {
 }  // namespace
 
 vpCNativeParticle::vpCNativeParticle(vpCNativeParticleSystem* owner) : system(owner) {
-  variables.Set(VariableIdHash("pScale"), new vpCOperandReal(1.0f));
-  variables.Set(VariableIdHash("pFrame"), new vpCOperandReal(0.0f));
-  variables.Set(VariableIdHash("pPosition"), new vpCOperandVec2(0.0f, 0.0f));
-  variables.Set(VariableIdHash("pUp"), new vpCOperandVec2(0.0f, -1.0f));
-  variables.Set(VariableIdHash("pColor"), new vpCOperandColour(1.0f, 1.0f, 1.0f, 1.0f));
+  variables.Set(VariableIdHash("pScale"), std::make_unique<vpCOperandReal>(1.0f));
+  variables.Set(VariableIdHash("pFrame"), std::make_unique<vpCOperandReal>(0.0f));
+  variables.Set(VariableIdHash("pPosition"), std::make_unique<vpCOperandVec2>(0.0f, 0.0f));
+  variables.Set(VariableIdHash("pUp"), std::make_unique<vpCOperandVec2>(0.0f, -1.0f));
+  variables.Set(VariableIdHash("pColor"), std::make_unique<vpCOperandColour>(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 void vpCNativeParticle::ApplyToSprite() {

@@ -6,10 +6,7 @@
 
 vpCNativeParticleSystem::vpCNativeParticleSystem() = default;
 
-vpCNativeParticleSystem::~vpCNativeParticleSystem() {
-  for (vpCOperator* op : initOperators) delete op;
-  for (vpCOperator* op : startOperators) delete op;
-}
+vpCNativeParticleSystem::~vpCNativeParticleSystem() = default;
 
 vpCNativeParticle* vpCNativeParticleSystem::CreateParticle() {
   active = true;
@@ -38,7 +35,7 @@ vpCNativeParticle* vpCNativeParticleSystem::CreateParticle() {
     nextSprite = nextSprite + 1 >= count ? 0 : nextSprite + 1;
   }
   for (auto* list : {&initOperators, &startOperators})
-    for (vpCOperator* op : *list)
+    for (const std::unique_ptr<vpCOperator>& op : *list)
       if (op) op->Evaluate(&particle->variables);
   particle->ApplyToSprite();
   return particle;

@@ -26,9 +26,9 @@ class vpCNativeParticleSystem {
   size_t maxParticles = 0;
   EngineString blendMode;
   vpCVariableMap baseVariables;
-  // The heads of operator chains, owned.
-  std::vector<vpCOperator*> initOperators;
-  std::vector<vpCOperator*> startOperators;
+  // The heads of operator chains.
+  std::vector<std::unique_ptr<vpCOperator>> initOperators;
+  std::vector<std::unique_ptr<vpCOperator>> startOperators;
   std::vector<std::unique_ptr<vpCNativeParticle>> particles;
   std::vector<std::shared_ptr<vpISprite>> imageSprites;
   std::vector<std::shared_ptr<vpIAnimatingSprite>> animatingSprites;

@@ -4,11 +4,9 @@
 
 #include "core/vpRandom.h"
 
-vpCOperand* vpCOperand::Output(vpCOperand*& out, const vpCOperand& model) {
-  if (out && out->GetKind() == model.GetKind()) return out;
-  delete out;
-  out = model.Clone();
-  return out;
+vpCOperand* vpCOperand::Output(std::unique_ptr<vpCOperand>& out, const vpCOperand& model) {
+  if (!out || out->GetKind() != model.GetKind()) out = model.Clone();
+  return out.get();
 }
 
 float RandomRange(float a, float b) {

@@ -6,7 +6,7 @@ vpCOperandColour::vpCOperandColour(float r_, float g_, float b_, float a_)
       b(std::make_unique<vpCOperandReal>(b_)),
       a(std::make_unique<vpCOperandReal>(a_)) {}
 
-void vpCOperandColour::Lerp(float t, vpCOperand* target, vpCOperand*& out) {
+void vpCOperandColour::Lerp(float t, vpCOperand* target, std::unique_ptr<vpCOperand>& out) {
   if (!target || target->GetKind() != kColour) return;
   const auto* to = static_cast<const vpCOperandColour*>(target);
   auto* result = static_cast<vpCOperandColour*>(Output(out, *this));
@@ -26,6 +26,6 @@ void vpCOperandColour::Assign(vpCOperand* other) {
   a->value = from->a->value;
 }
 
-vpCOperand* vpCOperandColour::Clone() const {
-  return new vpCOperandColour(r->value, g->value, b->value, a->value);
+std::unique_ptr<vpCOperand> vpCOperandColour::Clone() const {
+  return std::make_unique<vpCOperandColour>(r->value, g->value, b->value, a->value);
 }

@@ -9,9 +9,9 @@ class vpCOperandColour : public vpCOperand {
  public:
   vpCOperandColour(float r = 1.0f, float g = 1.0f, float b = 1.0f, float a = 1.0f);
   Kind GetKind() const override { return kColour; }
-  void Lerp(float t, vpCOperand* target, vpCOperand*& out) override;
+  void Lerp(float t, vpCOperand* target, std::unique_ptr<vpCOperand>& out) override;
   void Assign(vpCOperand* other) override;
-  vpCOperand* Clone() const override;
+  std::unique_ptr<vpCOperand> Clone() const override;
 
   std::unique_ptr<vpCOperandReal> r;
   std::unique_ptr<vpCOperandReal> g;

@@ -1,5 +1,7 @@
 #pragma once
 // A piece of text among the operands; a chain turns "seconds" into the time variable.
+#include <memory>
+
 #include "effects/vpCOperand.h"
 #include "engine/EngineString.h"
 
@@ -7,7 +9,7 @@ class vpCOperandStr : public vpCOperand {
  public:
   explicit vpCOperandStr(const EngineString& t) : text(t) {}
   Kind GetKind() const override { return kStr; }
-  vpCOperand* Clone() const override { return new vpCOperandStr(text); }
+  std::unique_ptr<vpCOperand> Clone() const override { return std::make_unique<vpCOperandStr>(text); }
 
   EngineString text;
 };

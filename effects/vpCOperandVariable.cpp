@@ -7,8 +7,8 @@
 // The same fold of the x 65599 hash as the date-time seed's.
 uint32_t VariableIdHash(const EngineString& name) { return vpCPlatformPF::HashDateTimeText(name.ToStd()); }
 
-vpCOperandVariable::vpCOperandVariable(const EngineString& name, vpCOperator* index)
-    : variableId(VariableIdHash(name)), indexOperator(index) {}
+vpCOperandVariable::vpCOperandVariable(const EngineString& name, std::unique_ptr<vpCOperator> index)
+    : variableId(VariableIdHash(name)), indexOperator(std::move(index)) {}
 
 vpCOperandVariable::vpCOperandVariable(uint32_t id) : variableId(id) {}
 

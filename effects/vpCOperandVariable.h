@@ -12,12 +12,14 @@ class vpCOperator;
 
 class vpCOperandVariable : public vpCOperand {
  public:
-  explicit vpCOperandVariable(const EngineString& name, vpCOperator* index = nullptr);
+  explicit vpCOperandVariable(const EngineString& name, std::unique_ptr<vpCOperator> index = nullptr);
   explicit vpCOperandVariable(uint32_t id);
   ~vpCOperandVariable() override;
   Kind GetKind() const override { return kVariable; }
   vpCOperand* Evaluate(vpCVariableMap* variables) override;
-  vpCOperand* Clone() const override { return new vpCOperandVariable(variableId); }
+  std::unique_ptr<vpCOperand> Clone() const override {
+    return std::make_unique<vpCOperandVariable>(variableId);
+  }
 
   uint32_t variableId;
   std::unique_ptr<vpCOperator> indexOperator;

@@ -5,36 +5,30 @@
 
 vpCOperator::vpCOperator(const EngineString& name) : id(name.IsEmpty() ? 0u : VariableIdHash(name)) {}
 
-vpCOperator::~vpCOperator() {
-  delete A;
-  delete B;
-  delete next;
-}
+vpCOperator::~vpCOperator() = default;
 
-vpCOperand* vpCOperator::Translate(vpCOperand* operand) {
+std::unique_ptr<vpCOperand> vpCOperator::Translate(std::unique_ptr<vpCOperand> operand) {
   if (operand && operand->GetKind() == vpCOperand::kStr &&
-      static_cast<vpCOperandStr*>(operand)->text == "seconds") {
-    delete operand;
-    return new vpCOperandVariable("seconds");
-  }
+      static_cast<vpCOperandStr*>(operand.get())->text == "seconds")
+    return std::make_unique<vpCOperandVariable>("seconds");
   return operand;
 }
 
-bool vpCOperator::AddOperand(vpCOperand* operand) {
+bool vpCOperator::AddOperand(std::unique_ptr<vpCOperand>& operand) {
   if (next) return next->AddOperand(operand);
   if (B) return false;
-  B = Translate(operand);
+  B = Translate(std::move(operand));
   return true;
 }
 
-void vpCOperator::Append(vpCOperator* op) {
-  if (!op || op == this) return;
+void vpCOperator::Append(std::unique_ptr<vpCOperator> op) {
+  if (!op) return;
   if (next) {
-    next->Append(op);
+    next->Append(std::move(op));
     return;
   }
-  next = op;
   op->previous = this;
+  next = std::move(op);
 }
 
 vpCOperand* vpCOperator::NextValue(vpCVariableMap* variables) {
@@ -53,12 +47,11 @@ vpCOperand* vpCOperator::PreviousB(vpCVariableMap* variables) {
 }
 
 void vpCOperator::SetA(const vpCOperand* value) {
-  if (!value || value == A) return;
+  if (!value || value == A.get()) return;
   const vpCOperand::Kind kind = value->GetKind();
   if (A && A->GetKind() == kind && kind != vpCOperand::kVariable && kind != vpCOperand::kStr) {
     A->Assign(const_cast<vpCOperand*>(value));
     return;
   }
-  delete A;
   A = value->Clone();
 }

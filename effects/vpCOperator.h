@@ -3,10 +3,11 @@
 // values (A, from the argument B and the operators around them) against the variables
 // they are given, create particles and expire them. The head of a chain owns the chain.
 #include <cstdint>
+#include <memory>
 
+#include "effects/vpCOperand.h"
 #include "engine/EngineString.h"
 
-class vpCOperand;
 class vpCVariableMap;
 
 class vpCOperator {
@@ -15,19 +16,20 @@ class vpCOperator {
   explicit vpCOperator(const EngineString& name);
   virtual void Evaluate(vpCVariableMap* variables) = 0;
   // Gives the operand to the last operator of the chain, which takes it as B when it has
-  // none; true when it was taken (and is then owned by the chain).
-  virtual bool AddOperand(vpCOperand* operand);
+  // none; true when it was taken (the chain then owns it and operand is empty), else
+  // operand stays the caller's.
+  virtual bool AddOperand(std::unique_ptr<vpCOperand>& operand);
   // Links the operator at the end of the chain.
-  virtual void Append(vpCOperator* op);
+  virtual void Append(std::unique_ptr<vpCOperator> op);
   virtual ~vpCOperator();
   virtual uint32_t GetTypeID() const = 0;
   virtual EngineString GetClassName() const = 0;
 
   uint32_t id;
-  vpCOperator* next = nullptr;
-  vpCOperator* previous = nullptr;
-  vpCOperand* A = nullptr;
-  vpCOperand* B = nullptr;
+  std::unique_ptr<vpCOperator> next;
+  vpCOperator* previous = nullptr;  // the chain's operator before this one, which owns it
+  std::unique_ptr<vpCOperand> A;
+  std::unique_ptr<vpCOperand> B;
 
  protected:
   // The next operator evaluated, then its A evaluated; null without a next operator.
@@ -39,7 +41,7 @@ class vpCOperator {
   // A takes a copy of the value (A and the value are never the same object).
   void SetA(const vpCOperand* value);
   // "seconds" given as text stands for the time variable.
-  static vpCOperand* Translate(vpCOperand* operand);
+  static std::unique_ptr<vpCOperand> Translate(std::unique_ptr<vpCOperand> operand);
 };
 
 // The static class name and type id of an operator class and the two virtual operations

@@ -4,6 +4,5 @@
 #include "effects/vpCVariableMap.h"
 
 void vpCOperatorAge::Evaluate(vpCVariableMap* variables) {
-  delete A;
-  A = new vpCOperandReal(variables ? float(variables->time) : 0.0f);
+  A = std::make_unique<vpCOperandReal>(variables ? float(variables->time) : 0.0f);
 }

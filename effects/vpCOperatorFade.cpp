@@ -5,22 +5,14 @@
 #include "effects/vpCOperand.h"
 #include "effects/vpCVariableMap.h"
 
-vpCOperatorFade::~vpCOperatorFade() {
-  for (Key& key : keys) {
-    delete key.value;
-    delete key.sub;
-  }
-  delete timeOperand;
-}
-
-bool vpCOperatorFade::AddOperand(vpCOperand* operand) {
+bool vpCOperatorFade::AddOperand(std::unique_ptr<vpCOperand>& operand) {
   if (!operand) return false;
   if (!timeOperand) {
-    timeOperand = Translate(operand);
+    timeOperand = Translate(std::move(operand));
     return true;
   }
   if (keys.empty()) {
-    keys.push_back(Key{0, Translate(operand), nullptr});
+    keys.push_back(Key{0, Translate(std::move(operand)), nullptr});
     return true;
   }
   Key& last = keys.back();
@@ -28,24 +20,24 @@ bool vpCOperatorFade::AddOperand(vpCOperand* operand) {
   if (last.value) {
     // A time, in whole milliseconds, starting the next key.
     const float ms = operand->GetValue();
-    delete operand;
+    operand.reset();
     keys.push_back(Key{ms >= 2.0e9f    ? 2000000000
                        : ms <= -2.0e9f ? -2000000000
                                        : int32_t(ms),
                        nullptr, nullptr});
     return true;
   }
-  last.value = Translate(operand);
+  last.value = Translate(std::move(operand));
   return true;
 }
 
-void vpCOperatorFade::Append(vpCOperator* op) {
+void vpCOperatorFade::Append(std::unique_ptr<vpCOperator> op) {
   if (!op) return;
   if (!keys.empty() && !keys.back().sub) {
-    keys.back().sub = op;
+    keys.back().sub = std::move(op);
     return;
   }
-  vpCOperator::Append(op);
+  vpCOperator::Append(std::move(op));
 }
 
 void vpCOperatorFade::Evaluate(vpCVariableMap* variables) {
@@ -55,7 +47,7 @@ void vpCOperatorFade::Evaluate(vpCVariableMap* variables) {
   auto valueOf = [variables](Key& key) -> vpCOperand* {
     if (key.sub) {
       key.sub->Evaluate(variables);
-      return key.sub->A;
+      return key.sub->A.get();
     }
     return key.value ? key.value->Evaluate(variables) : nullptr;
   };

@@ -1,6 +1,7 @@
 #pragma once
 // The operator "fFade": A value that moves between keys over time: the keys' values (or their sub-operators'
 // results) at whole milliseconds, read at the time its time operand gives.
+#include <memory>
 #include <vector>
 
 #include "core/vpTypeId.h"
@@ -14,13 +15,12 @@ class vpCOperatorFade : public vpCOperator {
   void Evaluate(vpCVariableMap* variables) override;
   struct Key {
     int32_t timeMs = 0;
-    vpCOperand* value = nullptr;
-    vpCOperator* sub = nullptr;
+    std::unique_ptr<vpCOperand> value;
+    std::unique_ptr<vpCOperator> sub;
   };
-  bool AddOperand(vpCOperand* operand) override;
-  void Append(vpCOperator* op) override;
-  ~vpCOperatorFade() override;
+  bool AddOperand(std::unique_ptr<vpCOperand>& operand) override;
+  void Append(std::unique_ptr<vpCOperator> op) override;
 
   std::vector<Key> keys;
-  vpCOperand* timeOperand = nullptr;
+  std::unique_ptr<vpCOperand> timeOperand;
 };

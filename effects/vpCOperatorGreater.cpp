@@ -2,16 +2,14 @@
 
 #include "effects/vpCVariableMap.h"
 
-vpCOperatorGreater::~vpCOperatorGreater() { delete C; }
-
-bool vpCOperatorGreater::AddOperand(vpCOperand* operand) {
+bool vpCOperatorGreater::AddOperand(std::unique_ptr<vpCOperand>& operand) {
   // B, then C; further operands are refused (and stay the caller's).
   if (!B) {
-    B = Translate(operand);
+    B = Translate(std::move(operand));
     return true;
   }
   if (!C) {
-    C = Translate(operand);
+    C = Translate(std::move(operand));
     return true;
   }
   return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The operator "fGreater": 1 when its argument B is greater than the next value (else its argument C), else
 // 0.
+#include <memory>
+
 #include "core/vpTypeId.h"
 #include "effects/vpCOperator.h"
 
@@ -10,8 +12,7 @@ class vpCOperatorGreater : public vpCOperator {
  public:
   using vpCOperator::vpCOperator;
   void Evaluate(vpCVariableMap* variables) override;
-  bool AddOperand(vpCOperand* operand) override;
-  ~vpCOperatorGreater() override;
+  bool AddOperand(std::unique_ptr<vpCOperand>& operand) override;
 
-  vpCOperand* C = nullptr;
+  std::unique_ptr<vpCOperand> C;
 };

@@ -4,7 +4,7 @@
 #include "effects/vpCOperatorParticleCreate.h"
 #include "effects/vpCVariableMap.h"
 
-bool vpCOperatorModify::AddOperand(vpCOperand*) { return false; }
+bool vpCOperatorModify::AddOperand(std::unique_ptr<vpCOperand>&) { return false; }
 
 void vpCOperatorModify::Evaluate(vpCVariableMap* variables) {
   if (!variables) return;

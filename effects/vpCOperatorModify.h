@@ -10,5 +10,5 @@ class vpCOperatorModify : public vpCOperator {
  public:
   using vpCOperator::vpCOperator;
   void Evaluate(vpCVariableMap* variables) override;
-  bool AddOperand(vpCOperand* operand) override;
+  bool AddOperand(std::unique_ptr<vpCOperand>& operand) override;
 };

@@ -2,16 +2,14 @@
 
 #include "effects/vpCVariableMap.h"
 
-vpCOperatorRange::~vpCOperatorRange() { delete C; }
-
-bool vpCOperatorRange::AddOperand(vpCOperand* operand) {
+bool vpCOperatorRange::AddOperand(std::unique_ptr<vpCOperand>& operand) {
   // B, then C; further operands are refused (and stay the caller's).
   if (!B) {
-    B = Translate(operand);
+    B = Translate(std::move(operand));
     return true;
   }
   if (!C) {
-    C = Translate(operand);
+    C = Translate(std::move(operand));
     return true;
   }
   return false;
@@ -19,7 +17,7 @@ bool vpCOperatorRange::AddOperand(vpCOperand* operand) {
 
 void vpCOperatorRange::Evaluate(vpCVariableMap* variables) {
   if (!B || !C) return;
-  vpCOperand* high = C->GetKind() == vpCOperand::kVariable ? C->Evaluate(variables) : C;
+  vpCOperand* high = C->GetKind() == vpCOperand::kVariable ? C->Evaluate(variables) : C.get();
   vpCOperand* low = B->Evaluate(variables);
   if (low && high) low->RandomRange(high, A);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The operator "fRange": A random value between its two arguments, B and C.
+#include <memory>
+
 #include "core/vpTypeId.h"
 #include "effects/vpCOperator.h"
 
@@ -9,8 +11,7 @@ class vpCOperatorRange : public vpCOperator {
  public:
   using vpCOperator::vpCOperator;
   void Evaluate(vpCVariableMap* variables) override;
-  bool AddOperand(vpCOperand* operand) override;
-  ~vpCOperatorRange() override;
+  bool AddOperand(std::unique_ptr<vpCOperand>& operand) override;
 
-  vpCOperand* C = nullptr;
+  std::unique_ptr<vpCOperand> C;
 };

@@ -19,13 +19,14 @@
 namespace {
 
 template <typename T>
-vpCOperator* Make(const EngineString& name, vpCNativeParticleSystem*) {
-  return new T(name);
+std::unique_ptr<vpCOperator> Make(const EngineString& name, vpCNativeParticleSystem*) {
+  return std::make_unique<T>(name);
 }
 
 template <>
-vpCOperator* Make<vpCOperatorParticleCreate>(const EngineString& name, vpCNativeParticleSystem* system) {
-  return new vpCOperatorParticleCreate(name, system);
+std::unique_ptr<vpCOperator> Make<vpCOperatorParticleCreate>(const EngineString& name,
+                                                             vpCNativeParticleSystem* system) {
+  return std::make_unique<vpCOperatorParticleCreate>(name, system);
 }
 
 }  // namespace
@@ -37,8 +38,8 @@ void vpCParticleOperatorFactory::Register(const EngineString& name, uint32_t typ
   names[name] = typeId;
 }
 
-vpCOperator* vpCParticleOperatorFactory::Create(const EngineString& name,
-                                                vpCNativeParticleSystem* system) const {
+std::unique_ptr<vpCOperator> vpCParticleOperatorFactory::Create(const EngineString& name,
+                                                                vpCNativeParticleSystem* system) const {
   auto id = names.find(name);
   if (id == names.end()) return nullptr;
   auto creator = creators.find(id->second);

@@ -4,6 +4,7 @@
 // vpNGlobals::particleOperatorFactory; nothing in the game builds operators from it.
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "engine/EngineString.h"
 
@@ -13,13 +14,13 @@ class vpCNativeParticleSystem;
 class vpCParticleOperatorFactory {
  public:
   // Only "CreateParticles" keeps the system.
-  using Creator = vpCOperator* (*)(const EngineString& name, vpCNativeParticleSystem* system);
+  using Creator = std::unique_ptr<vpCOperator> (*)(const EngineString& name, vpCNativeParticleSystem* system);
 
   virtual ~vpCParticleOperatorFactory();
 
   void Register(const EngineString& name, uint32_t typeId, Creator creator);
   // A new operator of the named class, or null for a name it does not hold.
-  vpCOperator* Create(const EngineString& name, vpCNativeParticleSystem* system) const;
+  std::unique_ptr<vpCOperator> Create(const EngineString& name, vpCNativeParticleSystem* system) const;
 
   std::map<uint32_t, Creator> creators;
   std::map<EngineString, uint32_t> names;

@@ -13,4 +13,6 @@ vpCOperand* vpCVariableMap::Find(uint32_t id) const {
   return nullptr;
 }
 
-void vpCVariableMap::Set(uint32_t id, vpCOperand* operand) { variables[id].reset(operand); }
+void vpCVariableMap::Set(uint32_t id, std::unique_ptr<vpCOperand> operand) {
+  variables[id] = std::move(operand);
+}

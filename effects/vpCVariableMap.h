@@ -14,7 +14,7 @@ class vpCVariableMap {
   // The variable in these variables, else in the parent's; null when neither has it.
   vpCOperand* Find(uint32_t id) const;
   // Takes the operand, replacing what the id held.
-  void Set(uint32_t id, vpCOperand* operand);
+  void Set(uint32_t id, std::unique_ptr<vpCOperand> operand);
 
   vpCVariableMap* parent = nullptr;
   uint32_t reserved = 0;

@@ -63,14 +63,6 @@ EngineString TableText(const EngineString& label) {
   return text == MissingText() ? EngineString() : text;
 }
 
-void DeleteAll(std::vector<vpCHOGEntity*>& list) {
-  for (vpCHOGEntity* entity : list) {
-    if (vpCSpriteComponent* sprite = SpritePart(entity)) sprite->Detach();
-    delete entity;
-  }
-  list.clear();
-}
-
 }  // namespace
 
 void SetEntitySpritePosition(vpCHOGEntity* entity, const vpPoint& point) {
@@ -93,10 +85,12 @@ vpCInventoryManager::vpCInventoryManager(vpCGUI* display) : m_gui(display) {
   HideRollOver();
 }
 
+void vpCInventoryManager::ItemDeleter::operator()(vpCHOGEntity* entity) const {
+  if (vpCSpriteComponent* sprite = SpritePart(entity)) sprite->Detach();
+  delete entity;
+}
+
 vpCInventoryManager::~vpCInventoryManager() {
-  DeleteAll(m_inventory);
-  DeleteAll(m_pending);
-  DeleteAll(m_presentingList);
   if (vpCWindow* rollOver = GetRollOver()) vpNGlobals::windowManager->CloseWindow(rollOver, false);
 }
 
@@ -112,13 +106,12 @@ bool vpCInventoryManager::IsReady(const vpCHOGEntity* item) {
 
 // ---- Saving and restoring ----
 
-void vpCInventoryManager::SaveList(const std::vector<vpCHOGEntity*>& list, EngineString& text,
-                                   bool inventoryItemsOnly) {
+void vpCInventoryManager::SaveList(const ItemList& list, EngineString& text, bool inventoryItemsOnly) {
   vpCHOGEntityActions::FncEnitySave save(&text);
-  for (vpCHOGEntity* entity : list) {
+  for (const OwnedItem& entity : list) {
     // A held instant tool's copy lives only while it is held.
-    if (inventoryItemsOnly && !InventoryPart(entity)) continue;
-    save(entity);
+    if (inventoryItemsOnly && !InventoryPart(entity.get())) continue;
+    save(entity.get());
   }
 }
 
@@ -128,20 +121,16 @@ void vpCInventoryManager::CopyPresentingList(EngineString& text) const {
   SaveList(m_presentingList, text, false);
 }
 
-void vpCInventoryManager::LoadList(EngineString text, std::vector<vpCHOGEntity*>& list) {
-  DeleteAll(list);
+void vpCInventoryManager::LoadList(EngineString text, ItemList& list) {
+  list.clear();
   if (!vpNGlobals::entityFactory) return;
   // The records are found in one pass: popping each off the front of a long list would copy
   // its rest for every item.
   ForEachEntityRecord(text, [&list](EngineString& record) {
-    auto* entity = static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEmptyEntity());
-    LoadEntityComponents(record, entity);
+    OwnedItem entity(static_cast<vpCHOGEntity*>(vpNGlobals::entityFactory->CreateEmptyEntity()));
+    LoadEntityComponents(record, entity.get());
     // A record that reads nothing (damaged text) gives no item.
-    if (entity->GetComponents().empty()) {
-      delete entity;
-      return;
-    }
-    list.push_back(entity);
+    if (!entity->GetComponents().empty()) list.push_back(std::move(entity));
   });
 }
 
@@ -170,8 +159,8 @@ void vpCInventoryManager::GetInventoryData(EngineString& inventory, EngineString
 
 void vpCInventoryManager::RestoreAfterLoad() {
   vpIEntity::FncComponentPostLoad postLoad;
-  for (vpCHOGEntity* entity : m_inventory) entity->ForEachComponent(postLoad);
-  for (vpCHOGEntity* entity : m_pending) entity->ForEachComponent(postLoad);
+  for (const OwnedItem& entity : m_inventory) entity->ForEachComponent(postLoad);
+  for (const OwnedItem& entity : m_pending) entity->ForEachComponent(postLoad);
 }
 
 // ---- The roll-over ----
@@ -200,10 +189,10 @@ void vpCInventoryManager::ShowRollOver(vpCHOGEntity* item) {
 
 vpCHOGEntity* vpCInventoryManager::FindItemAt(const vpPoint& point, std::shared_ptr<vpISprite> hitMask) {
   vpCHOGEntityActions::FncComponentMouseOver over(point, hitMask, heldEntity);
-  for (vpCHOGEntity* item : m_inventory) {
-    if (!InventoryPart(item) || !over(item)) continue;
-    ShowRollOver(item);
-    return item;
+  for (const OwnedItem& item : m_inventory) {
+    if (!InventoryPart(item.get()) || !over(item.get())) continue;
+    ShowRollOver(item.get());
+    return item.get();
   }
   HideRollOver();
   return nullptr;
@@ -260,14 +249,12 @@ void vpCInventoryManager::ReleaseHeld(bool keepInstantTool) {
 }
 
 void vpCInventoryManager::DeleteFromInventory(vpCHOGEntity* entity) {
-  auto it = std::find(m_inventory.begin(), m_inventory.end(), entity);
-  if (it != m_inventory.end()) m_inventory.erase(it);
   if (heldEntity == entity) heldEntity = nullptr;
-  if (vpCSpriteComponent* sprite = SpritePart(entity)) {
-    sprite->SetVisible(false);
-    sprite->Detach();
-  }
-  delete entity;
+  auto it = std::find_if(m_inventory.begin(), m_inventory.end(),
+                         [entity](const OwnedItem& item) { return item.get() == entity; });
+  if (it == m_inventory.end()) return;
+  if (vpCSpriteComponent* sprite = SpritePart(entity)) sprite->SetVisible(false);
+  m_inventory.erase(it);
 }
 
 void vpCInventoryManager::PutToolBack() {
@@ -282,29 +269,30 @@ void vpCInventoryManager::PutToolBack() {
 
 // ---- Collecting ----
 
-vpCHOGEntity* vpCInventoryManager::FindByName(const std::vector<vpCHOGEntity*>& list,
-                                              const vpCHOGEntity* entity) {
+vpCHOGEntity* vpCInventoryManager::FindByName(const ItemList& list, const vpCHOGEntity* entity) {
   const EngineString& name = GetEntityName(entity);
-  for (vpCHOGEntity* item : list)
-    if (GetEntityName(item) == name) return item;
+  for (const OwnedItem& item : list)
+    if (GetEntityName(item.get()) == name) return item.get();
   return nullptr;
 }
 
 vpCHOGEntity* vpCInventoryManager::AddToInventory(vpCHOGEntity* entity) {
-  vpCHOGEntity* copy = CloneEntityComponents(entity);
+  OwnedItem owned(CloneEntityComponents(entity));
+  vpCHOGEntity* copy = owned.get();
   const EngineString& fullName = GetEntityName(entity);
   const EngineString& shortName = GetEntityShortName(entity);
-  auto at = std::find_if(m_inventory.begin(), m_inventory.end(),
-                         [&fullName](const vpCHOGEntity* item) { return GetEntityName(item) == fullName; });
+  auto at = std::find_if(m_inventory.begin(), m_inventory.end(), [&fullName](const OwnedItem& item) {
+    return GetEntityName(item.get()) == fullName;
+  });
   if (at == m_inventory.end()) {
     // Related pieces sit side by side.
-    at = std::find_if(m_inventory.begin(), m_inventory.end(), [&](const vpCHOGEntity* item) {
-      const EngineString& itemShort = GetEntityShortName(item);
+    at = std::find_if(m_inventory.begin(), m_inventory.end(), [&](const OwnedItem& item) {
+      const EngineString& itemShort = GetEntityShortName(item.get());
       return (!itemShort.IsEmpty() && fullName.Find(itemShort) >= 0) ||
-             (!shortName.IsEmpty() && GetEntityName(item).Find(EngineString("-") + shortName) >= 0);
+             (!shortName.IsEmpty() && GetEntityName(item.get()).Find(EngineString("-") + shortName) >= 0);
     });
   }
-  m_inventory.insert(at, copy);
+  m_inventory.insert(at, std::move(owned));
   ReturnItemToBar();
   return copy;
 }
@@ -322,7 +310,7 @@ bool vpCInventoryManager::CollectEntity(vpCHOGEntity* entity) {
   vpCInventoryComponent* ownedItem = InventoryPart(owned);
   if (ownedItem && ownedItem->requiredCount > 0) {
     if (listOnScreen) {
-      m_pending.push_back(CloneEntityComponents(entity));
+      m_pending.emplace_back(CloneEntityComponents(entity));
     } else {
       ++ownedItem->heldCount;
       ShowCollectScreen(entity);
@@ -332,7 +320,7 @@ bool vpCInventoryManager::CollectEntity(vpCHOGEntity* entity) {
   }
   if (InventoryPart(entity)) {
     if (listOnScreen) {
-      m_pending.push_back(CloneEntityComponents(entity));
+      m_pending.emplace_back(CloneEntityComponents(entity));
     } else {
       AddToInventory(entity);
       ShowCollectScreen(entity);
@@ -373,10 +361,10 @@ void vpCInventoryManager::ReturnItemToBar() {
     return;
   }
   if (bar) {
-    for (vpCHOGEntity* item : m_inventory) {
+    for (const OwnedItem& item : m_inventory) {
       // Only inventory items go on the bar; a held instant tool's copy is no such item.
-      const vpCInventoryComponent* part = InventoryPart(item);
-      if (part && !part->used) bar->Add(item);
+      const vpCInventoryComponent* part = InventoryPart(item.get());
+      if (part && !part->used) bar->Add(item.get());
     }
   }
   if (m_gui) m_gui->ShowInventory();
@@ -404,8 +392,8 @@ bool vpCInventoryManager::UpdateCollectQueue(vpCEntityLayer* layer) {
         const EngineString& name = GetEntityName(entity);
         const EngineString& folder = GetEntityFolder(entity);
         for (auto it = m_pending.begin(); it != m_pending.end();) {
-          if (GetEntityName(*it) == name && GetEntityFolder(*it) == folder) {
-            m_presentingList.push_back(*it);
+          if (GetEntityName(it->get()) == name && GetEntityFolder(it->get()) == folder) {
+            m_presentingList.push_back(std::move(*it));
             it = m_pending.erase(it);
           } else {
             ++it;
@@ -416,20 +404,20 @@ bool vpCInventoryManager::UpdateCollectQueue(vpCEntityLayer* layer) {
   }
   if (screenOpen) return false;
   if (m_presentingList.empty()) return true;
-  vpCHOGEntity* first = m_presentingList.front();
-  const vpCInventoryComponent* part = InventoryPart(first);
-  vpCHOGEntity* owned = FindByName(m_inventory, first);
+  OwnedItem first = std::move(m_presentingList.front());
+  m_presentingList.erase(m_presentingList.begin());
+  const vpCInventoryComponent* part = InventoryPart(first.get());
+  vpCHOGEntity* owned = FindByName(m_inventory, first.get());
   if (part && part->requiredCount > 0 && owned) {
+    // One more of a counted item the inventory already holds: the copy goes once shown.
     if (vpCInventoryComponent* ownedItem = InventoryPart(owned)) ++ownedItem->heldCount;
-    m_presentingList.erase(m_presentingList.begin());
-    ShowCollectScreen(first);
-    delete first;
+    ShowCollectScreen(first.get());
     return false;
   }
-  m_presentingList.erase(m_presentingList.begin());
-  m_inventory.push_back(first);
+  vpCHOGEntity* added = first.get();
+  m_inventory.push_back(std::move(first));
   ReturnItemToBar();
-  ShowCollectScreen(first);
+  ShowCollectScreen(added);
   return false;
 }
 
@@ -438,7 +426,7 @@ bool vpCInventoryManager::UpdateCollectQueue(vpCEntityLayer* layer) {
 bool vpCInventoryManager::HaveKeyFor(vpCLockComponent* lock) const {
   if (!lock) return false;
   return std::any_of(m_inventory.begin(), m_inventory.end(),
-                     [lock](const vpCHOGEntity* item) { return lock->AcceptsItem(item); });
+                     [lock](const OwnedItem& item) { return lock->AcceptsItem(item.get()); });
 }
 
 bool vpCInventoryManager::HaveKeyFor(vpCHOGEntity* lockEntity) const {
@@ -458,7 +446,8 @@ void vpCInventoryManager::RevealFor(vpCHOGEntity* item, const std::vector<vpCEnt
 void vpCInventoryManager::UnlockReadyItems(const std::vector<vpCEntityLayer*>& layers,
                                            vpCEntityLayer* layer) {
   // Revealing may not change the list; a copy keeps the walk safe all the same.
-  const std::vector<vpCHOGEntity*> items = m_inventory;
+  std::vector<vpCHOGEntity*> items;
+  for (const OwnedItem& item : m_inventory) items.push_back(item.get());
   for (vpCHOGEntity* item : items)
     if (IsReady(item)) RevealFor(item, layers, layer);
 }

@@ -77,9 +77,16 @@ class vpCInventoryManager {
   // The collect-inventory screen for the entity.
   void ShowCollectScreen(vpCHOGEntity* entity);
 
-  const std::vector<vpCHOGEntity*>& GetInventory() const { return m_inventory; }
-  const std::vector<vpCHOGEntity*>& GetPending() const { return m_pending; }
-  const std::vector<vpCHOGEntity*>& GetPresentingList() const { return m_presentingList; }
+  // Deleting an item takes its picture out of the tree it was shown in first.
+  struct ItemDeleter {
+    void operator()(vpCHOGEntity* entity) const;
+  };
+  using OwnedItem = std::unique_ptr<vpCHOGEntity, ItemDeleter>;
+  using ItemList = std::vector<OwnedItem>;
+
+  const ItemList& GetInventory() const { return m_inventory; }
+  const ItemList& GetPending() const { return m_pending; }
+  const ItemList& GetPresentingList() const { return m_presentingList; }
   bool IsPresenting() const { return m_presenting; }
   // Something found waits to be presented, or is being presented.
   bool HasItemsToPresent() const { return !m_pending.empty() || !m_presentingList.empty(); }
@@ -96,22 +103,21 @@ class vpCInventoryManager {
   // A copy of the entity added to the inventory beside its kind; the copy.
   vpCHOGEntity* AddToInventory(vpCHOGEntity* entity);
   // The owned item with the entity's full name in the list, or null.
-  static vpCHOGEntity* FindByName(const std::vector<vpCHOGEntity*>& list, const vpCHOGEntity* entity);
+  static vpCHOGEntity* FindByName(const ItemList& list, const vpCHOGEntity* entity);
   void ShowRollOver(vpCHOGEntity* item);
   // An instant tool goes back where it was found; its copy is deleted.
   void PutToolBack();
-  // Takes the entity out of the inventory list, detaches its picture and deletes it.
+  // Takes the entity out of the inventory list, hides and detaches its picture and deletes it.
   void DeleteFromInventory(vpCHOGEntity* entity);
-  static void LoadList(EngineString text, std::vector<vpCHOGEntity*>& list);
-  static void SaveList(const std::vector<vpCHOGEntity*>& list, EngineString& text, bool inventoryItemsOnly);
+  static void LoadList(EngineString text, ItemList& list);
+  static void SaveList(const ItemList& list, EngineString& text, bool inventoryItemsOnly);
   void RevealFor(vpCHOGEntity* item, const std::vector<vpCEntityLayer*>& layers, vpCEntityLayer* layer);
 
   vpCHOGEntity* m_toolSource = nullptr;
-  // Owned.
-  std::vector<vpCHOGEntity*> m_inventory;
-  std::vector<vpCHOGEntity*> m_pending;
+  ItemList m_inventory;
+  ItemList m_pending;
   bool m_presenting = false;
-  std::vector<vpCHOGEntity*> m_presentingList;
+  ItemList m_presentingList;
   vpCWindow* m_rollOver = nullptr;  // in the window tree
   std::weak_ptr<int> m_rollOverAlive;
   vpCGUI* m_gui;  // borrowed, may be null

@@ -30,8 +30,10 @@ class ParticleOperatorTest : public ::testing::Test {
   void SetUp() override { CreateParticleOperatorFactory(); }
   void TearDown() override { DeleteAndClear(vpNGlobals::particleOperatorFactory); }
   static std::unique_ptr<vpCOperator> Make(const char* name, vpCNativeParticleSystem* system = nullptr) {
-    return std::unique_ptr<vpCOperator>(vpNGlobals::particleOperatorFactory->Create(name, system));
+    return vpNGlobals::particleOperatorFactory->Create(name, system);
   }
+  // Whether the operator took the operand.
+  static bool Give(vpCOperator& op, std::unique_ptr<vpCOperand> operand) { return op.AddOperand(operand); }
 };
 
 }  // namespace
@@ -79,8 +81,8 @@ TEST_F(ParticleOperatorTest, RandomRangeAndVariableIds) {
 
 TEST_F(ParticleOperatorTest, AFreshParticleHoldsTheDefaultsThenTheSystemsBaseVariables) {
   vpCNativeParticleSystem system;
-  system.baseVariables.Set(VariableIdHash("pScale"), new vpCOperandReal(3.0f));
-  system.baseVariables.Set(VariableIdHash("speed"), new vpCOperandReal(7.0f));
+  system.baseVariables.Set(VariableIdHash("pScale"), std::make_unique<vpCOperandReal>(3.0f));
+  system.baseVariables.Set(VariableIdHash("speed"), std::make_unique<vpCOperandReal>(7.0f));
   vpCNativeParticle* p = system.CreateParticle();
   EXPECT_TRUE(system.active);
   auto value = [p](const char* name) { return p->variables.Find(VariableIdHash(name)); };
@@ -102,33 +104,34 @@ TEST_F(ParticleOperatorTest, AFreshParticleHoldsTheDefaultsThenTheSystemsBaseVar
 TEST_F(ParticleOperatorTest, ChainsComputeAgainstTheVariablesAndMakeParticlesAtARate) {
   vpCVariableMap variables;
   variables.time = 1500;
-  variables.Set(VariableIdHash("x"), new vpCOperandReal(10.0f));
+  variables.Set(VariableIdHash("x"), std::make_unique<vpCOperandReal>(10.0f));
 
   // "seconds" as text is the time variable; scaled by the time in seconds.
   std::unique_ptr<vpCOperator> scaled = Make("fTimeScale");
-  EXPECT_TRUE(scaled->AddOperand(new vpCOperandReal(4.0f)));
-  vpCOperandReal refused(5.0f);
-  EXPECT_FALSE(scaled->AddOperand(&refused)) << "its argument is taken";
+  EXPECT_TRUE(Give(*scaled, std::make_unique<vpCOperandReal>(4.0f)));
+  std::unique_ptr<vpCOperand> refused = std::make_unique<vpCOperandReal>(5.0f);
+  EXPECT_FALSE(scaled->AddOperand(refused)) << "its argument is taken";
+  EXPECT_NE(refused, nullptr) << "a refused operand stays the caller's";
   scaled->Evaluate(&variables);
   ASSERT_NE(scaled->A, nullptr);
   EXPECT_FLOAT_EQ(scaled->A->GetValue(), 6.0f);
 
   // val(x) + val(seconds): the previous operator's argument and the next value.
   std::unique_ptr<vpCOperator> sum = Make("val");
-  sum->AddOperand(new vpCOperandVariable("x"));
-  sum->Append(Make("+").release());
-  sum->next->Append(Make("val").release());
-  EXPECT_TRUE(sum->AddOperand(new vpCOperandStr("seconds")));
+  Give(*sum, std::make_unique<vpCOperandVariable>("x"));
+  sum->Append(Make("+"));
+  sum->next->Append(Make("val"));
+  EXPECT_TRUE(Give(*sum, std::make_unique<vpCOperandStr>("seconds")));
   sum->next->Evaluate(&variables);
   ASSERT_NE(sum->next->A, nullptr);
   EXPECT_FLOAT_EQ(sum->next->A->GetValue(), 1510.0f);
 
   // fFade: a time operand, then values at times: half-way between 0 and 10 at 1500 of 3000.
   std::unique_ptr<vpCOperator> fade = Make("fFade");
-  fade->AddOperand(new vpCOperandStr("seconds"));
-  fade->AddOperand(new vpCOperandReal(0.0f));
-  fade->AddOperand(new vpCOperandReal(3000.0f));
-  fade->AddOperand(new vpCOperandReal(10.0f));
+  Give(*fade, std::make_unique<vpCOperandStr>("seconds"));
+  Give(*fade, std::make_unique<vpCOperandReal>(0.0f));
+  Give(*fade, std::make_unique<vpCOperandReal>(3000.0f));
+  Give(*fade, std::make_unique<vpCOperandReal>(10.0f));
   ASSERT_EQ(static_cast<vpCOperatorFade*>(fade.get())->keys.size(), 2u);
   fade->Evaluate(&variables);
   ASSERT_NE(fade->A, nullptr);
@@ -146,7 +149,7 @@ TEST_F(ParticleOperatorTest, ChainsComputeAgainstTheVariablesAndMakeParticlesAtA
     system.imageSprites.back()->CreateBlank(2, 2, 0);
   }
   std::unique_ptr<vpCOperator> create = Make("CreateParticles", &system);
-  create->AddOperand(new vpCOperandReal(0.75f));
+  Give(*create, std::make_unique<vpCOperandReal>(0.75f));
   create->Evaluate(&variables);
   EXPECT_EQ(system.particles.size(), 0u);
   create->Evaluate(&variables);

@@ -74,12 +74,12 @@ class InventoryPlayTest : public HogTest {
   // The names the inventory holds, in bar order.
   std::vector<std::string> Carried() {
     std::vector<std::string> names;
-    for (vpCHOGEntity* item : Inventory()->GetInventory()) names.push_back(GetEntityName(item).ToStd());
+    for (const auto& item : Inventory()->GetInventory()) names.push_back(GetEntityName(item.get()).ToStd());
     return names;
   }
   vpCHOGEntity* CarriedItem(const char* name) {
-    for (vpCHOGEntity* item : Inventory()->GetInventory())
-      if (GetEntityName(item) == name) return item;
+    for (const auto& item : Inventory()->GetInventory())
+      if (GetEntityName(item.get()) == name) return item.get();
     return nullptr;
   }
   static vpCInventoryComponent* Part(vpCHOGEntity* item) {

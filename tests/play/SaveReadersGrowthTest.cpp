@@ -74,7 +74,7 @@ TEST_F(SaveReadersGrowthTest, InventoryListsAreReadInLinearTime) {
       [&](int) { inventory->LoadInventoryList(EngineString(text)); });
   EXPECT_LT(ratio, kLinearGrowth);
   ASSERT_EQ(inventory->GetInventory().size(), static_cast<size_t>(kGrowthLarge));
-  EXPECT_EQ(GetEntityName(inventory->GetInventory().back()), "INV-key7999");
+  EXPECT_EQ(GetEntityName(inventory->GetInventory().back().get()), "INV-key7999");
 }
 
 }  // namespace
