@@ -20,7 +20,8 @@ void NormaliseSceneName(EngineString& scene);
 // The scene's settings file, "scenes/<s>/<s>.txt", else ".lua"; "" when neither exists.
 EngineString FindSceneFile(const EngineString& scene, const EngineString& root);
 // Reads the scene's settings file; false (the map untouched) when it has none.
-bool LoadSceneSettings(const EngineString& scene, const EngineString& root, vpSettingsMap& settings);
+[[nodiscard]] bool LoadSceneSettings(const EngineString& scene, const EngineString& root,
+                                     vpSettingsMap& settings);
 int CountOccurrences(const std::vector<EngineString>& list, const EngineString& name);
 // The folders under "scenes" that hold their scene's settings file: the others first, then
 // the mini-game folders, each sorted by name.

@@ -237,7 +237,9 @@ void Measure() {
   }
   if (const char* shots = getenv("PELMORA_BENCH_FRAMES_SHOTS")) {
     GameFrame(renderer);
-    renderer->SaveScreenshot((fs::path(shots) / (std::string(gChild->screen.name) + ".png")).string());
+    const std::string shot = (fs::path(shots) / (std::string(gChild->screen.name) + ".png")).string();
+    if (!renderer->SaveScreenshot(shot))
+      std::fprintf(stderr, "bench_frames: cannot write \"%s\"\n", shot.c_str());
   }
   if (getenv("PELMORA_BENCH_FRAMES_ITEMS")) {
     // Each picture's own cost, for finding where a frame's time goes.

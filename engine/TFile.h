@@ -37,7 +37,7 @@ class TFile {
   size_t Length();             // in bytes; 0 when not open
   bool Seek(size_t position);  // from the start
   size_t Tell();
-  bool ReadAll(std::string& out);  // the rest of the file from the current position
+  [[nodiscard]] bool ReadAll(std::string& out);  // the rest of the file from the current position
 
   // Name helpers. ResolvePath gives the real path, empty when refused.
   static std::filesystem::path ResolvePath(const EngineString& name);
@@ -53,9 +53,9 @@ class TFile {
   // that stood under the name (when there is one) is kept under that name first, once the
   // new bytes are written and synced: linked (or copied) there and renamed into place, so
   // that each name holds a whole file at every moment.
-  static bool ReadWholeFile(const EngineString& name, std::string& out);
-  static bool WriteWholeFile(const EngineString& name, const std::string& bytes,
-                             const EngineString& keepPreviousAs = EngineString());
+  [[nodiscard]] static bool ReadWholeFile(const EngineString& name, std::string& out);
+  [[nodiscard]] static bool WriteWholeFile(const EngineString& name, const std::string& bytes,
+                                           const EngineString& keepPreviousAs = EngineString());
   // Removes the temporary files ("<name><stemSuffix>.tmp<pid>") that a WriteWholeFile of a
   // process that is gone left in a folder; gives how many.
   static int RemoveStaleTemporaries(const EngineString& folder, const std::string& stemSuffix);

@@ -46,9 +46,9 @@ class TLuaParticleSystem {
   void RegisterFunction(const EngineString& name, TParticleFunction* function);
   // Runs the named script of the asset tree; false (with a message) when it cannot be read
   // or fails, leaving no emitters.
-  bool Load(const EngineString& scriptName);
+  [[nodiscard]] bool Load(const EngineString& scriptName);
   // Runs script text as if it were the named file.
-  bool LoadSource(const EngineString& scriptName, const std::string& source);
+  [[nodiscard]] bool LoadSource(const EngineString& scriptName, const std::string& source);
 
   // Moves the effect on by the milliseconds.
   void Update(uint32_t ms);

@@ -48,7 +48,7 @@ class TRenderer {
   void Clear(float r, float g, float b, float a = 1.0f);
 
   // Saves the last drawn frame as PNG at the logical size.
-  bool SaveScreenshot(const std::string& path);
+  [[nodiscard]] bool SaveScreenshot(const std::string& path);
 
   bool IsHeadless() const { return m_headless; }
   // The largest texture side the renderer takes; 0 when it names no limit.

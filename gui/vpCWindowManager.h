@@ -76,7 +76,7 @@ class vpCWindowManager {
   void BeginLayoutLoad(bool modal);
   vpCWindow* BuildLayout(const std::string& text, const EngineString& fileName, bool modal,
                          vpCWindow* parent);
-  bool ReadLayoutFile(const EngineString& name, std::string& text);
+  [[nodiscard]] bool ReadLayoutFile(const EngineString& name, std::string& text);
   EngineString UseAdFreeLayout(const EngineString& path);
 };
 

@@ -31,14 +31,14 @@ class vpCDataMap {
   // Writes the map when it is dirty. The file is written under a temporary name and
   // renamed into place, so a failed or interrupted save leaves the old file whole.
   // False when the write failed; the map then stays dirty.
-  bool Save();
+  [[nodiscard]] bool Save();
   // The last load found the file damaged and took its previous generation (status 0).
   bool WasRestored() const { return m_restored; }
   // The file under the map's name is the damaged one that a restore stood in for.
   bool IsDamagedOnDisk() const { return m_damagedOnDisk; }
   // Writes a restored map over the damaged file at once (keeping the damaged bytes aside
   // first); true when nothing is left to write.
-  bool WriteRestored();
+  [[nodiscard]] bool WriteRestored();
   EngineString GetPreviousFileName() const { return fileName + ".prev"; }
   // The first of "<file>.bad", "<file>.bad2", ... that is not taken, where a damaged file
   // is kept aside; empty when all are.
@@ -46,7 +46,7 @@ class vpCDataMap {
   void LoadFrom(const EngineString& name);
   // Writes the whole map to the user-folder file named exactly "name"; the map's own
   // dirty state is left as it was.
-  bool SaveAs(const EngineString& name);
+  [[nodiscard]] bool SaveAs(const EngineString& name);
 
   EngineString GetString(const EngineString& key) const;
   // Refuses (false, with a message, the map unchanged) a pair the file could not give back
@@ -89,7 +89,7 @@ class vpCDataMap {
   // Loads "file"; with the previous generation as the fallback of a damaged file when
   // "generations" is set (the map's own file, not a snapshot under another name).
   void LoadFile(bool generations);
-  bool WriteFile(bool generations);
+  [[nodiscard]] bool WriteFile(bool generations);
   // The file under the map's name reads whole.
   bool IsFileWhole() const;
 

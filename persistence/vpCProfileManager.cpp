@@ -95,7 +95,8 @@ vpCProfileManager::vpCProfileManager() {
 }
 
 vpCProfileManager::~vpCProfileManager() {
-  if (!m_savedAtShutdown) SaveGlobalsAndPlayer();
+  // A failed save is logged; the changes cannot go anywhere else now.
+  if (!m_savedAtShutdown) static_cast<void>(SaveGlobalsAndPlayer());
   userSettings.reset();
   globalValues.reset();
 }
@@ -513,8 +514,9 @@ bool vpCProfileManager::RebuildProfileList() {
     vpCDataMap probe(name);
     const vpCDataMap::Status probeStatus = probe.GetStatus();
     if (probeStatus == vpCDataMap::kLoaded) {
-      // A file restored from its previous generation is written whole again now.
-      if (probe.WasRestored()) probe.WriteRestored();
+      // A file restored from its previous generation is written whole again now; a failed
+      // write is logged, and the next start restores it the same way.
+      if (probe.WasRestored()) static_cast<void>(probe.WriteRestored());
       globalValues->SetString(ProfileFileKey(count), name);
       globalValues->SetString(ProfileKey(count), probe.GetString("pName"));
       ++count;

@@ -38,7 +38,7 @@ class vpCProfileManager {
   bool ShowCorruptSaveBox();
   // The last save, at shut-down: false (with a message saying the changes are lost) when
   // something could not be written. The destructor then writes nothing more.
-  bool SaveAtShutdown();
+  [[nodiscard]] bool SaveAtShutdown();
 
   // The index in "lastProfile" when it names a listed player, else -1.
   int GetCurrentIndex() const;
@@ -64,8 +64,8 @@ class vpCProfileManager {
 
  private:
   void OpenPlayer(int index);
-  bool SaveCurrentPlayerData();
-  bool SaveGlobalsAndPlayer();
+  [[nodiscard]] bool SaveCurrentPlayerData();
+  [[nodiscard]] bool SaveGlobalsAndPlayer();
   void VerifyProfiles();
   bool RebuildProfileList();
   void StartJobWithMessage(bool (*job)(void*));
@@ -78,7 +78,7 @@ class vpCProfileManager {
   EngineString NoticeText() const;
   // Writes the files that were restored from their previous generation over their damaged
   // copies (kept aside first); false when one could not be written.
-  bool WriteRestoredFiles();
+  [[nodiscard]] bool WriteRestoredFiles();
   // Notes the player files beyond the first damage that were restored.
   void NoteRestoredFiles();
 

@@ -14,10 +14,10 @@ std::shared_ptr<vpIFile> OpenFile();
 // failed write leaves the old file whole; false when the file does not open or the write
 // comes up short. With "keepPreviousAs", the file that stood under the name is kept under
 // that name once the new bytes are safely written.
-bool WriteWholeFile(const EngineString& name, const void* buffer, size_t size,
-                    const EngineString& keepPreviousAs = EngineString());
+[[nodiscard]] bool WriteWholeFile(const EngineString& name, const void* buffer, size_t size,
+                                  const EngineString& keepPreviousAs = EngineString());
 // Reads "user:" + name into a new buffer (not zero-terminated; free it with delete[]).
-bool ReadWholeFile(const EngineString& name, unsigned char*& buffer, size_t& size);
+[[nodiscard]] bool ReadWholeFile(const EngineString& name, unsigned char*& buffer, size_t& size);
 // Tests "user:" + name when inUserFolder is set, else the asset file of that name.
 bool FileExists(const EngineString& name, bool inUserFolder);
 // Deletes "user:" + name.

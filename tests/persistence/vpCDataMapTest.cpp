@@ -208,7 +208,7 @@ TEST_F(DataMapTest, LoadAddsToPresentPairsAndKeepsThem) {
     vpCDataMap map("m");
     map.SetString("a", "file");
     map.SetString("b", "file");
-    map.Save();
+    EXPECT_TRUE(map.Save());
   }
   vpCDataMap map("other");
   map.SetString("a", "memory");
