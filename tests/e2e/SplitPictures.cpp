@@ -87,6 +87,19 @@ bool SplitPictures::Has(const std::string& record) const {
   return false;
 }
 
+std::vector<std::string> SplitPictures::RecordNames() const {
+  std::vector<std::string> names;
+  for (const Record& r : m_records) names.push_back(r.name);
+  return names;
+}
+
+int SplitPictures::ShowingPixels(const std::string& record) const {
+  const Alpha picture = PictureOf(record);
+  int showing = 0;
+  for (const uint8_t alpha : picture.values) showing += alpha >= 128;
+  return showing;
+}
+
 SplitPictures::Alpha SplitPictures::PictureOf(const std::string& record) const {
   Alpha picture;
   // A picture of its own, in the split folder or, shared, under "common/".

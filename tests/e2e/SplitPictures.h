@@ -21,6 +21,11 @@ class SplitPictures {
   // record or its picture is missing.
   vpPoint PointOn(const std::string& record) const;
   bool Has(const std::string& record) const;
+  // Every record of "coords.txt", in file order.
+  std::vector<std::string> RecordNames() const;
+  // How many pixels of the record's picture show (at least half opaque): what a player sees
+  // of the thing and its hit mask takes.
+  int ShowingPixels(const std::string& record) const;
   // The records whose things the game names so (the record name less its extension, copy
   // mark, act tag and leading markers: "ACT2-PCK-apple-m1.png" is a "PCK-apple"), in file
   // order, which is the order the scene saves them in.

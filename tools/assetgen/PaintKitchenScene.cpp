@@ -23,7 +23,7 @@ bool PaintKitchenScene(const fs::path& root) {
       art::Place("candle", 612, 184, 52, 0.0, "PCK-candle.png", 0.15),
       art::Place("shell", 378, 212, 36, 0.2, "PCK-shell.png", 0.3),
       art::Place("vase", 306, 348, 44, 0.0, "PCK-vase.png", 0.1),
-      art::Place("acorn", 688, 538, 22, 0.3, "PCK-acorn.png", 0.25),
+      art::Place("acorn", 742, 580, 26, 0.3, "PCK-acorn.png", 0.25),
       art::Place("teapot", 46, 424, 66, 0.0, "PCK-teapot.png", 0.15),
       art::Place("pear", 880, 434, 34, 0.15, "PCK-pear.png", 0.1),
       art::Place("book", 694, 430, 50, 0.0, "PCK-book.png", 0.2),
