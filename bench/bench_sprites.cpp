@@ -1,7 +1,8 @@
 // Frame time of the sprite tree against a bare SDL_RenderCopy loop of the same pictures
 // at the same places, headless on the same renderer, interleaved frame by frame. Usage:
-// bench_sprites [--assets DIR] [--frames N]. Prints the median frame time of both and their
-// ratio per sprite count, and the worst ratio with its goal (1.02) and whether it is met.
+// bench_sprites [--assets DIR] [--frames N]. Prints the median frame time of both and the
+// median of their frame-by-frame ratios per sprite count, and the worst ratio with its goal
+// (1.02) and whether it is met.
 #include <SDL.h>
 
 #include <algorithm>
@@ -102,29 +103,49 @@ int main(int argc, char** argv) {
       rects.push_back(SDL_Rect{p.x - w / 2, p.y - h / 2, w, h});
     }
 
-    std::vector<double> tree, bare;
-    for (int f = 0; f < frames; ++f) {
-      // Alternate the two so that both see the same machine state.
-      auto t0 = Clock::now();
+    auto drawTree = [&] {
       TRenderer::Get()->BeginDraw();
       TRenderer::Get()->Begin2d();
       top->Draw();
       TRenderer::Get()->End2d();
       SDL_RenderFlush(sdl);
-      auto t1 = Clock::now();
+    };
+    auto drawBare = [&] {
       SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
       SDL_RenderClear(sdl);
       for (size_t i = 0; i < places.size(); ++i)
         SDL_RenderCopy(sdl, drawables[size_t(places[i].picture)], nullptr, &rects[i]);
       SDL_RenderFlush(sdl);
-      auto t2 = Clock::now();
-      tree.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-      bare.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    };
+    auto milliseconds = [](auto from, auto to) {
+      return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    std::vector<double> tree, bare, ratios;
+    for (int f = 0; f < frames; ++f) {
+      // The two in turn, each first every other frame, so that both see the same machine
+      // state; the ratio of a frame and the one beside it shares the machine's load.
+      double t = 0, b = 0;
+      if (f % 2 == 0) {
+        auto t0 = Clock::now();
+        drawTree();
+        auto t1 = Clock::now();
+        drawBare();
+        t = milliseconds(t0, t1), b = milliseconds(t1, Clock::now());
+      } else {
+        auto t0 = Clock::now();
+        drawBare();
+        auto t1 = Clock::now();
+        drawTree();
+        b = milliseconds(t0, t1), t = milliseconds(t1, Clock::now());
+      }
+      tree.push_back(t);
+      bare.push_back(b);
+      if (b > 0) ratios.push_back(t / b);
     }
-    const double mt = Median(tree), mb = Median(bare);
-    std::printf("%8d %14.3f %14.3f %8.3f\n", count, mt, mb, mb > 0 ? mt / mb : 0.0);
+    const double mt = Median(tree), mb = Median(bare), ratio = Median(ratios);
+    std::printf("%8d %14.3f %14.3f %8.3f\n", count, mt, mb, ratio);
     std::fflush(stdout);
-    worst = std::max(worst, mb > 0 ? mt / mb : 0.0);
+    worst = std::max(worst, ratio);
   }
   std::printf("worst ratio %.3f (goal 1.02): %s\n", worst, worst <= 1.02 ? "met" : "not met");
   vpNGlobals::textureManager = nullptr;
