@@ -2,8 +2,8 @@
 // pictures on the renderer), against the bare decoding and first drawing of the same
 // pictures through SDL2_image and SDL in the same run, interleaved: the scene window reads
 // the scene file and its split records, makes and sets up every entity, builds the hit
-// masks and the texture pages; the bare side decodes each picture the scene shows, makes a
-// texture of it and draws it once. Between runs the textures are let go, so every run
+// masks and the texture pages; the bare side decodes each picture the game decoded for that
+// first frame, makes a texture of it and draws it once. Between runs the textures are let go, so every run
 // decodes afresh. Runs the demo's study and a study eight times its size (each thing of the
 // room eight times, each copy a picture file of its own). Usage: bench_scene_load
 // [--assets DIR] [--runs N]. Prints the medians and their ratio per scene (goal: at most 1.3
@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,12 +159,19 @@ struct Result {
 
 Result Measure(SDL_Renderer* sdl, const fs::path& assets, const std::string& scene, int runs) {
   TFile::SetAssetRoot(assets);
-  const std::vector<fs::path> pictures = ScenePictures(assets, scene);
   Result result;
-  result.pictures = pictures.size();
-  // One of each first, so that both start with warm file caches and a loaded font.
-  DecodeAndDraw(sdl, pictures);
+  result.pictures = ScenePictures(assets, scene).size();
+  // One of each first, so that both start with warm file caches and a loaded font. The
+  // game decodes only what the first frame shows (a later act's things wait), so the bare
+  // side decodes just the pictures the game decoded: the same work.
+  const std::map<std::string, unsigned> before = TTextureCache::Get().GetDecodesByFile();
   LoadAndDraw(scene, result.entities);
+  std::vector<fs::path> pictures;
+  for (const auto& [file, count] : TTextureCache::Get().GetDecodesByFile()) {
+    auto was = before.find(file);
+    if (was == before.end() || was->second < count) pictures.push_back(file);
+  }
+  DecodeAndDraw(sdl, pictures);
   if (result.entities == 0) {
     std::fprintf(stderr, "bench_scene_load: the scene %s made no entities (assets in %s?)\n", scene.c_str(),
                  assets.string().c_str());
