@@ -84,10 +84,20 @@ namespace {
 
 TEST(ShippedStringTable, ReadsWithoutFaultsAndHoldsTheStartUpTexts) {
   TFile::SetAssetRoot(PELMORA_SOURCE_DIR "/assets");
+  // Both languages: a label given twice or a bad line is written to the terminal when the
+  // player picks the language, so the shipped tables must read without a word.
+  for (const char* file : {"assets/stringtable.txt", "assets/stringtable_fr.txt"}) {
+    std::vector<std::string> log;
+    EngineLog::SetSink([&log](const std::string& line) { log.push_back(line); });
+    TStringTable table;
+    EXPECT_TRUE(table.Load(file)) << file;
+    EngineLog::SetSink(nullptr);
+    EXPECT_TRUE(log.empty()) << file << ": " << (log.empty() ? "" : log.front());
+    for (const char* label : {"windowtitle", "savecorrupt", "displayerror"})
+      EXPECT_TRUE(table.Has(label)) << file << ": " << label;
+  }
   TStringTable table;
   EXPECT_TRUE(table.Load("assets/stringtable.txt"));
-  for (const char* label : {"windowtitle", "savecorrupt", "displayerror"})
-    EXPECT_TRUE(table.Has(label)) << label;
   EXPECT_EQ(table.GetText("windowtitle"), "Pelmora");
   TFile::SetAssetRoot({});
 }
