@@ -2,8 +2,9 @@
 // seed trays, pots and path (all of it scenery, painted into the room), a seed crate whose
 // close-up holds the inventory puzzles (a chest that the study's key opens and that gives a
 // gem, a vase that the hammer, an instant tool, breaks to give a ring, and an empty, unlit
-// lantern and a candle that go together), an arrow back to the study, and the split records
-// in "coords.txt" (top-left corners in the wide picture, the room between two pilasters).
+// lantern and a candle that go together), an arrow back to the study, a brass back button for the close-up,
+// and the split records in "coords.txt" (top-left corners in the wide picture, the room between two
+// pilasters).
 #include <cairo.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "AssetPainter.h"
 #include "art/Canvas.h"
 #include "art/Draw.h"
+#include "art/MenuKit.h"
 #include "art/Objects.h"
 #include "art/Rooms.h"
 #include "art/Scene.h"
@@ -76,25 +78,21 @@ art::Canvas Crate() {
   return canvas;
 }
 
-// A round green button with a white back arrow: leaves the close-up.
+// The menus' round brass button with a cream back arrow: leaves the close-up, in the style of
+// the study drawer's brass close button.
 art::Canvas BackButton() {
-  art::Canvas canvas(52, 52);
+  art::Canvas canvas = art::menu::RoundButton(52, art::menu::Look::Up);
   cairo_t* cr = canvas.cr();
-  auto disc = [](cairo_t* c) { art::Ellipse(c, 26, 26, 22, 22); };
-  art::DropShadow(cr, disc, 2, 3, 4, art::Hex(0x000000, 0.5));
-  art::SphereSource(cr, 26, 26, 22, art::Hex(0x3f8a4a));
-  disc(cr);
-  cairo_fill(cr);
-  art::SetColor(cr, art::Hex(0xf6f1dc));
-  cairo_set_line_width(cr, 4.5);
+  art::SetColor(cr, art::Hex(0xf3dfa2));
+  cairo_set_line_width(cr, 4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 34, 34);
-  cairo_curve_to(cr, 34, 22, 26, 18, 17, 19);
+  cairo_move_to(cr, 33, 33);
+  cairo_curve_to(cr, 33, 23, 26, 19, 18, 20);
   cairo_stroke(cr);
-  cairo_move_to(cr, 22, 12);
-  cairo_line_to(cr, 15, 19);
-  cairo_line_to(cr, 22, 26);
+  cairo_move_to(cr, 23, 14);
+  cairo_line_to(cr, 17, 20);
+  cairo_line_to(cr, 23, 26);
   cairo_stroke(cr);
   return canvas;
 }
