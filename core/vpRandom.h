@@ -9,5 +9,7 @@ uint32_t RandomWord();
 uint32_t RandomNumber(uint32_t n);
 // The low 16 bits of one output word.
 uint32_t Random16();
+// The state as after count steps, without making them one by one.
+void SkipRandomDraws(uint32_t count);
 // The seed is set through the platform adapter's SetRandomSeed, which lets the input
 // recorder exchange it; tests may set vpNGlobals::randomState directly.

@@ -21,6 +21,9 @@
 
 namespace {
 
+// How far the replay's shuffle starts from where the generator stands (see OnSceneExit).
+constexpr uint32_t kReplayShuffleGap = 1u << 16;
+
 vpCUserSettings* CurrentPlayer() {
   return vpNGlobals::profileManager ? vpNGlobals::profileManager->GetUserSettings() : nullptr;
 }
@@ -143,10 +146,14 @@ void CGameSpecificEntityManager::OnSceneExit() {
       levelCompleteSequence->skipped = false;
       levelCompleteSequence->blocksInput = false;
     }
-    // A restored visit replays the draws of the visit before it, so the fresh shuffle could
-    // repeat the one just solved; one draw more sets it apart.
-    RandomWord();
+    // A restored visit draws again from the word saved before its puzzle was shuffled, and a
+    // shuffle that retries its draws falls back into step with one begun a few draws
+    // earlier: the replay would often be the puzzle just solved. Its shuffle starts 2^16
+    // draws on (a draw of a few values reads low bits that repeat only every 2^17 draws or
+    // more), and the scene keeps the state after it, so the next visit draws past it.
+    SkipRandomDraws(kReplayShuffleGap);
     if (miniGameLogic) miniGameLogic->ResetAll(true);
+    randomWord = vpNGlobals::randomState;
     ResetCollectables();
   }
   vpCEntityManager::OnSceneExit();

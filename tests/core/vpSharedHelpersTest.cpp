@@ -161,6 +161,17 @@ TEST(RandomGenerator, DrawBelowZeroGivesZeroAndStillSteps) {
   EXPECT_EQ(RandomNumber(1), 0u);
 }
 
+TEST(RandomGenerator, SkippedDrawsLeaveTheStateOfDrawsMadeOneByOne) {
+  for (const uint32_t count : {0u, 1u, 2u, 3u, 7u, 64u, 1000u, 65536u, 99999u}) {
+    vpNGlobals::randomState = 8445u + count;
+    for (uint32_t i = 0; i < count; ++i) RandomWord();
+    const uint32_t stepped = vpNGlobals::randomState;
+    vpNGlobals::randomState = 8445u + count;
+    SkipRandomDraws(count);
+    EXPECT_EQ(vpNGlobals::randomState, stepped) << count;
+  }
+}
+
 TEST(StringToInt, LeadingNumberOrZero) {
   struct Case {
     const char* text;

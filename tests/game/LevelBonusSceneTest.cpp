@@ -1,15 +1,18 @@
 // The level rules through a real scene window of this game: completing a level adds its
 // bonus to the score and shows it, leaving it complete saves the completed flags (a gold
-// star) and resets it, so a replay starts afresh and earns the bonus again; a replay left
-// unfinished is still completed before (gold) but not complete when left.
+// star) and resets it, so a replay starts afresh (a puzzle shuffled anew) and earns the
+// bonus again; a replay left unfinished is still completed before (gold) but not complete
+// when left.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
 #include "entity/vpCCollectableComponent.h"
 #include "entity/vpCEntityLayer.h"
+#include "entity/vpCRotateComponent.h"
 #include "entity/vpCSpriteComponent.h"
 #include "game/CGameSpecificEntityManager.h"
 #include "game/CGameSpecificGameLevel.h"
@@ -52,6 +55,36 @@ class LevelBonusSceneTest : public SceneTest {
   int32_t State(const std::string& scene) {
     return CGameSpecificUserSettings::LevelStateOf(
         SavedText("scenes/" + scene + "/" + scene + ".txt").c_str());
+  }
+  std::vector<vpCRotateComponent*> RotatePieces() {
+    std::vector<vpCRotateComponent*> pieces;
+    for (vpCHOGEntity* entity : Logic()->GetLayers().front()->GetEntities()) {
+      vpCRotateComponent* piece = nullptr;
+      if (GetComponent(entity, piece) && piece) pieces.push_back(piece);
+    }
+    return pieces;
+  }
+  std::vector<uint32_t> Steps() {
+    std::vector<uint32_t> steps;
+    for (vpCRotateComponent* piece : RotatePieces()) steps.push_back(piece->step);
+    return steps;
+  }
+  // Every piece clicked upright in list order (in a ring each click turns the next one
+  // back; the last comes right with the others), then the level-complete sequence plays
+  // until it leads back to the choice of puzzles.
+  void SolveByClicks() {
+    for (vpCRotateComponent* piece : RotatePieces()) {
+      vpCSpriteComponent* sprite = nullptr;
+      ASSERT_TRUE(GetComponent(piece->GetOwner(), sprite) && sprite);
+      for (int click = 0; click < 8 && piece->step != 0; ++click) {
+        Logic()->HandleClick(sprite->GetScreenPosition());
+        m_level->Update(16);
+      }
+      ASSERT_EQ(piece->step, 0u);
+    }
+    for (int i = 0; i < 2000 && vpNGlobals::core->pendingScene != "gameTypeMenu"; ++i) m_level->Update(16);
+    ASSERT_EQ(vpNGlobals::core->pendingScene, "gameTypeMenu");
+    vpNGlobals::core->pendingScene.Clear();
   }
   std::string ScoreShown() {
     return GetMenuText(vpNGlobals::windowManager->FindWindowByName("score")).ToStd();
@@ -208,6 +241,38 @@ TEST_F(LevelBonusSceneTest, ACompletedRoomStartsAfreshInEveryLayer) {
         EXPECT_FALSE(coin->IsCollected()) << GetEntityName(entity).ToStd();
       }
   EXPECT_EQ(coins, 2);
+}
+
+TEST_F(LevelBonusSceneTest, EachSolvedPuzzleLeavesItsReplayADifferentShuffle) {
+  // A ring of rotating pieces. From this seed the first eight draws turn by whole rounds
+  // (or not at all), so the first piece's shuffle retries them, and a shuffle begun up to
+  // eight draws later comes out the same. Every visit after the first is restored and draws
+  // again from the word saved with its puzzle, a few draws before the next shuffle.
+  std::vector<Record> records = {{"Background.png", 0, 0, 1024, 768}};
+  for (int i = 0; i < 12; ++i)
+    records.push_back(
+        {"ROT-" + std::to_string(i + 1) + ".png", 200 + (i % 4) * 120, 200 + (i / 4) * 120, 80, 80});
+  WriteScene("rot_ring_X0001", "steps = 4,\nlinked = true,\nACT1NextLev = gameTypeMenu,\n", records);
+  vpNGlobals::randomState = 8445;
+  Enter("rot_ring_X0001");
+  const std::vector<uint32_t> fresh = Steps();
+  ASSERT_EQ(fresh.size(), 12u);
+  ASSERT_NE(fresh, std::vector<uint32_t>(12, 0));
+  // Left unsolved and entered again: the same puzzle, restored.
+  DestroyLevel();
+  Enter("rot_ring_X0001");
+  ASSERT_EQ(Steps(), fresh);
+  std::vector<uint32_t> solved = fresh;
+  for (int replay = 1; replay <= 3; ++replay) {
+    SolveByClicks();
+    DestroyLevel();
+    ASSERT_EQ(State("rot_ring_X0001"), CGameSpecificUserSettings::kCompleted);
+    Enter("rot_ring_X0001");
+    const std::vector<uint32_t> next = Steps();
+    EXPECT_NE(next, solved) << "replay " << replay;
+    EXPECT_NE(next, std::vector<uint32_t>(12, 0)) << "replay " << replay;
+    solved = next;
+  }
 }
 
 }  // namespace
