@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/EngineHarness.h"
@@ -124,15 +125,10 @@ void PushCloseRequest() {
   SDL_PushEvent(&e);
 }
 
-}  // namespace
-
-int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallback event,
-               EngineRenderCallback render, EngineUpdateCallback update, EngineShutdownCallback shutdown,
-               int /*flag*/) {
-  // A file-size limit then makes a write fail (and the save keep its old file) instead of
-  // killing the program in the middle of it.
-  signal(SIGXFSZ, SIG_IGN);
-  HarnessOptions options;
+// The command line and its events file read: an exit code when the run ends here (help,
+// version, a mistake), else none.
+std::optional<int> ReadCommandLine(int argc, char** argv, HarnessOptions& options,
+                                   std::vector<HarnessEvent>& events) {
   std::string error;
   if (!EngineHarness::ParseArguments(argc, argv, options, error)) {
     EngineLog::Write("engine: " + error + "\n" + EngineHarness::Usage());
@@ -146,12 +142,13 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     EngineLog::Print(EngineHarness::GetVersion() + "\n");
     return 0;
   }
-  std::vector<HarnessEvent> events;
   if (!options.eventsFile.empty() && !ReadEvents(options.eventsFile, events)) return 2;
+  return std::nullopt;
+}
 
-  EngineHarness::SetOptions(options);
-  EngineHarness::SetFrameCount(0);
-  TPlatform::ResetQuit();
+// The asset and user folders the options name; false (with a message) when the asset tree
+// lacks the file the game requires.
+bool UseFolders(const HarnessOptions& options) {
   if (!options.assetsDir.empty()) {
     std::error_code ec;
     TFile::SetAssetRoot(std::filesystem::absolute(options.assetsDir, ec));
@@ -163,22 +160,19 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     TFile::SetUserRoot(std::filesystem::absolute(options.userDir, ec));
   }
   const std::string required = EngineHarness::GetRequiredAssetFile();
-  if (!required.empty()) {
-    std::error_code ec;
-    const std::filesystem::path root = TFile::GetAssetRoot();
-    if (!std::filesystem::is_regular_file(root / required, ec)) {
-      EngineLog::Write("engine: the asset folder \"" + root.string() + "\" has no \"" + required +
-                       "\"; give the game's asset tree with --assets DIR");
-      return 2;
-    }
-  }
-  gScreenshotFailed = false;
-  const bool virtualClock = options.stepMs >= 0;
-  if (virtualClock) TPlatform::SetVirtualClock(true);
-  TPlatform::SetHeadless(options.headless);
+  if (required.empty()) return true;
+  std::error_code ec;
+  const std::filesystem::path root = TFile::GetAssetRoot();
+  if (std::filesystem::is_regular_file(root / required, ec)) return true;
+  EngineLog::Write("engine: the asset folder \"" + root.string() + "\" has no \"" + required +
+                   "\"; give the game's asset tree with --assets DIR");
+  return false;
+}
 
-  if (!InitSdl(options.headless)) return 1;
-
+// The window (its title following the setting), the renderer, the sound and the window
+// manager. Null, with a message and SDL shut down again, when the window or the renderer
+// cannot be made.
+SDL_Window* StartDisplay(const HarnessOptions& options, int& titleWatch) {
   TSettings* settings = TSettings::Get();
   const int width = settings->GetInt("screenwidth", 1024);
   const int height = settings->GetInt("screenheight", 768);
@@ -190,11 +184,11 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
   if (!window) {
     EngineLog::Writef("engine: cannot make the window: %s", SDL_GetError());
     SDL_Quit();
-    return 1;
+    return nullptr;
   }
   TPlatform::SetWindow(window);
   TPlatform::SetWindowIcon(settings->GetString("windowicon", ""));
-  const int titleWatch = settings->Watch(
+  titleWatch = settings->Watch(
       "windowtitle", [window](const EngineString& value) { SDL_SetWindowTitle(window, value.c_str()); });
 
   if (!TRenderer::Create(window, options.headless, width > 0 ? width : 1024, height > 0 ? height : 768)) {
@@ -202,70 +196,100 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
     TPlatform::SetWindow(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 1;
+    return nullptr;
   }
   if (!TSoundManager::Create(options.headless))
     EngineLog::Write("engine: the sound manager did not start; playing silently");
   TWindowManager::Get();
   EngineSdlEvents::ResetPointer();
   SDL_StartTextInput();
+  return window;
+}
 
-  const bool started = init ? init() : true;
-  if (started) {
-    uint64_t frame = 0;
-    size_t nextEvent = 0;
-    uint32_t lastFrameMs = TPlatform::GetTimeMs();
-    Uint64 lastRealFrame = SDL_GetTicks64();
-    std::vector<EngineEvent> records;
-    if (options.frames == 0) PushCloseRequest();
-    while (!TPlatform::IsQuitting()) {
-      // Harness events of the coming frame go through SDL's queue like real input.
-      while (nextEvent < events.size() && static_cast<uint64_t>(events[nextEvent].frame) <= frame + 1)
-        Inject(events[nextEvent++], window);
-      SDL_Event sdlEvent;
-      while (SDL_PollEvent(&sdlEvent)) {
-        records.clear();
-        EngineSdlEvents::Translate(sdlEvent, records);
-        for (const EngineEvent& record : records)
-          if (event) event(record);
-      }
-      if (TPlatform::IsQuitting()) break;
+// What the game gave the engine to call in each frame.
+struct FrameCallbacks {
+  EngineEventCallback event;
+  EngineRenderCallback render;
+  EngineUpdateCallback update;
+};
 
-      ++frame;
-      EngineHarness::SetFrameCount(frame);
-      if (virtualClock) TPlatform::AdvanceVirtualClock(static_cast<uint32_t>(options.stepMs));
-      const uint32_t now = TPlatform::GetTimeMs();
-      const float seconds = static_cast<float>(now - lastFrameMs) / 1000.0f;
-      lastFrameMs = now;
-      if (update) update(seconds);
-      if (frame % 2 == 0 && TSoundManager::Get()) TSoundManager::Get()->DeliverNotices();
-      // Headless, a picture nobody looks at is not drawn: only the frame before a screenshot
-      // event and, with --screenshot, the last frames before the close request.
-      bool draw = !options.headless || options.drawAll;
-      for (size_t i = nextEvent;
-           !draw && i < events.size() && static_cast<uint64_t>(events[i].frame) <= frame + 1; ++i)
-        draw = events[i].kind == HarnessEvent::kScreenshot;
-      if (!draw && !options.screenshot.empty())
-        draw = options.frames < 0 || frame + 1 >= static_cast<uint64_t>(options.frames);
-      EngineHarness::SetFrameDrawn(draw);
-      if (render) render();
-
-      if (options.frames >= 0) {
-        if (frame == static_cast<uint64_t>(options.frames)) PushCloseRequest();
-        if (frame >= static_cast<uint64_t>(options.frames) + kCloseGraceFrames && !TPlatform::IsQuitting()) {
-          EngineLog::Write("harness: the game did not end after the close request; stopping");
-          TPlatform::Quit(3);
-        }
-      }
-      if (!virtualClock) {
-        const Uint64 real = SDL_GetTicks64();
-        if (real - lastRealFrame < kFrameMs)
-          SDL_Delay(static_cast<Uint32>(kFrameMs - (real - lastRealFrame)));
-        lastRealFrame = SDL_GetTicks64();
-      }
-    }
+// SDL's queued input handed to the game as engine events.
+void DeliverInput(EngineEventCallback event) {
+  std::vector<EngineEvent> records;
+  SDL_Event sdlEvent;
+  while (SDL_PollEvent(&sdlEvent)) {
+    records.clear();
+    EngineSdlEvents::Translate(sdlEvent, records);
+    for (const EngineEvent& record : records)
+      if (event) event(record);
   }
+}
 
+// Headless, a picture nobody looks at is not drawn: only the frame before a screenshot
+// event and, with --screenshot, the last frames before the close request.
+bool FrameIsDrawn(const HarnessOptions& options, const std::vector<HarnessEvent>& events, size_t nextEvent,
+                  uint64_t frame) {
+  bool draw = !options.headless || options.drawAll;
+  for (size_t i = nextEvent;
+       !draw && i < events.size() && static_cast<uint64_t>(events[i].frame) <= frame + 1; ++i)
+    draw = events[i].kind == HarnessEvent::kScreenshot;
+  if (!draw && !options.screenshot.empty())
+    draw = options.frames < 0 || frame + 1 >= static_cast<uint64_t>(options.frames);
+  return draw;
+}
+
+// With --frames, the close request at the last frame, and the end of a game that has not
+// answered it within the grace frames.
+void RequestTheEnd(const HarnessOptions& options, uint64_t frame) {
+  if (options.frames < 0) return;
+  if (frame == static_cast<uint64_t>(options.frames)) PushCloseRequest();
+  if (frame >= static_cast<uint64_t>(options.frames) + kCloseGraceFrames && !TPlatform::IsQuitting()) {
+    EngineLog::Write("harness: the game did not end after the close request; stopping");
+    TPlatform::Quit(3);
+  }
+}
+
+// On the real clock, a frame lasts at least kFrameMs.
+void PaceFrame(Uint64& lastRealFrame) {
+  const Uint64 real = SDL_GetTicks64();
+  if (real - lastRealFrame < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - (real - lastRealFrame)));
+  lastRealFrame = SDL_GetTicks64();
+}
+
+// The frames until the game quits: input (the harness events of the coming frame through
+// SDL's queue like real input), the clock, the update, the sound notices, the drawing.
+void RunFrames(const HarnessOptions& options, const std::vector<HarnessEvent>& events, SDL_Window* window,
+               const FrameCallbacks& game) {
+  const bool virtualClock = options.stepMs >= 0;
+  uint64_t frame = 0;
+  size_t nextEvent = 0;
+  uint32_t lastFrameMs = TPlatform::GetTimeMs();
+  Uint64 lastRealFrame = SDL_GetTicks64();
+  if (options.frames == 0) PushCloseRequest();
+  while (!TPlatform::IsQuitting()) {
+    while (nextEvent < events.size() && static_cast<uint64_t>(events[nextEvent].frame) <= frame + 1)
+      Inject(events[nextEvent++], window);
+    DeliverInput(game.event);
+    if (TPlatform::IsQuitting()) break;
+
+    ++frame;
+    EngineHarness::SetFrameCount(frame);
+    if (virtualClock) TPlatform::AdvanceVirtualClock(static_cast<uint32_t>(options.stepMs));
+    const uint32_t now = TPlatform::GetTimeMs();
+    const float seconds = static_cast<float>(now - lastFrameMs) / 1000.0f;
+    lastFrameMs = now;
+    if (game.update) game.update(seconds);
+    if (frame % 2 == 0 && TSoundManager::Get()) TSoundManager::Get()->DeliverNotices();
+    EngineHarness::SetFrameDrawn(FrameIsDrawn(options, events, nextEvent, frame));
+    if (game.render) game.render();
+
+    RequestTheEnd(options, frame);
+    if (!virtualClock) PaceFrame(lastRealFrame);
+  }
+}
+
+// What the options ask for at the end of the run: the screenshot and the window dump.
+void WriteRunReports(const HarnessOptions& options) {
   if (!options.screenshot.empty()) {
     if (!TRenderer::Get() || !TRenderer::Get()->SaveScreenshot(options.screenshot)) {
       EngineLog::Write("harness: cannot write the screenshot \"" + options.screenshot + "\"");
@@ -275,20 +299,56 @@ int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallba
   if (options.dumpWindows) {
     EngineLog::Print("[windows]\n" + EngineHarness::DumpWindows() + "[end windows]\n");
   }
-  if (shutdown) shutdown();
-  if (options.countDecodes) EngineLog::Print(DecodeReport());
+}
 
+// The engine's services taken down, the display last.
+void StopDisplay(SDL_Window* window, int titleWatch) {
   TPlatform::ClearTasks();
   TWindowManager::Destroy();
   SDL_StopTextInput();
   TSoundManager::Destroy();
   TRenderer::Destroy();
-  settings->Unwatch(titleWatch);
+  TSettings::Get()->Unwatch(titleWatch);
   TPlatform::ReleaseCursors();
   TPlatform::SetWindow(nullptr);
   SDL_DestroyWindow(window);
   SDL_Quit();
   TPlatform::ReleaseStringTable();
+}
+
+}  // namespace
+
+int EngineMain(int argc, char** argv, EngineInitCallback init, EngineEventCallback event,
+               EngineRenderCallback render, EngineUpdateCallback update, EngineShutdownCallback shutdown,
+               int /*flag*/) {
+  // A file-size limit then makes a write fail (and the save keep its old file) instead of
+  // killing the program in the middle of it.
+  signal(SIGXFSZ, SIG_IGN);
+  HarnessOptions options;
+  std::vector<HarnessEvent> events;
+  if (const std::optional<int> ended = ReadCommandLine(argc, argv, options, events)) return *ended;
+
+  EngineHarness::SetOptions(options);
+  EngineHarness::SetFrameCount(0);
+  TPlatform::ResetQuit();
+  if (!UseFolders(options)) return 2;
+  gScreenshotFailed = false;
+  const bool virtualClock = options.stepMs >= 0;
+  if (virtualClock) TPlatform::SetVirtualClock(true);
+  TPlatform::SetHeadless(options.headless);
+
+  if (!InitSdl(options.headless)) return 1;
+  int titleWatch = 0;
+  SDL_Window* window = StartDisplay(options, titleWatch);
+  if (!window) return 1;
+
+  const bool started = init ? init() : true;
+  if (started) RunFrames(options, events, window, FrameCallbacks{event, render, update});
+  WriteRunReports(options);
+  if (shutdown) shutdown();
+  if (options.countDecodes) EngineLog::Print(DecodeReport());
+
+  StopDisplay(window, titleWatch);
   if (virtualClock) TPlatform::SetVirtualClock(false);
   if (!started && !TPlatform::IsQuitting()) return 1;
   const int exitCode = TPlatform::GetExitCode();

@@ -251,143 +251,166 @@ void Translate(const SDL_Event& event, std::vector<EngineEvent>& out) {
   }
 }
 
+namespace {
+
+// Where the events made for one harness event go: the window, the point in window
+// coordinates, and the list.
+struct Injection {
+  Uint32 windowId;
+  int x;
+  int y;
+  std::vector<SDL_Event>& out;
+};
+
+void PushMotion(const Injection& in) {
+  Pointer& p = PointerState();
+  SDL_Event e = Blank(SDL_MOUSEMOTION);
+  e.motion.windowID = in.windowId;
+  e.motion.state = p.buttons;
+  e.motion.x = in.x;
+  e.motion.y = in.y;
+  e.motion.xrel = in.x - p.injectedX;
+  e.motion.yrel = in.y - p.injectedY;
+  p.injectedX = in.x;
+  p.injectedY = in.y;
+  in.out.push_back(e);
+}
+
+void PushButton(const Injection& in, Uint8 which, bool down) {
+  Pointer& p = PointerState();
+  SDL_Event e = Blank(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
+  e.button.windowID = in.windowId;
+  e.button.button = which;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = in.x;
+  e.button.y = in.y;
+  if (down)
+    p.buttons |= SDL_BUTTON(which);
+  else
+    p.buttons &= ~SDL_BUTTON(which);
+  p.injectedX = in.x;
+  p.injectedY = in.y;
+  in.out.push_back(e);
+}
+
+// A move to the point, then the button pressed or released there.
+void PushPointerButton(const Injection& in, Uint8 which, bool down) {
+  PushMotion(in);
+  PushButton(in, which, down);
+}
+
+void PushWheel(const Injection& in, int steps) {
+  if (steps == 0) return;
+  SDL_Event e = Blank(SDL_MOUSEWHEEL);
+  e.wheel.windowID = in.windowId;
+  e.wheel.y = steps;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  in.out.push_back(e);
+}
+
+void PushKey(const Injection& in, int code, bool down, int modifiers) {
+  SDL_Event e = Blank(down ? SDL_KEYDOWN : SDL_KEYUP);
+  e.key.windowID = in.windowId;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = SdlKeyFromEngine(code);
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+  Uint16 mod = 0;
+  if (modifiers & kModShift) mod |= KMOD_LSHIFT;
+  if (modifiers & kModCtrl) mod |= KMOD_LCTRL;
+  if (modifiers & kModAlt) mod |= KMOD_LALT;
+  e.key.keysym.mod = mod;
+  in.out.push_back(e);
+}
+
+// SDL holds at most 31 bytes of text per event: split between characters.
+void PushText(const Injection& in, const std::string& text) {
+  // Decoded once: indexing characters one by one would walk the text for each of them.
+  const std::vector<uint32_t> codepoints = EngineString(text).ToCodepoints();
+  std::string chunk;
+  auto flush = [&]() {
+    SDL_Event e = Blank(SDL_TEXTINPUT);
+    e.text.windowID = in.windowId;
+    std::memcpy(e.text.text, chunk.data(), chunk.size());
+    in.out.push_back(e);
+    chunk.clear();
+  };
+  std::string one;
+  for (uint32_t codepoint : codepoints) {
+    one.clear();
+    EngineString::EncodeUtf8(codepoint, one);
+    if (chunk.size() + one.size() >= sizeof(SDL_Event{}.text.text)) flush();
+    chunk += one;
+  }
+  if (!chunk.empty()) flush();
+}
+
+void PushWindowEvent(const Injection& in, Uint8 what) {
+  SDL_Event e = Blank(SDL_WINDOWEVENT);
+  e.window.windowID = in.windowId;
+  e.window.event = what;
+  in.out.push_back(e);
+}
+
+}  // namespace
+
 void MakeSdlEvents(const HarnessEvent& he, Uint32 windowId, void (*toWindow)(int, int, int*, int*),
                    std::vector<SDL_Event>& out) {
-  Pointer& p = PointerState();
-  int wx = he.x;
-  int wy = he.y;
-  if (toWindow) toWindow(he.x, he.y, &wx, &wy);
-  auto motion = [&]() {
-    SDL_Event e = Blank(SDL_MOUSEMOTION);
-    e.motion.windowID = windowId;
-    e.motion.state = p.buttons;
-    e.motion.x = wx;
-    e.motion.y = wy;
-    e.motion.xrel = wx - p.injectedX;
-    e.motion.yrel = wy - p.injectedY;
-    p.injectedX = wx;
-    p.injectedY = wy;
-    out.push_back(e);
-  };
-  auto button = [&](Uint8 which, bool down) {
-    SDL_Event e = Blank(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
-    e.button.windowID = windowId;
-    e.button.button = which;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = wx;
-    e.button.y = wy;
-    if (down)
-      p.buttons |= SDL_BUTTON(which);
-    else
-      p.buttons &= ~SDL_BUTTON(which);
-    p.injectedX = wx;
-    p.injectedY = wy;
-    out.push_back(e);
-  };
-  auto key = [&](int code, bool down, int modifiers) {
-    SDL_Event e = Blank(down ? SDL_KEYDOWN : SDL_KEYUP);
-    e.key.windowID = windowId;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = SdlKeyFromEngine(code);
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
-    Uint16 mod = 0;
-    if (modifiers & kModShift) mod |= KMOD_LSHIFT;
-    if (modifiers & kModCtrl) mod |= KMOD_LCTRL;
-    if (modifiers & kModAlt) mod |= KMOD_LALT;
-    e.key.keysym.mod = mod;
-    out.push_back(e);
-  };
-  auto window = [&](Uint8 what) {
-    SDL_Event e = Blank(SDL_WINDOWEVENT);
-    e.window.windowID = windowId;
-    e.window.event = what;
-    out.push_back(e);
-  };
+  Injection in{windowId, he.x, he.y, out};
+  if (toWindow) toWindow(he.x, he.y, &in.x, &in.y);
   switch (he.kind) {
     case HarnessEvent::kDown:
-      motion();
-      button(SDL_BUTTON_LEFT, true);
+      PushPointerButton(in, SDL_BUTTON_LEFT, true);
       break;
     case HarnessEvent::kUp:
-      motion();
-      button(SDL_BUTTON_LEFT, false);
+      PushPointerButton(in, SDL_BUTTON_LEFT, false);
       break;
     case HarnessEvent::kMove:
-      motion();
+      PushMotion(in);
       break;
     case HarnessEvent::kRightDown:
-      motion();
-      button(SDL_BUTTON_RIGHT, true);
+      PushPointerButton(in, SDL_BUTTON_RIGHT, true);
       break;
     case HarnessEvent::kRightUp:
-      motion();
-      button(SDL_BUTTON_RIGHT, false);
+      PushPointerButton(in, SDL_BUTTON_RIGHT, false);
       break;
     case HarnessEvent::kMiddleDown:
-      motion();
-      button(SDL_BUTTON_MIDDLE, true);
+      PushPointerButton(in, SDL_BUTTON_MIDDLE, true);
       break;
     case HarnessEvent::kMiddleUp:
-      motion();
-      button(SDL_BUTTON_MIDDLE, false);
+      PushPointerButton(in, SDL_BUTTON_MIDDLE, false);
       break;
-    case HarnessEvent::kWheel: {
-      if (he.value == 0) break;
-      SDL_Event e = Blank(SDL_MOUSEWHEEL);
-      e.wheel.windowID = windowId;
-      e.wheel.y = he.value;
-      e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-      out.push_back(e);
+    case HarnessEvent::kWheel:
+      PushWheel(in, he.value);
       break;
-    }
     case HarnessEvent::kKey:
-      key(he.value, true, he.modifiers);
-      key(he.value, false, he.modifiers);
+      PushKey(in, he.value, true, he.modifiers);
+      PushKey(in, he.value, false, he.modifiers);
       break;
     case HarnessEvent::kKeyPress:
-      key(he.value, true, he.modifiers);
+      PushKey(in, he.value, true, he.modifiers);
       break;
     case HarnessEvent::kKeyRelease:
-      key(he.value, false, he.modifiers);
+      PushKey(in, he.value, false, he.modifiers);
       break;
-    case HarnessEvent::kText: {
-      // SDL holds at most 31 bytes of text per event: split between characters.
-      // Decoded once: indexing characters one by one would walk the text for each of them.
-      const std::vector<uint32_t> codepoints = EngineString(he.text).ToCodepoints();
-      std::string chunk;
-      auto flush = [&]() {
-        SDL_Event e = Blank(SDL_TEXTINPUT);
-        e.text.windowID = windowId;
-        std::memcpy(e.text.text, chunk.data(), chunk.size());
-        out.push_back(e);
-        chunk.clear();
-      };
-      std::string one;
-      for (uint32_t codepoint : codepoints) {
-        one.clear();
-        EngineString::EncodeUtf8(codepoint, one);
-        if (chunk.size() + one.size() >= sizeof(SDL_Event{}.text.text)) flush();
-        chunk += one;
-      }
-      if (!chunk.empty()) flush();
+    case HarnessEvent::kText:
+      PushText(in, he.text);
       break;
-    }
     case HarnessEvent::kClose:
       out.push_back(Blank(SDL_QUIT));
       break;
     case HarnessEvent::kFocus:
-      window(he.value ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+      PushWindowEvent(in, he.value ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
       break;
     case HarnessEvent::kLeave:
-      window(SDL_WINDOWEVENT_LEAVE);
+      PushWindowEvent(in, SDL_WINDOWEVENT_LEAVE);
       break;
     case HarnessEvent::kEnter:
-      window(SDL_WINDOWEVENT_ENTER);
+      PushWindowEvent(in, SDL_WINDOWEVENT_ENTER);
       break;
     // The full-screen combination: Return pressed with Alt held.
     case HarnessEvent::kFullScreen:
-      key(kKeyEnter, true, kModAlt);
+      PushKey(in, kKeyEnter, true, kModAlt);
       break;
     case HarnessEvent::kQuit:
     case HarnessEvent::kScreenshot:

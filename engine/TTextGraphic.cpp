@@ -129,9 +129,16 @@ void TTextGraphic::Layout() {
   if (m_laidOut) return;
   m_laidOut = true;
   m_lines.clear();
-
   std::vector<Piece> pieces;
   std::vector<bool> breakAfter;
+  SplitLaidOutText(pieces, breakAfter);
+  MeasurePieces(pieces);
+  FillLines(pieces, breakAfter);
+  if (m_text.IsEmpty()) m_lines.clear();
+  PlaceLines();
+}
+
+void TTextGraphic::SplitLaidOutText(std::vector<Piece>& pieces, std::vector<bool>& breakAfter) {
   const std::string& shownText = m_text.ToStd();
   const std::string& whole = m_layoutText.ToStd();
   const bool typing = !whole.empty() && whole.size() >= shownText.size() &&
@@ -144,7 +151,9 @@ void TTextGraphic::Layout() {
   } else {
     m_shownBytes = Split(shownText, pieces, breakAfter);
   }
+}
 
+void TTextGraphic::MeasurePieces(std::vector<Piece>& pieces) const {
   TTF_Font* ttf = m_font ? m_font->GetTTF() : nullptr;
   for (auto& piece : pieces) {
     if (piece.text.empty() || !ttf) continue;
@@ -152,8 +161,9 @@ void TTextGraphic::Layout() {
     TTF_SizeUTF8(ttf, piece.text.c_str(), &w, &h);
     piece.width = w;
   }
+}
 
-  // Fill lines greedily; spaces at a wrap point are dropped.
+void TTextGraphic::FillLines(const std::vector<Piece>& pieces, const std::vector<bool>& breakAfter) {
   Line line;
   auto endLine = [&]() {
     while (!line.pieces.empty() && line.pieces.back().space) line.pieces.pop_back();
@@ -164,7 +174,7 @@ void TTextGraphic::Layout() {
   };
   bool wrapped = false;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    Piece& piece = pieces[i];
+    const Piece& piece = pieces[i];
     if (breakAfter[i]) {
       endLine();
       wrapped = false;
@@ -184,8 +194,9 @@ void TTextGraphic::Layout() {
     line.pieces.push_back(piece);
   }
   endLine();
-  if (m_text.IsEmpty()) m_lines.clear();
+}
 
+void TTextGraphic::PlaceLines() {
   const TRect box = BoxRect();
   const int lineSkip = m_font ? m_font->GetLineSkip() : 0;
   const int total = lineSkip * int(m_lines.size());

@@ -62,7 +62,16 @@ class TTextGraphic {
     int top = 0;
     int thickness = 0;
   };
+  // Lays the text out once after a change: pieces, their widths, lines, their places.
   void Layout();
+  // The pieces laid out: those of the whole text while the shown text is its beginning
+  // (typing, so words stand where they will end), else the shown text's; sets m_shownBytes.
+  void SplitLaidOutText(std::vector<Piece>& pieces, std::vector<bool>& breakAfter);
+  void MeasurePieces(std::vector<Piece>& pieces) const;
+  // Fills m_lines greedily within the box's width; spaces at a wrap point are dropped.
+  void FillLines(const std::vector<Piece>& pieces, const std::vector<bool>& breakAfter);
+  // Each line's x by the alignment, and the bounds of the lines in the box.
+  void PlaceLines();
   // The markup split into words, spaces and forced breaks (a break follows the piece at the
   // same index); returns the bytes of characters shown.
   static size_t Split(const std::string& s, std::vector<Piece>& pieces, std::vector<bool>& breakAfter);
