@@ -38,12 +38,6 @@ class DemoMainMenuHeadless : public ::testing::Test {
   // A press and release at a scene position (origin at the scene centre, 768 units high).
   static std::string Click(int frame, int sceneX, int sceneY) { return game->Click(frame, sceneX, sceneY); }
 
-  // Three taps close the splash by tick 80; the main menu's Demo button (key D) opens the
-  // demo screen; the fade-in, which swallows pointer input, is long over by tick 260.
-  static std::string PastTheSplash() {
-    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n";
-  }
-
   static std::string Dump(const std::string& output) {
     const size_t at = output.find("[windows]");
     return at == std::string::npos ? std::string() : output.substr(at);
@@ -79,7 +73,7 @@ TEST_F(DemoMainMenuHeadless, TheSplashGivesWayToTheDemoScreenWithItsControls) {
     GameRun run;
   } cases[] = {// Without a tap the splash pictures take about 12 s of game time (750 ticks of 16 ms).
                {"by time", Play("800 key 68\n", 1000)},
-               {"by taps", Play(PastTheSplash(), 200)}};
+               {"by taps", Play(game->ToTheDemoScreen(), 200)}};
   for (const Case& c : cases) {
     const std::string& out = c.run.output;
     EXPECT_EQ(c.run.exitCode, 0) << c.name << "\n" << out;
@@ -103,7 +97,7 @@ TEST_F(DemoMainMenuHeadless, TheSplashGivesWayToTheDemoScreenWithItsControls) {
 }
 
 TEST_F(DemoMainMenuHeadless, TheInfoButtonOpensTheInfoBoxAndItsButtonClosesIt) {
-  const GameRun open = Play(PastTheSplash() + Click(260, kInfoX, kInfoY), 300);
+  const GameRun open = Play(game->ToTheDemoScreen() + Click(260, kInfoX, kInfoY), 300);
   EXPECT_EQ(open.exitCode, 0) << open.output;
   EXPECT_NE(open.output.find("demo: info box opened"), std::string::npos) << open.output;
   EXPECT_NE(DumpLine(open.output, "InfoBoxWindow").find("vpCHOGInfoBoxMenu 0,0 visible"), std::string::npos)
@@ -113,8 +107,8 @@ TEST_F(DemoMainMenuHeadless, TheInfoButtonOpensTheInfoBoxAndItsButtonClosesIt) {
 
   // A second click on the info button, which the open box covers, opens nothing more;
   // the box's own button closes it and leaves the one demo screen.
-  const GameRun closed = Play(PastTheSplash() + Click(260, kInfoX, kInfoY) + Click(280, kInfoX, kInfoY) +
-                                  Click(300, kInfoOkX, kInfoOkY),
+  const GameRun closed = Play(game->ToTheDemoScreen() + Click(260, kInfoX, kInfoY) +
+                                  Click(280, kInfoX, kInfoY) + Click(300, kInfoOkX, kInfoOkY),
                               340);
   EXPECT_EQ(closed.exitCode, 0) << closed.output;
   EXPECT_EQ(Count(closed.output, "demo: info box opened"), 1u) << closed.output;
@@ -124,7 +118,7 @@ TEST_F(DemoMainMenuHeadless, TheInfoButtonOpensTheInfoBoxAndItsButtonClosesIt) {
 
 TEST_F(DemoMainMenuHeadless, BackReturnsToTheMainMenu) {
   // "B" is the Back button's shortcut.
-  const GameRun run = Play(PastTheSplash() + "260 key 66\n", 300);
+  const GameRun run = Play(game->ToTheDemoScreen() + "260 key 66\n", 300);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("demo: demo screen closed"), std::string::npos) << run.output;
   EXPECT_EQ(Dump(run.output).find("DemoScreenWindow"), std::string::npos) << run.output;
@@ -133,14 +127,14 @@ TEST_F(DemoMainMenuHeadless, BackReturnsToTheMainMenu) {
 
 TEST_F(DemoMainMenuHeadless, TheConfirmBoxOpensByItsShortcutAndNoClosesIt) {
   // "C" is the confirm button's shortcut.
-  const GameRun run = Play(PastTheSplash() + "260 key 67\n" + Click(300, kNoX, kNoY), 340);
+  const GameRun run = Play(game->ToTheDemoScreen() + "260 key 67\n" + Click(300, kNoX, kNoY), 340);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("demo: confirm box opened"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("demo: confirm box answered no"), std::string::npos) << run.output;
   EXPECT_EQ(Dump(run.output).find("ConfirmMenuWindow"), std::string::npos) << run.output;
   EXPECT_NE(DumpLine(run.output, "DemoScreenWindow").find("visible"), std::string::npos) << run.output;
 
-  const GameRun open = Play(PastTheSplash() + Click(260, kConfirmX, kConfirmY), 300);
+  const GameRun open = Play(game->ToTheDemoScreen() + Click(260, kConfirmX, kConfirmY), 300);
   EXPECT_NE(DumpLine(open.output, "ConfirmMenuWindow").find("visible"), std::string::npos) << open.output;
   EXPECT_NE(DumpLine(open.output, "ConfirmYesButton").find("visible"), std::string::npos) << open.output;
 }
@@ -148,8 +142,9 @@ TEST_F(DemoMainMenuHeadless, TheConfirmBoxOpensByItsShortcutAndNoClosesIt) {
 TEST_F(DemoMainMenuHeadless, OnlyTheVaseBodyTakesTheClick) {
   // The handle lies outside the vase's hit mask, the corner is transparent: both clicks reach
   // the screen behind, which says so; the body clicks the vase.
-  const GameRun run =
-      Play(PastTheSplash() + Click(260, 30, -154) + Click(280, -27, -184) + Click(300, kVaseX, kVaseY), 330);
+  const GameRun run = Play(
+      game->ToTheDemoScreen() + Click(260, 30, -154) + Click(280, -27, -184) + Click(300, kVaseX, kVaseY),
+      330);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "demo: click on no control"), 2u) << run.output;
   EXPECT_EQ(Count(run.output, "DemoVaseButton clicked"), 1u) << run.output;
@@ -161,7 +156,7 @@ TEST_F(DemoMainMenuHeadless, TheBoxesCloseByTheKeysTheirButtonsShow) {
   // I opens the info box, whose "&OK" makes O its key: O closes the box and does not also
   // open the demo panel's name box (the panel's OK button has O too). C and Y: the confirm
   // box answers yes.
-  const GameRun run = Play(PastTheSplash() + "260 key 73\n280 key 79\n300 key 67\n320 key 89\n", 340);
+  const GameRun run = Play(game->ToTheDemoScreen() + "260 key 73\n280 key 79\n300 key 67\n320 key 89\n", 340);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("demo: info box opened"), std::string::npos) << run.output;
   EXPECT_EQ(Dump(run.output).find("InfoBoxWindow"), std::string::npos) << run.output;
@@ -170,15 +165,15 @@ TEST_F(DemoMainMenuHeadless, TheBoxesCloseByTheKeysTheirButtonsShow) {
   EXPECT_NE(run.output.find("demo: confirm box answered yes"), std::string::npos) << run.output;
   EXPECT_EQ(Dump(run.output).find("ConfirmMenuWindow"), std::string::npos) << run.output;
 
-  const GameRun no = Play(PastTheSplash() + "260 key 67\n280 key 78\n", 300);
+  const GameRun no = Play(game->ToTheDemoScreen() + "260 key 67\n280 key 78\n", 300);
   EXPECT_NE(no.output.find("demo: confirm box answered no"), std::string::npos) << no.output;
   EXPECT_EQ(Dump(no.output).find("ConfirmMenuWindow"), std::string::npos) << no.output;
 }
 
 TEST_F(DemoMainMenuHeadless, TheDemoPanelStillTakesTheVaseTheShortcutAndTheName) {
   // The name box lies over the box buttons: the click on the info button behind it does nothing.
-  const GameRun run = Play(PastTheSplash() + Click(260, kVaseX, kVaseY) + "280 key 79\n290 text Ann\n" +
-                               Click(300, kInfoX, kInfoY),
+  const GameRun run = Play(game->ToTheDemoScreen() + Click(260, kVaseX, kVaseY) +
+                               "280 key 79\n290 text Ann\n" + Click(300, kInfoX, kInfoY),
                            330);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("demo: DemoVaseButton clicked (1)"), std::string::npos) << run.output;
@@ -195,10 +190,10 @@ TEST_F(DemoMainMenuHeadless, TheScreenAsksForItsMusicAndAClickForItsSound) {
   HeadlessGame quietGame("demo-main-menu-quiet");
   quietGame.RemoveAsset("audio/music/mainmenumusic.ogg");
   quietGame.RemoveAsset("audio/sfx/click.ogg");
-  const GameRun quiet = Play(PastTheSplash(), 200, &quietGame);
+  const GameRun quiet = Play(game->ToTheDemoScreen(), 200, &quietGame);
   EXPECT_NE(quiet.output.find("audio/music/mainmenumusic.ogg"), std::string::npos) << quiet.output;
   EXPECT_EQ(quiet.output.find("audio/sfx/click.ogg"), std::string::npos) << quiet.output;
-  const GameRun clicked = Play(PastTheSplash() + Click(260, kVaseX, kVaseY), 300, &quietGame);
+  const GameRun clicked = Play(game->ToTheDemoScreen() + Click(260, kVaseX, kVaseY), 300, &quietGame);
   EXPECT_EQ(clicked.exitCode, 0) << clicked.output;
   EXPECT_NE(clicked.output.find("audio/sfx/click.ogg"), std::string::npos) << clicked.output;
   EXPECT_NE(clicked.output.find("demo: DemoVaseButton clicked (1)"), std::string::npos) << clicked.output;

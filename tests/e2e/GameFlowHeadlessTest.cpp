@@ -2,8 +2,6 @@
 // first start without a player, making one, the welcome, the choice of a puzzle, its
 // difficulty and level menu; a second start that finds the player again and goes back to
 // the main menu. And screenshots of the main menu and of a level menu with its stars.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include "engine/TFile.h"
 #include "persistence/vpCDataMap.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/e2e/ScreenPixels.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +28,9 @@ class GameFlowHeadless : public ::testing::Test {
     // The screen size the display chose, from a first picture: clicks are placed on it.
     const GameRun first = m_game.Play("", 2);
     ASSERT_GT(first.screenWidth, 0) << first.output;
-    m_width = first.screenWidth;
-    m_height = first.screenHeight;
   }
 
   std::string Click(int frame, int x, int y) const { return m_game.Click(frame, x, y); }
-  std::string PastTheSplash() const { return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0); }
   static bool Visible(const GameRun& run, const std::string& window) {
     return run.Window(window).find(" visible") != std::string::npos;
   }
@@ -79,36 +75,11 @@ class GameFlowHeadless : public ::testing::Test {
     TFile::SetUserRoot({});
   }
 
-  // The pixels of a screenshot as 0xRRGGBB, a row after another.
-  std::vector<uint32_t> Pixels(const fs::path& shot) {
-    std::vector<uint32_t> pixels;
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    EXPECT_NE(loaded, nullptr) << shot;
-    if (!loaded) return pixels;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
-    SDL_FreeSurface(loaded);
-    for (int row = 0; row < rgb->h; ++row)
-      for (int column = 0; column < rgb->w; ++column)
-        pixels.push_back(static_cast<uint32_t*>(rgb->pixels)[row * (rgb->pitch / 4) + column] >> 8);
-    SDL_FreeSurface(rgb);
-    return pixels;
-  }
-  // The pixel at a scene position (origin at the centre, 768 units high).
-  uint32_t At(const std::vector<uint32_t>& pixels, int sceneX, int sceneY) const {
-    const double scale = m_height / 768.0;
-    const int x = m_width / 2 + static_cast<int>(sceneX * scale);
-    const int y = m_height / 2 + static_cast<int>(sceneY * scale);
-    return pixels.empty()
-               ? 0
-               : pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
-  }
   static int R(uint32_t p) { return int(p >> 16 & 0xff); }
   static int G(uint32_t p) { return int(p >> 8 & 0xff); }
   static int B(uint32_t p) { return int(p & 0xff); }
 
   HeadlessGame m_game{"game-flow"};
-  int m_width = 0;
-  int m_height = 0;
 };
 
 // Scene positions of the controls the runs press (the demo tree's layouts).
@@ -127,7 +98,7 @@ constexpr int kPlayerNewX = 0, kPlayerNewY = 230;  // New on the player list
 TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNextTime) {
   m_game.ClearUserDir();
   const GameRun toLevels =
-      m_game.Play(PastTheSplash() + "150 text Ann\n" + Click(170, kOkX, kOkY) + Click(260, 0, kPlayY) +
+      m_game.Play(m_game.PastTheSplash() + "150 text Ann\n" + Click(170, kOkX, kOkY) + Click(260, 0, kPlayY) +
                       Click(290, kJigsawX, kJigsawY) + Click(310, 0, kEasyY),
                   340);
   ASSERT_EQ(toLevels.exitCode, 0) << toLevels.output;
@@ -148,7 +119,7 @@ TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNext
   // The second start: no new-player menu, the main menu of "Ann" with New Game, the way to
   // the puzzles again and Back from there to the main menu.
   const GameRun again = m_game.Play(
-      PastTheSplash() + Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) + Click(270, 0, kBackY), 320);
+      m_game.PastTheSplash() + Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) + Click(270, 0, kBackY), 320);
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_FALSE(again.Lists("NewPlayerMenuWindow")) << again.out;
   EXPECT_FALSE(again.Lists("GameTypeWindow")) << again.out;
@@ -162,13 +133,13 @@ TEST_F(GameFlowHeadless, AFirstPlayerIsMadeFindsTheWayToALevelMenuAndIsKnownNext
 TEST_F(GameFlowHeadless, ReturnInTheNameFieldMakesThePlayerAsOkDoes) {
   m_game.ClearUserDir();
   // Return with nothing typed only starts the caret: no nameless player.
-  const GameRun empty = m_game.Play(PastTheSplash() + "150 key 13\n", 200);
+  const GameRun empty = m_game.Play(m_game.PastTheSplash() + "150 key 13\n", 200);
   ASSERT_EQ(empty.exitCode, 0) << empty.output;
   EXPECT_TRUE(Visible(empty, "NewPlayerMenuWindow")) << empty.out;
   EXPECT_EQ(Saved("globalValues", "profile0"), "");
 
   // The name and Return in one frame, as a fast typist's are: the player, then the welcome.
-  const GameRun made = m_game.Play(PastTheSplash() + "150 text Bo\n150 key 13\n", 240);
+  const GameRun made = m_game.Play(m_game.PastTheSplash() + "150 text Bo\n150 key 13\n", 240);
   ASSERT_EQ(made.exitCode, 0) << made.output;
   EXPECT_FALSE(made.Lists("NewPlayerMenuWindow")) << made.out;
   EXPECT_TRUE(Visible(made, "WelcomeMessageWindow")) << made.out;
@@ -176,7 +147,7 @@ TEST_F(GameFlowHeadless, ReturnInTheNameFieldMakesThePlayerAsOkDoes) {
   EXPECT_EQ(Saved("user00", "pName"), "Bo");
 
   // A name already taken, by Return from the player list's New: refused with the info box.
-  const GameRun taken = m_game.Play(PastTheSplash() + Click(150, 0, kChoosePlayerY) +
+  const GameRun taken = m_game.Play(m_game.PastTheSplash() + Click(150, 0, kChoosePlayerY) +
                                         Click(180, kPlayerNewX, kPlayerNewY) + "200 text Bo\n210 key 13\n",
                                     260);
   ASSERT_EQ(taken.exitCode, 0) << taken.output;
@@ -188,8 +159,8 @@ TEST_F(GameFlowHeadless, ALevelStartedFromItsMenuIsBegunNextTime) {
   m_game.ClearUserDir();
   SeedPlayer(m_game.UserDir(), "Ann");
   // More puzzles, the study: never played, so its button starts the scene at once.
-  const std::string toOthers =
-      PastTheSplash() + Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) + Click(270, kOthersX, kOthersY);
+  const std::string toOthers = m_game.PastTheSplash() + Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) +
+                               Click(270, kOthersX, kOthersY);
   const auto [studyX, studyY] = FirstOtherLevel();
   const GameRun played = m_game.Play(toOthers + Click(300, studyX, studyY), 400);
   ASSERT_EQ(played.exitCode, 0) << played.output;
@@ -200,7 +171,7 @@ TEST_F(GameFlowHeadless, ALevelStartedFromItsMenuIsBegunNextTime) {
 
   // The next start: Continue; the study carries a silver star, and its button opens the
   // level information (no completed picture to view yet) instead of the scene.
-  const GameRun again = m_game.Play(PastTheSplash() + Click(150, 0, kNewGameY) +
+  const GameRun again = m_game.Play(m_game.PastTheSplash() + Click(150, 0, kNewGameY) +
                                         Click(180, kOthersX, kOthersY) + Click(210, studyX, studyY),
                                     240);
   ASSERT_EQ(again.exitCode, 0) << again.output;
@@ -231,8 +202,8 @@ TEST_F(GameFlowHeadless, ACompletedLevelRaisesTheScoreAndShowsGoldAlsoAfterARest
 
   // A first start: the player, the welcome, jigsaw, easy, the level; the coin found.
   const std::string toLevels = Click(260, 0, kPlayY) + Click(290, kJigsawX, kJigsawY) + Click(310, 0, kEasyY);
-  const GameRun played = m_game.Play(PastTheSplash() + "150 text Ann\n" + Click(170, kOkX, kOkY) + toLevels +
-                                         Click(340, kLevelX, kLevelY) + Click(420, coinX, coinY) +
+  const GameRun played = m_game.Play(m_game.PastTheSplash() + "150 text Ann\n" + Click(170, kOkX, kOkY) +
+                                         toLevels + Click(340, kLevelX, kLevelY) + Click(420, coinX, coinY) +
                                          // after the level-complete sequence (its pause and the
                                          // well-done screen), back on the puzzles: jigsaw, easy again
                                          Click(1000, kJigsawX, kJigsawY) + Click(1020, 0, kEasyY),
@@ -242,18 +213,18 @@ TEST_F(GameFlowHeadless, ACompletedLevelRaisesTheScoreAndShowsGoldAlsoAfterARest
   EXPECT_TRUE(Visible(played, "GameLevelStar1")) << played.out;
   EXPECT_EQ(Saved("user00", "score"), "100");
   EXPECT_EQ(Saved("user00", "scenes/jig_bench_E0001/jig_bench_E0001.txt").substr(0, 4), "1,1,");
-  const std::vector<uint32_t> shot = Pixels(played.screenshot);
-  const uint32_t star = At(shot, kLevelX - 106, kLevelY - 82);
+  const ScreenPixels shot(played.screenshot);
+  const uint32_t star = shot.AtScene(kLevelX - 106, kLevelY - 82);
   EXPECT_GT(R(star) - B(star), 70) << std::hex << star;  // gold, not silver
 
   // The next start: the player (Continue), the gold star and the score are all there.
-  const GameRun again = m_game.Play(
-      PastTheSplash() + Click(150, 0, kNewGameY) + Click(180, kJigsawX, kJigsawY) + Click(200, 0, kEasyY),
-      240);
+  const GameRun again = m_game.Play(m_game.PastTheSplash() + Click(150, 0, kNewGameY) +
+                                        Click(180, kJigsawX, kJigsawY) + Click(200, 0, kEasyY),
+                                    240);
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_TRUE(Visible(again, "GameLevelStar1")) << again.out;
   EXPECT_FALSE(again.Lists("NewPlayerMenuWindow"));
-  const uint32_t starAgain = At(Pixels(again.screenshot), kLevelX - 106, kLevelY - 82);
+  const uint32_t starAgain = ScreenPixels(again.screenshot).AtScene(kLevelX - 106, kLevelY - 82);
   EXPECT_GT(R(starAgain) - B(starAgain), 70) << std::hex << starAgain;
   EXPECT_EQ(Saved("user00", "score"), "100");
 }
@@ -265,28 +236,28 @@ TEST_F(GameFlowHeadless, TheMainMenuAndALevelMenuLookTheirPart) {
   SaveState("user00", "scenes/jig_flowers_E0001/jig_flowers_E0001.txt", "1,1,");
   SaveState("user00", "scenes/jig_fruit_E0002/jig_fruit_E0002.txt", "0,0,");
   const fs::path mainShot = m_game.Folder() / "main.png";
-  const GameRun run =
-      m_game.Play(PastTheSplash() + "140 screenshot " + mainShot.string() + "\n" + Click(150, 0, kNewGameY) +
-                      Click(240, 0, kPlayY) + Click(270, kJigsawX, kJigsawY) + Click(290, 0, kEasyY),
-                  340);
+  const GameRun run = m_game.Play(m_game.PastTheSplash() + "140 screenshot " + mainShot.string() + "\n" +
+                                      Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) +
+                                      Click(270, kJigsawX, kJigsawY) + Click(290, 0, kEasyY),
+                                  340);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* trouble : {"cannot be read", "no \"", "passed over", "not defined", "gui/"})
     EXPECT_EQ(run.output.find(trouble), std::string::npos) << trouble << "\n" << run.output;
 
   // The main menu: the gilt title on dark walnut, the plaques' white labels.
-  const std::vector<uint32_t> main = Pixels(mainShot);
+  const ScreenPixels main(mainShot);
   int gold = 0, white = 0;
   for (int x = -300; x < 300; x += 3) {
-    const uint32_t p = At(main, x, -274);
+    const uint32_t p = main.AtScene(x, -274);
     if (R(p) > 170 && G(p) > 110 && B(p) < 110 && R(p) > B(p) + 80) ++gold;
   }
   for (int x = -80; x < 80; ++x) {
-    const uint32_t p = At(main, x, kNewGameY);
+    const uint32_t p = main.AtScene(x, kNewGameY);
     if (R(p) > 220 && G(p) > 220 && B(p) > 220) ++white;
   }
   EXPECT_GT(gold, 20);   // the title's letters
   EXPECT_GT(white, 10);  // the "New game" label
-  const uint32_t wood = At(main, -420, 0);
+  const uint32_t wood = main.AtScene(-420, 0);
   EXPECT_GT(R(wood), B(wood));
   EXPECT_LT(R(wood) + G(wood) + B(wood), 400);
 
@@ -294,15 +265,15 @@ TEST_F(GameFlowHeadless, TheMainMenuAndALevelMenuLookTheirPart) {
   // the begun level's (the buttons stand at x -150 and 150, y -20, 212 x 164).
   EXPECT_TRUE(Visible(run, "GameLevelStar1")) << run.out;
   EXPECT_TRUE(Visible(run, "GameLevelStar2")) << run.out;
-  const std::vector<uint32_t> levels = Pixels(run.screenshot);
-  const uint32_t goldStar = At(levels, -150 - 106, -20 - 82);
-  const uint32_t silverStar = At(levels, 150 - 106, -20 - 82);
+  const ScreenPixels levels(run.screenshot);
+  const uint32_t goldStar = levels.AtScene(-150 - 106, -20 - 82);
+  const uint32_t silverStar = levels.AtScene(150 - 106, -20 - 82);
   EXPECT_GT(R(goldStar), 180) << std::hex << goldStar;
   EXPECT_GT(R(goldStar) - B(goldStar), 70) << std::hex << goldStar;
   EXPECT_GT(R(silverStar), 150) << std::hex << silverStar;
   EXPECT_LT(std::abs(R(silverStar) - B(silverStar)), 40) << std::hex << silverStar;
   // Each button shows its own level's picture.
-  EXPECT_NE(At(levels, -150, -20), At(levels, 150, -20));
+  EXPECT_NE(levels.AtScene(-150, -20), levels.AtScene(150, -20));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/e2e/HeadlessGame.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -163,3 +165,34 @@ std::string HeadlessGame::Click(int frame, int sceneX, int sceneY) const {
   return std::to_string(frame) + " move" + at + std::to_string(frame + 1) + " down" + at +
          std::to_string(frame + 3) + " up" + at;
 }
+
+std::pair<int, int> HeadlessGame::LayoutPlace(const std::string& layout, const std::string& element) const {
+  const std::string text = ReadFile(m_assets / layout);
+  size_t at = text.find("name=" + element);
+  while (at != std::string::npos &&
+         std::string("\r\n").find(text[at + 5 + element.size()]) == std::string::npos)
+    at = text.find("name=" + element, at + 1);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << layout << " names no " << element;
+    return {0, 0};
+  }
+  const size_t end = text.find('}', at);
+  const auto value = [&](const std::string& key) {
+    const size_t found = text.find(key, at);
+    return found < end ? std::atoi(text.c_str() + found + key.size()) : 0;
+  };
+  return {value("xPos="), value("yPos=")};
+}
+
+std::string HeadlessGame::PastTheSplash() const {
+  return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0);
+}
+
+std::string HeadlessGame::ToTheDemoScreen() const { return PastTheSplash() + "140 key 68\n"; }
+
+std::string HeadlessGame::ToTheStudy() const {
+  const auto [x, y] = LayoutPlace("gui/layouts/demo/demoScreen.txt", "DemoSceneButton");
+  return ToTheDemoScreen() + Click(260, x, y);
+}
+
+std::string HeadlessGame::IntoTheStudy() const { return ToTheStudy() + "330 key N\n350 key N\n370 key N\n"; }

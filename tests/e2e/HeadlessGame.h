@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct GameRun {
@@ -56,6 +57,21 @@ class HeadlessGame {
   // the screen of the last run that took a screenshot: a move, the press a frame later,
   // the release two frames after that.
   std::string Click(int frame, int sceneX, int sceneY) const;
+  // Where a layout of Assets() places the named element (its xPos and yPos, from the centre);
+  // a test failure and (0, 0) when the layout does not name it.
+  std::pair<int, int> LayoutPlace(const std::string& layout, const std::string& element) const;
+
+  // The routes of the runs, as events. Past the splash: a tap on each of the three pictures
+  // (frames 45, 60 and 75).
+  std::string PastTheSplash() const;
+  // On to the demo screen: the main menu's Demo key (D) at frame 140.
+  std::string ToTheDemoScreen() const;
+  // On to the study: the demo screen's Study scene button at frame 260. A first visit opens
+  // with the conversation before the scene, which takes input from frame 330.
+  std::string ToTheStudy() const;
+  // Into the study's scene: the first visit's conversation closed by three Nexts (key N at
+  // frames 330, 350 and 370).
+  std::string IntoTheStudy() const;
 
  private:
   std::filesystem::path m_folder;

@@ -5,8 +5,6 @@
 // act's conversation, and the player's file keeps it all. A screenshot shows the heads-up
 // display with its list over the scene, after a press on the charging hint button that
 // lets the pointer go to the next thing clicked.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +18,7 @@
 #include "entity/vpCCollectionListComponent.h"
 #include "persistence/vpCDataMap.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/e2e/ScreenPixels.h"
 #include "tests/e2e/SplitPictures.h"
 #include "tests/support/ServiceFixture.h"
 
@@ -49,12 +48,6 @@ class HogPlayHeadless : public ::testing::Test {
     ASSERT_GT(first.screenWidth, 0) << first.output;
     m_width = first.screenWidth;
     m_height = first.screenHeight;
-  }
-  // Past the splash, the main menu's Demo button (key D), the demo screen's Study scene
-  // button; the study opens with its conversation of three lines: Next (N) three times.
-  std::string ToTheStudy() const {
-    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 400, -255) +
-           "330 key N\n350 key N\n370 key N\n";
   }
   std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
   std::string Click(int frame, const char* record) const {
@@ -100,27 +93,13 @@ class HogPlayHeadless : public ::testing::Test {
     return lines;
   }
 
-  // The pixels of a screenshot as 0xRRGGBB, a row after another.
-  static std::vector<uint32_t> Pixels(const fs::path& shot) {
-    std::vector<uint32_t> pixels;
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    EXPECT_NE(loaded, nullptr) << shot;
-    if (!loaded) return pixels;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
-    SDL_FreeSurface(loaded);
-    for (int row = 0; row < rgb->h; ++row)
-      for (int column = 0; column < rgb->w; ++column)
-        pixels.push_back(static_cast<uint32_t*>(rgb->pixels)[row * (rgb->pitch / 4) + column] >> 8);
-    SDL_FreeSurface(rgb);
-    return pixels;
-  }
   // How many pixels of the box around a point (from the screen's centre) are light: the
   // cream of a name or a label on the dark walnut.
-  int LightPixels(const std::vector<uint32_t>& pixels, int cx, int cy, int halfW, int halfH) const {
+  int LightPixels(const ScreenPixels& pixels, int cx, int cy, int halfW, int halfH) const {
     int light = 0;
     for (int y = m_height / 2 + cy - halfH; y < m_height / 2 + cy + halfH; ++y)
       for (int x = m_width / 2 + cx - halfW; x < m_width / 2 + cx + halfW; ++x) {
-        const uint32_t p = pixels[static_cast<size_t>(y * m_width + x)];
+        const uint32_t p = pixels.At(x, y);
         if ((p >> 16 & 0xff) > 200 && (p >> 8 & 0xff) > 185 && (p & 0xff) > 140) ++light;
       }
     return light;
@@ -134,7 +113,7 @@ class HogPlayHeadless : public ::testing::Test {
 
 TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSecondAct) {
   // The first visit finds everything in the room and leaves: the scene is saved.
-  std::string events = ToTheStudy();
+  std::string events = m_game.IntoTheStudy();
   int frame = 400;
   for (const char* thing : kRoom) {
     events += Click(frame, thing);
@@ -159,7 +138,7 @@ TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSe
 
   // The second visit comes back from the text (no conversation: the act had begun): the
   // hint once, the drawer, the ring, the last find.
-  events = ToTheStudy() + Click(400, kHintX, kHintY) + Click(460, kDrawer) + Click(520, kRing) +
+  events = m_game.IntoTheStudy() + Click(400, kHintX, kHintY) + Click(460, kDrawer) + Click(520, kRing) +
            // The level-complete sequence's pause and the well-done screen, then the act's
            // closing conversation of two lines.
            "1220 key N\n1240 key N\n";
@@ -181,15 +160,17 @@ TEST_F(HogPlayHeadless, TheDisplayShowsItsListOverTheScene) {
   // Past the conversation: a hint, the hint button again while it charges (refused, and it
   // lets the pointer go), then the pocket watch found: its name is struck through.
   const fs::path shot = m_game.Folder() / "hud.png";
-  const GameRun run = m_game.Play(ToTheStudy() + Click(400, kHintX, kHintY) + Click(430, kHintX, kHintY) +
-                                      Click(460, kRoom[0]) + "620 screenshot " + shot.string() + "\n",
-                                  630);
+  const GameRun run =
+      m_game.Play(m_game.IntoTheStudy() + Click(400, kHintX, kHintY) + Click(430, kHintX, kHintY) +
+                      Click(460, kRoom[0]) + "620 screenshot " + shot.string() + "\n",
+                  630);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const std::vector<uint32_t> pixels = Pixels(shot);
-  ASSERT_EQ(pixels.size(), static_cast<size_t>(m_width * m_height));
+  const ScreenPixels pixels(shot);
+  ASSERT_EQ(pixels.Width(), m_width);
+  ASSERT_EQ(pixels.Height(), m_height);
   // The walnut bar runs the whole width at the foot of the screen, past the scene's edges.
   for (int x : {-m_width / 2 + 4, 0, m_width / 2 - 4}) {
-    const uint32_t p = pixels[static_cast<size_t>((m_height - 30) * m_width + m_width / 2 + x)];
+    const uint32_t p = pixels.At(m_width / 2 + x, m_height - 30);
     EXPECT_NE(p, 0u) << x;
     EXPECT_GT(p >> 16 & 0xff, p & 0xff) << "brown, not grey or blue, at " << x;
   }

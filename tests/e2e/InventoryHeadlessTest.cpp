@@ -56,12 +56,6 @@ class InventoryHeadless : public ::testing::Test {
     fs::copy_file(split / "ACT2-INV-key.png", split / "INV-key.png", fs::copy_options::overwrite_existing);
   }
 
-  // Past the splash pictures, the main menu's Demo button (key D), the demo screen's Study
-  // scene button; the study's conversation before the scene takes three Next (N).
-  std::string ToTheStudy() const {
-    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 400, -255) +
-           "330 key N\n350 key N\n370 key N\n";
-  }
   std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
   std::string Click(int frame, const SplitPictures& scene, const char* record) const {
     const vpPoint at = scene.PointOn(record);
@@ -85,7 +79,7 @@ class InventoryHeadless : public ::testing::Test {
 TEST_F(InventoryHeadless, TheStudysKeyIsCarriedToTheGreenhouseAndOpensTheChestAfterARestart) {
   const SplitPictures study(m_game.Assets(), "study"), greenhouse(m_game.Assets(), "greenhouse");
   // The drawer, the key, the collect screen's button, the drawer closed, the arrow.
-  const std::string there = ToTheStudy() + Click(420, study, kDrawer) + Click(470, study, kKey) +
+  const std::string there = m_game.IntoTheStudy() + Click(420, study, kDrawer) + Click(470, study, kKey) +
                             Click(530, kDoneX, kDoneY) + Click(580, study, kClose) +
                             Click(630, study, kArrow);
   const GameRun first = m_game.Play(there, 760);
@@ -99,9 +93,9 @@ TEST_F(InventoryHeadless, TheStudysKeyIsCarriedToTheGreenhouseAndOpensTheChestAf
 
   // A new start: through the study to the greenhouse again, the crate, the key from the
   // first well onto the chest, and the gem's collect screen closed.
-  const std::string open = ToTheStudy() + Click(420, study, kArrow) + Click(560, greenhouse, kCrate) +
-                           Click(600, kFirstWellX, kFirstWellY) + Click(640, greenhouse, kChest) +
-                           Click(700, kDoneX, kDoneY);
+  const std::string open = m_game.IntoTheStudy() + Click(420, study, kArrow) +
+                           Click(560, greenhouse, kCrate) + Click(600, kFirstWellX, kFirstWellY) +
+                           Click(640, greenhouse, kChest) + Click(700, kDoneX, kDoneY);
   const GameRun second = m_game.Play(open, 760);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::string after = Saved("invData");

@@ -34,11 +34,6 @@ class SceneTextWindowsHeadless : public ::testing::Test {
     SeedPlayer(m_game.UserDir(), "Tester");
     ASSERT_GT(m_game.Play("", 2).screenWidth, 0);
   }
-  // Past the splash, the main menu's Demo button (key D), the demo screen's Study scene button.
-  std::string ToTheStudy() const {
-    return Click(45, {0, 0}) + Click(60, {0, 0}) + Click(75, {0, 0}) + "140 key 68\n" +
-           Click(260, {400, -255});
-  }
   std::string Click(int frame, Point at) const { return m_game.Click(frame, at.x, at.y); }
   std::string Click(int frame, const char* record) const {
     const vpPoint at = m_study.PointOn(record);
@@ -62,7 +57,7 @@ class SceneTextWindowsHeadless : public ::testing::Test {
 
 TEST_F(SceneTextWindowsHeadless, TheStudysConversationPlaysAndItsJournalPageIsUnlocked) {
   // The study opens with its conversation: the speaker's portrait, every line voiced.
-  const GameRun open = m_game.Play(ToTheStudy(), 400);
+  const GameRun open = m_game.Play(m_game.ToTheStudy(), 400);
   ASSERT_EQ(open.exitCode, 0) << open.output;
   EXPECT_TRUE(Shown(open, "ConversationPanel")) << open.output;
   EXPECT_TRUE(Shown(open, "MugShot"));
@@ -70,8 +65,8 @@ TEST_F(SceneTextWindowsHeadless, TheStudysConversationPlaysAndItsJournalPageIsUn
 
   // Three lines, then the scene is the player's: the journal button opens the book on its
   // first page, the next arrow turns to the study's page, and the page is remembered.
-  const std::string events =
-      ToTheStudy() + Next(330) + Next(350) + Next(370) + Click(420, kJournalButton) + Click(470, kNextPage);
+  const std::string events = m_game.ToTheStudy() + Next(330) + Next(350) + Next(370) +
+                             Click(420, kJournalButton) + Click(470, kNextPage);
   const GameRun journal = m_game.Play(events, 520);
   ASSERT_EQ(journal.exitCode, 0) << journal.output;
   EXPECT_FALSE(journal.Lists("ConversationPanel")) << journal.output;
@@ -87,7 +82,7 @@ TEST_F(SceneTextWindowsHeadless, TheKeyFoundInTheSecondActIsStampedInTheJournal)
   // The first act to its last find (the ring in the drawer); whatever follows it until the
   // second act stands (the act's end, the conversations after the first act and before the
   // second) is let by, Next pressed now and then; the key; then the journal on its page.
-  std::string events = ToTheStudy() + Next(330) + Next(350) + Next(370);
+  std::string events = m_game.ToTheStudy() + Next(330) + Next(350) + Next(370);
   int frame = 400;
   for (const char* thing : kRoom) {
     events += Click(frame, thing);

@@ -92,12 +92,6 @@ class StoryFlowHeadless : public ::testing::Test {
     for (int frame = from; frame < to; frame += 30) keys += std::to_string(frame) + " key N\n";
     return keys;
   }
-  // Past the splash pictures, the main menu's Demo button (key D), the demo screen's Study
-  // scene button.
-  std::string ToTheStudy() const {
-    return m_game.Click(45, 0, 0) + m_game.Click(60, 0, 0) + m_game.Click(75, 0, 0) + "140 key 68\n" +
-           m_game.Click(260, 400, -255);
-  }
 
   std::map<std::string, std::string> Saved() const {
     TFile::SetUserRoot(m_game.UserDir());
@@ -119,7 +113,7 @@ TEST_F(StoryFlowHeadless, ARoomLeftBeforeItsActEndsEndsTheActOnReturnAndTurnsGol
   // The demo screen's Study scene button, the study's opening conversation, the hourglass,
   // and the arrow five frames later, while the hourglass still flies to its name.
   const std::string leave =
-      ToTheStudy() + Nexts(330, 420) + Click(460, m_hourglass) + Click(465, m_toGreenhouse);
+      m_game.ToTheStudy() + Nexts(330, 420) + Click(460, m_hourglass) + Click(465, m_toGreenhouse);
   const GameRun left = m_game.Play(leave, 640);
   ASSERT_EQ(left.exitCode, 0) << left.output;
   auto saved = Saved();
@@ -129,7 +123,7 @@ TEST_F(StoryFlowHeadless, ARoomLeftBeforeItsActEndsEndsTheActOnReturnAndTurnsGol
 
   // Once more from the start, and back by the greenhouse's arrow: the first act ends now,
   // once, and the second begins.
-  const std::string back = ToTheStudy() + Nexts(330, 420) + Click(460, m_hourglass) +
+  const std::string back = m_game.ToTheStudy() + Nexts(330, 420) + Click(460, m_hourglass) +
                            Click(465, m_toGreenhouse) + Click(700, m_toStudy) + Nexts(800, 1900);
   m_game.ClearUserDir();
   SeedPlayer(m_game.UserDir(), "Tester");
@@ -144,8 +138,8 @@ TEST_F(StoryFlowHeadless, ARoomLeftBeforeItsActEndsEndsTheActOnReturnAndTurnsGol
   // would) resumes the second act, where the hourglass is to find again beside the letter:
   // the room's last act ends, the map opens, and only now the star is gold; each act has paid
   // its bonus once.
-  const std::string finish =
-      ToTheStudy() + Nexts(330, 420) + Click(460, m_letter) + Click(560, m_hourglass) + Nexts(660, 1500);
+  const std::string finish = m_game.ToTheStudy() + Nexts(330, 420) + Click(460, m_letter) +
+                             Click(560, m_hourglass) + Nexts(660, 1500);
   const GameRun finished = m_game.Play(finish, 1600);
   ASSERT_EQ(finished.exitCode, 0) << finished.output;
   saved = Saved();
@@ -161,19 +155,19 @@ TEST_F(StoryFlowHeadless, ARoomsPageOfTheStoryOpensOverItOnTheFirstVisitOnly) {
   EXPECT_NE(mapSettings.find("\nstoryPanel = storymap,"), std::string::npos) << mapSettings;
   m_game.WriteAsset("scenes/study/study.txt",
                     "GUI = gui/layouts/game/hogGUI.txt,\nnumHogItems = 1,\nstoryPanel = storymap,\n");
-  const GameRun first = m_game.Play(ToTheStudy(), 420);
+  const GameRun first = m_game.Play(m_game.ToTheStudy(), 420);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_TRUE(first.Lists("StoryPanel")) << first.output;
   EXPECT_TRUE(first.Lists("StoryPanelDoneButton"));
   // Its Continue (key C) closes it over the room's opening conversation.
-  const GameRun closed = m_game.Play(ToTheStudy() + "400 key C\n", 440);
+  const GameRun closed = m_game.Play(m_game.ToTheStudy() + "400 key C\n", 440);
   EXPECT_FALSE(closed.Lists("StoryPanel")) << closed.output;
   EXPECT_TRUE(closed.Lists("vpCHOGGameLevel"));
   // The room has a saved state now: no page on the next visit.
   m_game.ClearUserDir();
   SeedPlayer(m_game.UserDir(), "Tester");
-  ASSERT_EQ(m_game.Play(ToTheStudy(), 420).exitCode, 0);
-  const GameRun again = m_game.Play(ToTheStudy(), 420);
+  ASSERT_EQ(m_game.Play(m_game.ToTheStudy(), 420).exitCode, 0);
+  const GameRun again = m_game.Play(m_game.ToTheStudy(), 420);
   EXPECT_FALSE(again.Lists("StoryPanel")) << again.output;
 }
 

@@ -30,13 +30,6 @@ class StudySceneHeadless : public ::testing::Test {
     ASSERT_GT(first.screenWidth, 0) << first.output;
   }
 
-  // Past the splash pictures by three taps, the main menu's Demo button (key D), then the
-  // demo screen's Study scene button at its top right, under Movies; on a first visit the
-  // conversation before the scene takes three Nexts (key N).
-  std::string ToTheStudy() const {
-    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n" + Click(260, 400, -255) +
-           "330 key N\n350 key N\n370 key N\n";
-  }
   std::string Click(int frame, int sceneX, int sceneY) const { return m_game.Click(frame, sceneX, sceneY); }
   std::string Click(int frame, const vpPoint& at) const { return m_game.Click(frame, at.x, at.y); }
 
@@ -65,8 +58,8 @@ class StudySceneHeadless : public ::testing::Test {
 };
 
 TEST_F(StudySceneHeadless, ACollectedCoinIsSavedOnLeavingAndRestoredFromTheText) {
-  const GameRun first =
-      m_game.Play(ToTheStudy() + Click(420, SplitPictures(m_game.Assets(), "study").PointOn(kCoin)), 480);
+  const GameRun first = m_game.Play(
+      m_game.IntoTheStudy() + Click(420, SplitPictures(m_game.Assets(), "study").PointOn(kCoin)), 480);
   EXPECT_EQ(first.exitCode, 0) << first.output;
   EXPECT_TRUE(first.Lists("vpCHOGGameLevel")) << first.output;
   EXPECT_FALSE(first.Lists("MainMenuWindow")) << first.output;
@@ -79,7 +72,7 @@ TEST_F(StudySceneHeadless, ACollectedCoinIsSavedOnLeavingAndRestoredFromTheText)
   EXPECT_EQ(Saved("currentLocation"), "study");
 
   // The next run enters the study again, untouched: it comes back from the text.
-  const GameRun second = m_game.Play(ToTheStudy(), 440);
+  const GameRun second = m_game.Play(m_game.IntoTheStudy(), 440);
   EXPECT_EQ(second.exitCode, 0) << second.output;
   const std::string again = Saved(kSceneKey);
   EXPECT_EQ(again, left) << "the restored scene saves what it was given, byte for byte";

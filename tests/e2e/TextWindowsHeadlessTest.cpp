@@ -41,11 +41,6 @@ class TextWindowsHeadless : public ::testing::Test {
     return m_game.Play(events, frames);
   }
   std::string Click(int frame, int x, int y) const { return m_game.Click(frame, x, y); }
-  // Three taps end the splash, the main menu's Demo button (key D) opens the demo screen;
-  // by frame 260 it takes input.
-  std::string PastTheSplash() const {
-    return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0) + "140 key 68\n";
-  }
   static std::string Key(int frame, char key) { return std::to_string(frame) + " key " + key + "\n"; }
   static int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -58,7 +53,7 @@ class TextWindowsHeadless : public ::testing::Test {
 
 TEST_F(TextWindowsHeadless, TheConversationShowsEachLineAndClosesAfterTheLast) {
   // T opens it; Next (key N) four times reaches the fifth and last line.
-  std::string events = PastTheSplash() + Key(260, 'T');
+  std::string events = m_game.ToTheDemoScreen() + Key(260, 'T');
   for (int i = 0; i < 4; ++i) events += Key(300 + 20 * i, 'N');
   const GameRun open = Play(events, 420);
   EXPECT_EQ(open.exitCode, 0) << open.output;
@@ -76,8 +71,8 @@ TEST_F(TextWindowsHeadless, TheConversationShowsEachLineAndClosesAfterTheLast) {
 }
 
 TEST_F(TextWindowsHeadless, TheJournalTurnsToItsLastPageWithTheFoundTaskStamped) {
-  const std::string events =
-      PastTheSplash() + Key(260, 'J') + Click(290, 392, 300) + Click(320, 392, 300) + Click(350, 392, 300);
+  const std::string events = m_game.ToTheDemoScreen() + Key(260, 'J') + Click(290, 392, 300) +
+                             Click(320, 392, 300) + Click(350, 392, 300);
   const GameRun run = Play(events, 400);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   ASSERT_NE(run.Window("JournalWindow"), "") << run.output;
@@ -94,7 +89,7 @@ TEST_F(TextWindowsHeadless, TheJournalTurnsToItsLastPageWithTheFoundTaskStamped)
 
 TEST_F(TextWindowsHeadless, TheHintButtonGivesOneHintAndRefusesWhileItRecharges) {
   // H twice in a row: one hint; the second press meets an empty bar.
-  const std::string events = PastTheSplash() + Key(260, 'H') + Key(280, 'H');
+  const std::string events = m_game.ToTheDemoScreen() + Key(260, 'H') + Key(280, 'H');
   const GameRun run = Play(events, 330);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "demo: hint shown"), 1) << run.output;
