@@ -21,30 +21,12 @@
 #include "platform/vpCTextureManager.h"
 #include "platform/vpIStringTable.h"
 #include "play/vpCCursorManager.h"
+#include "tests/app/Noting.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
 
-std::vector<std::string> gGone;
-
-template <class Base>
-class Noting : public Base {
- public:
-  explicit Noting(const char* label) : what(label) {}
-  ~Noting() override { gGone.push_back(what); }
-  const char* what;
-};
-
-class NotingLevel : public vpCWindow {
- public:
-  NotingLevel() : vpCWindow(false) {}
-  ~NotingLevel() override { gGone.push_back("level"); }
-};
-
-class NotingCore : public vpCHOGCore {
- public:
-  ~NotingCore() override { gGone.push_back("core"); }
-};
+std::vector<std::string>& gGone = Noted();
 
 // A game whose scene window and cursor manager the test hands in.
 class ShutdownGame : public vpCGame {
@@ -69,10 +51,10 @@ TEST(GameShutdown, DestroysTheGamesServicesInOrderAndClearsTheirGlobals) {
   vpNGlobals::textureManager = new Noting<vpCTextureManager>("texture cache");
   vpNGlobals::stringTable = new Noting<vpIStringTable>("string table");
   vpNGlobals::fontCache = new vpCFontCache;
-  vpNGlobals::core = new NotingCore;
+  vpNGlobals::core = new Noting<vpCHOGCore>("core");
 
   ShutdownGame game;
-  auto* scene = new NotingLevel;
+  auto* scene = new Noting<vpCWindow>("level", false);
   vpCWindow::AttachChild(vpNGlobals::rootWindow, scene);
   game.Give(scene, new Noting<vpCCursorManager>("cursor manager"));
 

@@ -32,11 +32,12 @@
 #include "platform/vpCPublisherNULL.h"
 #include "platform/vpIDisplayController.h"
 #include "play/vpCCursorManager.h"
+#include "tests/app/Noting.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace {
 
-std::vector<std::string> gEvents;
+std::vector<std::string>& gEvents = Noted();
 
 class FakeDisplayController : public FixedDisplay {
  public:
@@ -57,47 +58,15 @@ class NotingGame : public vpCGame {
   void Draw() override {}
 };
 
-class NotingPlatform : public vpCPlatformPF {
+// A publisher whose shut-down is noted as well.
+class NotingPublisher : public Noting<vpCPublisherNULL> {
  public:
-  ~NotingPlatform() override { gEvents.push_back("platform"); }
-};
-class NotingPublisher : public vpCPublisherNULL {
- public:
-  ~NotingPublisher() override { gEvents.push_back("publisher"); }
+  NotingPublisher() : Noting("publisher") {}
   void Shutdown() override { gEvents.push_back("publisher shut down"); }
 };
-class NotingAudio : public vpCAudioManagerPF {
+// A test that never ends.
+class EndlessLogic : public vpITestLogic {
  public:
-  ~NotingAudio() override { gEvents.push_back("audio"); }
-};
-class NotingAdvert : public vpCAdvertManagerNULL {
- public:
-  ~NotingAdvert() override { gEvents.push_back("advert"); }
-};
-class NotingJobs : public vpCThreadManager {
- public:
-  ~NotingJobs() override { gEvents.push_back("jobs"); }
-};
-class NotingProfiles : public vpCProfileManager {
- public:
-  ~NotingProfiles() override { gEvents.push_back("profiles"); }
-};
-class NotingGameInput : public vpCHOGInputManager {
- public:
-  ~NotingGameInput() override { gEvents.push_back("game input"); }
-};
-class NotingRawInput : public vpCRawInputManagerPF {
- public:
-  explicit NotingRawInput(vpIGameInputManager* game) : vpCRawInputManagerPF(game) {}
-  ~NotingRawInput() override { gEvents.push_back("raw input"); }
-};
-class NotingFactory : public vpCTestLogicFactory {
- public:
-  ~NotingFactory() override { gEvents.push_back("test factory"); }
-};
-class NotingLogic : public vpITestLogic {
- public:
-  ~NotingLogic() override { gEvents.push_back("test manager"); }
   void Update(int) override {}
   bool IsFinished() override { return false; }
 };
@@ -320,21 +289,21 @@ TEST_F(ProgramTest, ShutDownDestroysEverythingInOrderAndClearsTheGlobals) {
   vpCHOGCore* keptCore = vpNGlobals::core;
   vpNGlobals::core = nullptr;
 
-  vpNGlobals::platform = new NotingPlatform;
+  vpNGlobals::platform = new Noting<vpCPlatformPF>("platform");
   vpNGlobals::displayController = new FakeDisplayController;
-  auto* gameInput = new NotingGameInput;
+  auto* gameInput = new Noting<vpCHOGInputManager>("game input");
   vpNGlobals::gameInputManager = gameInput;
-  vpNGlobals::rawInputManager = new NotingRawInput(gameInput);
+  vpNGlobals::rawInputManager = new Noting<vpCRawInputManagerPF>("raw input", gameInput);
   vpNGlobals::publisher = new NotingPublisher;
-  vpNGlobals::audioManager = new NotingAudio;
-  vpNGlobals::profileManager = new NotingProfiles;
-  vpNGlobals::threadManager = new NotingJobs;
+  vpNGlobals::audioManager = new Noting<vpCAudioManagerPF>("audio");
+  vpNGlobals::profileManager = new Noting<vpCProfileManager>("profiles");
+  vpNGlobals::threadManager = new Noting<vpCThreadManager>("jobs");
   vpNGlobals::game = new NotingGame;
   vpNGlobals::testManager = std::make_shared<vpCTestManager>();
-  GetTestManager()->testLogic = std::make_shared<NotingLogic>();
-  vpNGlobals::testLogicFactory = std::make_shared<NotingFactory>();
+  GetTestManager()->testLogic = std::make_shared<Noting<EndlessLogic>>("test manager");
+  vpNGlobals::testLogicFactory = std::make_shared<Noting<vpCTestLogicFactory>>("test factory");
   vpNGlobals::inputRecorder = std::make_shared<ScriptedRecorder>();
-  vpNGlobals::advertManager = new NotingAdvert;
+  vpNGlobals::advertManager = new Noting<vpCAdvertManagerNULL>("advert");
 
   ShutdownServices();
 
@@ -378,9 +347,9 @@ TEST(ServiceGlobals, ShoppingListCountersStartAtTheirDefaults) {
 }
 
 TEST_F(ProgramTest, ShutDownWithoutGameStillDestroysThePlatformServices) {
-  vpNGlobals::platform = new NotingPlatform;
+  vpNGlobals::platform = new Noting<vpCPlatformPF>("platform");
   vpNGlobals::displayController = new FakeDisplayController;
-  vpNGlobals::threadManager = new NotingJobs;
+  vpNGlobals::threadManager = new Noting<vpCThreadManager>("jobs");
   ShutdownServices();
   EXPECT_EQ(gEvents, (std::vector<std::string>{"jobs", "display controller", "platform"}));
   EXPECT_EQ(vpNGlobals::platform, nullptr);
