@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   SDL_Texture* texture = page->GetSDLTexture(sdl);
 
   std::printf("%10s %14s %14s %8s\n", "particles", "particles ms", "batch ms", "ratio");
-  for (int count : {1000, 10000, 50000}) {
+  for (int count : {1000, TLuaParticleSystem::kMaxParticles / 2, TLuaParticleSystem::kMaxParticles}) {
     TLuaParticleSystem fx;
     if (!fx.LoadSource("bench.lua", Script(count))) return 1;
     fx.Update(16);

@@ -26,12 +26,15 @@ class TParticleFunction;
 class TLuaParticleSystem {
  public:
   // Emitters one script may declare, and live particles of one effect (and of the effects
-  // that share its budget) in all.
+  // that share its budget) in all. The demo's effects keep a few hundred alive.
   static constexpr int kMaxEmitters = 64;
-  static constexpr int kMaxParticles = 100000;
+  static constexpr int kMaxParticles = 8000;
   // Particle area (in pixels of the drawing size, each particle cut to the screen) the
-  // effects of one budget draw a frame: about two full screens of 1366 x 768.
-  static constexpr double kMaxAreaDrawn = 2.0e6;
+  // effects of one budget draw a frame: a fifth of a 1366 x 768 screen. The software
+  // renderer pays some 15 ms a million pixels, so a runaway tree costs a few ms a frame
+  // while the demo's busiest effect (the fire, some 165,000) draws whole
+  // (bench/bench_effects measures both).
+  static constexpr double kMaxAreaDrawn = 2.0e5;
 
   TLuaParticleSystem();
   ~TLuaParticleSystem();
@@ -64,6 +67,8 @@ class TLuaParticleSystem {
   void BeginFrame();
   // The particles alive in all the effects of this one's budget.
   int GetBudgetParticleCount() const;
+  // The particle area the effects of this one's budget have drawn this frame.
+  double GetBudgetAreaDrawn() const { return m_budget->areaDrawn; }
 
   // The scale of the space the effect is drawn in (sizes, distances and speeds follow it).
   void SetSpaceScale(float scale);

@@ -6,8 +6,8 @@ local page = "particles/particlePage.png"
 -- The haze of the beam.
 Emitter {
   texture = page, cell = {0, 0, 64, 64},
-  rate = 0.6, burst = 3, life = {5, 7}, spread = {40, 80},
-  colour = {1, 0.9, 0.7}, alpha = {0, 0.07, 0}, scale = {2.6, 3.2},
+  rate = 0.35, burst = 2, life = {5, 7}, spread = {40, 80},
+  colour = {1, 0.9, 0.7}, alpha = {0, 0.11, 0}, scale = {2.3, 2.8},
 }
 
 -- The motes.

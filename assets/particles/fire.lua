@@ -6,8 +6,8 @@ local glow, puff, mote = {0, 0, 64, 64}, {192, 0, 64, 64}, {0, 64, 32, 32}
 -- The light the fire throws around it.
 Emitter {
   texture = page, cell = glow,
-  rate = 8, life = {0.5, 0.8}, offset = {0, -16}, spread = {6, 2},
-  colour = {1, 0.5, 0.18}, alpha = {0, 0.22, 0}, scale = {2.4, 2.8},
+  rate = 3, life = {0.6, 1.0}, offset = {0, -16}, spread = {6, 2},
+  colour = {1, 0.5, 0.18}, alpha = {0, 0.34, 0}, scale = {2.0, 2.4},
 }
 
 -- The flames: wide and hot at the base, narrowing and cooling as they rise. Each is
@@ -38,7 +38,7 @@ Emitter {
 -- Smoke, drawn normally so that it darkens what lies behind it.
 Emitter {
   texture = page, cell = puff, blend = "normal",
-  rate = 6, life = {1.8, 2.6}, offset = {0, -70}, spread = {10, 3},
+  rate = 4, life = {1.8, 2.6}, offset = {0, -70}, spread = {10, 3},
   speed = {22, 38}, cone = 24, velocity = {7, 0}, rotation = {0, 360}, spin = {-25, 25},
-  colour = {0.3, 0.28, 0.27}, alpha = {0, 0.22, 0.16, 0}, scale = {0.35, 1.0, 1.8},
+  colour = {0.3, 0.28, 0.27}, alpha = {0, 0.26, 0.19, 0}, scale = {0.3, 0.8, 1.3},
 }
