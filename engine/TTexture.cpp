@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -150,15 +151,21 @@ bool AllOpaque(const SDL_Surface* argb) {
 
 }  // namespace
 
-std::filesystem::path TTexture::FindPicture(const std::string& name) {
+std::filesystem::path TTexture::FindPicture(const std::string& name, struct stat* info) {
   std::filesystem::path path = TFile::ResolveAssetPath(name);
   if (path.empty()) return {};
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) return path;
+  // One status call per candidate: it tells a regular file apart and gives its time and size.
+  struct stat status {};
+  auto regular = [&](const std::filesystem::path& candidate) {
+    if (::stat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (info) *info = status;
+    return true;
+  };
+  if (regular(path)) return path;
   for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp", ".tga"}) {
     std::filesystem::path candidate = path;
     candidate += ext;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    if (regular(candidate)) return candidate;
   }
   return {};
 }

@@ -13,6 +13,7 @@
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
+struct stat;
 
 class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
  public:
@@ -27,7 +28,8 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // the file and kept decoded after them within the cache's budget (TTextureCache).
   static std::shared_ptr<TTexture> Get(const std::string& name);
   // The file of an asset name; names may leave out the extension. Empty when there is none.
-  static std::filesystem::path FindPicture(const std::string& name);
+  // With info, the file's status is given there too (its time and size).
+  static std::filesystem::path FindPicture(const std::string& name, struct stat* info = nullptr);
   // Get and Load in one.
   static std::shared_ptr<TTexture> Load(const std::string& name);
 

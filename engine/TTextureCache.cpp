@@ -10,9 +10,9 @@ TTextureCache& TTextureCache::Get() {
 }
 
 std::shared_ptr<TTexture> TTextureCache::Find(const std::string& name) {
-  const std::string path = TTexture::FindPicture(name).string();
   struct stat info {};
-  if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+  const std::string path = TTexture::FindPicture(name, &info).string();
+  if (path.empty()) {
     // Nothing to decode: shared while held, asked again next time (the file may come).
     std::weak_ptr<TTexture>& known = m_missing[name];
     if (auto alive = known.lock()) return alive;
