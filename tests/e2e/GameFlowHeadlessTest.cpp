@@ -47,17 +47,6 @@ class GameFlowHeadless : public ::testing::Test {
     return false;
   }
 
-  // Where the first level button of the other puzzles (the study) stands, from its file.
-  static std::pair<int, int> FirstOtherLevel() {
-    std::ifstream in(fs::path(PELMORA_ASSET_DIR) / "gui/gameLevelMenu/others/layout.txt");
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    const auto value = [&](const std::string& key) {
-      const size_t at = text.find(key + " =");
-      return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + key.size() + 2);
-    };
-    return {value("levelButtonPosX0"), value("levelButtonPosY0")};
-  }
-
   // The value of a key in one of the user folder's data files.
   std::string Saved(const char* file, const char* key) {
     TFile::SetUserRoot(m_game.UserDir());
@@ -161,7 +150,7 @@ TEST_F(GameFlowHeadless, ALevelStartedFromItsMenuIsBegunNextTime) {
   // More puzzles, the study: never played, so its button starts the scene at once.
   const std::string toOthers = m_game.PastTheSplash() + Click(150, 0, kNewGameY) + Click(240, 0, kPlayY) +
                                Click(270, kOthersX, kOthersY);
-  const auto [studyX, studyY] = FirstOtherLevel();
+  const auto [studyX, studyY] = m_game.LevelButtonPlace("others", 0);
   const GameRun played = m_game.Play(toOthers + Click(300, studyX, studyY), 400);
   ASSERT_EQ(played.exitCode, 0) << played.output;
   EXPECT_TRUE(played.Lists("vpCHOGGameLevel")) << played.out;

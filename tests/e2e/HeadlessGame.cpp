@@ -184,6 +184,23 @@ std::pair<int, int> HeadlessGame::LayoutPlace(const std::string& layout, const s
   return {value("xPos="), value("yPos=")};
 }
 
+std::pair<int, int> HeadlessGame::LevelButtonPlace(const std::string& menu, int level) const {
+  const std::string file = "gui/gameLevelMenu/" + menu + "/layout.txt";
+  const std::string text = ReadFile(m_assets / file);
+  const auto value = [&](const char* axis) -> std::optional<int> {
+    const std::string key = "levelButtonPos" + std::string(axis) + std::to_string(level) + " =";
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return std::nullopt;
+    return std::atoi(text.c_str() + at + key.size());
+  };
+  const std::optional<int> x = value("X"), y = value("Y");
+  if (!x || !y) {
+    ADD_FAILURE() << file << " places no level button " << level;
+    return {0, 0};
+  }
+  return {*x, *y};
+}
+
 std::string HeadlessGame::PastTheSplash() const {
   return Click(45, 0, 0) + Click(60, 0, 0) + Click(75, 0, 0);
 }

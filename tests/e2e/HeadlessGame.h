@@ -60,6 +60,10 @@ class HeadlessGame {
   // Where a layout of Assets() places the named element (its xPos and yPos, from the centre);
   // a test failure and (0, 0) when the layout does not name it.
   std::pair<int, int> LayoutPlace(const std::string& layout, const std::string& element) const;
+  // Where a level menu of Assets() ("gui/gameLevelMenu/<menu>/layout.txt", menu "others" or
+  // "jigsaw/easy", say) places the button of the level (from 0); a test failure and (0, 0)
+  // when it places none.
+  std::pair<int, int> LevelButtonPlace(const std::string& menu, int level) const;
 
   // The routes of the runs, as events. Past the splash: a tap on each of the three pictures
   // (frames 45, 60 and 75).

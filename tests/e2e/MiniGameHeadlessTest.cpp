@@ -141,13 +141,16 @@ class MiniGameHeadless : public ::testing::TestWithParam<SceneCase> {
     const SceneCase& c = GetParam();
     static const vpPoint kinds[] = {{-300, -40}, {0, -40}, {300, -40}};
     static const int difficulties[] = {-150, -72, 6, 84};
-    static const vpPoint jigsawLevels[] = {{-150, -20}, {150, -20}};
-    static const vpPoint otherLevels[] = {{-330, -125}, {0, -125}, {330, -125}, {-330, 85}, {0, 85}};
+    static const char* const menus[] = {"jigsaw", "rotate"};
+    static const char* const difficultyNames[] = {"easy", "medium", "hard", "extreme"};
     const int kind = c.kind == Kind::Jigsaw ? 0 : c.kind == Kind::Rotate ? 1 : 2;
     std::string events = Click(25, {0, 0}) + Click(35, {0, 0}) + Click(45, {0, 0}) + Click(80, {0, -62}) +
                          Click(125, {0, 228}) + Click(140, kinds[kind]);
     if (c.difficulty >= 0) events += Click(155, {0, difficulties[c.difficulty]});
-    events += Click(170, c.difficulty >= 0 ? jigsawLevels[c.level] : otherLevels[c.level]);
+    const auto [levelX, levelY] = m_game.LevelButtonPlace(
+        c.difficulty >= 0 ? std::string(menus[kind]) + "/" + difficultyNames[c.difficulty] : "others",
+        c.level);
+    events += Click(170, {levelX, levelY});
     if (playedBefore) events += Click(185, {-240, 200});
     return events;
   }
