@@ -72,7 +72,8 @@ bool TSoundManager::OpenDevice() {
     // Headless runs must stay silent whatever the environment says.
     if (m_headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      EngineLog::Write(std::string("sound: no audio: ") + SDL_GetError());
+      EngineLog::Write(std::string("sound: no sound driver could be started, the game plays silently (") +
+                       SDL_GetError() + ")");
       return false;
     }
     m_ownsAudioSubsystem = true;
