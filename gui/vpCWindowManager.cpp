@@ -55,6 +55,13 @@ EngineString vpCWindowManager::UseAdFreeLayout(const EngineString& path) {
   return FileExists(adFree, false) ? adFree : path;
 }
 
+EngineString vpCWindowManager::UseNarrowLayout(const EngineString& path) {
+  if (vpNScreenInfo::IsWide()) return path;
+  EngineString narrow = path;
+  narrow.ReplaceAll(".txt", "Narrow.txt");
+  return FileExists(narrow, false) ? narrow : path;
+}
+
 bool vpCWindowManager::ReadLayoutFile(const EngineString& name, std::string& text) {
   std::shared_ptr<vpIFile> file = OpenFile();
   if (!file || !file->Open(name, vpIFile::kReadAssets)) return false;
@@ -75,7 +82,7 @@ bool vpCWindowManager::ReadLayoutFile(const EngineString& name, std::string& tex
 
 vpCWindow* vpCWindowManager::LoadLayout(const EngineString& resourceName, bool modal, vpCWindow* parent) {
   BeginLayoutLoad(modal);
-  const EngineString path = vpCResourceFileName(UseAdFreeLayout(resourceName)).GetPath();
+  const EngineString path = vpCResourceFileName(UseNarrowLayout(UseAdFreeLayout(resourceName))).GetPath();
   std::string text;
   if (!ReadLayoutFile(path, text)) {
     EngineLog::Write(path.ToStd() + ": layout file cannot be read");
@@ -101,7 +108,7 @@ vpCWindow* vpCWindowManager::BuildLayout(const std::string& text, const EngineSt
   LayoutReadContext context;
   context.fileNames.push_back(fileName);
   context.loader = [this](const EngineString& name, std::string& out) {
-    return ReadLayoutFile(vpCResourceFileName(name).GetPath(), out);
+    return ReadLayoutFile(vpCResourceFileName(UseNarrowLayout(name)).GetPath(), out);
   };
   std::vector<LayoutStatement> statements;
   LayoutStyleMap styles;

@@ -78,6 +78,9 @@ class vpCWindowManager {
                          vpCWindow* parent);
   [[nodiscard]] bool ReadLayoutFile(const EngineString& name, std::string& text);
   EngineString UseAdFreeLayout(const EngineString& path);
+  // On the normal (4:3) screen a layout "<name>Narrow.txt" beside "<name>.txt" is used in its
+  // place, for screens whose wide arrangement does not fit 4:3.
+  static EngineString UseNarrowLayout(const EngineString& path);
 };
 
 // Makes the manager (and the root window) into the service globals.

@@ -46,6 +46,11 @@ void GetSceneSize(int& width, int& height) {
   height = kDefaultHeight;
 }
 
+bool IsWide() {
+  if (g_overrides.wide) return g_overrides.wide();
+  return vpNGlobals::displayController && vpNGlobals::displayController->IsWide();
+}
+
 void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite) {
   if (vpNGlobals::displayController) vpNGlobals::displayController->AttachRootSprite(sprite);
 }

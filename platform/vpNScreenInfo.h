@@ -16,6 +16,7 @@ struct Overrides {
   std::function<vpPoint(const vpPoint&)> screenToGame;
   std::function<void(int& width, int& height)> screenSize;
   std::function<void(int& width, int& height)> sceneSize;
+  std::function<bool()> wide;                        // whether the wide scene is in use
   std::function<void(const vpPoint&)> pointerMoved;  // the cursor follows the pointer
   std::function<void()> pointerLeft;                 // the pointer left the screen
 };
@@ -39,6 +40,8 @@ vpPoint ScreenToGame(const vpPoint& screenPos);
 void GetScreenSize(int& width, int& height);
 // The wide scene size when the display is in wide mode, else the normal one.
 void GetSceneSize(int& width, int& height);
+// Whether the display is in wide mode (false without a display).
+bool IsWide();
 // Hangs the root window's sprite under the display's top sprite.
 void AttachRootSprite(const std::shared_ptr<vpIEmptySprite>& sprite);
 void PointerMoved(const vpPoint& screenPos);

@@ -1,7 +1,8 @@
-// Every layout of the demo tree with every text it can show, in English and in French, laid
-// out by the engine's own text layout: each text lies inside its box (the width and height
-// its layout gives it, or a button's picture), and no two visible elements' rectangles
-// overlap (a text box's laid-out text, a button's picture and label).
+// Every layout of the demo tree with every text it can show, in English and in French, on the
+// wide and on the normal (4:3) screen, laid out by the engine's own text layout: each text
+// lies inside its box (the width and height its layout gives it, or a button's picture), no
+// two visible elements' rectangles overlap (a text box's laid-out text, a button's picture
+// and label), and every visible element lies on the screen.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -159,7 +160,10 @@ class TextFitTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     AddPlayer("Ann");
+    vpNScreenInfo::GetOverrides().wide = [this] { return m_wide; };
+    vpNScreenInfo::GetOverrides().sceneSize = [this](int& w, int& h) { w = SceneWidth(), h = 768; };
   }
+  int SceneWidth() const { return m_wide ? 1366 : 1024; }
   void UseLanguage(bool french) {
     m_table.Clear();
     ASSERT_TRUE(m_table.Load("assets/stringtable.txt"));
@@ -168,14 +172,15 @@ class TextFitTest : public MenuTest {
     }
   }
 
-  // Every layout file of the demo tree, by its asset name.
+  // Every layout file of the demo tree, by its asset name; a layout's variant for the
+  // normal screen is reached through its name.
   static std::vector<std::string> Layouts() {
     std::vector<std::string> layouts;
     const fs::path root = PELMORA_ASSET_DIR;
     for (const auto& entry : fs::recursive_directory_iterator(root / "gui")) {
       if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
       const std::string name = fs::relative(entry.path(), root).generic_string();
-      if (!kNotLayouts.count(name)) layouts.push_back(name);
+      if (!kNotLayouts.count(name) && name.find("Narrow.txt") == std::string::npos) layouts.push_back(name);
     }
     std::sort(layouts.begin(), layouts.end());
     return layouts;
@@ -320,6 +325,11 @@ class TextFitTest : public MenuTest {
       for (vpCWindow* child : w->children) walk(child);
     };
     walk(window);
+    const Rect screen{-SceneWidth() / 2.0f, -384, SceneWidth() / 2.0f, 384};
+    for (const Element& e : visible)
+      if (!e.occupied.Inside(screen, 0.5f))
+        faults.push_back(language + " " + layout + ": " + e.name + " " + e.occupied.Show() +
+                         " leaves the screen " + screen.Show());
     for (size_t i = 0; i < visible.size(); ++i)
       for (size_t j = i + 1; j < visible.size(); ++j)
         if (visible[i].occupied.Overlaps(visible[j].occupied) &&
@@ -345,15 +355,21 @@ class TextFitTest : public MenuTest {
       vpNGlobals::core->quit = false;
     }
   }
+
+  bool m_wide = true;
 };
 
 TEST_F(TextFitTest, EveryTextOfEveryLayoutFitsItsBoxAndOverlapsNothing) {
   std::vector<std::string> faults;
-  for (bool french : {false, true}) {
-    UseLanguage(french);
-    for (const std::string& layout : Layouts()) {
-      for (const std::string& fault : Check(layout, french ? "fr" : "en")) faults.push_back(fault);
-      Reset();
+  for (bool wide : {true, false}) {
+    m_wide = wide;
+    for (bool french : {false, true}) {
+      UseLanguage(french);
+      const std::string language = std::string(french ? "fr" : "en") + (wide ? " wide" : " 4:3");
+      for (const std::string& layout : Layouts()) {
+        for (const std::string& fault : Check(layout, language)) faults.push_back(fault);
+        Reset();
+      }
     }
   }
   std::string all;

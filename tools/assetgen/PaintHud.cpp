@@ -95,6 +95,7 @@ bool PaintHud(const fs::path& root) {
   std::vector<std::function<bool()>> jobs = {
       [=] { return Bar().SavePng(hud / "bar.png"); },
       [=] { return ListInset(880, 98).SavePng(hud / "list.png"); },
+      [=] { return ListInset(646, 98).SavePng(hud / "listNarrow.png"); },
       [=] { return FillBar(150, 6).SavePng(hud / "hintfill.png"); },
       [=] { return StrikeLine().SavePng(root / "gui/graphics/misc/strikethrough.png"); },
   };

@@ -217,6 +217,7 @@ bool PaintPlayScreens(const fs::path& root) {
       [g] { return art::menu::Panel(640, 420).SavePng(g / "storyPanel.png"); },
       [g] { return art::menu::Panel(560, 380).SavePng(g / "advertPanel.png"); },
       [g] { return InventoryStrip(880, 98, 6, 120).SavePng(g / "inventoryStrip.png"); },
+      [g] { return InventoryStrip(570, 98, 6, 92).SavePng(g / "inventoryStripNarrow.png"); },
       [g] { return RollOverPlate(34, 24).SavePng(g / "inventoryCount.png"); },
       [g] {
         bool ok = true;
