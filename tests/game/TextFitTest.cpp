@@ -2,7 +2,7 @@
 // wide and on the normal (4:3) screen, laid out by the engine's own text layout: each text
 // lies inside its box (the width and height its layout gives it, or a button's picture), no
 // two visible elements' rectangles overlap (a text box's laid-out text, a button's picture
-// and label), and every visible element lies on the screen.
+// and label), every visible element lies on the screen and a box's dimming covers it.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +18,10 @@
 #include "engine/TMat3.h"
 #include "engine/TTextGraphic.h"
 #include "engine/TTextSprite.h"
+#include "engine/TTexture.h"
 #include "gui/vpCButton.h"
 #include "gui/vpCCheckBox.h"
+#include "gui/vpCFadePanel.h"
 #include "gui/vpCRevealingTextBox.h"
 #include "gui/vpCSlider.h"
 #include "platform/vpCTextSpritePF.h"
@@ -114,6 +116,25 @@ Rect PictureRect(vpISprite* sprite) {
   const TMat3 m = sprite->GetEngineNode()->GetWorldMatrix();
   const TRect r(int(-w / 2), int(-h / 2), int(-w / 2 + w), int(-h / 2 + h));
   return Transformed(m, r);
+}
+
+// The painted part of a button's picture (its pixels at least half opaque), placed as the
+// sprite draws the picture: a label on the plate must stay on it, not run onto its shadow
+// or margin (a caption under a picture button lies wholly off it).
+Rect PlateRect(vpISprite* sprite, const EngineString& file) {
+  std::shared_ptr<TTexture> picture = file.IsEmpty() ? nullptr : TTexture::Get(file.ToStd());
+  if (!sprite || !sprite->GetEngineNode() || !picture || picture->GetWidth() <= 0) return Rect{};
+  const int w = picture->GetWidth(), h = picture->GetHeight();
+  int left = w, top = h, right = 0, bottom = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((picture->GetPixel(x, y) >> 24) >= 128) {
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+  if (right <= left) return Rect{};
+  const TMat3 m = sprite->GetEngineNode()->GetWorldMatrix();
+  return Transformed(m, TRect(left - w / 2, top - h / 2, right - w / 2, bottom - h / 2));
 }
 
 // The keys of the demo's string table, in file order.
@@ -276,6 +297,7 @@ class TextFitTest : public MenuTest {
       Rect occupied;
     };
     std::vector<Element> visible;
+    const Rect screen{-SceneWidth() / 2.0f, -384, SceneWidth() / 2.0f, 384};
     std::function<void(vpCWindow*)> walk = [&](vpCWindow* w) {
       const std::string where = language + " " + layout + " " + w->name.ToStd() + ": ";
       Rect occupied;
@@ -312,9 +334,15 @@ class TextFitTest : public MenuTest {
         checkText(box->textSprite, texts);
       } else if (auto* button = dynamic_cast<vpCButton*>(w)) {
         for (auto& image : button->images) occupied.Join(PictureRect(image.get()));
-        if (auto* textButton = dynamic_cast<vpCTextButton*>(w))
+        if (auto* textButton = dynamic_cast<vpCTextButton*>(w)) {
           checkText(textButton->textSprite,
                     {textButton->textSprite ? textButton->textSprite->GetText() : ""});
+          TTextSprite* label = TextNodeOf(textButton->textSprite);
+          const Rect plate = PlateRect(button->images[0].get(), button->imageUpName);
+          if (label && LaidOut(*label).Overlaps(plate) && !LaidOut(*label).Inside(plate, 0.5f))
+            faults.push_back(where + "\"" + label->GetText().ToStd() + "\" " + LaidOut(*label).Show() +
+                             " leaves its plate " + plate.Show());
+        }
       } else if (auto* check = dynamic_cast<vpCCheckBox*>(w)) {
         occupied.Join(PictureRect(check->imageOff.get()));
         checkText(check->textSprite, {check->textSprite ? check->textSprite->GetText() : ""});
@@ -322,10 +350,16 @@ class TextFitTest : public MenuTest {
         checkText(slider->textSprite, {slider->textSprite ? slider->textSprite->GetText() : ""}, true);
       }
       if (!w->IsHiddenWithParents() && !occupied.Empty()) visible.push_back({w->name.ToStd(), occupied});
+      // A box's dimming lies over the whole screen, not over a 4:3 middle of it.
+      if (w->fadePanel && !w->fadePanel->IsHiddenWithParents()) {
+        const Rect dim = PictureRect(w->fadePanel->image.get());
+        if (!screen.Inside(dim, 0.5f))
+          faults.push_back(where + "its dimming " + dim.Show() + " leaves part of the screen " +
+                           screen.Show());
+      }
       for (vpCWindow* child : w->children) walk(child);
     };
     walk(window);
-    const Rect screen{-SceneWidth() / 2.0f, -384, SceneWidth() / 2.0f, 384};
     for (const Element& e : visible)
       if (!e.occupied.Inside(screen, 0.5f))
         faults.push_back(language + " " + layout + ": " + e.name + " " + e.occupied.Show() +
