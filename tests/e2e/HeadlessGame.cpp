@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -168,10 +169,13 @@ std::string HeadlessGame::Click(int frame, int sceneX, int sceneY) const {
 
 std::pair<int, int> HeadlessGame::LayoutPlace(const std::string& layout, const std::string& element) const {
   const std::string text = ReadFile(m_assets / layout);
+  // The name whole: not the start of a longer one.
+  const auto whole = [&](size_t at) {
+    const char after = text[at + 5 + element.size()];
+    return !std::isalnum(static_cast<unsigned char>(after)) && after != '_';
+  };
   size_t at = text.find("name=" + element);
-  while (at != std::string::npos &&
-         std::string("\r\n").find(text[at + 5 + element.size()]) == std::string::npos)
-    at = text.find("name=" + element, at + 1);
+  while (at != std::string::npos && !whole(at)) at = text.find("name=" + element, at + 1);
   if (at == std::string::npos) {
     ADD_FAILURE() << layout << " names no " << element;
     return {0, 0};

@@ -36,7 +36,6 @@ const char* const kRoom[] = {"ACT1-PCK-pocketwatch.png", "ACT1-PCK-apple-m1.png"
 constexpr const char* kRing = "ACT1-PCK-ring.png";
 constexpr const char* kDrawer = "SUB1-drawer.png";
 // The display's hint button, from the screen's centre.
-constexpr int kHintX = 562, kHintY = 312;
 // Frames between two clicks: a found thing's flight to its entry holds the scene's input.
 constexpr int kPace = 60;
 
@@ -107,6 +106,8 @@ class HogPlayHeadless : public ::testing::Test {
 
   HeadlessGame m_game{"hog-play"};
   SplitPictures m_study{m_game.Assets(), "study"};
+  const std::pair<int, int> m_hint =
+      m_game.LayoutPlace("gui/layouts/game/hogGUIButtons.txt", "GUIHintButton");
   std::unique_ptr<vpCDataMap> m_player;
   int m_width = 0, m_height = 0;
 };
@@ -138,7 +139,8 @@ TEST_F(HogPlayHeadless, TheStudyIsPlayedToItsLastFindWithOneHintAndGoesOnInItsSe
 
   // The second visit comes back from the text (no conversation: the act had begun): the
   // hint once, the drawer, the ring, the last find.
-  events = m_game.IntoTheStudy() + Click(400, kHintX, kHintY) + Click(460, kDrawer) + Click(520, kRing) +
+  events = m_game.IntoTheStudy() + Click(400, m_hint.first, m_hint.second) + Click(460, kDrawer) +
+           Click(520, kRing) +
            // The level-complete sequence's pause and the well-done screen, then the act's
            // closing conversation of two lines.
            "1220 key N\n1240 key N\n";
@@ -160,10 +162,10 @@ TEST_F(HogPlayHeadless, TheDisplayShowsItsListOverTheScene) {
   // Past the conversation: a hint, the hint button again while it charges (refused, and it
   // lets the pointer go), then the pocket watch found: its name is struck through.
   const fs::path shot = m_game.Folder() / "hud.png";
-  const GameRun run =
-      m_game.Play(m_game.IntoTheStudy() + Click(400, kHintX, kHintY) + Click(430, kHintX, kHintY) +
-                      Click(460, kRoom[0]) + "620 screenshot " + shot.string() + "\n",
-                  630);
+  const GameRun run = m_game.Play(m_game.IntoTheStudy() + Click(400, m_hint.first, m_hint.second) +
+                                      Click(430, m_hint.first, m_hint.second) + Click(460, kRoom[0]) +
+                                      "620 screenshot " + shot.string() + "\n",
+                                  630);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const ScreenPixels pixels(shot);
   ASSERT_EQ(pixels.Width(), m_width);

@@ -34,7 +34,6 @@ constexpr const char* kCrate = "SUB1-crate.png";
 constexpr const char* kChest = "+PRE-key-gem+chest.png";
 // Points of the heads-up display and its screens, from the screen's centre.
 constexpr int kFirstWellX = -300, kFirstWellY = 332;  // the strip's first well
-constexpr int kDoneX = 0, kDoneY = 158;               // the collect screen's button
 
 class InventoryHeadless : public ::testing::Test {
  protected:
@@ -74,13 +73,16 @@ class InventoryHeadless : public ::testing::Test {
   }
 
   HeadlessGame m_game{"inventory-flow"};
+  // The collect screen's button.
+  const std::pair<int, int> m_done =
+      m_game.LayoutPlace("gui/layouts/game/collectInventory.txt", "CollectInventoryDoneButton");
 };
 
 TEST_F(InventoryHeadless, TheStudysKeyIsCarriedToTheGreenhouseAndOpensTheChestAfterARestart) {
   const SplitPictures study(m_game.Assets(), "study"), greenhouse(m_game.Assets(), "greenhouse");
   // The drawer, the key, the collect screen's button, the drawer closed, the arrow.
   const std::string there = m_game.IntoTheStudy() + Click(420, study, kDrawer) + Click(470, study, kKey) +
-                            Click(530, kDoneX, kDoneY) + Click(580, study, kClose) +
+                            Click(530, m_done.first, m_done.second) + Click(580, study, kClose) +
                             Click(630, study, kArrow);
   const GameRun first = m_game.Play(there, 760);
   ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -95,7 +97,7 @@ TEST_F(InventoryHeadless, TheStudysKeyIsCarriedToTheGreenhouseAndOpensTheChestAf
   // first well onto the chest, and the gem's collect screen closed.
   const std::string open = m_game.IntoTheStudy() + Click(420, study, kArrow) +
                            Click(560, greenhouse, kCrate) + Click(600, kFirstWellX, kFirstWellY) +
-                           Click(640, greenhouse, kChest) + Click(700, kDoneX, kDoneY);
+                           Click(640, greenhouse, kChest) + Click(700, m_done.first, m_done.second);
   const GameRun second = m_game.Play(open, 760);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::string after = Saved("invData");

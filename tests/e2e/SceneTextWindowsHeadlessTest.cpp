@@ -25,8 +25,6 @@ const char* const kRoom[] = {"ACT1-PCK-pocketwatch.png", "ACT1-PCK-apple-m1.png"
 constexpr const char* kDrawer = "SUB1-drawer.png";
 constexpr const char* kRing = "ACT1-PCK-ring.png";
 constexpr const char* kKey = "!ACT2-HDN-key.png";
-// The display's journal button and the book's next-page arrow, from the screen's centre.
-constexpr Point kJournalButton = {-562, 354}, kNextPage = {392, 300};
 
 class SceneTextWindowsHeadless : public ::testing::Test {
  protected:
@@ -35,6 +33,11 @@ class SceneTextWindowsHeadless : public ::testing::Test {
     ASSERT_GT(m_game.Play("", 2).screenWidth, 0);
   }
   std::string Click(int frame, Point at) const { return m_game.Click(frame, at.x, at.y); }
+  // Where the layout places the element.
+  Point Place(const char* layout, const char* element) const {
+    const auto [x, y] = m_game.LayoutPlace(layout, element);
+    return {x, y};
+  }
   std::string Click(int frame, const char* record) const {
     const vpPoint at = m_study.PointOn(record);
     return m_game.Click(frame, at.x, at.y);
@@ -53,6 +56,9 @@ class SceneTextWindowsHeadless : public ::testing::Test {
 
   HeadlessGame m_game{"scene-text-windows"};
   SplitPictures m_study{m_game.Assets(), "study"};
+  // The display's journal button and the book's next-page arrow.
+  const Point m_journalButton = Place("gui/layouts/game/hogGUIButtons.txt", "HOGGUIJournalButton");
+  const Point m_nextPage = Place("gui/layouts/journal/journalParts.txt", "JournalNextPageButton");
 };
 
 TEST_F(SceneTextWindowsHeadless, TheStudysConversationPlaysAndItsJournalPageIsUnlocked) {
@@ -66,7 +72,7 @@ TEST_F(SceneTextWindowsHeadless, TheStudysConversationPlaysAndItsJournalPageIsUn
   // Three lines, then the scene is the player's: the journal button opens the book on its
   // first page, the next arrow turns to the study's page, and the page is remembered.
   const std::string events = m_game.ToTheStudy() + Next(330) + Next(350) + Next(370) +
-                             Click(420, kJournalButton) + Click(470, kNextPage);
+                             Click(420, m_journalButton) + Click(470, m_nextPage);
   const GameRun journal = m_game.Play(events, 520);
   ASSERT_EQ(journal.exitCode, 0) << journal.output;
   EXPECT_FALSE(journal.Lists("ConversationPanel")) << journal.output;
@@ -90,7 +96,7 @@ TEST_F(SceneTextWindowsHeadless, TheKeyFoundInTheSecondActIsStampedInTheJournal)
   }
   events += Click(frame, kDrawer) + Click(frame + 60, kRing);
   for (const int end = frame + 1300; frame < end; frame += 30) events += Next(frame + 120);
-  events += Click(frame + 150, kKey) + Click(frame + 270, kJournalButton) + Click(frame + 320, kNextPage);
+  events += Click(frame + 150, kKey) + Click(frame + 270, m_journalButton) + Click(frame + 320, m_nextPage);
   frame += 90;
   const GameRun run = m_game.Play(events, frame + 280);
   ASSERT_EQ(run.exitCode, 0) << run.output;
