@@ -58,11 +58,40 @@ int CGameSpecificEntityManager::LevelBonus() const {
 void CGameSpecificEntityManager::OnLevelCompleteStarted() {
   vpCUserSettings* player = CurrentPlayer();
   const uint32_t score = (player ? player->GetScore() : 0u) + static_cast<uint32_t>(LevelBonus());
-  // The well-done screen tells the player what the level gave.
-  if (sceneSettings) SetSetting(sceneSettings, "levelBonus", EngineString::Format("%d", LevelBonus()));
+  // The well-done screen tells the player what the level gave, and says when only an act is
+  // done and the room goes on with the next, so its end is not read as the room's.
+  const bool goesOnHere = NextActStaysInRoom(act);
+  if (sceneSettings) {
+    SetSetting(sceneSettings, "levelBonus", EngineString::Format("%d", LevelBonus()));
+    SetSetting(sceneSettings, "levelActDone", goesOnHere ? EngineString::Format("%u", act) : EngineString());
+  }
   if (vpCDataMap* data = player ? player->GetDataMap() : nullptr)
     data->SetString("score", EngineString::Format("%d", static_cast<int>(score)));
   ShowScore(score);
+  if (!goesOnHere && !LaterActNamed(act)) ShowGoalDone();
+}
+
+bool CGameSpecificEntityManager::LaterActNamed(uint32_t ending) const {
+  for (const auto& [key, value] : nextLevels)
+    if (key.StartsWith("ACT") && key.SubString(3).ToULong() > ending) return true;
+  return false;
+}
+
+bool CGameSpecificEntityManager::NextActStaysInRoom(uint32_t ending) const {
+  // With no next level for the act the room plays on in the next one, when one is named.
+  const auto next = nextLevels.find(EngineString::Format("ACT%uNextLev", ending));
+  if (next == nextLevels.end()) return LaterActNamed(ending);
+  return next->second.Find("-ACT") >= 0 &&
+         RequestedScene(next->second) == vpNGameScenes::BareSceneName(sceneName);
+}
+
+void CGameSpecificEntityManager::ShowGoalDone() {
+  // A room whose display states its goal says it is reached (the scene's "goalDone" names
+  // the text), rather than leave the task on screen over the room's end.
+  const EngineString label = sceneSettings ? GetSetting(sceneSettings, "goalDone") : EngineString();
+  if (label.IsEmpty() || !vpNGlobals::windowManager) return;
+  if (vpCWindow* goal = vpNGlobals::windowManager->FindWindowByName("HOGGUIGoalText"))
+    SetMenuText(goal, MenuText(label.c_str()));
 }
 
 void CGameSpecificEntityManager::ShowScore(uint32_t score) {
@@ -79,11 +108,8 @@ void CGameSpecificEntityManager::OnActFinished() {
   const uint32_t ended = act > 0 ? act - 1 : 0u;
   const auto next = nextLevels.find(EngineString::Format("ACT%uNextLev", ended));
   if (nextSceneRequested && next != nextLevels.end()) {
-    bool laterAct = false;
-    for (const auto& [key, value] : nextLevels)
-      laterAct = laterAct || (key.StartsWith("ACT") && key.SubString(3).ToULong() > ended);
-    lastActEnded = lastActEnded ||
-                   (!laterAct && RequestedScene(next->second) != vpNGameScenes::BareSceneName(sceneName));
+    lastActEnded = lastActEnded || (!LaterActNamed(ended) &&
+                                    RequestedScene(next->second) != vpNGameScenes::BareSceneName(sceneName));
   } else {
     lastActEnded = lastActEnded || IsLevelComplete();
   }

@@ -13,7 +13,7 @@ class CGameSpecificEntityManager : public vpCEntityManager {
   ~CGameSpecificEntityManager() override;
 
   void OnSceneExit() override;
-  // The level bonus.
+  // The level bonus; what the well-done screen and the goal line say of the act's end.
   void OnLevelCompleteStarted() override;
   // A finished sequence stays finished for the rest of the visit; notes whether the act
   // that ended was the room's last.
@@ -36,6 +36,13 @@ class CGameSpecificEntityManager : public vpCEntityManager {
   void ShowScore(uint32_t score);
   // Puts the collectables and picked masks of every layer back.
   void ResetCollectables();
+  // The room names a next level for an act after the one ending.
+  bool LaterActNamed(uint32_t ending) const;
+  // The act ending leads on to a later act of this room ("study-ACT2" from the study, or
+  // no next level for it while a later act names one).
+  bool NextActStaysInRoom(uint32_t ending) const;
+  // The display's goal line ("HOGGUIGoalText") shows the scene's "goalDone" text.
+  void ShowGoalDone();
   // The bare scene a next-level value asks for ("map->a", "a-ACT2", "a" all give "a").
   static EngineString RequestedScene(const EngineString& request);
   // The player's data key of the act a room was left in unfinished, after its first act

@@ -27,9 +27,16 @@ uint32_t CountSetting(const char* key, int fallback) {
 }  // namespace
 
 void vpCHOGWellDoneScreen::ShowBonus() {
+  vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
+  // Only an act of the room is done and the room goes on: the screen says so, so that the
+  // player does not take it for the room's end.
+  const EngineString act = level ? GetSetting(level->GetSceneSettings(), "levelActDone") : EngineString();
+  if (act.ToInt() > 0) {
+    SetMenuText(FindChildByName("WellDoneTitle"), MenuTextWithValue("welldoneact", act));
+    SetMenuText(FindChildByName("WellDoneHint"), MenuText("welldoneactnext"));
+  }
   vpCWindow* line = FindChildByName("WellDoneBonus");
   if (!line) return;
-  vpCHOGGameLevel* level = vpCHOGGameLevel::Find();
   const EngineString bonus = level ? GetSetting(level->GetSceneSettings(), "levelBonus") : EngineString();
   if (bonus.IsEmpty() || bonus.ToInt() <= 0) {
     ShowMenuWindow(line, false);

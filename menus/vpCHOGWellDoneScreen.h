@@ -2,7 +2,8 @@
 // The well-done screen at the end of a level: a picture chosen at random flies in (growing,
 // turning and dropping into place) while a congratulation chosen at random plays; the
 // screen says "Well done!" with the level's bonus (the scene setting "levelBonus", set when
-// the level's completion began), and closes after a few seconds or at a click. Pictures,
+// the level's completion began), or that an act is done when the room goes on with the next
+// ("levelActDone" names the act), and closes after a few seconds or at a click. Pictures,
 // sounds and the time come from the application settings ("wellDoneImageBase",
 // "wellDoneNumImages", "wellDoneSoundBase", "wellDoneNumSounds", "wellDoneTimeoutSecs").
 #include <cstdint>

@@ -2,7 +2,8 @@
 // bonus to the score and shows it, leaving it complete saves the completed flags (a gold
 // star) and resets it, so a replay starts afresh (a puzzle shuffled anew) and earns the
 // bonus again; a replay left unfinished is still completed before (gold) but not complete
-// when left.
+// when left. An act's end says whether the room goes on, and the room's end shows its goal
+// reached.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -214,6 +215,38 @@ TEST_F(LevelBonusSceneTest, ARoomLeftAfterItsLastFindButBeforeItsActEndsIsBegunA
   DestroyLevel();
   EXPECT_EQ(State("porch"), CGameSpecificUserSettings::kCompleted);
   EXPECT_EQ(m_player->GetValue("score"), "260");
+}
+
+TEST_F(LevelBonusSceneTest, AnActEndThatStaysInTheRoomIsAnActsAndOnlyTheRoomsEndReachesItsGoal) {
+  vpCWindow* goal = vpNGlobals::windowManager->LoadLayoutText(
+      "TextBox { name=HOGGUIGoalText width=600 height=30 }", "goal.txt", false, vpNGlobals::rootWindow);
+  const struct {
+    const char* scene;
+    const char* next;
+    const char* actDone;  // what the well-done screen is told
+    bool goalReached;
+  } cases[] = {
+      {"den", "ACT1NextLev = den-ACT2,\nACT2NextLev = gameTypeMenu,\n", "1", false},
+      {"loft", "ACT2NextLev = gameTypeMenu,\n", "1", false},
+      {"porch", "ACT1NextLev = map->garden,\n", "", true},
+      {"yard", "ACT1NextLev = gameTypeMenu,\n", "", true},
+      // The story leaves for another room and comes back for the later act.
+      {"cellar", "ACT1NextLev = attic,\nACT2NextLev = gameTypeMenu,\n", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    WriteScene(c.scene, std::string(c.next) + "goalDone = yardgoaldone,\n",
+               {{"Background.png", 0, 0, 1024, 768},
+                {"BNS-coin.png", 200, 500, 30, 30},
+                {"ACT2-HDN-late.png", 600, 300, 30, 30}});
+    SetMenuText(goal, "Open the chest");
+    Enter(c.scene);
+    FindTheCoin();
+    EXPECT_EQ(GetSetting(m_level->GetSceneSettings(), "levelActDone").ToStd(), c.actDone);
+    EXPECT_EQ(GetMenuText(goal), c.goalReached ? MenuText("yardgoaldone") : EngineString("Open the chest"));
+    vpNGlobals::core->pendingScene.Clear();
+    DestroyLevel();
+  }
 }
 
 TEST_F(LevelBonusSceneTest, ACompletedRoomStartsAfreshInEveryLayer) {

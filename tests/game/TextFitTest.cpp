@@ -276,6 +276,12 @@ class TextFitTest : public MenuTest {
       texts.push_back("12");
     } else if (element == "WellDoneBonus") {
       with("welldonebonus", "1000");
+    } else if (element == "WellDoneTitle") {
+      with("welldoneact", "12");
+    } else if (element == "WellDoneHint") {
+      text("welldoneactnext");
+    } else if (element == "HOGGUIGoalText") {
+      keys(".*goaldone");
     } else if (element == "GUIMiniGameDifferences") {
       texts.push_back(m_strings.GetText("differences") + " 5 " + m_strings.GetText("of") + " 5");
     }

@@ -1,5 +1,6 @@
 // The well-done screen on the demo layout: it says so with the level's bonus, stays for its
-// time unless the player clicks, and leaves the bonus line out when the level gave none.
+// time unless the player clicks, and leaves the bonus line out when the level gave none; an
+// act's end in a room that goes on says the act is done, not the room.
 #include "menus/vpCHOGWellDoneScreen.h"
 #include "platform/vpSettings.h"
 #include "play/vpCHOGGameLevel.h"
@@ -47,6 +48,24 @@ TEST_F(WellDoneScreenTest, SaysWellDoneWithTheBonusAndGoesAtAClickOrAfterItsTime
   Open("gui/layouts/game/wellDone.txt");
   EXPECT_FALSE(Shown("WellDoneBonus"));
   EXPECT_TRUE(Shown("WellDoneTitle"));
+}
+
+TEST_F(WellDoneScreenTest, SaysOnlyTheActIsDoneWhenTheRoomGoesOn) {
+  SetSetting(m_level->GetSceneSettings(), "levelBonus", "250");
+  SetSetting(m_level->GetSceneSettings(), "levelActDone", "1");
+  ASSERT_NE(Open("gui/layouts/game/wellDone.txt"), nullptr);
+  EXPECT_EQ(Text("WellDoneTitle"), "Act 1 done!");
+  EXPECT_EQ(Text("WellDoneHint"), "More to find in this room. Click to go on");
+  EXPECT_EQ(Text("WellDoneBonus"), "Bonus: 250 points");
+  m_wm->CloseWindow(Find("CongratsWindow"), false);
+  Tick();
+  ASSERT_EQ(Find("CongratsWindow"), nullptr);
+
+  // The room's last act: the plain well done.
+  SetSetting(m_level->GetSceneSettings(), "levelActDone", "");
+  Open("gui/layouts/game/wellDone.txt");
+  EXPECT_EQ(Text("WellDoneTitle"), "Well done!");
+  EXPECT_EQ(Text("WellDoneHint"), "Click to go on");
 }
 
 }  // namespace
