@@ -179,8 +179,13 @@ void CGameSpecificEntityManager::OnSceneExit() {
     // more), and the scene keeps the state after it, so the next visit draws past it.
     SkipRandomDraws(kReplayShuffleGap);
     if (miniGameLogic) miniGameLogic->ResetAll(true);
-    randomWord = vpNGlobals::randomState;
     ResetCollectables();
+    // The replay is the first act again (the saved text says act 1), so its list is drawn for
+    // it: the list left from the last act's end holds only that act's things, or none, and a
+    // room of several acts would come back with nothing to find.
+    act = 1;
+    BuildCollectionList();
+    randomWord = vpNGlobals::randomState;
   }
   vpCEntityManager::OnSceneExit();
 }

@@ -148,6 +148,35 @@ TEST_F(StoryFlowHeadless, ARoomLeftBeforeItsActEndsEndsTheActOnReturnAndTurnsGol
   EXPECT_EQ(saved["score"], "500");
 }
 
+TEST_F(StoryFlowHeadless, ACompletedRoomOfTwoActsIsPlayedAgainFromItsFirstActsList) {
+  // The hourglass gets its act tag back: it belongs to the first act only, the letter to the
+  // second.
+  std::string tagged = Keep("study", {"Background.png", "PCK-hourglass.png", "!ACT2-HDN-letter.png"});
+  tagged.insert(tagged.find("PCK-hourglass.png"), "ACT1-");
+  m_game.WriteAsset("scenes/study/split/coords.txt", tagged);
+  const Point hourglass = Centre("study", "ACT1-PCK-hourglass.png");
+  // Each act: the room asked for by its name, its conversation, its one find, its end.
+  const auto play = [&](const Point& find) {
+    return m_game.Play(m_game.ToTheStudy() + Nexts(330, 420) + Click(460, find) + Nexts(560, 1500), 1600);
+  };
+  const GameRun first = play(hourglass);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(Saved()["currentLocation"], "study-ACT2") << first.output;
+  const GameRun second = play(m_letter);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  ASSERT_EQ(Saved()["currentLocation"], "map") << second.output;
+  ASSERT_EQ(StudyFlags(), "1,1,");
+  ASSERT_EQ(Saved()["score"], "500");
+
+  // Played again, the room starts afresh in its first act: the hourglass stands on the list,
+  // a click finds it, and the first act ends once more, with its bonus.
+  const GameRun replay = play(hourglass);
+  ASSERT_EQ(replay.exitCode, 0) << replay.output;
+  auto saved = Saved();
+  EXPECT_EQ(saved["currentLocation"], "study-ACT2") << replay.output;
+  EXPECT_EQ(saved["score"], "750");
+}
+
 TEST_F(StoryFlowHeadless, ARoomsPageOfTheStoryOpensOverItOnTheFirstVisitOnly) {
   // The demo's map opens its page on the first visit; here the study opens the same page.
   std::ifstream map(m_game.Assets() / "scenes/map/map.txt");
