@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/SplitPictures.h"
 
@@ -38,6 +40,37 @@ TEST(SceneThings, EveryThingToFindOrUseShowsEnoughOfItselfToBeClicked) {
   }
   // The study, the kitchen and the greenhouse hold some forty such things.
   EXPECT_GT(checked, 30);
+}
+
+// A thing the player carries away (an inventory thing or a tool) reveals, wherever the player
+// is, every object whose name holds "-<its name>-", and revealing flips whether the object
+// shows. Out of its own room it may only open locks: anything else so named in another room
+// would change when the player comes in carrying it.
+TEST(SceneThings, AThingCarriedOutOfItsRoomRevealsNothingButLocksElsewhere) {
+  const fs::path assets = PELMORA_ASSET_DIR;
+  std::map<std::string, std::vector<std::string>> records;
+  for (const fs::directory_entry& folder : fs::directory_iterator(assets / "scenes")) {
+    if (!fs::exists(folder.path() / "split/coords.txt")) continue;
+    const std::string scene = folder.path().filename().string();
+    for (const std::string& record : SplitPictures(assets, scene).RecordNames())
+      records[scene].push_back(SplitPictures::EntityName(record));
+  }
+  int carried = 0;
+  for (const auto& [scene, names] : records) {
+    for (const std::string& name : names) {
+      if (name.rfind("INV-", 0) != 0 && name.rfind("INS-", 0) != 0 && name.rfind("TLZ-", 0) != 0) continue;
+      ++carried;
+      const std::string marker = "-" + name.substr(name.find('-') + 1) + "-";
+      for (const auto& [other, otherNames] : records) {
+        if (other == scene) continue;
+        for (const std::string& otherName : otherNames)
+          EXPECT_TRUE(otherName.find(marker) == std::string::npos || otherName.rfind("PRE-", 0) == 0)
+              << scene << "'s " << name << " would reveal " << other << "'s " << otherName;
+      }
+    }
+  }
+  // The study's key, the greenhouse's candle, lantern, ring, gem and hammer.
+  EXPECT_GE(carried, 5);
 }
 
 }  // namespace

@@ -225,10 +225,11 @@ bool PaintStudyScene(const fs::path& root) {
            .SavePng(split / "SUB1-drawer.png") &&
        ok;
   // The candle's flame and the dust in the light beam show through their animation and
-  // effect; their pictures only mark the place.
-  records.push_back({"ANM-candle-flame.png", kOffset + kFlameX - 1, kFlameY - 1});
+  // effect; their pictures only mark the place. The flame's name holds no "-candle-": that
+  // would make it what the greenhouse's candle, once carried, reveals, and so hide it.
+  records.push_back({"ANM-flame.png", kOffset + kFlameX - 1, kFlameY - 1});
   records.push_back({"PAR-dust.png", kOffset + 560, 430});
-  ok = Marker().SavePng(split / "ANM-candle-flame.png") && Marker().SavePng(split / "PAR-dust.png") && ok;
+  ok = Marker().SavePng(split / "ANM-flame.png") && Marker().SavePng(split / "PAR-dust.png") && ok;
 
   // The way on to the greenhouse, on the wall at the right; and the tutorial's first step,
   // a mask step that any click completes (its markers only name it).
