@@ -1,5 +1,6 @@
 // Building window trees from layouts: the info-box example, styles, includes, misspelt
 // types, a second root block, and layouts that cannot be built.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,41 @@ TEST_F(LayoutBuilderTest, CodeMadePanelsAndButtonsAreAttachedAtOnce) {
                                                      vpPoint(0, 50), panel, false, false);
   EXPECT_EQ(button->parent, panel);
   EXPECT_EQ(m_wm->FindWindowByName("B"), button);
+}
+
+// On the 4:3 screen a layout's narrow twin is read in its place, for a loaded file and for an
+// included one alike; a layout without a twin, and every layout on the wide screen, stays.
+TEST_F(LayoutBuilderTest, TheNormalScreenReadsALayoutsNarrowTwinWhereThereIsOne) {
+  TestFolder assets("narrow");
+  const std::pair<const char*, const char*> files[] = {
+      {"box.txt", "Panel { name=WideBox include=part.txt }"},
+      {"boxNarrow.txt", "Panel { name=NarrowBox include=part.txt }"},
+      {"part.txt", "Panel { name=WidePart }"},
+      {"partNarrow.txt", "Panel { name=NarrowPart }"},
+      {"plain.txt", "Panel { name=Plain include=part.txt }"},
+  };
+  for (const auto& [name, text] : files) std::ofstream(assets.path / name) << text;
+  TFile::SetAssetRoot(assets.path.string());
+  const struct {
+    bool wide;
+    const char* file;
+    const char* root;
+    const char* part;
+  } cases[] = {
+      {true, "box.txt", "WideBox", "WidePart"},
+      {false, "box.txt", "NarrowBox", "NarrowPart"},
+      {true, "plain.txt", "Plain", "WidePart"},
+      {false, "plain.txt", "Plain", "NarrowPart"},
+  };
+  for (const auto& c : cases) {
+    vpNScreenInfo::GetOverrides().wide = [&c] { return c.wide; };
+    vpCWindow* w = m_wm->LoadLayout(c.file, true, m_root);
+    ASSERT_NE(w, nullptr) << c.file;
+    EXPECT_EQ(w->name.ToStd(), c.root) << c.file << (c.wide ? " wide" : " 4:3");
+    EXPECT_NE(w->FindChildByName(c.part), nullptr) << c.file << (c.wide ? " wide" : " 4:3");
+    m_wm->CloseWindow(w, false);
+  }
+  TFile::SetAssetRoot(PELMORA_ASSET_DIR);
 }
 
 }  // namespace
