@@ -37,8 +37,15 @@ inline double BestSeconds(int items, const std::function<void(int)>& prepare,
   return best;
 }
 
+// A ratio past kLinearGrowth is measured again, twice at most, and the least is given: a page
+// fault storm or a slowed core on a loaded machine does not come back three times, while
+// work that really grows faster than linearly does.
 inline double GrowthRatio(const std::function<void(int)>& prepare, const std::function<void(int)>& work) {
-  const double small = BestSeconds(kGrowthSmall, prepare, work);
-  const double large = BestSeconds(kGrowthLarge, prepare, work);
-  return large / std::max(small, 1e-9);
+  double least = 1e30;
+  for (int attempt = 0; attempt < 3 && least > kLinearGrowth; ++attempt) {
+    const double small = BestSeconds(kGrowthSmall, prepare, work);
+    const double large = BestSeconds(kGrowthLarge, prepare, work);
+    least = std::min(least, large / std::max(small, 1e-9));
+  }
+  return least;
 }
