@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSceneWindow.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "engine/EngineString.h"
@@ -36,28 +37,6 @@
 #include "play/vpCHOGGameLevel.h"
 
 namespace {
-
-// A scene window under the root for one input, as the game's scene is in its window; deleted
-// with whatever the input left in it (the level-complete sequences of the scenes among them).
-class SceneWindow {
- public:
-  SceneWindow() : m_window(new vpCHOGGameLevel(nullptr)) {
-    vpCWindow::AttachChild(vpNGlobals::rootWindow, m_window);
-    m_alive = m_window->GetLifeToken();
-  }
-  ~SceneWindow() {
-    // An input may not close a window the game opened.
-    if (m_alive.expired()) std::abort();
-    vpCWindow::RemoveChild(m_window->parent, m_window);
-    delete m_window;
-  }
-  SceneWindow(const SceneWindow&) = delete;
-  SceneWindow& operator=(const SceneWindow&) = delete;
-
- private:
-  vpCHOGGameLevel* m_window;
-  std::weak_ptr<int> m_alive;
-};
 
 const char* const kFolder = "scenes/p/split/";
 
@@ -182,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)ready;
-  const SceneWindow scene;
+  const FuzzSceneWindow scene;
   if (size == 0 || size > 1 << 18) return 0;
   const uint8_t options = data[0];
   const std::string played =
