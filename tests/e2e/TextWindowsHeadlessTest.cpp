@@ -1,7 +1,7 @@
 // The real program, headless, on the demo screen (a player made before, the main menu's Demo
 // button): the conversation plays its lines and closes after the last, the journal turns
 // its pages and shows the stamp of the task the player found, and the hint button shows its
-// hint once and refuses while it recharges.
+// hint once and refuses while it recharges; the journal's words are the player's language.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "persistence/vpCDataMap.h"
 #include "persistence/vpCUserSettings.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/e2e/ScreenPixels.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,46 @@ TEST_F(TextWindowsHeadless, TheJournalTurnsToItsLastPageWithTheFoundTaskStamped)
   const GameRun closed = Play(events + Key(370, 'C'), 400);
   EXPECT_EQ(closed.Window("JournalWindow"), "") << closed.output;
   EXPECT_EQ(closed.Window("ConfirmMenuWindow"), "");  // the key went to the journal only
+}
+
+// The page picture holds no words: the headings, the notes and the caption are written over
+// it in the player's language, so the French page shows other ink than the English one in
+// each place a text is written.
+TEST_F(TextWindowsHeadless, TheJournalPageIsWrittenInThePlayersLanguage) {
+  const std::string events = m_game.ToTheDemoScreen() + Key(260, 'J');
+  const GameRun english = Play(events, 300);
+  ASSERT_NE(english.Window("JournalLeftText"), "") << english.output;
+  const ScreenPixels englishShot(english.screenshot);
+  TFile::SetUserRoot(m_game.Folder() / "player");
+  {
+    vpCDataMap globals("globalValues");
+    globals.SetInt("language", 1);
+    EXPECT_TRUE(globals.Save());
+  }
+  TFile::SetUserRoot({});
+  const GameRun french = Play(events, 300);
+  ASSERT_NE(french.Window("JournalLeftText"), "") << french.output;
+  const ScreenPixels frenchShot(french.screenshot);
+  // Brown ink on the paper; the paper and the rules are light.
+  auto ink = [](uint32_t rgb) { return (rgb >> 16) < 0x90; };
+  struct Place {
+    const char* element;
+    int halfWidth, halfHeight;
+  };
+  for (const Place& place : {Place{"JournalLeftHeading", 200, 22}, Place{"JournalLeftText", 198, 180},
+                             Place{"JournalRightHeading", 200, 22}, Place{"JournalSketchCaption", 200, 15}}) {
+    const auto [cx, cy] = m_game.LayoutPlace("gui/layouts/journal/entry0.txt", place.element);
+    int englishInk = 0, frenchInk = 0, different = 0;
+    for (int y = cy - place.halfHeight; y < cy + place.halfHeight; ++y)
+      for (int x = cx - place.halfWidth; x < cx + place.halfWidth; ++x) {
+        const bool e = ink(englishShot.AtScene(x, y)), f = ink(frenchShot.AtScene(x, y));
+        englishInk += e, frenchInk += f, different += e != f;
+      }
+    SCOPED_TRACE(place.element);
+    EXPECT_GT(englishInk, 100);
+    EXPECT_GT(frenchInk, 100);
+    EXPECT_GT(different, std::min(englishInk, frenchInk) / 4);
+  }
 }
 
 TEST_F(TextWindowsHeadless, TheHintButtonGivesOneHintAndRefusesWhileItRecharges) {

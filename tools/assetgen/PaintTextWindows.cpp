@@ -294,35 +294,15 @@ void SketchObject(cairo_t* cr, const std::string& name, double x, double y, doub
   cairo_restore(cr);
 }
 
-// Handwritten lines in brown ink on the ruled lines: the first baseline is y, one rule
-// (34 px) apart.
-void Handwriting(cairo_t* cr, double x, double y, const std::vector<std::string>& lines, double size = 20) {
-  const double maxWidth = 380;  // a page's width inside its margins
-  art::SetColor(cr, Hex(0x3a2614, 0.9));
-  for (size_t i = 0; i < lines.size(); ++i) {
-    art::SetFont(cr, art::Font::SerifItalic, size);
-    const double width = art::TextWidth(cr, lines[i]);
-    if (width > maxWidth) art::SetFont(cr, art::Font::SerifItalic, size * maxWidth / width);
-    cairo_move_to(cr, x, y + 34.0 * double(i));
-    cairo_show_text(cr, lines[i].c_str());
-  }
-}
-
-void Heading(cairo_t* cr, double cx, double y, const std::string& text) {
-  art::SetFont(cr, art::Font::SerifBoldItalic, 28);
+// The flourish under a page's heading (its words are written over the page by the layout),
+// wide enough for the longest heading in any language.
+void HeadingFlourish(cairo_t* cr, double cx, double y) {
+  const double half = 125;
   art::SetColor(cr, Hex(0x5a2a14, 0.92));
-  art::TextCentered(cr, text, cx, y);
-  const double half = art::TextWidth(cr, text) / 2 + 10;
   cairo_set_line_width(cr, 1.3);
   cairo_move_to(cr, cx - half, y + 9);
   cairo_curve_to(cr, cx - half / 2, y + 12, cx + half / 2, y + 6, cx + half, y + 10);
   cairo_stroke(cr);
-}
-
-void Caption(cairo_t* cr, double cx, double y, const std::string& text) {
-  art::SetFont(cr, art::Font::SerifItalic, 18);
-  art::SetColor(cr, Hex(0x3a2614, 0.85));
-  art::TextCentered(cr, text, cx, y);
 }
 
 // A strip of yellowed tape holding a picture to the page.
@@ -336,31 +316,25 @@ void Tape(cairo_t* cr, double cx, double cy, double turn) {
   cairo_restore(cr);
 }
 
-// The pictures of the journal's pages: 900 x 580 over the book (its pages then span x
-// 10..450..890 and y 6..574 here; the rules' baselines lie at y 110 + 34 n).
+// The pictures of the journal's pages, without their words (the entries' layouts write the
+// headings, notes and captions in the player's language): 900 x 580 over the book (its
+// pages then span x 10..450..890 and y 6..574 here; the rules' baselines lie at y 110 + 34 n).
 Canvas JournalEntry(int entry) {
   const int w = 900, h = 580;
   Canvas canvas(w, h);
   cairo_t* cr = canvas.cr();
   const double left = 230, right = 670;
-  const double first = 76 + 34 * 2;  // the third rule
   switch (entry) {
     case 0:
-      Heading(cr, left, 68, "The Study");
-      Handwriting(cr, 50, first,
-                  {"Arrived at dusk. The house is quiet,", "but the study is in a sorry state:",
-                   "drawers pulled out, books on the", "floor, papers everywhere.", "",
-                   "Odile says nothing is broken.", "Whoever came here searched with",
-                   "care, and knew what they wanted.", "", "Note: look behind, beneath, between."});
-      Heading(cr, right, 68, "On the desk");
+      HeadingFlourish(cr, left, 68);
+      HeadingFlourish(cr, right, 68);
       SketchObject(cr, "book", 500, 120, 150, 150, -0.08);
       SketchObject(cr, "candle", 690, 104, 120, 170, 0.05);
       SketchObject(cr, "globe", 530, 300, 170, 170, 0.0);
       SketchObject(cr, "teacup", 720, 340, 120, 110, 0.1);
-      Caption(cr, right, 520, "left as we found them");
       break;
     case 1: {
-      Heading(cr, left, 68, "Odile, the curator");
+      HeadingFlourish(cr, left, 68);
       Canvas portrait(200, 240);
       PaintCharacterPortrait(portrait.cr(), 1);
       ToSketch(portrait, 0.9);
@@ -372,26 +346,14 @@ Canvas JournalEntry(int entry) {
       cairo_restore(cr);
       Tape(cr, 172, 186, -0.65);
       Tape(cr, 298, 180, 0.6);
-      Caption(cr, left, 430, "Odile, from the museum's guide book");
-      Heading(cr, right, 68, "What she told us");
-      Handwriting(cr, 490, first,
-                  {"Thirty years at the museum. She", "knew the old professor, her",
-                   "grandfather, better than anyone.", "", "He kept a brass key on his watch",
-                   "chain and never said what it", "opened. A letter came with it,", "torn in two.", "",
-                   "She is sure both were in this room."});
+      HeadingFlourish(cr, right, 68);
       break;
     }
     default:
-      Heading(cr, left, 68, "What was taken");
-      Handwriting(cr, 50, first,
-                  {"Two things are missing, and both", "matter more than the rest of the", "study together.",
-                   "", "If they are still in the house, they", "are hidden, not gone. Find them and",
-                   "mark them here.", "", "The key should open something. The", "letter may tell us what."});
-      Heading(cr, right, 68, "To find");
+      HeadingFlourish(cr, left, 68);
+      HeadingFlourish(cr, right, 68);
       SketchObject(cr, "letter", 520, 118, 150, 120, -0.1);
-      Caption(cr, 596, 262, "the torn letter");
       SketchObject(cr, "key", 520, 340, 150, 130, 0.2);
-      Caption(cr, 596, 488, "the brass key");
       // an empty box beside each, for the stamp
       art::SetColor(cr, Hex(0x3a2614, 0.35));
       cairo_set_line_width(cr, 1.2);
