@@ -219,8 +219,8 @@ Canvas JournalBook() {
   return canvas;
 }
 
-// An ink stamp reading "FOUND", a little askew and worn.
-Canvas FoundStamp() {
+// An ink stamp reading the word ("FOUND"), a little askew and worn.
+Canvas FoundStamp(const std::string& word) {
   const int w = 170, h = 86;
   Canvas canvas(w, h);
   cairo_t* cr = canvas.cr();
@@ -237,7 +237,9 @@ Canvas FoundStamp() {
   art::RoundedRect(cr, -63, -20, 126, 40, 5);
   cairo_stroke(cr);
   art::SetFont(cr, art::Font::SansBold, 30);
-  art::TextCentered(cr, "FOUND", 0, 11);
+  const double width = art::TextWidth(cr, word), room = 112;
+  if (width > room) art::SetFont(cr, art::Font::SansBold, 30 * room / width);
+  art::TextCentered(cr, word, 0, 11);
   cairo_identity_matrix(cr);
   // worn ink: speckles where the stamp did not take
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
@@ -385,7 +387,11 @@ bool PaintTextWindows(const fs::path& root) {
       [=] { return DialoguePanel().SavePng(graphics / "conversation/panel.png"); },
       [=] { return HintBox().SavePng(graphics / "conversation/hintbox.png"); },
       [=] { return JournalBook().SavePng(graphics / "journal/book.png"); },
-      [=] { return FoundStamp().SavePng(graphics / "journal/found.png"); },
+      // the French game shows found_fr.png in its place
+      [=] {
+        return FoundStamp("FOUND").SavePng(graphics / "journal/found.png") &&
+               FoundStamp("TROUVÉ").SavePng(graphics / "journal/found_fr.png");
+      },
       [=] {
         return ArrowButton(-1, false).SavePng(graphics / "journal/prevup.png") &&
                ArrowButton(-1, true).SavePng(graphics / "journal/prevover.png") &&
