@@ -309,6 +309,9 @@ bool PaintMenus(const fs::path& root) {
   save(menus / "background.png", [] { return art::menu::Background(1366, 768); });
   save(menus / "panel.png", [] { return art::menu::Panel(760, 620); });
   save(menus / "panelWide.png", [] { return art::menu::Panel(900, 620); });
+  // Boxes over a screen whose Back sits on the bottom rail: tall enough to hide it.
+  save(menus / "panelTall.png", [] { return art::menu::Panel(760, 680); });
+  save(menus / "panelWideTall.png", [] { return art::menu::Panel(900, 680); });
   // The name field (inset) and the player slots (plain, and lit for the chosen player).
   save(menus / "field.png", [] { return art::menu::Button(440, 60, Look::Down); });
   save(menus / "fieldOver.png", [] { return art::menu::Button(440, 60, Look::Over); });
