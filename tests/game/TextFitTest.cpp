@@ -54,12 +54,17 @@ const std::set<std::string> kNotLayouts = {
 };
 
 // Elements that never show at once: the list of a room's heads-up display and its
-// inventory strip's counts take turns in one place.
+// inventory strip with its counts take turns in one place.
 bool ShownTogether(const std::string& a, const std::string& b) {
-  const std::regex list("item[0-9]+(panel)?"), counts("invCount[0-9]+(Panel)?");
+  const std::regex list("item[0-9]+(panel)?"), counts("invCount[0-9]+(Panel)?|HOGGUIInvPanel");
   auto is = [](const std::string& name, const std::regex& re) { return std::regex_match(name, re); };
   return !((is(a, list) && is(b, counts)) || (is(a, counts) && is(b, list)));
 }
+
+// A panel's own picture (a backdrop, a thumbnail, a portrait), holding no element: a text box's
+// text lies on it wholly, as on a backdrop, or beside it, never half on it (over a thumbnail's
+// frame). Buttons may sit on a picture's edge, as the journal's Close hangs from the book.
+bool IsLeafPicture(const vpCPanel* panel) { return panel->children.empty() && panel->image; }
 
 struct Rect {
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -181,6 +186,8 @@ class TextFitTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     AddPlayer("Ann");
+    // A scene waits next, so the map shows its panel with its picture and texts.
+    Player()->SetMapNewLevel("kitchen");
     vpNScreenInfo::GetOverrides().wide = [this] { return m_wide; };
     vpNScreenInfo::GetOverrides().sceneSize = [this](int& w, int& h) { w = SceneWidth(), h = 768; };
   }
@@ -301,8 +308,10 @@ class TextFitTest : public MenuTest {
     struct Element {
       std::string name;
       Rect occupied;
+      bool textBox = false;
     };
     std::vector<Element> visible;
+    std::vector<Element> pictures;  // panels' pictures
     const Rect screen{-SceneWidth() / 2.0f, -384, SceneWidth() / 2.0f, 384};
     std::function<void(vpCWindow*)> walk = [&](vpCWindow* w) {
       const std::string where = language + " " + layout + " " + w->name.ToStd() + ": ";
@@ -354,8 +363,13 @@ class TextFitTest : public MenuTest {
         checkText(check->textSprite, {check->textSprite ? check->textSprite->GetText() : ""});
       } else if (auto* slider = dynamic_cast<vpCSlider*>(w)) {
         checkText(slider->textSprite, {slider->textSprite ? slider->textSprite->GetText() : ""}, true);
+      } else if (auto* panel = dynamic_cast<vpCPanel*>(w); panel && IsLeafPicture(panel)) {
+        const Rect picture = PictureRect(panel->image.get());
+        if (!panel->IsHiddenWithParents() && picture.right - picture.left >= 8)
+          pictures.push_back({w->name.ToStd(), picture});
       }
-      if (!w->IsHiddenWithParents() && !occupied.Empty()) visible.push_back({w->name.ToStd(), occupied});
+      if (!w->IsHiddenWithParents() && !occupied.Empty())
+        visible.push_back({w->name.ToStd(), occupied, dynamic_cast<vpCTextBox*>(w) != nullptr});
       // A box's dimming lies over the whole screen, not over a 4:3 middle of it.
       if (w->fadePanel && !w->fadePanel->IsHiddenWithParents()) {
         const Rect dim = PictureRect(w->fadePanel->image.get());
@@ -370,6 +384,13 @@ class TextFitTest : public MenuTest {
       if (!e.occupied.Inside(screen, 0.5f))
         faults.push_back(language + " " + layout + ": " + e.name + " " + e.occupied.Show() +
                          " leaves the screen " + screen.Show());
+    for (const Element& text : visible)
+      for (const Element& picture : pictures)
+        if (text.textBox && text.occupied.Overlaps(picture.occupied) &&
+            !text.occupied.Inside(picture.occupied, 0.5f) && ShownTogether(text.name, picture.name))
+          faults.push_back(language + " " + layout + ": " + text.name + " " + text.occupied.Show() +
+                           " runs onto the edge of the picture " + picture.name + " " +
+                           picture.occupied.Show());
     for (size_t i = 0; i < visible.size(); ++i)
       for (size_t j = i + 1; j < visible.size(); ++j)
         if (visible[i].occupied.Overlaps(visible[j].occupied) &&
