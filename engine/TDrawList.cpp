@@ -87,7 +87,16 @@ void TDrawList::RunItem(SDL_Renderer* renderer, const Item& item, const SDL_Vert
 }
 
 void TDrawList::Run(SDL_Renderer* renderer, size_t first) const {
-  for (size_t i = first; i < m_items.size(); ++i) {
+  // Each copy's blit pushes the list out of the cache: the items a few places ahead are
+  // fetched meanwhile.
+  constexpr size_t kFetchAhead = 4;
+  const size_t end = m_items.size();
+  for (size_t i = first; i < end; ++i) {
+    if (i + kFetchAhead < end) {
+      const char* ahead = reinterpret_cast<const char*>(&m_items[i + kFetchAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + sizeof(Item) - 1);
+    }
     const Item& item = m_items[i];
     RunItem(renderer, item, m_vertices.data() + item.firstVertex, m_indices.data() + item.firstIndex);
   }

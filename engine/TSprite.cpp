@@ -6,13 +6,17 @@
 #include <cmath>
 
 #include "engine/TDrawItem.h"
+#include "engine/TPoolAllocator.h"
 #include "engine/TRenderer.h"
 #include "engine/TTexture.h"
 
-std::shared_ptr<TSprite> TSprite::Create() { return std::make_shared<TSprite>(); }
+// Nodes come from a pool: a tree's nodes, made together, lie together for the frame's walk.
+std::shared_ptr<TSprite> TSprite::Create() {
+  return std::allocate_shared<TSprite>(TPoolAllocator<TSprite>());
+}
 
 std::shared_ptr<TSprite> TSprite::Create(int layer, std::shared_ptr<TTexture> texture) {
-  auto sprite = std::make_shared<TSprite>();
+  auto sprite = Create();
   sprite->m_layer = layer;
   sprite->SetTexture(std::move(texture));
   return sprite;
@@ -85,6 +89,9 @@ TMat3 ChildMatrix(const TMat3& m, const TMat3& o) {
   return m * o;
 }
 
+// How many children ahead of the one drawn a node's walk fetches.
+constexpr size_t kFetchAhead = 4;
+
 }  // namespace
 
 void TSprite::Draw(const TDrawState& outer) {
@@ -98,10 +105,24 @@ void TSprite::Draw(const TDrawState& outer) {
   const TDrawState inner{ChildMatrix(m_matrix, outer.matrix), outer.color, outer.alpha, outer.depth};
   const size_t count = m_children.size();
   size_t i = 0;
-  // A child's draw must not change this list (nothing here attaches or detaches).
-  for (; i < count && m_children[i]->m_layer < 0; ++i) m_children[i]->Draw(inner);
+  // A child's draw must not change this list (nothing here attaches or detaches). A big
+  // tree's nodes do not all fit the cache: the ones a few places ahead are fetched meanwhile.
+  const auto fetchAhead = [this, count](size_t at) {
+    if (at + kFetchAhead < count) {
+      const char* next = reinterpret_cast<const char*>(m_children[at + kFetchAhead].get());
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+    }
+  };
+  for (; i < count && m_children[i]->m_layer < 0; ++i) {
+    fetchAhead(i);
+    m_children[i]->Draw(inner);
+  }
   DrawSelf(inner.matrix, inner.color, inner.alpha);
-  for (; i < count; ++i) m_children[i]->Draw(inner);
+  for (; i < count; ++i) {
+    fetchAhead(i);
+    m_children[i]->Draw(inner);
+  }
 }
 
 void TSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
@@ -174,13 +195,14 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
   const bool replaces = !additive && a == 255 && texture->IsOpaque();
   item.blend = additive ? SDL_BLENDMODE_ADD : replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 
-  item.source = SDL_Rect{0, 0, texture->GetWidth(), texture->GetHeight()};
+  const int textureWidth = texture->GetWidth(), textureHeight = texture->GetHeight();
+  item.source = SDL_Rect{0, 0, textureWidth, textureHeight};
   item.whole = true;
   if (source) {
     item.source =
         SDL_Rect{source->left, source->top, source->right - source->left, source->bottom - source->top};
-    item.whole = item.source.x == 0 && item.source.y == 0 && item.source.w == texture->GetWidth() &&
-                 item.source.h == texture->GetHeight();
+    item.whole = item.source.x == 0 && item.source.y == 0 && item.source.w == textureWidth &&
+                 item.source.h == textureHeight;
   }
   const SDL_Rect& src = item.source;
   if (src.w <= 0 || src.h <= 0) return;
@@ -208,7 +230,7 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
   }
   // Turned by another angle, or skewed: two textured triangles with the exact corners, so
   // any affine matrix draws right and a page cell never picks up its neighbours.
-  const float tw = float(texture->GetWidth()), th = float(texture->GetHeight());
+  const float tw = float(textureWidth), th = float(textureHeight);
   const float hw = float(src.w) * 0.5f, hh = float(src.h) * 0.5f;
   const float u0 = float(src.x) / tw, v0 = float(src.y) / th;
   const float u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
