@@ -133,6 +133,14 @@ bool BarHitPoint(vpCEntityManager* logic, vpCHOGEntity* item, vpPoint& out) {
   return false;
 }
 
+// A carried thing taken with the pointer at "from" and let go at "to", as a player's two clicks.
+void CarryFromTo(vpCEntityManager* logic, const vpPoint& from, const vpPoint& to) {
+  logic->UpdateHover(from);
+  logic->HandleClick(from);
+  logic->UpdateHover(to);
+  logic->HandleClick(to);
+}
+
 bool IsLockOpen(const vpCHOGEntity* entity) {
   const vpCCollectableComponent* part = GetFirstComponentImplementing<vpCCollectableComponent>(entity);
   return !part || part->IsCollected();
@@ -668,10 +676,7 @@ bool vpCTestPlayLevels::OpenLockWithCarried() {
     vpPoint from, to;
     if (!BarHitPoint(logic, key, from) || !SceneHitPoint(logic, lockEntity, to)) continue;
     // Taken from the bar, carried over the lock and let go there.
-    logic->UpdateHover(from);
-    logic->HandleClick(from);
-    logic->UpdateHover(to);
-    logic->HandleClick(to);
+    CarryFromTo(logic, from, to);
     ++m_inventoryUses;
     return true;
   }
@@ -686,10 +691,7 @@ bool vpCTestPlayLevels::CombineCarried() {
     for (vpCHOGEntity* b : carried) {
       vpPoint from, to;
       if (a == b || !Combines(a, b) || !BarHitPoint(logic, a, from) || !BarHitPoint(logic, b, to)) continue;
-      logic->UpdateHover(from);
-      logic->HandleClick(from);
-      logic->UpdateHover(to);
-      logic->HandleClick(to);
+      CarryFromTo(logic, from, to);
       ++m_inventoryUses;
       return true;
     }
