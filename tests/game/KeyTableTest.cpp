@@ -157,20 +157,7 @@ class KeyTableTest : public MenuTest {
   }
   // Back to a bare root between two rows.
   void Reset() {
-    while (!vpNGlobals::rootWindow->children.empty()) {
-      vpCWindow* w = vpNGlobals::rootWindow->children.back();
-      if (w == m_fade) {
-        if (vpNGlobals::rootWindow->children.size() == 1) break;
-        w = vpNGlobals::rootWindow->children.front();
-      }
-      m_wm->CloseWindow(w, false);
-    }
-    m_fade->level = m_fade->target = 0;
-    m_fade->running = false;
-    if (vpNGlobals::core) {
-      vpNGlobals::core->pendingScene.Clear();
-      vpNGlobals::core->quit = false;
-    }
+    CloseAllButFade();
     if (vpNGlobals::profileManager->GetProfileCount() == 0) AddPlayer("Ann");
     LoadTable();
   }

@@ -401,22 +401,6 @@ class TextFitTest : public MenuTest {
     return faults;
   }
 
-  void Reset() {
-    while (!vpNGlobals::rootWindow->children.empty()) {
-      vpCWindow* w = vpNGlobals::rootWindow->children.back();
-      if (w == m_fade) {
-        if (vpNGlobals::rootWindow->children.size() == 1) break;
-        w = vpNGlobals::rootWindow->children.front();
-      }
-      m_wm->CloseWindow(w, false);
-    }
-    m_fade->level = m_fade->target = 0;
-    if (vpNGlobals::core) {
-      vpNGlobals::core->pendingScene.Clear();
-      vpNGlobals::core->quit = false;
-    }
-  }
-
   bool m_wide = true;
 };
 
@@ -429,7 +413,7 @@ TEST_F(TextFitTest, EveryTextOfEveryLayoutFitsItsBoxAndOverlapsNothing) {
       const std::string language = std::string(french ? "fr" : "en") + (wide ? " wide" : " 4:3");
       for (const std::string& layout : Layouts()) {
         for (const std::string& fault : Check(layout, language)) faults.push_back(fault);
-        Reset();
+        CloseAllButFade();
       }
     }
   }

@@ -129,6 +129,24 @@ class MenuTest : public ::testing::Test {
     m_input.PointerUp(p, 0, 0);
   }
   void Tick() { m_wm->Update(16); }
+  // Back to a bare root between two screens of one test: every window closed but the fade,
+  // which is stilled, and no scene change or quit left asked for.
+  void CloseAllButFade() {
+    while (!vpNGlobals::rootWindow->children.empty()) {
+      vpCWindow* w = vpNGlobals::rootWindow->children.back();
+      if (w == m_fade) {
+        if (vpNGlobals::rootWindow->children.size() == 1) break;
+        w = vpNGlobals::rootWindow->children.front();
+      }
+      m_wm->CloseWindow(w, false);
+    }
+    m_fade->level = m_fade->target = 0;
+    m_fade->running = false;
+    if (vpNGlobals::core) {
+      vpNGlobals::core->pendingScene.Clear();
+      vpNGlobals::core->quit = false;
+    }
+  }
 
   TStringTable m_table;
   vpCStringTablePF m_strings{&m_table};
