@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/EngineLog.h"
+#include "engine/TFileStatusScope.h"
 #include "engine/TSettings.h"
 
 namespace fs = std::filesystem;
@@ -262,8 +263,9 @@ fs::path TFile::ResolveAssetPath(const EngineString& name) {
 
 bool TFile::AssetExists(const EngineString& name) {
   const fs::path path = ResolveAssetPath(name);
-  std::error_code ec;
-  return !path.empty() && fs::exists(path, ec) && !fs::is_directory(path, ec);
+  // One status call, remembered while a scene loads; a folder of that name does not count.
+  struct stat status {};
+  return !path.empty() && TFileStatusScope::Stat(path, status) && !S_ISDIR(status.st_mode);
 }
 
 bool TFile::Exists(const EngineString& name) {

@@ -13,6 +13,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
+#include "engine/TFileStatusScope.h"
 #include "engine/TRenderer.h"
 #include "engine/TTextureCache.h"
 
@@ -154,10 +155,11 @@ bool AllOpaque(const SDL_Surface* argb) {
 std::filesystem::path TTexture::FindPicture(const std::string& name, struct stat* info) {
   std::filesystem::path path = TFile::ResolveAssetPath(name);
   if (path.empty()) return {};
-  // One status call per candidate: it tells a regular file apart and gives its time and size.
+  // One status call per candidate (remembered while a scene loads): it tells a regular file
+  // apart and gives its time and size.
   struct stat status {};
   auto regular = [&](const std::filesystem::path& candidate) {
-    if (::stat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (!TFileStatusScope::Stat(candidate, status) || !S_ISREG(status.st_mode)) return false;
     if (info) *info = status;
     return true;
   };

@@ -5,6 +5,7 @@
 #include "core/vpNGlobals.h"
 #include "core/vpStringHelpers.h"
 #include "engine/EngineLog.h"
+#include "engine/TFileStatusScope.h"
 #include "entity/ComponentLookups.h"
 #include "entity/vpCHOGEntity.h"
 #include "entity/vpCSpriteComponent.h"
@@ -76,6 +77,9 @@ void LoadSplitCoords(const EngineString& coordsName, vpCEntityManager* manager, 
   }
   const EngineString text = file->ReadAllText();
   file->Close();
+  // The records ask after the same files over and over (each copy of a thing its definition
+  // files, each picture its file when found and again when read): one look per file.
+  TFileStatusScope statusOnce;
   for (const vpSplitRecord& record : ReadSplitCoords(text, coordsFile)) PlaceSplitRecord(record, context);
 }
 

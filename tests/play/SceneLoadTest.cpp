@@ -14,6 +14,7 @@
 #include "engine/TWindowManager.h"
 #include "entity/ComponentLookups.h"
 #include "entity/EntityNames.h"
+#include "entity/vpCAnimatingSpriteComponent.h"
 #include "entity/vpCCollectableComponent.h"
 #include "entity/vpCEntityLayer.h"
 #include "entity/vpCSpriteComponent.h"
@@ -31,6 +32,7 @@
 #include "platform/vpITexture.h"
 #include "play/vpCHOGGUI.h"
 #include "play/vpCInventoryBar.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -450,6 +452,61 @@ TEST_F(SceneLoadTest, TexturePagesAreReadUpToTheFirstMissingOne) {
   EXPECT_EQ(vpNGlobals::textureManager->FindSceneTexture("part3"), nullptr);
   DestroyLevel();
   EXPECT_EQ(vpNGlobals::textureManager->FindSceneTexture("part0"), nullptr) << "the pages go with the scene";
+}
+
+TEST_F(SceneLoadTest, EachRecordFindsItsOwnFilesAndTheNextLoadSeesWhatChanged) {
+  const std::vector<Record> records = {
+      {"Background.png", 0, 0, 1024, 768},    {"ANM-clock-m1.png", 100, 100, 20, 20},
+      {"ANM-clock-m2.png", 200, 100, 20, 20}, {"ANM-bell.png", 300, 100, 20, 20},
+      {"door.png", 400, 100, 40, 60},         {"lamp.png", 500, 100, 40, 60}};
+  WriteScene("room", "", records);
+  std::string coords;
+  for (const Record& r : records)
+    coords += r.name + "," + std::to_string(r.x) + "," + std::to_string(r.y) + "\n";
+  WriteAsset("scenes/room/split/coords.txt", coords + "ghost.png,600,100\n");  // no picture
+  WritePicture("scenes/room/split/door_hit.png", 40, 60);
+  WriteAsset(
+      "scenes/room/clock.xml",
+      "<animations><animation name=\"main\" length=\"100\"><keyframe "
+      "image=\"scenes/room/split/ANM-clock-m1.png\" time=\"0\" loop=\"1\"/></animation></animations>\n");
+  auto definition = [this](const char* name) -> std::string {
+    vpCAnimatingSpriteComponent* animating = nullptr;
+    return GetComponent(Find(name), animating) && animating ? animating->GetDefinitionFile().ToStd() : "";
+  };
+  auto hasMask = [this](const char* name) {
+    vpCSpriteComponent* sprite = SpriteOf(name);
+    return sprite && sprite->GetSprite() && sprite->GetSprite()->hitMask != nullptr;
+  };
+  for (int load = 0; load < 2; ++load) {
+    const std::string when = load == 0 ? "first load" : "after the files changed";
+    CaptureLog();
+    LoadLevel("room");
+    const std::string log = TakeCapturedLog();
+    ASSERT_NE(Logic(), nullptr) << when;
+    // Both copies of the clock find the one definition; the bell has none.
+    const std::string clock = load == 0 ? "scenes/room/clock.xml" : "";
+    for (vpCEntityLayer* layer : Logic()->GetLayers())
+      for (vpCHOGEntity* entity : layer->GetEntities())
+        if (GetEntityName(entity) == "ANM-clock") {
+          vpCAnimatingSpriteComponent* animating = nullptr;
+          EXPECT_EQ(
+              GetComponent(entity, animating) && animating ? animating->GetDefinitionFile().ToStd() : "none",
+              clock)
+              << when;
+        }
+    EXPECT_EQ(definition("ANM-bell"), "") << when;
+    EXPECT_TRUE(hasMask("door")) << when;
+    EXPECT_EQ(hasMask("lamp"), load == 1) << when;
+    // The record without a picture gets a placeholder and a message naming its file.
+    ASSERT_NE(SpriteOf("ghost"), nullptr) << when;
+    EXPECT_EQ(SpriteOf("ghost")->GetSprite()->GetWidth(), 1u) << when;
+    EXPECT_NE(log.find("'scenes/room/split/ghost.png' not found"), std::string::npos) << when << ": " << log;
+    DestroyLevel();
+    m_player->GetDataMap()->SetString("scenes/room/room.txt", "");  // built afresh, not restored
+    // What the next load must see: the lamp's companion comes, the clock's definition goes.
+    WritePicture("scenes/room/split/lamp_hit.png", 40, 60);
+    std::filesystem::remove(m_assets.path / "scenes/room/clock.xml");
+  }
 }
 
 TEST_F(SceneLoadTest, AnInputBlockerTakesTheClickOfWhatLiesUnderIt) {
