@@ -102,8 +102,10 @@ SDL_Surface* MakeArgbSurface(int width, int height) {
 }
 
 // The decoded surface as ARGB words. The usual 32-bit decodes are turned round in place
-// (red and blue swapped where the decoder gave RGBA bytes), without a second picture.
-SDL_Surface* ToArgb(SDL_Surface* loaded) {
+// (red and blue swapped where the decoder gave RGBA bytes), without a second picture, and
+// the same pass tells whether every pixel is opaque (opaque: 1 yes, 0 no, -1 not looked at).
+SDL_Surface* ToArgb(SDL_Surface* loaded, int& opaque) {
+  opaque = -1;
   const Uint32 format = loaded->format->format;
   if (format == SDL_PIXELFORMAT_ARGB8888) return loaded;
   const bool ownsPixels = !(loaded->flags & SDL_PREALLOC);
@@ -114,6 +116,7 @@ SDL_Surface* ToArgb(SDL_Surface* loaded) {
     SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(loaded->pixels, loaded->w, loaded->h, 32,
                                                            loaded->pitch, SDL_PIXELFORMAT_ARGB8888);
     if (argb) {
+      uint32_t all = 0xffffffffu;
       for (int y = 0; y < loaded->h; ++y) {
         auto* row =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(loaded->pixels) + size_t(y) * loaded->pitch);
@@ -121,9 +124,11 @@ SDL_Surface* ToArgb(SDL_Surface* loaded) {
           uint32_t p = row[x];
           if (swap) p = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
           if (fill) p |= 0xff000000u;
+          all &= p;
           row[x] = p;
         }
       }
+      opaque = (all >> 24) == 0xffu ? 1 : 0;
       // The new surface takes the decoded pixels over and frees them as they were allocated.
       argb->flags = (argb->flags & ~SDL_PREALLOC) | (loaded->flags & SDL_SIMD_ALIGNED);
       loaded->flags |= SDL_PREALLOC;
@@ -134,6 +139,13 @@ SDL_Surface* ToArgb(SDL_Surface* loaded) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   return argb;
+}
+
+// A decode in three bytes a pixel, which has no alpha: kept so until ARGB words are needed,
+// and turned into them on the way to the drawable copy.
+bool IsPacked24(const SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_BGR24;
 }
 
 // Whether every pixel of an ARGB surface has full alpha; most pictures with an alpha channel
@@ -148,6 +160,13 @@ bool AllOpaque(const SDL_Surface* argb) {
     if ((all & 0xff000000u) != 0xff000000u) return false;
   }
   return true;
+}
+
+// ARGB rows converted for an upload, kept from one upload to the next: the pages stay
+// mapped, so a load's pictures do not each take fresh memory for a copy they drop at once.
+std::vector<uint32_t>& UploadScratch() {
+  static std::vector<uint32_t> scratch;
+  return scratch;
 }
 
 }  // namespace
@@ -176,6 +195,7 @@ TTexture::TTexture(std::string name) : TAsset(std::move(name)) {}
 
 TTexture::~TTexture() {
   ReleaseDrawable();
+  if (m_packed) SDL_FreeSurface(m_packed);
   if (m_surface) SDL_FreeSurface(m_surface);
 }
 
@@ -268,7 +288,19 @@ void TTexture::Decode(const std::vector<unsigned char>& file) {
   // no transparent colour key) is opaque everywhere; one with it is looked at below.
   const bool withoutAlpha =
       loaded && loaded->format->Amask == 0 && !loaded->format->palette && !SDL_HasColorKey(loaded);
-  SDL_Surface* argb = loaded ? ToArgb(loaded) : nullptr;
+  if (loaded && withoutAlpha && IsPacked24(loaded) && loaded->w >= 1 && loaded->h >= 1 &&
+      FitsPictureLimit(loaded->w, loaded->h)) {
+    SetSurface(nullptr);
+    m_packed = loaded;
+    m_width = loaded->w;
+    m_height = loaded->h;
+    m_placeholder = false;
+    m_opaque = true;
+    TTextureCache::Get().Decoded(*this, path);
+    return;
+  }
+  int opaque = -1;
+  SDL_Surface* argb = loaded ? ToArgb(loaded, opaque) : nullptr;
   if (argb && !FitsPictureLimit(argb->w, argb->h)) {
     EngineLog::Write("texture: picture '" + path + "' is " + std::to_string(argb->w) + " x " +
                      std::to_string(argb->h) + " pixels, more than " + std::to_string(MaxPictureSide()) +
@@ -286,11 +318,29 @@ void TTexture::Decode(const std::vector<unsigned char>& file) {
   if (!argb)
     argb = m_width >= 1 && m_height >= 1 ? MakeArgbSurface(m_width, m_height) : MakeArgbSurface(1, 1);
   SetSurface(argb);
-  m_opaque = !m_placeholder && (withoutAlpha || AllOpaque(m_surface));
+  m_opaque = !m_placeholder && (withoutAlpha || (opaque >= 0 ? opaque == 1 : AllOpaque(m_surface)));
   TTextureCache::Get().Decoded(*this, path);
 }
 
+void TTexture::Unpack() {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(m_packed, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) {
+    EngineLog::Write("texture: no memory for the pixels of picture '" + m_filePath +
+                     "'; using a transparent placeholder");
+    m_placeholder = true;
+    m_opaque = false;
+    SetSurface(MakeArgbSurface(m_width, m_height));
+    return;
+  }
+  // The same pixels in another layout: the drawable copy made from the packed ones stays.
+  SDL_FreeSurface(m_packed);
+  m_packed = nullptr;
+  m_surface = argb;
+}
+
 bool TTexture::SetSurface(SDL_Surface* argbSurface) {
+  if (m_packed) SDL_FreeSurface(m_packed);
+  m_packed = nullptr;
   if (m_surface) SDL_FreeSurface(m_surface);
   m_surface = argbSurface;
   m_width = m_surface ? m_surface->w : 0;
@@ -356,11 +406,20 @@ SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
   if (m_drawable && !m_dirty && m_drawableOwner == renderer &&
       m_drawableGeneration == TRenderer::GetGeneration())
     return m_drawable;  // drawn before and unchanged: the common case
-  EnsurePixels();
-  if (!m_surface || !renderer) return nullptr;
+  EnsureDecoded();
+  if ((!m_surface && !m_packed) || !renderer) return nullptr;
   if (!EnsureDrawable(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC)) return nullptr;
   if (m_dirty) {
-    SDL_UpdateTexture(m_drawable, nullptr, m_surface->pixels, m_surface->pitch);
+    if (m_surface) {
+      SDL_UpdateTexture(m_drawable, nullptr, m_surface->pixels, m_surface->pitch);
+    } else {
+      std::vector<uint32_t>& words = UploadScratch();
+      words.resize(size_t(m_width) * size_t(m_height));
+      if (SDL_ConvertPixels(m_width, m_height, m_packed->format->format, m_packed->pixels, m_packed->pitch,
+                            SDL_PIXELFORMAT_ARGB8888, words.data(), m_width * 4) != 0)
+        return nullptr;
+      SDL_UpdateTexture(m_drawable, nullptr, words.data(), m_width * 4);
+    }
     m_dirty = false;
   }
   return m_drawable;

@@ -1,7 +1,8 @@
 #pragma once
 // A picture the engine can draw: loaded from the asset tree (PNG, JPEG, BMP...), blank, or
 // filled by the game. The pixels stay on the CPU (ARGB words) so that hit masks and movie
-// frames can read and write them; the drawable copy is made from them when needed.
+// frames can read and write them; the drawable copy is made from them when needed. A picture
+// without alpha stays in its decoder's three bytes a pixel until its words are asked for.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -42,7 +43,7 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // placeholder (with a message in the log), so the texture always has a size.
   bool Load() override;
   bool IsPlaceholder() {
-    EnsurePixels();
+    EnsureDecoded();
     return m_placeholder;
   }
   // The file Load decodes, when the cache has found it already.
@@ -51,7 +52,7 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // all have full alpha, or a video frame. Writing pixels through Lock makes no such
   // promise any more.
   bool IsOpaque() {
-    EnsurePixels();
+    EnsureDecoded();
     return m_opaque;
   }
 
@@ -77,10 +78,16 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
 
  protected:
   // Decodes the file's bytes kept by Load, when they wait.
-  void EnsurePixels() {
+  void EnsureDecoded() {
     if (!m_pendingFile.empty()) DecodePending();
   }
+  // The same, and the pixels as ARGB words in m_surface.
+  void EnsurePixels() {
+    EnsureDecoded();
+    if (m_packed) Unpack();
+  }
   void DecodePending();
+  void Unpack();
   void Decode(const std::vector<unsigned char>& file);
   bool SetSurface(SDL_Surface* argbSurface);
   void ReleaseDrawable();
@@ -89,6 +96,9 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   SDL_Texture* EnsureDrawable(SDL_Renderer* renderer, uint32_t format, int access);
 
   SDL_Surface* m_surface = nullptr;  // ARGB8888
+  // A decode without alpha in three bytes a pixel, kept so (instead of m_surface) until
+  // something asks for the ARGB words: most such pictures are only drawn.
+  SDL_Surface* m_packed = nullptr;
   SDL_Texture* m_drawable = nullptr;
   SDL_Renderer* m_drawableOwner = nullptr;
   unsigned m_drawableGeneration = 0;

@@ -167,6 +167,65 @@ TEST_F(DrawingTest, MissingPictureIsATransparentPlaceholder) {
   EXPECT_EQ(TTexture::Get("tests/graphics/corners4"), named);  // shared while alive
 }
 
+TEST_F(DrawingTest, APictureWithoutAlphaShowsAndReadsItsOwnPixelsInEitherOrder) {
+  // Three bytes a pixel in the file (no alpha channel), every pixel a colour of its own.
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("pelmora-rgb-" + std::to_string(getpid()));
+  std::filesystem::create_directories(root);
+  const int w = 4, h = 2;
+  std::vector<uint32_t> colours;
+  SDL_Surface* file = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t r = uint8_t(40 * x + 10), g = uint8_t(90 * y + 20), b = uint8_t(7 * (x + y) + 30);
+      auto* p = static_cast<uint8_t*>(file->pixels) + y * file->pitch + x * 3;
+      p[0] = r, p[1] = g, p[2] = b;
+      colours.push_back(0xff000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | b);
+    }
+  ASSERT_EQ(IMG_SavePNG(file, (root / "rgb.png").c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(file);
+  TFile::SetAssetRoot(root);
+  auto shown = [&](const std::shared_ptr<TTexture>& texture) {
+    auto sprite = TSprite::Create(0, texture);
+    sprite->GetMatrix().SetTranslation(w / 2.0f, h / 2.0f);
+    TRenderer::Get()->BeginDraw();
+    sprite->Draw(TDrawState());
+    std::vector<uint32_t> seen;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) seen.push_back(ReadPixel(x, y));
+    return seen;
+  };
+  auto read = [&](const std::shared_ptr<TTexture>& texture) {
+    std::vector<uint32_t> words;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) words.push_back(texture->GetPixel(x, y));
+    return words;
+  };
+  for (const bool drawnFirst : {true, false}) {
+    auto texture = TTexture::Load("rgb.png");
+    ASSERT_FALSE(texture->IsPlaceholder());
+    EXPECT_TRUE(texture->IsOpaque());
+    EXPECT_EQ(texture->GetWidth(), w);
+    if (drawnFirst) {
+      EXPECT_EQ(shown(texture), colours) << "drawn before its pixels were read";
+    }
+    EXPECT_EQ(read(texture), colours) << drawnFirst;
+    EXPECT_EQ(shown(texture), colours) << drawnFirst;
+    // Written pixels show at the next drawing.
+    uint32_t* pixels = nullptr;
+    unsigned pitch = 0;
+    ASSERT_TRUE(texture->Lock(TTexture::kLockWrite, &pixels, &pitch));
+    pixels[pitch + 1] = 0xff123456u;
+    texture->Unlock();
+    std::vector<uint32_t> written = colours;
+    written[w + 1] = 0xff123456u;
+    EXPECT_EQ(shown(texture), written) << drawnFirst;
+    EXPECT_EQ(read(texture), written) << drawnFirst;
+  }
+  TFile::SetAssetRoot(PELMORA_ASSET_DIR);
+  std::filesystem::remove_all(root);
+}
+
 TEST_F(DrawingTest, PicturesWhoseHeaderClaimsAHugeSizeAreRefusedBeforeDecoding) {
   // Decoding would take gigabytes (or fail the run under the sanitizers).
   const std::filesystem::path root =
