@@ -414,7 +414,9 @@ SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
       SDL_UpdateTexture(m_drawable, nullptr, m_surface->pixels, m_surface->pitch);
     } else {
       std::vector<uint32_t>& words = UploadScratch();
-      words.resize(size_t(m_width) * size_t(m_height));
+      // Only grown: filling the words a smaller picture left would cost a pass of its own.
+      const size_t count = size_t(m_width) * size_t(m_height);
+      if (words.size() < count) words.resize(count);
       if (SDL_ConvertPixels(m_width, m_height, m_packed->format->format, m_packed->pixels, m_packed->pitch,
                             SDL_PIXELFORMAT_ARGB8888, words.data(), m_width * 4) != 0)
         return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/vpCTexturePF.h"
 
+#include <algorithm>
+
 #include "engine/TColor.h"
 #include "engine/TTexture.h"
 #include "platform/vpCResourceFileName.h"
@@ -69,15 +71,17 @@ void vpCTexturePF::BuildHitMask() {
   const TTexture* page = LockTarget();
   if (m_lockedPixels && page) {
     const int64_t pageWidth = page->GetWidth(), pageHeight = page->GetHeight();
-    size_t bit = 0;
+    // The columns of the rectangle that lie on the page, the same for every row.
+    const int64_t first = std::clamp<int64_t>(-int64_t(m_offsetX), 0, m_width);
+    const int64_t last = std::clamp<int64_t>(pageWidth - m_offsetX, 0, m_width);
     for (uint32_t y = 0; y < m_height; ++y) {
       const int64_t py = int64_t(m_offsetY) + y;
-      const bool rowInside = py >= 0 && py < pageHeight;
-      const uint32_t* row = rowInside ? m_lockedPixels + size_t(py) * m_lockedPitch : nullptr;
-      for (uint32_t x = 0; x < m_width; ++x, ++bit) {
-        const int64_t px = int64_t(m_offsetX) + x;
-        if (row && px >= 0 && px < pageWidth && (row[px] >> 24) != 0)
-          m_hitMask[bit >> 3] |= uint8_t(1u << (bit & 7));
+      if (py < 0 || py >= pageHeight) continue;
+      const uint32_t* row = m_lockedPixels + size_t(py) * m_lockedPitch;
+      const size_t rowBit = size_t(y) * m_width;
+      for (int64_t x = first; x < last; ++x) {
+        const size_t bit = rowBit + size_t(x);
+        m_hitMask[bit >> 3] |= uint8_t(((row[m_offsetX + x] >> 24) != 0 ? 1u : 0u) << (bit & 7));
       }
     }
   }

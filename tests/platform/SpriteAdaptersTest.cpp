@@ -229,8 +229,10 @@ TEST_F(SpriteAdaptersTest, AMaskBuiltInOnePassHoldsEveryPixelThePixelTestSets) {
   struct Rect {
     int x, y, w, h;
   };
-  // The page itself, a cell inside it, and one reaching over its right and bottom edges.
-  for (const Rect& r : {Rect{0, 0, w, h}, Rect{5, 3, 17, 11}, Rect{30, 18, 12, 9}}) {
+  // The page itself, a cell inside it, one reaching over its right and bottom edges, one
+  // over its left and top edges and one wider than the page.
+  for (const Rect& r : {Rect{0, 0, w, h}, Rect{5, 3, 17, 11}, Rect{30, 18, 12, 9}, Rect{-4, -2, 10, 8},
+                        Rect{-3, 4, w + 6, 5}}) {
     vpCTexturePF cell(r.x, r.y, page, r.w, r.h);
     cell.BuildHitMask();
     ASSERT_EQ(cell.GetHitMask().size(), (size_t(r.w) * r.h + 7) / 8);
