@@ -101,29 +101,25 @@ void TFile::SetUserRoot(const fs::path& root) { UserRootSetting() = root; }
 
 fs::path TFile::ResolvePath(const EngineString& name) {
   const std::string& full = name.ToStd();
-  std::string rest;
-  fs::path root;
-  if (StartsWith(full, "user:")) {
-    root = GetUserRoot();
-    rest = full.substr(5);
-  } else if (StartsWith(full, "::assets/")) {
-    root = GetAssetRoot();
-    rest = full.substr(9);
-  } else if (StartsWith(full, "assets/")) {
-    root = GetAssetRoot();
-    rest = full.substr(7);
-  } else {
-    root = GetAssetRoot();
-    rest = full;
-  }
+  const bool user = StartsWith(full, "user:");
+  const size_t prefix = user ? 5 : StartsWith(full, "::assets/") ? 9 : StartsWith(full, "assets/") ? 7 : 0;
+  std::string rest = full.substr(prefix);
   if (!IsSafeRelativePath(rest)) {
     EngineLog::Write("file: refused \"" + full + "\": the path leaves its folder");
     return fs::path();
   }
   for (char& c : rest)
     if (c == '\\') c = '/';
+  // The root as set, without a copy; the default one is worked out when none is set.
+  const fs::path& setting = user ? UserRootSetting() : AssetRootSetting();
+  const fs::path fallback = !setting.empty() ? fs::path() : user ? GetUserRoot() : GetAssetRoot();
+  const fs::path& root = setting.empty() ? fallback : setting;
   if (rest.empty()) return root;
-  return root / fs::path(rest);
+  // root / rest, joined as text and taken apart once (rest is relative: checked above).
+  std::string joined = root.native();
+  if (!joined.empty() && joined.back() != '/') joined += '/';
+  joined += rest;
+  return fs::path(std::move(joined));
 }
 
 TFile::~TFile() { Close(); }

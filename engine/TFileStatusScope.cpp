@@ -41,8 +41,8 @@ bool Folded(const std::string& name, std::string& folded) {
   return true;
 }
 
-Listing& ListingOf(Memo& memo, const std::filesystem::path& folder) {
-  auto [it, fresh] = memo.folders.try_emplace(folder.native());
+Listing& ListingOf(Memo& memo, const std::string& folder) {
+  auto [it, fresh] = memo.folders.try_emplace(folder);
   Listing& listing = it->second;
   if (!fresh) return listing;
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -59,11 +59,17 @@ Listing& ListingOf(Memo& memo, const std::filesystem::path& folder) {
 
 // Whether the path's folder, read once, holds nothing of its name, even if the file system
 // folds case: then there is no need to ask.
-bool KnownAbsent(Memo& memo, const std::filesystem::path& path) {
-  const std::string name = path.filename().native();
+bool KnownAbsent(Memo& memo, const std::string& path) {
+  // Split as text: the folder is all before the last "/" (the root for "/name", the current
+  // folder for a bare name).
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string folded;
   if (name.empty() || name == "." || name == ".." || !Folded(name, folded)) return false;
-  const Listing& listing = ListingOf(memo, path.parent_path());
+  const std::string folder = slash == std::string::npos ? std::string()
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  const Listing& listing = ListingOf(memo, folder);
   return listing.read && listing.names.count(folded) == 0;
 }
 
@@ -84,7 +90,7 @@ bool TFileStatusScope::Stat(const std::filesystem::path& path, struct stat& stat
   if (!t_memo) return ::stat(path.c_str(), &status) == 0;
   auto [it, fresh] = t_memo->answers.try_emplace(path.native());
   Answer& answer = it->second;
-  if (fresh) answer.found = !KnownAbsent(*t_memo, path) && ::stat(path.c_str(), &answer.status) == 0;
+  if (fresh) answer.found = !KnownAbsent(*t_memo, path.native()) && ::stat(path.c_str(), &answer.status) == 0;
   if (answer.found) status = answer.status;
   return answer.found;
 }

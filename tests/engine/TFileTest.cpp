@@ -71,6 +71,12 @@ TEST_F(TFileTest, PrefixesNameTheirRoots) {
   EXPECT_EQ(TFile::ResolvePath("::assets/settings.xml"), m_assets.Path() / "settings.xml");
   EXPECT_EQ(TFile::ResolvePath("gui/a.png"), m_assets.Path() / "gui" / "a.png");
   EXPECT_EQ(TFile::ResolvePath("gui\\a.png"), m_assets.Path() / "gui" / "a.png");
+  // The same text as the root and the rest joined by one "/", whether or not the root ends in one.
+  EXPECT_EQ(TFile::ResolvePath("gui/a.png").native(), m_assets.Path().native() + "/gui/a.png");
+  TFile::SetAssetRoot(m_assets.Path().native() + "/");
+  EXPECT_EQ(TFile::ResolvePath("gui/a.png").native(), m_assets.Path().native() + "/gui/a.png");
+  EXPECT_EQ(TFile::ResolvePath("assets/").native(), m_assets.Path().native() + "/");
+  EXPECT_EQ(TFile::ResolvePath("").native(), m_assets.Path().native() + "/");
 }
 
 TEST_F(TFileTest, UserFolderFollowsXdgAndTheSettings) {
