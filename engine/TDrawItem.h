@@ -7,7 +7,7 @@
 
 class TTexture;
 
-struct TDrawItem {
+struct alignas(64) TDrawItem {
   enum Kind : uint8_t {
     kCopy,      // SDL_RenderCopyF of the source rectangle to the target rectangle
     kCopyEx,    // the same turned by quarter turns and flipped
@@ -46,4 +46,4 @@ struct TDrawItem {
   TDrawItem() : source{0, 0, 0, 0}, target{0, 0, 0, 0} {}
 };
 
-static_assert(sizeof(TDrawItem) <= 64, "a draw item fits one cache line");
+static_assert(sizeof(TDrawItem) == 64, "a draw item is one cache line");

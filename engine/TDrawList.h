@@ -25,6 +25,14 @@ class TDrawList {
     if (item.opaque) m_opaque.push_back(m_items.size());
     m_items.push_back(item);
   }
+  // A new item at the end, filled in place by the caller (no copy of a whole item); opaque
+  // as the item's flag will be.
+  [[gnu::always_inline]] Item& AddInPlace(bool opaque) {
+    if (opaque) m_opaque.push_back(m_items.size());
+    Item& item = m_items.emplace_back();
+    item.opaque = opaque;
+    return item;
+  }
   // A geometry item; the indices count from the first of the given vertices.
   void AddGeometry(Item item, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                    int indexCount);

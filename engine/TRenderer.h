@@ -68,6 +68,9 @@ class TRenderer {
   void Submit(const TDrawItem& item);
   void SubmitGeometry(const TDrawItem& item, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
+  // The list a picture goes into while the frame is recorded; null while pictures are drawn
+  // at once or discarded.
+  TDrawList* GetRecordingList() const { return m_recording && !m_discarding ? m_pending.get() : nullptr; }
   // Puts what was recorded on the screen.
   void Flush();
   // While kept, the recorded pictures each flush puts on the screen are also appended to a

@@ -6,13 +6,16 @@
 #include <cmath>
 
 #include "engine/TDrawItem.h"
+#include "engine/TDrawList.h"
 #include "engine/TPoolAllocator.h"
 #include "engine/TRenderer.h"
 #include "engine/TTexture.h"
 
 // Nodes come from a pool: a tree's nodes, made together, lie together for the frame's walk.
 std::shared_ptr<TSprite> TSprite::Create() {
-  return std::allocate_shared<TSprite>(TPoolAllocator<TSprite>());
+  auto sprite = std::allocate_shared<TSprite>(TPoolAllocator<TSprite>());
+  sprite->m_plain = true;
+  return sprite;
 }
 
 std::shared_ptr<TSprite> TSprite::Create(int layer, std::shared_ptr<TTexture> texture) {
@@ -76,11 +79,15 @@ TMat3 TSprite::GetWorldMatrix() const {
 
 namespace {
 
+bool IsTranslation(const TMat3& m) {
+  return m[0].x == 1.0f && m[0].y == 0.0f && m[1].x == 0.0f && m[1].y == 1.0f && m[0].z == 0.0f &&
+         m[1].z == 0.0f && m[2].z == 1.0f;
+}
+
 // This node's world matrix from its parent's. Most nodes are plain translations: the parent's
 // matrix moved by them, the same numbers as the full product without its cost.
 TMat3 ChildMatrix(const TMat3& m, const TMat3& o) {
-  if (m[0].x == 1.0f && m[0].y == 0.0f && m[1].x == 0.0f && m[1].y == 1.0f && m[0].z == 0.0f &&
-      m[1].z == 0.0f && m[2].z == 1.0f) {
+  if (IsTranslation(m)) {
     const float x = m[2].x, y = m[2].y;
     return TMat3(o[0], o[1],
                  TVec3(x * o[0].x + y * o[1].x + o[2].x, x * o[0].y + y * o[1].y + o[2].y,
@@ -90,48 +97,7 @@ TMat3 ChildMatrix(const TMat3& m, const TMat3& o) {
 }
 
 // How many children ahead of the one drawn a node's walk fetches.
-constexpr size_t kFetchAhead = 4;
-
-}  // namespace
-
-void TSprite::Draw(const TDrawState& outer) {
-  if (!m_visible) return;
-  if (m_children.empty()) {
-    // A leaf (most nodes): only its own picture.
-    DrawSelf(ChildMatrix(m_matrix, outer.matrix), outer.color, outer.alpha);
-    return;
-  }
-  if (!m_childrenSorted) SortChildren();
-  const TDrawState inner{ChildMatrix(m_matrix, outer.matrix), outer.color, outer.alpha, outer.depth};
-  const size_t count = m_children.size();
-  size_t i = 0;
-  // A child's draw must not change this list (nothing here attaches or detaches). A big
-  // tree's nodes do not all fit the cache: the ones a few places ahead are fetched meanwhile.
-  const auto fetchAhead = [this, count](size_t at) {
-    if (at + kFetchAhead < count) {
-      const char* next = reinterpret_cast<const char*>(m_children[at + kFetchAhead].get());
-      __builtin_prefetch(next);
-      __builtin_prefetch(next + 64);
-    }
-  };
-  for (; i < count && m_children[i]->m_layer < 0; ++i) {
-    fetchAhead(i);
-    m_children[i]->Draw(inner);
-  }
-  DrawSelf(inner.matrix, inner.color, inner.alpha);
-  for (; i < count; ++i) {
-    fetchAhead(i);
-    m_children[i]->Draw(inner);
-  }
-}
-
-void TSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
-  if (!m_texture) return;
-  DrawTexture(m_texture.get(), (m_flags & kUseSourceRect) ? &m_sourceRect : nullptr, world, m_tint * color,
-              m_alpha * alpha, m_drawMode);
-}
-
-namespace {
+constexpr size_t kFetchAhead = 8;
 
 Uint8 Channel(float v) { return Uint8(v <= 0.0f ? 0 : v >= 1.0f ? 255 : int(v * 255.0f + 0.5f)); }
 
@@ -174,49 +140,14 @@ bool AsQuarterTurn(float m00, float m01, float m10, float m11, QuarterTurn& out)
   return false;
 }
 
-}  // namespace
-
-void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& world, const TColor& color,
-                          float alpha, int drawMode) {
-  TRenderer* renderer = TRenderer::Get();
-  if (!texture || !renderer || renderer->IsDiscarding()) return;
-  const Uint8 a = Channel(alpha);
-  if (a == 0) return;
-  SDL_Renderer* sdl = renderer->GetSDLRenderer();
-  SDL_Texture* drawable = texture->GetSDLTexture(sdl);
-  if (!drawable) return;
-
-  TDrawItem item;
-  item.texture = texture;
-  item.drawable = drawable;
-  item.modulation = SDL_Color{Channel(color.r), Channel(color.g), Channel(color.b), a};
-  // An opaque picture at full opacity replaces what lies beneath: no blending needed.
-  const bool additive = drawMode == kDrawAdditive;
-  const bool replaces = !additive && a == 255 && texture->IsOpaque();
-  item.blend = additive ? SDL_BLENDMODE_ADD : replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-
-  const int textureWidth = texture->GetWidth(), textureHeight = texture->GetHeight();
-  item.source = SDL_Rect{0, 0, textureWidth, textureHeight};
-  item.whole = true;
-  if (source) {
-    item.source =
-        SDL_Rect{source->left, source->top, source->right - source->left, source->bottom - source->top};
-    item.whole = item.source.x == 0 && item.source.y == 0 && item.source.w == textureWidth &&
-                 item.source.h == textureHeight;
-  }
+// A picture turned or skewed: SDL's turned copy for quarter turns and flips, else two textured
+// triangles with the exact corners, so any affine matrix draws right and a page cell never
+// picks up its neighbours. Kept apart from the plain copy, the common case, to keep that short.
+[[gnu::noinline]] void SubmitTurned(TRenderer* renderer, TDrawItem& item, const TMat3& world,
+                                    int textureWidth, int textureHeight) {
   const SDL_Rect& src = item.source;
-  if (src.w <= 0 || src.h <= 0) return;
-
   const float m00 = world[0].x, m01 = world[0].y, m10 = world[1].x, m11 = world[1].y;
   const float tx = world[2].x, ty = world[2].y;
-  if (m01 == 0.0f && m10 == 0.0f && m00 > 0.0f && m11 > 0.0f) {
-    const float w = float(src.w) * m00, h = float(src.h) * m11;
-    item.kind = TDrawItem::kCopy;
-    item.target = SDL_FRect{tx - w * 0.5f, ty - h * 0.5f, w, h};
-    item.opaque = replaces;
-    renderer->Submit(item);
-    return;
-  }
   QuarterTurn turn;
   if (!renderer->GetQuarterTurnsAsTriangles() && AsQuarterTurn(m00, m01, m10, m11, turn)) {
     // The unturned rectangle about the same centre; SDL turns it about its centre.
@@ -228,8 +159,6 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
     renderer->Submit(item);
     return;
   }
-  // Turned by another angle, or skewed: two textured triangles with the exact corners, so
-  // any affine matrix draws right and a page cell never picks up its neighbours.
   const float tw = float(textureWidth), th = float(textureHeight);
   const float hw = float(src.w) * 0.5f, hh = float(src.h) * 0.5f;
   const float u0 = float(src.x) / tw, v0 = float(src.y) / th;
@@ -242,4 +171,164 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
                               corner(-hw, hh, u0, v1)};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   renderer->SubmitGeometry(item, quad, 4, kIndices, 6);
+}
+
+// A picture's source rectangle, the whole picture unless one is given.
+struct Source {
+  int x, y, w, h;
+  bool whole;
+};
+
+inline Source SourceOf(const TTexture& texture, const TRect* rect) {
+  const int width = texture.GetWidth(), height = texture.GetHeight();
+  if (!rect) return Source{0, 0, width, height, true};
+  const int x = rect->left, y = rect->top, w = rect->right - rect->left, h = rect->bottom - rect->top;
+  return Source{x, y, w, h, x == 0 && y == 0 && w == width && h == height};
+}
+
+// An opaque picture at full opacity replaces what lies beneath: no blending needed.
+inline SDL_BlendMode BlendOf(bool additive, bool replaces) {
+  return additive ? SDL_BLENDMODE_ADD : replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+// A copy's item, a picture of the width and height given centred on (x, y). Filled field by
+// field, in place where it can be: built whole and copied it costs a stall on every picture.
+inline void FillCopy(TDrawItem& item, TTexture* texture, SDL_Texture* drawable, const Source& source, float x,
+                     float y, float w, float h, SDL_Color modulation, SDL_BlendMode blend) {
+  item.texture = texture;
+  item.drawable = drawable;
+  item.source = SDL_Rect{source.x, source.y, source.w, source.h};
+  item.target = SDL_FRect{x - w * 0.5f, y - h * 0.5f, w, h};
+  item.modulation = modulation;
+  item.blend = blend;
+  item.whole = source.whole;
+}
+
+}  // namespace
+
+void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& world, const TColor& color,
+                          float alpha, int drawMode) {
+  TRenderer* renderer = TRenderer::Get();
+  if (!texture || !renderer || renderer->IsDiscarding()) return;
+  // White at full opacity, most pictures, needs no conversion (the same channels as below).
+  SDL_Color modulation{255, 255, 255, 255};
+  if (!(alpha == 1.0f && color.r == 1.0f && color.g == 1.0f && color.b == 1.0f)) {
+    modulation.a = Channel(alpha);
+    if (modulation.a == 0) return;
+    modulation.r = Channel(color.r), modulation.g = Channel(color.g), modulation.b = Channel(color.b);
+  }
+  SDL_Texture* drawable = texture->GetSDLTexture(renderer->GetSDLRenderer());
+  if (!drawable) return;
+
+  const bool additive = drawMode == kDrawAdditive;
+  const bool replaces = !additive && modulation.a == 255 && texture->IsOpaque();
+  const Source src = SourceOf(*texture, source);
+  if (src.w <= 0 || src.h <= 0) return;
+
+  TDrawItem item;
+  const float m00 = world[0].x, m01 = world[0].y, m10 = world[1].x, m11 = world[1].y;
+  if (m01 == 0.0f && m10 == 0.0f && m00 > 0.0f && m11 > 0.0f) {
+    const float w = float(src.w) * m00, h = float(src.h) * m11;
+    // Made in place in the frame's list while it is recorded; else drawn at once.
+    TDrawList* list = renderer->GetRecordingList();
+    TDrawItem& copy = list ? list->AddInPlace(replaces) : item;
+    FillCopy(copy, texture, drawable, src, world[2].x, world[2].y, w, h, modulation,
+             BlendOf(additive, replaces));
+    if (list) return;
+    item.opaque = replaces;
+    renderer->Submit(item);
+    return;
+  }
+  item.texture = texture;
+  item.drawable = drawable;
+  item.modulation = modulation;
+  item.blend = BlendOf(additive, replaces);
+  item.source = SDL_Rect{src.x, src.y, src.w, src.h};
+  item.whole = src.whole;
+  SubmitTurned(renderer, item, world, texture->GetWidth(), texture->GetHeight());
+}
+
+void TSprite::DrawPlainLeaf(const TDrawState& outer) {
+  if (m_texture)
+    DrawTexture(m_texture.get(), (m_flags & kUseSourceRect) ? &m_sourceRect : nullptr,
+                ChildMatrix(m_matrix, outer.matrix), m_tint * outer.color, m_alpha * outer.alpha, m_drawMode);
+}
+
+[[gnu::always_inline]] inline bool TSprite::DrawQuickLeaf(const TMat3& parent) {
+  TTexture* texture = m_texture.get();
+  if (!texture || !IsTranslation(m_matrix) ||
+      !(m_alpha == 1.0f && m_tint.r == 1.0f && m_tint.g == 1.0f && m_tint.b == 1.0f))
+    return false;
+  TRenderer* renderer = TRenderer::Get();
+  TDrawList* list = renderer ? renderer->GetRecordingList() : nullptr;
+  if (!list) return false;
+  // From here what DrawTexture does with this world matrix and white, in the same order.
+  SDL_Texture* drawable = texture->GetSDLTexture(renderer->GetSDLRenderer());
+  if (!drawable) return true;
+  const bool additive = m_drawMode == kDrawAdditive;
+  const bool replaces = !additive && texture->IsOpaque();
+  const Source src = SourceOf(*texture, (m_flags & kUseSourceRect) ? &m_sourceRect : nullptr);
+  if (src.w <= 0 || src.h <= 0) return true;
+  // ChildMatrix's translation, and the parent's scales.
+  const TMat3& o = parent;
+  const float x = m_matrix[2].x, y = m_matrix[2].y;
+  const float tx = x * o[0].x + y * o[1].x + o[2].x, ty = x * o[0].y + y * o[1].y + o[2].y;
+  FillCopy(list->AddInPlace(replaces), texture, drawable, src, tx, ty, float(src.w) * o[0].x,
+           float(src.h) * o[1].y, SDL_Color{255, 255, 255, 255}, BlendOf(additive, replaces));
+  return true;
+}
+
+void TSprite::Draw(const TDrawState& outer) {
+  if (!m_visible) return;
+  if (m_children.empty()) {
+    // A leaf (most nodes): only its own picture.
+    if (m_plain)
+      DrawPlainLeaf(outer);
+    else
+      DrawSelf(ChildMatrix(m_matrix, outer.matrix), outer.color, outer.alpha);
+    return;
+  }
+  if (!m_childrenSorted) SortChildren();
+  const TDrawState inner{ChildMatrix(m_matrix, outer.matrix), outer.color, outer.alpha, outer.depth};
+  // Most children are plain leaves moved by a translation; when this node's world matrix
+  // neither turns nor mirrors and its colour is white at full opacity, they are made quickly.
+  const TMat3& o = inner.matrix;
+  const bool quick = o[0].y == 0.0f && o[1].x == 0.0f && o[0].x > 0.0f && o[1].y > 0.0f &&
+                     inner.alpha == 1.0f && inner.color.r == 1.0f && inner.color.g == 1.0f &&
+                     inner.color.b == 1.0f;
+  const size_t count = m_children.size();
+  const std::shared_ptr<TSprite>* children = m_children.data();
+  // A child's draw must not change this list (nothing here attaches or detaches). A big
+  // tree's nodes do not all fit the cache: the ones a few places ahead are fetched meanwhile,
+  // every line from the first field a leaf reads to its last (a node starts anywhere in a
+  // line). The fetches stay in this loop: GCC drops a helper that only fetches as dead code.
+  bool selfDrawn = false;
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) {
+      const TSprite* next = children[i + kFetchAhead].get();
+      const char* first = reinterpret_cast<const char*>(&next->m_visible);
+      const char* last = reinterpret_cast<const char*>(&next->m_sourceRect + 1) - 1;
+      __builtin_prefetch(first);
+      __builtin_prefetch(first + (last - first) / 2);
+      __builtin_prefetch(last);
+    }
+    TSprite* child = children[i].get();
+    if (!selfDrawn && child->m_layer >= 0) {
+      DrawSelf(inner.matrix, inner.color, inner.alpha);
+      selfDrawn = true;
+    }
+    // A plain leaf is drawn here without the two virtual calls.
+    if (child->m_plain && child->m_children.empty()) {
+      if (child->m_visible && !(quick && child->DrawQuickLeaf(o))) child->DrawPlainLeaf(inner);
+    } else {
+      child->Draw(inner);
+    }
+  }
+  if (!selfDrawn) DrawSelf(inner.matrix, inner.color, inner.alpha);
+}
+
+void TSprite::DrawSelf(const TMat3& world, const TColor& color, float alpha) {
+  if (!m_texture) return;
+  DrawTexture(m_texture.get(), (m_flags & kUseSourceRect) ? &m_sourceRect : nullptr, world, m_tint * color,
+              m_alpha * alpha, m_drawMode);
 }

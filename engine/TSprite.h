@@ -89,10 +89,17 @@ class TSprite {
 
  private:
   void SortChildren();
+  // A plain node's leaf drawing: its own picture, what DrawSelf does, with its world matrix.
+  void DrawPlainLeaf(const TDrawState& outer);
+  // The same for the common leaf, without calls, under a parent whose world matrix neither
+  // turns nor mirrors and whose colour is white at full opacity; false (nothing done) when
+  // the leaf is not one.
+  bool DrawQuickLeaf(const TMat3& parent);
 
   // What every frame's walk reads comes first, so that it shares as few cache lines as it can.
   bool m_visible = true;
   bool m_childrenSorted = true;
+  bool m_plain = false;  // made by Create, so Draw and DrawSelf are this class's own
   int m_layer = 0;
   int m_flags = 0;
   int m_drawMode = kDrawDefault;

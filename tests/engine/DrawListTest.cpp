@@ -269,3 +269,131 @@ TEST_F(DrawListTest, QuarterTurnsAndFlipsShowExactlyTheTurnedPixels) {
   ASSERT_EQ(m_renderer->GetDrawn().GetSize(), 1u);
   EXPECT_EQ(m_renderer->GetDrawn().GetItems()[0].kind, TDrawItem::kGeometry);
 }
+
+// The walk makes most leaves' items itself; each must be the item the picture's own drawing
+// makes with the leaf's world matrix and colour, whatever the leaf and its parent are.
+TEST_F(DrawListTest, ALeafOfTheTreeRecordsTheItemItsPictureDrawnAloneDoes) {
+  const auto clear = Solid(6, 4, 0x80ff0000);
+  const auto opaque = Solid(6, 4, 0xff00ff00);
+  struct Case {
+    const char* what;
+    std::shared_ptr<TTexture> texture;
+    TMat3 parent, leaf;
+    TColor color, tint;  // handed down to the parent; the leaf's own
+    float alpha, leafAlpha;
+    int drawMode;
+    const TRect* source;  // the leaf's source rectangle, or none
+    bool visible;
+  };
+  TMat3 moved, scaled, mirrored, turned, stretched;
+  moved.SetTranslation(3, 5);
+  scaled.SetTranslation(10, 12);
+  scaled.Scale(2, 0.5f);
+  mirrored.SetTranslation(9, 9);
+  mirrored.Scale(-1, 1);
+  turned.SetTranslation(16, 16);
+  turned.Rotate(0.3f);
+  stretched.SetTranslation(-2, 1);
+  stretched.Scale(3, 2);
+  const TColor white, red(1, 0.5f, 0.25f);
+  const TRect part(1, 1, 4, 3), named(0, 0, 6, 4), empty(2, 2, 2, 3);
+  const TRect* all = nullptr;
+  const Case cases[] = {
+      {"moved under a moved parent", clear, moved, moved, white, white, 1, 1, TSprite::kDrawDefault, all,
+       true},
+      {"opaque", opaque, moved, moved, white, white, 1, 1, TSprite::kDrawDefault, all, true},
+      {"opaque and added", opaque, moved, moved, white, white, 1, 1, TSprite::kDrawAdditive, all, true},
+      {"opaque, normal mode", opaque, moved, moved, white, white, 1, 1, TSprite::kDrawNormal, all, true},
+      {"opaque leaf faded", opaque, moved, moved, white, white, 1, 0.5f, TSprite::kDrawDefault, all, true},
+      {"opaque, faded from above", opaque, moved, moved, white, white, 0.5f, 1, TSprite::kDrawDefault, all,
+       true},
+      {"tinted leaf", clear, moved, moved, white, red, 1, 1, TSprite::kDrawDefault, all, true},
+      {"tinted from above", clear, moved, moved, red, white, 1, 1, TSprite::kDrawDefault, all, true},
+      {"unseen leaf", clear, moved, moved, white, white, 1, 0, TSprite::kDrawDefault, all, true},
+      {"part of the picture", clear, moved, moved, white, white, 1, 1, TSprite::kDrawDefault, &part, true},
+      {"the whole picture named", clear, moved, moved, white, white, 1, 1, TSprite::kDrawDefault, &named,
+       true},
+      {"an empty part", clear, moved, moved, white, white, 1, 1, TSprite::kDrawDefault, &empty, true},
+      {"under a scaled parent", clear, scaled, moved, white, white, 1, 1, TSprite::kDrawDefault, all, true},
+      {"under a mirrored parent", clear, mirrored, moved, white, white, 1, 1, TSprite::kDrawDefault, all,
+       true},
+      {"under a turned parent", clear, turned, moved, white, white, 1, 1, TSprite::kDrawDefault, all, true},
+      {"a stretched leaf", clear, moved, stretched, white, white, 1, 1, TSprite::kDrawDefault, all, true},
+      {"a hidden leaf", clear, moved, moved, white, white, 1, 1, TSprite::kDrawDefault, all, false},
+  };
+  auto items = [&] {
+    std::vector<TDrawItem> kept = m_renderer->GetDrawn().GetItems();
+    for (TDrawItem& item : kept) {
+      if (item.kind != TDrawItem::kGeometry) continue;
+      item.firstVertex = item.firstIndex = 0;  // compared below by the vertices themselves
+    }
+    return kept;
+  };
+  for (const Case& c : cases) {
+    auto parent = TSprite::Create();
+    parent->SetMatrix(c.parent);
+    auto leaf = TSprite::Create(0, c.texture);
+    leaf->SetMatrix(c.leaf);
+    leaf->SetTint(c.tint);
+    leaf->SetAlpha(c.leafAlpha);
+    leaf->SetDrawMode(c.drawMode);
+    leaf->SetVisible(c.visible);
+    if (c.source) {
+      leaf->SetSourceRect(*c.source);
+      leaf->SetFlags(TSprite::kUseSourceRect);
+    }
+    parent->AddChild(leaf);
+    TDrawState state;
+    state.color = c.color;
+    state.alpha = c.alpha;
+
+    m_renderer->BeginDraw();
+    m_renderer->Begin2d();
+    parent->Draw(state);
+    m_renderer->End2d();
+    const std::vector<TDrawItem> walked = items();
+    const std::vector<SDL_Vertex> walkedVertices = m_renderer->GetDrawn().GetVertices();
+
+    m_renderer->BeginDraw();
+    m_renderer->Begin2d();
+    if (c.visible)
+      TSprite::DrawTexture(c.texture.get(), c.source, leaf->GetWorldMatrix(), c.tint * c.color,
+                           c.leafAlpha * c.alpha, c.drawMode);
+    m_renderer->End2d();
+    const std::vector<TDrawItem> alone = items();
+
+    ASSERT_EQ(walked.size(), alone.size()) << c.what;
+    for (size_t i = 0; i < walked.size(); ++i) {
+      const TDrawItem &a = walked[i], &b = alone[i];
+      EXPECT_EQ(a.kind, b.kind) << c.what;
+      EXPECT_EQ(a.texture, b.texture) << c.what;
+      EXPECT_EQ(a.drawable, b.drawable) << c.what;
+      EXPECT_EQ(a.blend, b.blend) << c.what;
+      EXPECT_EQ(a.opaque, b.opaque) << c.what;
+      EXPECT_EQ(a.whole, b.whole) << c.what;
+      EXPECT_EQ(a.scaleMode, b.scaleMode) << c.what;
+      EXPECT_EQ(std::vector<int>({a.modulation.r, a.modulation.g, a.modulation.b, a.modulation.a}),
+                std::vector<int>({b.modulation.r, b.modulation.g, b.modulation.b, b.modulation.a}))
+          << c.what;
+      if (a.kind == TDrawItem::kGeometry) {
+        EXPECT_EQ(a.vertexCount, b.vertexCount) << c.what;
+        EXPECT_EQ(a.indexCount, b.indexCount) << c.what;
+        const std::vector<SDL_Vertex>& v = m_renderer->GetDrawn().GetVertices();
+        ASSERT_EQ(walkedVertices.size(), v.size()) << c.what;
+        for (size_t k = 0; k < v.size(); ++k) {
+          EXPECT_EQ(walkedVertices[k].position.x, v[k].position.x) << c.what;
+          EXPECT_EQ(walkedVertices[k].position.y, v[k].position.y) << c.what;
+        }
+        continue;
+      }
+      EXPECT_EQ(std::vector<int>({a.source.x, a.source.y, a.source.w, a.source.h}),
+                std::vector<int>({b.source.x, b.source.y, b.source.w, b.source.h}))
+          << c.what;
+      EXPECT_EQ(std::vector<float>({a.target.x, a.target.y, a.target.w, a.target.h}),
+                std::vector<float>({b.target.x, b.target.y, b.target.w, b.target.h}))
+          << c.what;
+      EXPECT_EQ(a.angle, b.angle) << c.what;
+      EXPECT_EQ(a.flip, b.flip) << c.what;
+    }
+  }
+}
