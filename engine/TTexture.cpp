@@ -164,6 +164,7 @@ bool AllOpaque(const SDL_Surface* argb) {
 
 // ARGB rows converted for an upload, kept from one upload to the next: the pages stay
 // mapped, so a load's pictures do not each take fresh memory for a copy they drop at once.
+constexpr size_t kKeptUploadWords = size_t(2048) * 2048;
 std::vector<uint32_t>& UploadScratch() {
   static std::vector<uint32_t> scratch;
   return scratch;
@@ -413,9 +414,11 @@ SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
     if (m_surface) {
       SDL_UpdateTexture(m_drawable, nullptr, m_surface->pixels, m_surface->pitch);
     } else {
-      std::vector<uint32_t>& words = UploadScratch();
-      // Only grown: filling the words a smaller picture left would cost a pass of its own.
+      // The kept buffer is only grown (filling the words a smaller picture left would cost a
+      // pass of its own), up to a screen-sized picture or so; a larger one takes its own.
       const size_t count = size_t(m_width) * size_t(m_height);
+      std::vector<uint32_t> own;
+      std::vector<uint32_t>& words = count <= kKeptUploadWords ? UploadScratch() : own;
       if (words.size() < count) words.resize(count);
       if (SDL_ConvertPixels(m_width, m_height, m_packed->format->format, m_packed->pixels, m_packed->pitch,
                             SDL_PIXELFORMAT_ARGB8888, words.data(), m_width * 4) != 0)
