@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/TDrawItem.h"
 #include "engine/TDrawList.h"
@@ -82,6 +83,20 @@ namespace {
 bool IsTranslation(const TMat3& m) {
   return m[0].x == 1.0f && m[0].y == 0.0f && m[1].x == 0.0f && m[1].y == 1.0f && m[0].z == 0.0f &&
          m[1].z == 0.0f && m[2].z == 1.0f;
+}
+
+// The same, and white, for the leaves the walk makes quickly: compared as bits in a few
+// instructions (1.0 has one pattern; a -0 in place of a 0 fails and takes the longer way,
+// which draws the same).
+bool IsExactTranslation(const TMat3& m) {
+  static constexpr float kHead[6] = {1, 0, 0, 0, 1, 0};
+  static_assert(sizeof(TMat3) == 9 * sizeof(float), "a matrix is its nine numbers");
+  return std::memcmp(&m, kHead, sizeof kHead) == 0 && m[2].z == 1.0f;
+}
+
+bool IsWhite(const TColor& color) {
+  static constexpr float kWhite[3] = {1, 1, 1};
+  return std::memcmp(&color, kWhite, sizeof kWhite) == 0;
 }
 
 // This node's world matrix from its parent's. Most nodes are plain translations: the parent's
@@ -217,7 +232,7 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
     if (modulation.a == 0) return;
     modulation.r = Channel(color.r), modulation.g = Channel(color.g), modulation.b = Channel(color.b);
   }
-  SDL_Texture* drawable = texture->GetSDLTexture(renderer->GetSDLRenderer());
+  SDL_Texture* drawable = texture->GetDrawable(renderer->GetSDLRenderer());
   if (!drawable) return;
 
   const bool additive = drawMode == kDrawAdditive;
@@ -256,14 +271,12 @@ void TSprite::DrawPlainLeaf(const TDrawState& outer) {
 
 [[gnu::always_inline]] inline bool TSprite::DrawQuickLeaf(const TMat3& parent) {
   TTexture* texture = m_texture.get();
-  if (!texture || !IsTranslation(m_matrix) ||
-      !(m_alpha == 1.0f && m_tint.r == 1.0f && m_tint.g == 1.0f && m_tint.b == 1.0f))
-    return false;
+  if (!texture || !IsExactTranslation(m_matrix) || !(m_alpha == 1.0f && IsWhite(m_tint))) return false;
   TRenderer* renderer = TRenderer::Get();
   TDrawList* list = renderer ? renderer->GetRecordingList() : nullptr;
   if (!list) return false;
   // From here what DrawTexture does with this world matrix and white, in the same order.
-  SDL_Texture* drawable = texture->GetSDLTexture(renderer->GetSDLRenderer());
+  SDL_Texture* drawable = texture->GetDrawable(renderer->GetSDLRenderer());
   if (!drawable) return true;
   const bool additive = m_drawMode == kDrawAdditive;
   const bool replaces = !additive && texture->IsOpaque();

@@ -404,9 +404,7 @@ SDL_Texture* TTexture::EnsureDrawable(SDL_Renderer* renderer, uint32_t format, i
 }
 
 SDL_Texture* TTexture::GetSDLTexture(SDL_Renderer* renderer) {
-  if (m_drawable && !m_dirty && m_drawableOwner == renderer &&
-      m_drawableGeneration == TRenderer::GetGeneration())
-    return m_drawable;  // drawn before and unchanged: the common case
+  if (IsDrawableReady(renderer)) return m_drawable;  // drawn before and unchanged: the common case
   EnsureDecoded();
   if ((!m_surface && !m_packed) || !renderer) return nullptr;
   if (!EnsureDrawable(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC)) return nullptr;

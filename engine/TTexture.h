@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/TAsset.h"
+#include "engine/TRenderer.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -68,6 +69,11 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
 
   // Engine-private: the drawable texture for the current renderer, uploaded when changed.
   virtual SDL_Texture* GetSDLTexture(SDL_Renderer* renderer);
+  // The same, without a call when it was made for this renderer and the picture is unchanged
+  // since, as most pictures of a frame are.
+  SDL_Texture* GetDrawable(SDL_Renderer* renderer) {
+    return m_plainDrawable && IsDrawableReady(renderer) ? m_drawable : GetSDLTexture(renderer);
+  }
 
   // Draw state last given to the drawable texture, so unchanged state is not set again.
   struct DrawState {
@@ -99,6 +105,13 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
   // A decode without alpha in three bytes a pixel, kept so (instead of m_surface) until
   // something asks for the ARGB words: most such pictures are only drawn.
   SDL_Surface* m_packed = nullptr;
+  bool IsDrawableReady(SDL_Renderer* renderer) const {
+    return m_drawable && !m_dirty && m_drawableOwner == renderer &&
+           m_drawableGeneration == TRenderer::GetGeneration();
+  }
+
+  // GetSDLTexture is this class's own; a subclass that makes its drawable otherwise clears it.
+  bool m_plainDrawable = true;
   SDL_Texture* m_drawable = nullptr;
   SDL_Renderer* m_drawableOwner = nullptr;
   unsigned m_drawableGeneration = 0;

@@ -22,6 +22,7 @@ std::shared_ptr<TVideoTexture> TVideoTexture::Create(int width, int height) {
 }
 
 TVideoTexture::TVideoTexture(int width, int height) : TTexture("") {
+  m_plainDrawable = false;
   m_width = std::max(width, 1);
   m_height = std::max(height, 1);
   m_chromaWidth = (m_width + 1) / 2;
