@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -107,9 +108,23 @@ double LoadAndDraw(const std::string& scene, size_t& entities) {
   return seconds;
 }
 
+// The name of a split record's copy. A shared picture of "common/" keeps its name and takes
+// a copy mark of its own ("CMN-BNS-coin-m1.png" -> "CMN-BNS-coin-m13.png"), so that every
+// copy still shows it; any other picture takes a prefix.
+std::string CopyName(const std::string& picture, int copy) {
+  if (copy == 0) return picture;
+  if (picture.find("CMN-") == std::string::npos) return "x" + std::to_string(copy) + picture;
+  const size_t dot = picture.rfind('.');
+  const size_t mark = picture.rfind("-m");
+  const bool marked = mark != std::string::npos && mark + 2 < picture.size() &&
+                      std::isdigit(static_cast<unsigned char>(picture[mark + 2]));
+  return picture.substr(0, dot) + (marked ? "" : "-m") + std::to_string(copy) + picture.substr(dot);
+}
+
 // An asset tree of links to the real one, with the study eight times: "study8" holds the
 // study's background and each of its other split records eight times over, every copy
-// under a name of its own (a link to the same picture), and the study's texture pages.
+// under a name of its own (a link to the same picture), and the study's texture pages with
+// every copy listed.
 fs::path EightfoldTree(const fs::path& assets) {
   const fs::path root = fs::temp_directory_path() / ("pelmora-bench-scene-load-" + std::to_string(getpid()));
   fs::remove_all(root);
@@ -136,17 +151,36 @@ fs::path EightfoldTree(const fs::path& assets) {
     if (picture.empty()) continue;
     const bool once = picture == "Background.png";
     for (int copy = 0; copy < (once ? 1 : 8); ++copy) {
-      const std::string name = copy == 0 ? picture : "x" + std::to_string(copy) + picture;
+      const std::string name = CopyName(picture, copy);
       coords << name << line.substr(picture.size()) << "\n";
       if (fs::exists(from / "split" / picture))
         fs::create_symlink(fs::absolute(from / "split" / picture), to / "split" / name);
     }
   }
   std::ofstream(to / "split/coords.txt") << coords.str();
+  // The pages' pictures are shared; their lists name study8's pictures, each copy of a thing
+  // on a page at its original's cell, so that every copy is cut from the page as in the study.
+  const std::string fromPrefix = "scenes/study/split/", toPrefix = "scenes/study8/split/";
   for (const auto& entry : fs::directory_iterator(from / "split")) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("texturePage", 0) == 0)
+    if (name.rfind("texturePage", 0) != 0) continue;
+    if (entry.path().extension() != ".txt") {
       fs::create_symlink(fs::absolute(entry.path()), to / "split" / name);
+      continue;
+    }
+    std::ifstream list(entry.path());
+    std::ostringstream rewritten;
+    bool first = true;
+    for (std::string line; std::getline(list, line); first = false) {
+      if (line.rfind(fromPrefix, 0) != 0) {
+        rewritten << line << "\n";
+        continue;
+      }
+      const std::string rest = line.substr(fromPrefix.size());
+      for (int copy = 0; copy < (first ? 1 : 8); ++copy)
+        rewritten << toPrefix << (copy == 0 ? "" : "x" + std::to_string(copy)) << rest << "\n";
+    }
+    std::ofstream(to / "split" / name) << rewritten.str();
   }
   return root;
 }
