@@ -28,6 +28,10 @@ class TDrawList {
   // A new item at the end, filled in place by the caller (no copy of a whole item); opaque
   // as the item's flag will be.
   [[gnu::always_inline]] Item& AddInPlace(bool opaque) {
+    // A big frame's list is out of the cache when it is made again: the places a few items
+    // ahead are fetched meanwhile.
+    if (m_items.size() + kWriteAhead < m_items.capacity())
+      __builtin_prefetch(m_items.data() + m_items.size() + kWriteAhead, 1);
     if (opaque) m_opaque.push_back(m_items.size());
     Item& item = m_items.emplace_back();
     item.opaque = opaque;
@@ -53,6 +57,7 @@ class TDrawList {
   static bool Covers(const Item& item, const SDL_Rect& area);
 
  private:
+  static constexpr size_t kWriteAhead = 8;
   std::vector<Item> m_items;
   std::vector<size_t> m_opaque;  // the opaque items' places, the only ones that can cover
   std::vector<SDL_Vertex> m_vertices;

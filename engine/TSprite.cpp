@@ -46,6 +46,7 @@ void TSprite::AddChild(const std::shared_ptr<TSprite>& child, int) {
   child->m_attachOrder = ++attachCount;
   if (!m_children.empty() && m_children.back()->m_layer > child->m_layer) m_childrenSorted = false;
   m_children.push_back(keep);
+  m_hasChildren = true;
   child->m_parent = this;
 }
 
@@ -58,6 +59,7 @@ void TSprite::RemoveChild(TSprite* child) {
   if (it == m_children.end()) return;
   std::shared_ptr<TSprite> keep = *it;  // the child is released after its link is cleared
   m_children.erase(it);
+  m_hasChildren = !m_children.empty();
   child->m_parent = nullptr;
 }
 
@@ -269,14 +271,12 @@ void TSprite::DrawPlainLeaf(const TDrawState& outer) {
                 ChildMatrix(m_matrix, outer.matrix), m_tint * outer.color, m_alpha * outer.alpha, m_drawMode);
 }
 
-[[gnu::always_inline]] inline bool TSprite::DrawQuickLeaf(const TMat3& parent) {
+[[gnu::always_inline]] inline bool TSprite::DrawQuickLeaf(const TMat3& parent, TDrawList& list,
+                                                          SDL_Renderer* sdl) {
   TTexture* texture = m_texture.get();
   if (!texture || !IsExactTranslation(m_matrix) || !(m_alpha == 1.0f && IsWhite(m_tint))) return false;
-  TRenderer* renderer = TRenderer::Get();
-  TDrawList* list = renderer ? renderer->GetRecordingList() : nullptr;
-  if (!list) return false;
   // From here what DrawTexture does with this world matrix and white, in the same order.
-  SDL_Texture* drawable = texture->GetDrawable(renderer->GetSDLRenderer());
+  SDL_Texture* drawable = texture->GetDrawable(sdl);
   if (!drawable) return true;
   const bool additive = m_drawMode == kDrawAdditive;
   const bool replaces = !additive && texture->IsOpaque();
@@ -286,7 +286,7 @@ void TSprite::DrawPlainLeaf(const TDrawState& outer) {
   const TMat3& o = parent;
   const float x = m_matrix[2].x, y = m_matrix[2].y;
   const float tx = x * o[0].x + y * o[1].x + o[2].x, ty = x * o[0].y + y * o[1].y + o[2].y;
-  FillCopy(list->AddInPlace(replaces), texture, drawable, src, tx, ty, float(src.w) * o[0].x,
+  FillCopy(list.AddInPlace(replaces), texture, drawable, src, tx, ty, float(src.w) * o[0].x,
            float(src.h) * o[1].y, SDL_Color{255, 255, 255, 255}, BlendOf(additive, replaces));
   return true;
 }
@@ -309,6 +309,16 @@ void TSprite::Draw(const TDrawState& outer) {
   const bool quick = o[0].y == 0.0f && o[1].x == 0.0f && o[0].x > 0.0f && o[1].y > 0.0f &&
                      inner.alpha == 1.0f && inner.color.r == 1.0f && inner.color.g == 1.0f &&
                      inner.color.b == 1.0f;
+  // The frame's list while it is recorded, and the SDL renderer, for the quick leaves; looked
+  // up again after anything else is drawn, which might change them.
+  TDrawList* list = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  const auto lookUp = [&] {
+    TRenderer* renderer = TRenderer::Get();
+    list = quick && renderer ? renderer->GetRecordingList() : nullptr;
+    sdl = renderer ? renderer->GetSDLRenderer() : nullptr;
+  };
+  lookUp();
   const size_t count = m_children.size();
   const std::shared_ptr<TSprite>* children = m_children.data();
   // A child's draw must not change this list (nothing here attaches or detaches). A big
@@ -329,12 +339,17 @@ void TSprite::Draw(const TDrawState& outer) {
     if (!selfDrawn && child->m_layer >= 0) {
       DrawSelf(inner.matrix, inner.color, inner.alpha);
       selfDrawn = true;
+      lookUp();
     }
     // A plain leaf is drawn here without the two virtual calls.
-    if (child->m_plain && child->m_children.empty()) {
-      if (child->m_visible && !(quick && child->DrawQuickLeaf(o))) child->DrawPlainLeaf(inner);
+    if (child->m_plain && !child->m_hasChildren) {
+      if (child->m_visible && !(list && child->DrawQuickLeaf(o, *list, sdl))) {
+        child->DrawPlainLeaf(inner);
+        lookUp();
+      }
     } else {
       child->Draw(inner);
+      lookUp();
     }
   }
   if (!selfDrawn) DrawSelf(inner.matrix, inner.color, inner.alpha);

@@ -11,6 +11,7 @@
 #include "engine/TMat3.h"
 #include "engine/TRect.h"
 
+class TDrawList;
 class TTexture;
 
 // What a parent hands down when it draws a child.
@@ -94,12 +95,13 @@ class TSprite {
   // The same for the common leaf, without calls, under a parent whose world matrix neither
   // turns nor mirrors and whose colour is white at full opacity; false (nothing done) when
   // the leaf is not one.
-  bool DrawQuickLeaf(const TMat3& parent);
+  bool DrawQuickLeaf(const TMat3& parent, TDrawList& list, struct SDL_Renderer* sdl);
 
   // What every frame's walk reads comes first, so that it shares as few cache lines as it can.
   bool m_visible = true;
   bool m_childrenSorted = true;
-  bool m_plain = false;  // made by Create, so Draw and DrawSelf are this class's own
+  bool m_plain = false;        // made by Create, so Draw and DrawSelf are this class's own
+  bool m_hasChildren = false;  // m_children is not empty (read without the list's line)
   int m_layer = 0;
   int m_flags = 0;
   int m_drawMode = kDrawDefault;
@@ -107,8 +109,8 @@ class TSprite {
   float m_alpha = 1.0f;
   std::shared_ptr<TTexture> m_texture;
   TColor m_tint;
-  std::vector<std::shared_ptr<TSprite>> m_children;
   TRect m_sourceRect;
+  std::vector<std::shared_ptr<TSprite>> m_children;
   TSprite* m_parent = nullptr;
   uint64_t m_attachOrder = 0;  // orders children of one layer after any change of layers
 };

@@ -57,8 +57,8 @@ class TTexture : public TAsset, public std::enable_shared_from_this<TTexture> {
     return m_opaque;
   }
 
-  virtual int GetWidth() const { return m_width; }
-  virtual int GetHeight() const { return m_height; }
+  int GetWidth() const { return m_width; }
+  int GetHeight() const { return m_height; }
 
   // CPU access to the pixels: ARGB words, pitch counted in pixels. A write lock marks the
   // texture for upload at Unlock. False when the texture has no pixels.
