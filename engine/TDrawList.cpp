@@ -93,9 +93,7 @@ void TDrawList::Run(SDL_Renderer* renderer, size_t first) const {
   const size_t end = m_items.size();
   for (size_t i = first; i < end; ++i) {
     if (i + kFetchAhead < end) {
-      const char* ahead = reinterpret_cast<const char*>(&m_items[i + kFetchAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + sizeof(Item) - 1);
+      __builtin_prefetch(&m_items[i + kFetchAhead]);  // one line: items are aligned to lines
     }
     const Item& item = m_items[i];
     RunItem(renderer, item, m_vertices.data() + item.firstVertex, m_indices.data() + item.firstIndex);
