@@ -2,8 +2,9 @@
 // "<name>Audio.ogg": the act movie "movies/intro.ogv" (dusk over the manor on the hill: the
 // moon rises, the windows light up one by one, the camera drifts in, the title appears) and
 // the outro "movies/outro.ogv" (dawn: the sun comes up, the lights go out, birds cross, the
-// camera pulls back to the end titles). Also a tiny movie for the tests and the fuzzer,
-// alone and muxed with a Vorbis stream.
+// camera pulls back to the game's name). Only the name is written: it reads in every
+// language, where any other word would show English to a French player. Also a tiny movie
+// for the tests and the fuzzer, alone and muxed with a Vorbis stream.
 #include <cairo.h>
 #include <ogg/ogg.h>
 
@@ -388,6 +389,50 @@ Canvas MakeTitle(const char* text, art::Font font, double size, const Color& top
   return title;
 }
 
+// A wordless flourish under a title: a tapered rule either side of a small diamond, lit
+// like the title. Movies carry no words but the game's name, which reads in every language.
+Canvas MakeFlourish(double halfLength, const Color& top, const Color& bottom, const Color& glow,
+                    double glowAlpha) {
+  const int w = kWidth, h = 40;
+  const double cx = w / 2.0, cy = h / 2.0;
+  auto shape = [&](cairo_t* cr) {
+    for (int side : {-1, 1}) {
+      const double inner = cx + side * 14, outer = cx + side * halfLength;
+      cairo_move_to(cr, inner, cy - 1.6);
+      cairo_curve_to(cr, inner + side * halfLength * 0.4, cy - 1.4, outer - side * 20, cy - 0.5, outer, cy);
+      cairo_curve_to(cr, outer - side * 20, cy + 0.5, inner + side * halfLength * 0.4, cy + 1.4, inner,
+                     cy + 1.6);
+      cairo_close_path(cr);
+      cairo_arc(cr, cx + side * (halfLength * 0.55), cy, 2.6, 0, kTau);
+      cairo_close_path(cr);
+    }
+    cairo_move_to(cr, cx, cy - 8);
+    cairo_line_to(cr, cx + 8, cy);
+    cairo_line_to(cr, cx, cy + 8);
+    cairo_line_to(cr, cx - 8, cy);
+    cairo_close_path(cr);
+  };
+  Canvas flourish(w, h);
+  Canvas halo(w, h);
+  cairo_t* cr = halo.cr();
+  shape(cr);
+  SetRgb(cr, glow, glowAlpha);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  art::BlurSurface(halo.surface(), 4);
+  cr = flourish.cr();
+  cairo_set_source_surface(cr, halo.surface(), 0, 0);
+  cairo_paint(cr);
+  shape(cr);
+  art::LinearSource(cr, 0, cy - 8, 0, cy + 8, {{0, top}, {1, bottom}});
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, 0.15, 0.08, 0.05, 0.5);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  return flourish;
+}
+
 void DrawTitle(cairo_t* cr, cairo_surface_t* title, double centreY, double alpha, double rise) {
   if (alpha <= 0) return;
   const double h = cairo_image_surface_get_height(title);
@@ -424,12 +469,12 @@ void FadeToBlack(cairo_t* cr, double amount) {
 struct Scene {
   Landscape land;
   Canvas vignette;
-  Canvas title, subtitle;
+  Canvas title, flourish;
 };
 
 // Dusk: 5 s. The sky darkens and the stars come out, the moon rises behind the ridges,
 // the manor's windows light up one by one while fireflies drift; the camera drifts right
-// and in; "Pelmora" and the act's name fade in and out.
+// and in; "Pelmora" and a flourish fade in and out.
 void PaintDusk(cairo_t* cr, const Scene& s, int frame, int frames) {
   const double sec = double(frame) / kFps, total = double(frames) / kFps;
   const double p = SmoothStep(0, total, sec);
@@ -476,7 +521,7 @@ void PaintDusk(cairo_t* cr, const Scene& s, int frame, int frames) {
   cairo_set_source_surface(cr, s.vignette.surface(), 0, 0);
   cairo_paint(cr);
   DrawTitle(cr, s.title.surface(), 128, SmoothStep(1.0, 1.8, sec) * (1 - SmoothStep(4.0, 4.5, sec)), 14);
-  DrawTitle(cr, s.subtitle.surface(), 188, SmoothStep(2.0, 2.7, sec) * (1 - SmoothStep(4.0, 4.5, sec)), 8);
+  DrawTitle(cr, s.flourish.surface(), 188, SmoothStep(2.0, 2.7, sec) * (1 - SmoothStep(4.0, 4.5, sec)), 8);
   FadeToBlack(cr, std::max(1 - SmoothStep(0, 0.6, sec), SmoothStep(total - 0.55, total, sec)));
 }
 
@@ -492,7 +537,7 @@ void PaintBird(cairo_t* cr, double x, double y, double size, double flap) {
 
 // Dawn: 4 s. The sky warms, the sun comes up behind the ridges with slow rays, the lights
 // of the manor go out one by one, birds cross; the camera pulls back and tilts up to the
-// end titles.
+// game's name.
 void PaintDawn(cairo_t* cr, const Scene& s, int frame, int frames) {
   const double sec = double(frame) / kFps, total = double(frames) / kFps;
   const double p = SmoothStep(0, total, sec);
@@ -558,7 +603,7 @@ void PaintDawn(cairo_t* cr, const Scene& s, int frame, int frames) {
   cairo_set_source_surface(cr, s.vignette.surface(), 0, 0);
   cairo_paint_with_alpha(cr, 0.8);
   DrawTitle(cr, s.title.surface(), 118, SmoothStep(1.3, 2.0, sec), 14);
-  DrawTitle(cr, s.subtitle.surface(), 176, SmoothStep(2.0, 2.6, sec), 8);
+  DrawTitle(cr, s.flourish.surface(), 176, SmoothStep(2.0, 2.6, sec), 8);
   FadeToBlack(cr, std::max(1 - SmoothStep(0, 0.5, sec), SmoothStep(total - 0.6, total, sec)));
 }
 
@@ -589,8 +634,7 @@ bool PaintDuskMovie(const std::filesystem::path& file) {
   const Scene s{
       Landscape(kDusk), MakeVignette(),
       MakeTitle("Pelmora", art::Font::SerifBold, 74, Hex(0xfff3c8), Hex(0xe2a64c), Hex(0xffb347), 0.55),
-      MakeTitle("Act One \xc2\xb7 The Quiet House", art::Font::SerifItalic, 26, Hex(0xf6ecff), Hex(0xd9c8f0),
-                Hex(0x140c28), 0.8)};
+      MakeFlourish(150, Hex(0xfff3c8), Hex(0xe2a64c), Hex(0x140c28), 0.8)};
   const int frames = 5 * kFps;
   return WriteMovie(file, frames, kWidth, kHeight, [&](cairo_t* cr, int i) { PaintDusk(cr, s, i, frames); });
 }
@@ -598,9 +642,8 @@ bool PaintDuskMovie(const std::filesystem::path& file) {
 bool PaintDawnMovie(const std::filesystem::path& file) {
   const Scene s{
       Landscape(kDawn), MakeVignette(),
-      MakeTitle("The End", art::Font::SerifBold, 64, Hex(0xfffaf0), Hex(0xffd59a), Hex(0xff9a40), 0.5),
-      MakeTitle("Thank you for playing Pelmora", art::Font::SerifItalic, 24, Hex(0xfff6ec), Hex(0xffe2c4),
-                Hex(0x3a1e30), 0.7)};
+      MakeTitle("Pelmora", art::Font::SerifBold, 64, Hex(0xfffaf0), Hex(0xffd59a), Hex(0xff9a40), 0.5),
+      MakeFlourish(130, Hex(0xfffaf0), Hex(0xffd59a), Hex(0x3a1e30), 0.7)};
   const int frames = 4 * kFps;
   return WriteMovie(file, frames, kWidth, kHeight, [&](cairo_t* cr, int i) { PaintDawn(cr, s, i, frames); });
 }
