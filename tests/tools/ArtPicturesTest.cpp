@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/Pictures.h"
+#include "art/Rooms.h"
 #include "art/Scene.h"
 
 namespace {
@@ -60,6 +61,25 @@ TEST(ArtPictures, ComposedSceneAgreesWithItsSplitImages) {
   ASSERT_EQ(middle & 0xff, 0xffu);
   EXPECT_EQ(scene.composite.Pixel(640, 430), middle);
   EXPECT_EQ(scene.composite.Pixel(10, 10), scene.background.Pixel(10, 10));
+}
+
+TEST(ArtPictures, ARoomFrontLeftOutCutsNothingOutOfTheThings) {
+  // A chest under the drawer's cloth: cut where the cloth lies in front of it, whole when the
+  // scene lays its own background and leaves the cloth out.
+  const std::vector<art::Placement> chest = {art::Place("box", 290, 220, 150, 0.0, "chest.png")};
+  const art::ComposedScene cut = art::ComposeScene("drawer", chest);
+  const art::ComposedScene whole = art::ComposeScene("drawer", chest, 1024, 768, art::RoomFront::kLeftOut);
+  ASSERT_EQ(cut.pieces.size(), 1u);
+  ASSERT_EQ(whole.pieces.size(), 1u);
+  const art::SplitPiece& piece = whole.pieces[0];
+  const int clothX = 350 - piece.x, clothY = 290 - piece.y;
+  EXPECT_EQ(cut.pieces[0].picture.Pixel(clothX, clothY) & 0xff, 0u);
+  EXPECT_EQ(piece.picture.Pixel(clothX, clothY) & 0xff, 0xffu);
+  // and nothing of the cloth is painted over the room
+  art::Canvas room(1024, 768);
+  art::PaintRoom("drawer", room.cr(), 1024, 768);
+  EXPECT_EQ(whole.background.Pixel(350, 290), room.Pixel(350, 290));
+  EXPECT_NE(cut.background.Pixel(350, 290), whole.background.Pixel(350, 290));
 }
 
 }  // namespace

@@ -208,7 +208,10 @@ bool PaintGreenhouseScene(const fs::path& root) {
       art::Place("emptylantern", 560, 280, 118, 0.0, "INV-lantern-candle.png"),
       art::Place("candle", 160, 320, 88, 0.2, "INV-candle.png"),
   };
-  art::ComposedScene closeUp = art::ComposeScene("drawer", closeUpThings, kCloseUpW, kCloseUpH);
+  // The crate's own inside replaces the drawer, so the drawer's cloth is left out: cut out of
+  // the chest, it would leave a hole with the crate showing through.
+  art::ComposedScene closeUp =
+      art::ComposeScene("drawer", closeUpThings, kCloseUpW, kCloseUpH, art::RoomFront::kLeftOut);
   closeUp.background = CrateInside(kCloseUpW, kCloseUpH);
   FrameCloseUp(closeUp.background);
 

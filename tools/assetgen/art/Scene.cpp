@@ -41,11 +41,12 @@ Placement Place(const std::string& object, double x, double y, double size, doub
   return Placement{object, x, y, w, h, angle, name, shade};
 }
 
-ComposedScene ComposeScene(const std::string& room, const std::vector<Placement>& placements, int w, int h) {
+ComposedScene ComposeScene(const std::string& room, const std::vector<Placement>& placements, int w, int h,
+                           RoomFront roomFront) {
   ComposedScene scene{Canvas(w, h), Canvas(w, h), {}};
   PaintRoom(room, scene.background.cr(), w, h);
   // What stands in front of the things: painted over the room, and cut out of every piece.
-  const Canvas front = RenderRoomFront(room, w, h);
+  const Canvas front = roomFront == RoomFront::kCut ? RenderRoomFront(room, w, h) : Canvas(w, h);
   cairo_set_source_surface(scene.background.cr(), front.surface(), 0, 0);
   cairo_paint(scene.background.cr());
   cairo_set_source_surface(scene.composite.cr(), scene.background.surface(), 0, 0);

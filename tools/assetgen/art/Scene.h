@@ -37,11 +37,16 @@ struct ComposedScene {
   std::vector<SplitPiece> pieces;
 };
 
+// Whether what stands in front in the room is painted over the things and cut out of them.
+// A scene that lays its own background over the room leaves it out: there it would only cut
+// holes in the things that nothing in front explains.
+enum class RoomFront { kCut, kLeftOut };
+
 // Paints the room at w x h and each placement on it (and on its own picture), then what
 // stands in front in the room (RenderRoomFront) over them: each piece keeps only what shows
 // of it, so it takes clicks only there. Unknown objects are skipped.
 ComposedScene ComposeScene(const std::string& room, const std::vector<Placement>& placements, int w = 1024,
-                           int h = 768);
+                           int h = 768, RoomFront front = RoomFront::kCut);
 // The scene as wide as the wide screen: the room between two painted pilasters, every piece
 // moved along with it.
 ComposedScene WidenScene(ComposedScene scene);
