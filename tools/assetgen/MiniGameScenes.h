@@ -6,5 +6,9 @@
 
 // Whether the generator paints a mini-game scene of that name ("pairs", "jig_fruit_E0002", ...).
 bool IsMiniGameScene(const std::string& scene);
-// The scene as it starts (its background with every piece in place), scaled to w x h.
-art::Canvas RenderMiniGamePreview(const std::string& scene, int w, int h);
+// When a mini-game scene is pictured: as it starts, or as a completed game leaves it.
+enum class MiniGameMoment { kStart, kCompleted };
+// The scene as it starts (its background with every piece in place), scaled to w x h; once
+// completed, the pairs' cards lie face up.
+art::Canvas RenderMiniGamePreview(const std::string& scene, int w, int h,
+                                  MiniGameMoment moment = MiniGameMoment::kStart);

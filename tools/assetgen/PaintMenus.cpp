@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,9 +177,14 @@ bool PaintLevel(const fs::path& root, const DemoLevel& level) {
   Canvas panel(420, 300);
   DrawScaled(panel.cr(), scene, 0, 0, 420, 300);
   PuzzleMarks(panel.cr(), level.kind, 0, 0, 420, 300);
-  // The completed picture: whole, with a gilt glow along its edge.
+  // The completed picture: whole, with a gilt glow along its edge. A mini-game ends looking other than it
+  // starts (the pairs' cards face up); the others end as pictured.
+  std::optional<Canvas> completedGame;
+  if (IsMiniGameScene(stem))
+    completedGame = RenderMiniGamePreview(stem, 840, 600, MiniGameMoment::kCompleted);
+  const Canvas& completed = completedGame ? *completedGame : scene;
   Canvas done(420, 300);
-  DrawScaled(done.cr(), scene, 0, 0, 420, 300);
+  DrawScaled(done.cr(), completed, 0, 0, 420, 300);
   art::Vignette(done.cr(), 420, 300, 0.35);
   art::RimLight(
       done.cr(), [](cairo_t* c) { cairo_rectangle(c, 0, 0, 420, 300); }, 8, 8, 10,

@@ -264,6 +264,10 @@ Canvas CardBack() {
   return back;
 }
 
+// The cards' pictures are their backs; a matched card shows its face, painted beneath in the
+// scene's picture.
+const std::string kCardPrefix = "PRS-";
+
 art::ComposedScene BuildPairs() {
   // The cards' places, dealt once with a fixed order so the scene is the same every build.
   std::vector<std::string> deck;
@@ -286,7 +290,7 @@ art::ComposedScene BuildPairs() {
     CardFace(cr, x, y, deck[size_t(i)]);
     int index = 0;
     while (deck[size_t(i)] != kCardObjects[index]) ++index;
-    const std::string name = "PRS-" + deck[size_t(i)] + std::to_string(++seen[index]) + ".png";
+    const std::string name = kCardPrefix + deck[size_t(i)] + std::to_string(++seen[index]) + ".png";
     cards.push_back(SplitPiece{name, x, y, back.Crop(0, 0, kCardW, kCardH)});
   }
   return Composed(std::move(background), std::move(cards));
@@ -522,15 +526,18 @@ bool IsMiniGameScene(const std::string& scene) {
   return false;
 }
 
-Canvas RenderMiniGamePreview(const std::string& scene, int w, int h) {
+Canvas RenderMiniGamePreview(const std::string& scene, int w, int h, MiniGameMoment moment) {
   for (auto& [name, build] : Scenes()) {
     if (name != scene) continue;
     const art::ComposedScene composed = build();
-    // The scene as it starts, its design part without the bar of its heads-up display.
+    // The scene's design part without the bar of its heads-up display.
     Canvas whole(kW, kPlayHeight);
     DrawCanvas(whole.cr(), composed.background, -kDesignX, 0);
-    for (const SplitPiece& piece : composed.pieces)
+    for (const SplitPiece& piece : composed.pieces) {
+      // Completed, every card is matched: its back is gone and its face shows.
+      if (moment == MiniGameMoment::kCompleted && piece.name.rfind(kCardPrefix, 0) == 0) continue;
       DrawCanvas(whole.cr(), piece.picture, piece.x - kDesignX, piece.y);
+    }
     Canvas out(w, h);
     cairo_scale(out.cr(), double(w) / kW, double(h) / kPlayHeight);
     cairo_set_source_surface(out.cr(), whole.surface(), 0, 0);
