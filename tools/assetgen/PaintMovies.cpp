@@ -406,11 +406,7 @@ Canvas MakeFlourish(double halfLength, const Color& top, const Color& bottom, co
       cairo_arc(cr, cx + side * (halfLength * 0.55), cy, 2.6, 0, kTau);
       cairo_close_path(cr);
     }
-    cairo_move_to(cr, cx, cy - 8);
-    cairo_line_to(cr, cx + 8, cy);
-    cairo_line_to(cr, cx, cy + 8);
-    cairo_line_to(cr, cx - 8, cy);
-    cairo_close_path(cr);
+    art::Diamond(cr, cx, cy, 8, 8);
   };
   Canvas flourish(w, h);
   Canvas halo(w, h);

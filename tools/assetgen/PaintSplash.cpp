@@ -78,11 +78,7 @@ void Flourish(cairo_t* cr, double cx, double y, double half) {
     cairo_curve_to(cr, cx + s * half * 0.8, y + 1, cx + s * half * 0.4, y + 3, cx + s * 14, y + 1.5);
     cairo_close_path(cr);
   }
-  cairo_move_to(cr, cx, y - 9);
-  cairo_line_to(cr, cx + 11, y);
-  cairo_line_to(cr, cx, y + 9);
-  cairo_line_to(cr, cx - 11, y);
-  cairo_close_path(cr);
+  art::Diamond(cr, cx, y, 11, 9);
   art::MetalSource(cr, art::Metal::Gold, 0, y - 9, 0, y + 9);
   cairo_fill(cr);
 }

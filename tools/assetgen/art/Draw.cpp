@@ -109,6 +109,14 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+void Diamond(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_move_to(cr, cx, cy - ry);
+  cairo_line_to(cr, cx + rx, cy);
+  cairo_line_to(cr, cx, cy + ry);
+  cairo_line_to(cr, cx - rx, cy);
+  cairo_close_path(cr);
+}
+
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < points * 2; ++i) {

@@ -30,6 +30,8 @@ using Shape = std::function<void(cairo_t*)>;
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
+// A diamond (a lozenge) standing on its point: rx across, ry up and down from the centre.
+void Diamond(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Gradient sources; stops are (offset, colour).
 struct Stop {

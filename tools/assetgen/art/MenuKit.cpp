@@ -217,11 +217,7 @@ void TitleRule(cairo_t* cr, double x, double y, double length) {
   cairo_rectangle(cr, x - length / 2, y - 1.5, length, 3);
   cairo_fill(cr);
   cairo_new_path(cr);
-  cairo_move_to(cr, x, y - 7);
-  cairo_line_to(cr, x + 10, y);
-  cairo_line_to(cr, x, y + 7);
-  cairo_line_to(cr, x - 10, y);
-  cairo_close_path(cr);
+  Diamond(cr, x, y, 10, 7);
   MetalSource(cr, Metal::Gold, x - 10, y - 7, x + 10, y + 7);
   cairo_fill(cr);
 }
