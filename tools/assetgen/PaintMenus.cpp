@@ -178,7 +178,7 @@ bool PaintLevel(const fs::path& root, const DemoLevel& level) {
   DrawScaled(panel.cr(), scene, 0, 0, 420, 300);
   PuzzleMarks(panel.cr(), level.kind, 0, 0, 420, 300);
   // The completed picture: whole, with a gilt glow along its edge. A mini-game ends looking other than it
-  // starts (the pairs' cards face up); the others end as pictured.
+  // starts (the pairs' cards face up, the butterfly uncovered); the others end as pictured.
   std::optional<Canvas> completedGame;
   if (IsMiniGameScene(stem))
     completedGame = RenderMiniGamePreview(stem, 840, 600, MiniGameMoment::kCompleted);

@@ -526,6 +526,19 @@ bool IsMiniGameScene(const std::string& scene) {
   return false;
 }
 
+namespace {
+
+// What a completed game no longer shows: every card is matched, its back gone and its face
+// showing; every dot is joined, the dot and the sheet over its line gone (the last one's sheet
+// uncovers the painted picture).
+bool GoneWhenCompleted(const std::string& piece) {
+  for (const std::string& prefix : {kCardPrefix, std::string("JTD-"), std::string("MASK ")})
+    if (piece.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 Canvas RenderMiniGamePreview(const std::string& scene, int w, int h, MiniGameMoment moment) {
   for (auto& [name, build] : Scenes()) {
     if (name != scene) continue;
@@ -534,8 +547,7 @@ Canvas RenderMiniGamePreview(const std::string& scene, int w, int h, MiniGameMom
     Canvas whole(kW, kPlayHeight);
     DrawCanvas(whole.cr(), composed.background, -kDesignX, 0);
     for (const SplitPiece& piece : composed.pieces) {
-      // Completed, every card is matched: its back is gone and its face shows.
-      if (moment == MiniGameMoment::kCompleted && piece.name.rfind(kCardPrefix, 0) == 0) continue;
+      if (moment == MiniGameMoment::kCompleted && GoneWhenCompleted(piece.name)) continue;
       DrawCanvas(whole.cr(), piece.picture, piece.x - kDesignX, piece.y);
     }
     Canvas out(w, h);
