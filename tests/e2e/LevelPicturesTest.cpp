@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "tests/e2e/ScreenPixels.h"
 
@@ -34,28 +35,36 @@ int SheetPixels(const ScreenPixels& picture) {
       picture, [](int r, int g, int b) { return r > 200 && g > 185 && b > 150 && r - b > 20 && r - b < 75; });
 }
 
-TEST(LevelPictures, ACompletedPairsLevelShowsItsCardsFaceUp) {
-  const fs::path others = fs::path(PELMORA_ASSET_DIR) / "gui/gameLevelMenu/others";
-  const ScreenPixels start(others / "pairsPanel.png");
-  const ScreenPixels completed(others / "pairsDone.png");
-  ASSERT_GT(start.Width(), 0);
-  ASSERT_GT(completed.Width(), 0);
-  const int area = completed.Width() * completed.Height();
-  // Sixteen cards cover about a third of the picture; their faces are mostly light.
-  EXPECT_GT(LightPixels(completed), area / 8) << "the completed pairs show their backs";
-  EXPECT_LT(LightPixels(start), area / 100) << "the pairs as they start show their faces";
-}
+// A mini-game ends looking other than it starts: a colour only one of its two pictures shows
+// (the level information's as it starts, the level menu's completed one).
+struct StartAndEnd {
+  const char* puzzle;
+  int (*count)(const ScreenPixels&);
+  bool shownWhenCompleted;
+  int shareOfArea;  // the shown picture holds at least area / shareOfArea such pixels
+  const char* fault;
+};
 
-TEST(LevelPictures, ACompletedJoinTheDotsLevelShowsTheButterflyUncovered) {
+TEST(LevelPictures, ACompletedMiniGameLevelShowsTheGameAsItEnds) {
   const fs::path others = fs::path(PELMORA_ASSET_DIR) / "gui/gameLevelMenu/others";
-  const ScreenPixels start(others / "jointhedotsPanel.png");
-  const ScreenPixels completed(others / "jointhedotsDone.png");
-  ASSERT_GT(start.Width(), 0);
-  ASSERT_GT(completed.Width(), 0);
-  const int area = completed.Width() * completed.Height();
-  // The sheet fills the gilt frame, about half the picture, until the last dot lifts it.
-  EXPECT_GT(SheetPixels(start), area / 4) << "the dots as they start lie on their sheet";
-  EXPECT_LT(SheetPixels(completed), area / 100) << "the completed dots still show their sheet";
+  const StartAndEnd cases[] = {
+      // Sixteen cards cover about a third of the picture; their faces are mostly light.
+      {"pairs", LightPixels, true, 8, "the completed pairs show their backs"},
+      // The sheet fills the gilt frame, about half the picture, until the last dot lifts it.
+      {"jointhedots", SheetPixels, false, 4, "the completed dots still lie on their sheet"},
+  };
+  for (const StartAndEnd& c : cases) {
+    SCOPED_TRACE(c.puzzle);
+    const ScreenPixels start(others / (std::string(c.puzzle) + "Panel.png"));
+    const ScreenPixels completed(others / (std::string(c.puzzle) + "Done.png"));
+    ASSERT_GT(start.Width(), 0);
+    ASSERT_GT(completed.Width(), 0);
+    const int area = completed.Width() * completed.Height();
+    const ScreenPixels& shown = c.shownWhenCompleted ? completed : start;
+    const ScreenPixels& gone = c.shownWhenCompleted ? start : completed;
+    EXPECT_GT(c.count(shown), area / c.shareOfArea) << c.fault;
+    EXPECT_LT(c.count(gone), area / 100) << c.fault;
+  }
 }
 
 }  // namespace
