@@ -266,9 +266,7 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
 }
 
 void TSprite::DrawPlainLeaf(const TDrawState& outer) {
-  if (m_texture)
-    DrawTexture(m_texture.get(), (m_flags & kUseSourceRect) ? &m_sourceRect : nullptr,
-                ChildMatrix(m_matrix, outer.matrix), m_tint * outer.color, m_alpha * outer.alpha, m_drawMode);
+  if (m_texture) TSprite::DrawSelf(ChildMatrix(m_matrix, outer.matrix), outer.color, outer.alpha);
 }
 
 [[gnu::always_inline]] inline bool TSprite::DrawQuickLeaf(const TMat3& parent, TDrawList& list,

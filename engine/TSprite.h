@@ -90,7 +90,7 @@ class TSprite {
 
  private:
   void SortChildren();
-  // A plain node's leaf drawing: its own picture, what DrawSelf does, with its world matrix.
+  // A plain node's leaf drawing: this class's DrawSelf, without the virtual call.
   void DrawPlainLeaf(const TDrawState& outer);
   // The same for the common leaf, without calls, under a parent whose world matrix neither
   // turns nor mirrors and whose colour is white at full opacity; false (nothing done) when
