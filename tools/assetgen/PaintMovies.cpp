@@ -357,12 +357,42 @@ void PaintWindowLight(cairo_t* cr, const Camera& c, const double* light, double 
   cairo_restore(cr);
 }
 
+// How a shape of the movies is lit: a blurred halo of its stroked and filled path, then the
+// path filled with a gradient from its top row to its bottom row and outlined.
+struct GlowLook {
+  double haloWidth, blur;
+  double gradientTop, gradientBottom;
+  double outline;
+};
+
+Canvas PaintGlowing(int h, const std::function<void(cairo_t*)>& shape, const Color& top, const Color& bottom,
+                    const Color& glow, double glowAlpha, const GlowLook& look) {
+  const int w = kWidth;
+  Canvas painted(w, h);
+  Canvas halo(w, h);
+  cairo_t* cr = halo.cr();
+  shape(cr);
+  SetRgb(cr, glow, glowAlpha);
+  cairo_set_line_width(cr, look.haloWidth);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  art::BlurSurface(halo.surface(), look.blur);
+  cr = painted.cr();
+  cairo_set_source_surface(cr, halo.surface(), 0, 0);
+  cairo_paint(cr);
+  shape(cr);
+  art::LinearSource(cr, 0, look.gradientTop, 0, look.gradientBottom, {{0, top}, {1, bottom}});
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, 0.15, 0.08, 0.05, 0.5);
+  cairo_set_line_width(cr, look.outline);
+  cairo_stroke(cr);
+  return painted;
+}
+
 // A title pre-painted with a soft glow behind it, centred on its canvas.
 Canvas MakeTitle(const char* text, art::Font font, double size, const Color& top, const Color& bottom,
                  const Color& glow, double glowAlpha) {
   const int w = kWidth, h = int(size * 2.2);
-  Canvas title(w, h);
-  Canvas halo(w, h);
   auto place = [&](cairo_t* cr) {
     art::SetFont(cr, font, size);
     cairo_text_extents_t e;
@@ -370,23 +400,8 @@ Canvas MakeTitle(const char* text, art::Font font, double size, const Color& top
     cairo_move_to(cr, (w - e.width) / 2 - e.x_bearing, (h - e.height) / 2 - e.y_bearing);
     cairo_text_path(cr, text);
   };
-  cairo_t* cr = halo.cr();
-  place(cr);
-  SetRgb(cr, glow, glowAlpha);
-  cairo_set_line_width(cr, size * 0.12);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
-  art::BlurSurface(halo.surface(), size * 0.18);
-  cr = title.cr();
-  cairo_set_source_surface(cr, halo.surface(), 0, 0);
-  cairo_paint(cr);
-  place(cr);
-  art::LinearSource(cr, 0, h * 0.25, 0, h * 0.75, {{0, top}, {1, bottom}});
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgba(cr, 0.15, 0.08, 0.05, 0.5);
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
-  return title;
+  return PaintGlowing(h, place, top, bottom, glow, glowAlpha,
+                      GlowLook{size * 0.12, size * 0.18, h * 0.25, h * 0.75, 1.0});
 }
 
 // A wordless flourish under a title: a tapered rule either side of a small diamond, lit
@@ -408,25 +423,7 @@ Canvas MakeFlourish(double halfLength, const Color& top, const Color& bottom, co
     }
     art::Diamond(cr, cx, cy, 8, 8);
   };
-  Canvas flourish(w, h);
-  Canvas halo(w, h);
-  cairo_t* cr = halo.cr();
-  shape(cr);
-  SetRgb(cr, glow, glowAlpha);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
-  art::BlurSurface(halo.surface(), 4);
-  cr = flourish.cr();
-  cairo_set_source_surface(cr, halo.surface(), 0, 0);
-  cairo_paint(cr);
-  shape(cr);
-  art::LinearSource(cr, 0, cy - 8, 0, cy + 8, {{0, top}, {1, bottom}});
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgba(cr, 0.15, 0.08, 0.05, 0.5);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-  return flourish;
+  return PaintGlowing(h, shape, top, bottom, glow, glowAlpha, GlowLook{3, 4, cy - 8, cy + 8, 0.8});
 }
 
 void DrawTitle(cairo_t* cr, cairo_surface_t* title, double centreY, double alpha, double rise) {
