@@ -101,6 +101,9 @@ bool IsWhite(const TColor& color) {
   return std::memcmp(&color, kWhite, sizeof kWhite) == 0;
 }
 
+// White at full opacity: most pictures, drawn without modulation.
+bool IsWhiteOpaque(const TColor& color, float alpha) { return alpha == 1.0f && IsWhite(color); }
+
 // This node's world matrix from its parent's. Most nodes are plain translations: the parent's
 // matrix moved by them, the same numbers as the full product without its cost.
 TMat3 ChildMatrix(const TMat3& m, const TMat3& o) {
@@ -229,7 +232,7 @@ void TSprite::DrawTexture(TTexture* texture, const TRect* source, const TMat3& w
   if (!texture || !renderer || renderer->IsDiscarding()) return;
   // White at full opacity, most pictures, needs no conversion (the same channels as below).
   SDL_Color modulation{255, 255, 255, 255};
-  if (!(alpha == 1.0f && color.r == 1.0f && color.g == 1.0f && color.b == 1.0f)) {
+  if (!IsWhiteOpaque(color, alpha)) {
     modulation.a = Channel(alpha);
     if (modulation.a == 0) return;
     modulation.r = Channel(color.r), modulation.g = Channel(color.g), modulation.b = Channel(color.b);
@@ -272,7 +275,7 @@ void TSprite::DrawPlainLeaf(const TDrawState& outer) {
 [[gnu::always_inline]] inline bool TSprite::DrawQuickLeaf(const TMat3& parent, TDrawList& list,
                                                           SDL_Renderer* sdl) {
   TTexture* texture = m_texture.get();
-  if (!texture || !IsExactTranslation(m_matrix) || !(m_alpha == 1.0f && IsWhite(m_tint))) return false;
+  if (!texture || !IsExactTranslation(m_matrix) || !IsWhiteOpaque(m_tint, m_alpha)) return false;
   // From here what DrawTexture does with this world matrix and white, in the same order.
   SDL_Texture* drawable = texture->GetDrawable(sdl);
   if (!drawable) return true;
@@ -305,8 +308,7 @@ void TSprite::Draw(const TDrawState& outer) {
   // neither turns nor mirrors and its colour is white at full opacity, they are made quickly.
   const TMat3& o = inner.matrix;
   const bool quick = o[0].y == 0.0f && o[1].x == 0.0f && o[0].x > 0.0f && o[1].y > 0.0f &&
-                     inner.alpha == 1.0f && inner.color.r == 1.0f && inner.color.g == 1.0f &&
-                     inner.color.b == 1.0f;
+                     IsWhiteOpaque(inner.color, inner.alpha);
   // The frame's list while it is recorded, and the SDL renderer, for the quick leaves; looked
   // up again after anything else is drawn, which might change them.
   TDrawList* list = nullptr;
