@@ -25,6 +25,7 @@
 
 #include "app/vpCGame.h"
 #include "app/vpProgram.h"
+#include "bench/BenchMedian.h"
 #include "core/vpIScreenFade.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineHarness.h"
@@ -143,11 +144,6 @@ std::vector<Screen> Screens() {
        {mainMenu, Press({"MainMenuDemoButton"}), WaitFor("DemoScreenWindow"), Press({"DemoMoviesButton"}),
         WaitFor("DemoMoviesWindow"), Press({"DemoFullScreenButton"}), WaitFor("MoviePanel"), Wait(45)}},
   };
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 // The bare limit: the frame's pictures drawn one after another, each texture given its

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMedian.h"
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
 #include "engine/TLuaParticleSystem.h"
@@ -25,11 +26,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 double Ms(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMedian.h"
 #include "core/vpNGlobals.h"
 #include "engine/EngineLog.h"
 #include "engine/TFile.h"
@@ -44,11 +45,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();

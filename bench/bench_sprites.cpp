@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMedian.h"
 #include "core/vpNGlobals.h"
 #include "engine/TFile.h"
 #include "engine/TRenderer.h"
@@ -28,11 +29,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 struct Placement {
   int picture;
